@@ -1,0 +1,14 @@
+#include "app/modSubMain.h"
+#include "platform/QbApplication.h"
+
+int main(int argc, char** argv)
+{
+    QbApplication app(argc, argv);
+    QbApplication::setApplicationName(QStringLiteral("Quenbrook"));
+    QbApplication::setOrganizationName(QStringLiteral("OruSoftware"));
+    if (!modSubMain::Main(app.arguments()))
+        return 1;
+    if (QApplication::topLevelWidgets().isEmpty())
+        return 0;
+    return app.exec();
+}

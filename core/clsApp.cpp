@@ -1,0 +1,157 @@
+#include "core/clsApp.h"
+
+#include "core/Globals.h"
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "platform/FileHelper.h"
+#include "platform/RegistryHelper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString& ProgramFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+bool FlagFromText(const QString& text, bool defaultValue)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto number = modNumber::ParseNumber(t))
+        return *number != 0;
+    return defaultValue;
+}
+
+void clsApp::SetProgramFolder(const QString& folder)
+{
+    ProgramFolderOverride() = folder;
+}
+
+QString clsApp::ProgramFolder() const
+{
+    QString folder = ProgramFolderOverride();
+    if (folder.isEmpty())
+        folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return folder;
+}
+
+QString clsApp::Setting(const QString& name, const QString& defaultValue) const
+{
+    return gRegistry().GetValue(kSettingsKey, name, defaultValue);
+}
+
+void clsApp::SaveSetting(const QString& name, const QString& value)
+{
+    gRegistry().SaveValue(kSettingsKey, name, value);
+}
+
+QString clsApp::DatabasePath() const
+{
+    const QString path = ProgramFolder() + QStringLiteral("/Database/quenbrook.orudata");
+    if (modGeneral::FileExists(path))
+        return path;
+    const QString redirect = ProgramFolder() + QStringLiteral("/Database/quenbrook.connect");
+    if (!modGeneral::FileExists(redirect))
+        return path;
+    FileHelper file;
+    file.OpenFile(redirect, FileHelper::ForReading);
+    const QStringList lines = file.ReadAllLines();
+    if (lines.isEmpty())
+        throw QbError(QStringLiteral("Subscript out of range"));
+    return lines.first();
+}
+
+QString clsApp::Delimiter() const { return Setting(QStringLiteral("Delimiter"), QStringLiteral(",")); }
+void clsApp::SetDelimiter(const QString& value) { SaveSetting(QStringLiteral("Delimiter"), value); }
+QString clsApp::Lang() const { return Setting(QStringLiteral("Lang"), QStringLiteral("1")); }
+void clsApp::SetLang(const QString& value) { SaveSetting(QStringLiteral("Lang"), value); }
+
+QString clsApp::MajorMinor() const
+{
+    return QStringLiteral("%1.%2").arg(kMajor).arg(kMinor);
+}
+
+QString clsApp::MajorMinorRevision() const
+{
+    return QStringLiteral("%1.%2").arg(MajorMinor()).arg(kRevision);
+}
+
+float clsApp::Nudge(const QString& name) const
+{
+    // A nudge that holds no number must not stop printing for good: it counts as no nudge.
+    return static_cast<float>(modNumber::NumberOr(Setting(name, QStringLiteral("0")), 0));
+}
+
+float clsApp::NudgeTopLabel() const { return Nudge(QStringLiteral("NudgeTopLabel")); }
+float clsApp::NudgeLeftLabel() const { return Nudge(QStringLiteral("NudgeLeftLabel")); }
+float clsApp::NudgeTopEnvelope() const { return Nudge(QStringLiteral("NudgeTopEnvelope")); }
+float clsApp::NudgeLeftEnvelope() const { return Nudge(QStringLiteral("NudgeLeftEnvelope")); }
+float clsApp::NudgeTopTentcard() const { return Nudge(QStringLiteral("NudgeTopTentcard")); }
+float clsApp::NudgeLeftTentcard() const { return Nudge(QStringLiteral("NudgeLeftTentcard")); }
+
+QString clsApp::OCCASION_ID() const
+{
+    return gRegistry().GetValue(kAvuGldKey, QStringLiteral("OCCASION_ID"), QString());
+}
+
+QString clsApp::Release() const
+{
+    return QStringLiteral("Release ") + MajorMinor();
+}
+
+QString clsApp::ReportPath() const
+{
+    const QString path = ProgramFolder() + QStringLiteral("/Reports");
+    QDir().mkpath(path);
+    return path;
+}
+
+QString clsApp::ReturnAddressTop() const { return Setting(QStringLiteral("ReturnAddressTop"), QString()); }
+void clsApp::SetReturnAddressTop(const QString& value) { SaveSetting(QStringLiteral("ReturnAddressTop"), value); }
+QString clsApp::ReturnAddressBottom() const { return Setting(QStringLiteral("ReturnAddressBottom"), QString()); }
+void clsApp::SetReturnAddressBottom(const QString& value) { SaveSetting(QStringLiteral("ReturnAddressBottom"), value); }
+
+bool clsApp::Flag(const QString& key, const QString& name) const
+{
+    // A flag holding garbage reads as not set, so the offer is made again rather than failing.
+    return FlagFromText(gRegistry().GetValue(key, name, QStringLiteral("0")), false);
+}
+
+bool clsApp::ShownFeatureTour() const { return Flag(kSettingsKey, QStringLiteral("ShownFeatureTour")); }
+
+void clsApp::SetShownFeatureTour(bool value)
+{
+    SaveSetting(QStringLiteral("ShownFeatureTour"), value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool clsApp::ShownForums() const { return Flag(kAvuKey, QStringLiteral("ShownForums")); }
+
+void clsApp::SetShownForums(bool value)
+{
+    gRegistry().SaveValue(kAvuKey, QStringLiteral("ShownForums"), value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString clsApp::SupportPath() const
+{
+    return ProgramFolder() + QStringLiteral("/Support/");
+}
+
+QString clsApp::DatabasePassword() const
+{
+    return Setting(QStringLiteral("DatabasePassword"), QString());
+}
+
+clsApp& gApp()
+{
+    static clsApp instance;
+    return instance;
+}

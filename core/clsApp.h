@@ -1,0 +1,57 @@
+#pragma once
+// The settings object: named settings in the registry store, the program's folders and its
+// version. Nothing is cached: every read goes to the store, every write straight to it.
+#include <QString>
+
+class clsApp {
+public:
+    QString DatabasePath() const;
+    QString Delimiter() const;
+    void SetDelimiter(const QString& value);
+    QString Lang() const;
+    void SetLang(const QString& value);
+    QString MajorMinor() const;
+    QString MajorMinorRevision() const;
+    float NudgeTopLabel() const;
+    float NudgeLeftLabel() const;
+    float NudgeTopEnvelope() const;
+    float NudgeLeftEnvelope() const;
+    float NudgeTopTentcard() const;
+    float NudgeLeftTentcard() const;
+    QString OCCASION_ID() const;
+    QString Release() const;
+    QString ReportPath() const;
+    QString ReturnAddressTop() const;
+    void SetReturnAddressTop(const QString& value);
+    QString ReturnAddressBottom() const;
+    void SetReturnAddressBottom(const QString& value);
+    bool ShownFeatureTour() const;
+    void SetShownFeatureTour(bool value);
+    bool ShownForums() const;
+    void SetShownForums(bool value);
+    QString SupportPath() const;
+
+    // The password that the database connection passes on (kept as a setting, never in code).
+    QString DatabasePassword() const;
+
+    // The folder that holds the executable, without a closing separator.
+    QString ProgramFolder() const;
+    // Tests and tools run the program on another folder.
+    static void SetProgramFolder(const QString& folder);
+
+    static constexpr int kMajor = 6;
+    static constexpr int kMinor = 0;
+    static constexpr int kRevision = 0;
+
+private:
+    QString Setting(const QString& name, const QString& defaultValue) const;
+    void SaveSetting(const QString& name, const QString& value);
+    float Nudge(const QString& name) const;
+    bool Flag(const QString& key, const QString& name) const;
+};
+
+clsApp& gApp();
+
+// Reads a stored flag: "0" is false, any other number true, "True"/"False" accepted; anything
+// else gives the default.
+bool FlagFromText(const QString& text, bool defaultValue);

@@ -1,0 +1,280 @@
+#include "core/modGeneral.h"
+
+#include "core/Globals.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "platform/FileHelper.h"
+#include "platform/UiRunner.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+#include <QWindow>
+
+namespace modGeneral {
+
+bool FileExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+QString TimeStamp()
+{
+    return TimeStamp(QDateTime::currentDateTime());
+}
+
+QString TimeStamp(const QDateTime& at)
+{
+    return at.toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+}
+
+QString FormRegistryKey(const QString& windowName)
+{
+    return gReleaseKey + QLatin1Char('\\') + windowName;
+}
+
+QString FormRegistryKey(const QWidget* window)
+{
+    QString name = window->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(window->metaObject()->className());
+    return FormRegistryKey(name);
+}
+
+QString SQLQuote(const QString& text, const QString& defaultValue)
+{
+    if (text.isEmpty())
+        return defaultValue;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+void GetWindowRectTwips(const QWidget* window, int& left, int& top, int& right, int& bottom)
+{
+    const QRect r = window->frameGeometry();
+    left = r.left() * gTwipsPerPixelX;
+    top = r.top() * gTwipsPerPixelY;
+    right = (r.right() + 1) * gTwipsPerPixelX;
+    bottom = (r.bottom() + 1) * gTwipsPerPixelY;
+}
+
+QString WebAddress(const QString& path)
+{
+    return QStringLiteral("https://www.orusoftware.com") + path;
+}
+
+QString HelpTopicPath(int topic)
+{
+    switch (topic) {
+    case 1: return QStringLiteral("creating_your_quenbrook/names/selecting_names.htm");
+    case 6: return QStringLiteral("creating_your_quenbrook/names/applying_names_to_labels.htm");
+    case 7: return QStringLiteral("creating_your_quenbrook/names/applying_names_to_envelopes.htm");
+    case 8: return QStringLiteral("creating_your_quenbrook/names/applying_names_to_tent_cards.htm");
+    case 10: return QStringLiteral("creating_your_quenbrook/address_lists/importing_csv_files.htm");
+    case 11: return QStringLiteral("creating_your_quenbrook/address_lists/managing_my_lists.htm");
+    case 12: return QStringLiteral("designing_your_quenbrook/styles/about_styles.htm");
+    case 14: return QStringLiteral("getting_started/welcome.htm");
+    case 15: return QStringLiteral("creating_your_quenbrook/address_lists/about_address_lists.htm");
+    case 16: return QStringLiteral("designing_your_quenbrook/products/about_products.htm");
+    case 17: return QStringLiteral("getting_started/about_quenbrook.htm");
+    case 19: return QStringLiteral("designing_your_quenbrook/lines/editing_lines.htm");
+    case 23: return QStringLiteral("designing_your_quenbrook/products/editing_product_categories.htm");
+    case 24: return QStringLiteral("designing_your_quenbrook/products/adding_product_categories.htm");
+    default: return QString();
+    }
+}
+
+void ShowHelpTopic(int topic)
+{
+    gFileHelper().ShellOpen(WebAddress(QStringLiteral("/help/quenbrook/quenbrook.htm")) + QStringLiteral("??#") + HelpTopicPath(topic));
+}
+
+void SelectAllText(QLineEdit* box)
+{
+    if (box)
+        box->selectAll();
+}
+
+void MouseDefault()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void MouseBusy()
+{
+    if (!QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void SetHandCursor(QWidget* control)
+{
+    if (control)
+        control->setCursor(Qt::PointingHandCursor);
+}
+
+void DragForm(QWidget* window)
+{
+    if (!window)
+        return;
+    if (QWindow* handle = window->window()->windowHandle())
+        handle->startSystemMove();
+}
+
+void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,
+                     bool allowMinus, bool allowComma)
+{
+    if (keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9'))
+        return;
+    switch (keyAscii) {
+    case '%':
+        if (!allowPercent || text.contains(QLatin1Char('%')))
+            keyAscii = 0;
+        return;
+    case ',':
+        if (!allowComma)
+            keyAscii = 0;
+        return;
+    case '-':
+        if (!allowMinus || text.contains(QLatin1Char('-')))
+            keyAscii = 0;
+        return;
+    case '.':
+        if (allowDecimal && !text.contains(QLatin1Char('.')))
+            return;
+        if (text.size() != selectionLength)
+            keyAscii = 0;
+        return;
+    default:
+        keyAscii = 0;
+        return;
+    }
+}
+
+void NumericKeyPress(const QLineEdit* box, int& keyAscii, bool allowPercent, bool allowDecimal, bool allowMinus,
+                     bool allowComma)
+{
+    NumericKeyPress(box->text(), static_cast<int>(box->selectedText().size()), keyAscii, allowPercent, allowDecimal,
+                    allowMinus, allowComma);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString TextBefore(const QString& text, const QString& separator)
+{
+    const qsizetype at = text.indexOf(separator, 0, Qt::CaseSensitive);
+    if (at < 0)
+        return text;
+    return TrimBlanks(text.left(at));
+}
+
+QString TextAfter(const QString& text, const QString& separator)
+{
+    const qsizetype at = text.indexOf(separator, 0, Qt::CaseSensitive);
+    if (at < 0)
+        return QString();
+    return TrimBlanks(text.mid(at + separator.size()));
+}
+
+namespace {
+bool IsLineBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+QString DropLeadingBreaks(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && IsLineBreak(text.at(i)))
+        ++i;
+    return text.mid(i);
+}
+QString DropTrailingBreaks(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && IsLineBreak(text.at(n - 1)))
+        --n;
+    return text.left(n);
+}
+} // namespace
+
+QString TrimCrLf(const QString& text)
+{
+    QString t = TrimBlanks(text);
+    t = TrimBlanks(DropLeadingBreaks(t));
+    return TrimBlanks(DropTrailingBreaks(t));
+}
+
+QString TrimLeadingCrLf(const QString& text)
+{
+    return DropLeadingBreaks(TrimBlanks(text));
+}
+
+int ShowMessage(const QString& prompt, int style)
+{
+    const int titleText = prompt.left(6).toUpper() == QStringLiteral("DELETE") ? 7 : 1;
+    QString title;
+    try {
+        title = gLangText().GetText(titleText);
+    } catch (const std::exception&) {
+        // Before the texts are loaded a message must still reach the user.
+        title = QStringLiteral("Quenbrook");
+    }
+    return gUi().MessageBox(prompt, style, title);
+}
+
+QString DatabaseErrorPrompt(const QString& description)
+{
+    if (description.contains(QStringLiteral("'LABEL_DESIGN' includes related")))
+        return QStringLiteral("Cannot delete.  Label designs are associated with this style.");
+    if (description.contains(QStringLiteral("'ENVELOPE_DESIGN' includes related")))
+        return QStringLiteral("Cannot delete.  Envelope designs are associated with this style.");
+    if (description.contains(QStringLiteral("'TENT_CARD_DESIGN' includes related")))
+        return QStringLiteral("Cannot delete.  Tent card designs are associated with this style.");
+    if (description.toUpper().contains(QStringLiteral("DUPLICATE")))
+        return QStringLiteral("Duplicate record found.");
+    return description;
+}
+
+void ShowError(const std::exception& error)
+{
+    // Only the database's own texts are replaced: a user's list named "Duplicate" in some
+    // other message is shown as it is.
+    QString prompt = ErrorDescription(error);
+    if (dynamic_cast<const DbError*>(&error))
+        prompt = DatabaseErrorPrompt(prompt);
+    ShowMessage(prompt, vb::OKOnly);
+}
+
+NumericKeyFilter::NumericKeyFilter(QLineEdit* box, bool allowPercent, bool allowDecimal, bool allowMinus, bool allowComma)
+    : QObject(box), mBox(box), mPercent(allowPercent), mDecimal(allowDecimal), mMinus(allowMinus), mComma(allowComma)
+{
+    box->installEventFilter(this);
+}
+
+bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != mBox || event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Keys that type nothing (arrows, Home, Delete) move or edit as usual.
+    if (text.isEmpty())
+        return false;
+    int ascii = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
+    NumericKeyPress(mBox, ascii, mPercent, mDecimal, mMinus, mComma);
+    return ascii == 0;
+}
+
+} // namespace modGeneral

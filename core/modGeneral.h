@@ -1,0 +1,74 @@
+#pragma once
+// Free helpers every subsystem uses: the SQL literal, the message box, online help, the
+// per-window settings key, cursors, window drag, the numeric key filter and small text helpers.
+#include "core/Collection.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <exception>
+
+class QLineEdit;
+class QWidget;
+
+namespace modGeneral {
+
+template <class T>
+bool InCollection(const Collection<T>& collection, const QString& key)
+{
+    return collection.Contains(key);
+}
+
+bool FileExists(const QString& path);
+// The current local date and time as "yyyy-mm-dd_hhmmss".
+QString TimeStamp();
+QString TimeStamp(const QDateTime& at);
+// gReleaseKey, a backslash and the window's name (its object name, else its class name).
+QString FormRegistryKey(const QWidget* window);
+QString FormRegistryKey(const QString& windowName);
+// A non-empty text in single quotes with every quote doubled; the empty text gives the default.
+QString SQLQuote(const QString& text, const QString& defaultValue = QStringLiteral("NULL"));
+void GetWindowRectTwips(const QWidget* window, int& left, int& top, int& right, int& bottom);
+void ShowHelpTopic(int topic);
+QString HelpTopicPath(int topic);
+// The address of a page on the maker's web site ("/quenbrook", "/help/..."), given its path.
+QString WebAddress(const QString& path);
+void SelectAllText(QLineEdit* box);
+void MouseDefault();
+void SetHandCursor(QWidget* control);
+void MouseBusy();
+// Lets the user move a borderless window by dragging its background or header.
+void DragForm(QWidget* window);
+// The key filter of numeric boxes: sets keyAscii to 0 when the key is refused.
+void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,
+                     bool allowMinus, bool allowComma);
+void NumericKeyPress(const QLineEdit* box, int& keyAscii, bool allowPercent, bool allowDecimal, bool allowMinus,
+                     bool allowComma);
+QString TextBefore(const QString& text, const QString& separator);
+// The program's message box: the title is interface text 7 for prompts that begin with
+// "Delete", else text 1; returns the answer (vb::OK, vb::Yes ...).
+int ShowMessage(const QString& prompt, int style);
+// Shows an error with the OK button; a database's refusal to delete a used row and its
+// duplicate-key errors are shown in the program's own words.
+void ShowError(const std::exception& error);
+// The prompt that ShowError shows for a database error text.
+QString DatabaseErrorPrompt(const QString& description);
+QString TextAfter(const QString& text, const QString& separator);
+QString TrimCrLf(const QString& text);
+QString TrimLeadingCrLf(const QString& text);
+// Blanks only (not tabs) trimmed at both ends.
+QString TrimBlanks(const QString& text);
+
+// Applies NumericKeyPress to the typed characters of a line edit.
+class NumericKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    NumericKeyFilter(QLineEdit* box, bool allowPercent, bool allowDecimal, bool allowMinus, bool allowComma);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* mBox;
+    bool mPercent, mDecimal, mMinus, mComma;
+};
+
+} // namespace modGeneral

@@ -1,0 +1,133 @@
+#include "platform/FileHelper.h"
+
+#include "platform/QbError.h"
+
+#include <QProcess>
+#include <QStringDecoder>
+
+namespace {
+
+FileHelper::Opener& CurrentOpener()
+{
+    static FileHelper::Opener opener = FileHelper::DefaultOpener();
+    return opener;
+}
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+FileHelper::FileHelper() = default;
+
+FileHelper::~FileHelper()
+{
+    CloseFile();
+}
+
+void FileHelper::CloseFile()
+{
+    if (mFile) {
+        mFile->close();
+        mFile.reset();
+    }
+}
+
+void FileHelper::OpenFile(const QString& path, int mode)
+{
+    CloseFile();
+    mPath = path;
+    mMode = mode;
+    auto file = std::make_unique<QFile>(path);
+    const QIODevice::OpenMode how = mode == ForWriting ? (QIODevice::WriteOnly | QIODevice::Truncate) : QIODevice::ReadOnly;
+    if (!file->open(how))
+        throw QbError(QStringLiteral("Unable to open file %1: %2").arg(path, file->errorString()));
+    mFile = std::move(file);
+}
+
+void FileHelper::WriteText(const QString& text, int lineFlag, int)
+{
+    if (!mFile || mMode != ForWriting)
+        throw QbError(QStringLiteral("No file is open for writing."));
+    QByteArray bytes = text.toUtf8();
+    if (lineFlag == 0)
+        bytes.append("\r\n");
+    if (mFile->write(bytes) != bytes.size())
+        throw QbError(QStringLiteral("Unable to write file %1: %2").arg(mPath, mFile->errorString()));
+}
+
+QString FileHelper::DecodeText(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(data.size());
+    for (const char c : data) {
+        const auto b = static_cast<unsigned char>(c);
+        text.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
+    }
+    return text;
+}
+
+QStringList FileHelper::ReadAllLines()
+{
+    if (!mFile || mMode != ForReading)
+        throw QbError(QStringLiteral("No file is open for reading."));
+    mFile->seek(0);
+    const QString text = DecodeText(mFile->readAll());
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == '\r' || c == '\n') {
+            lines.append(text.mid(start, i - start));
+            if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+void FileHelper::ShellOpen(const QString& target, int)
+{
+    QString what = target;
+    if (what.isEmpty()) {
+        // The document just written must be complete on disk before a reader opens it.
+        if (mFile && mMode == ForWriting)
+            mFile->flush();
+        what = mPath;
+    }
+    if (what.isEmpty())
+        throw QbError(QStringLiteral("Nothing to open."));
+    if (!CurrentOpener()(what))
+        throw QbError(QStringLiteral("Unable to open %1.").arg(what));
+}
+
+void FileHelper::SetOpener(Opener opener)
+{
+    CurrentOpener() = std::move(opener);
+}
+
+FileHelper::Opener FileHelper::DefaultOpener()
+{
+    // The target is one argument of xdg-open, never a command line: nothing in it is run.
+    return [](const QString& target) { return QProcess::startDetached(QStringLiteral("xdg-open"), {target}); };
+}
+
+FileHelper& gFileHelper()
+{
+    static FileHelper instance;
+    return instance;
+}

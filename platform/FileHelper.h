@@ -1,0 +1,49 @@
+#pragma once
+// Stand-in for the file-and-shell component: one text file at a time (written as UTF-8 with CR LF
+// line breaks; read as UTF-8 with or without a byte-order mark, or as Windows-1252 when the bytes
+// are not UTF-8), and the desktop's opener for documents, folders and web addresses.
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class FileHelper {
+public:
+    static constexpr int ForReading = 1;
+    static constexpr int ForWriting = 2;
+
+    FileHelper();
+    ~FileHelper();
+    FileHelper(const FileHelper&) = delete;
+    FileHelper& operator=(const FileHelper&) = delete;
+
+    // The path last given to OpenFile.
+    QString FileName() const { return mPath; }
+    void CloseFile();
+    // Mode 2 creates the file or replaces its whole content; mode 1 opens an existing file.
+    void OpenFile(const QString& path, int mode);
+    // Flag 0: a line break follows the text; flag 1: nothing follows.
+    void WriteText(const QString& text, int lineFlag, int unused = 0);
+    // Every line of the file opened for reading; element 0 holds the first line.
+    QStringList ReadAllLines();
+    // Opens the target with the desktop's default action; an empty target opens the file this
+    // instance opened.
+    void ShellOpen(const QString& target, int unused = 0);
+
+    // Decodes bytes read from a file that may come from Windows.
+    static QString DecodeText(const QByteArray& bytes);
+
+    // The opener behind ShellOpen: returns false when the target could not be handed over.
+    using Opener = std::function<bool(const QString& target)>;
+    static void SetOpener(Opener opener);
+    static Opener DefaultOpener();
+
+private:
+    QString mPath;
+    int mMode = 0;
+    std::unique_ptr<QFile> mFile;
+};
+
+// The shared instance used for shell opens of help pages, web pages and folders.
+FileHelper& gFileHelper();

@@ -1,0 +1,21 @@
+#pragma once
+// The application object. Every event handler runs under its guard: an error that escapes a
+// handler is shown to the user and the program keeps running.
+#include <QApplication>
+#include <functional>
+
+class QbApplication : public QApplication {
+    Q_OBJECT
+public:
+    QbApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// How an escaped error is shown; the core installs its message box here once the interface
+// texts exist. Until then a plain box with the program's name as title is used.
+using ErrorReporter = std::function<void(const QString& description)>;
+void SetErrorReporter(ErrorReporter reporter);
+void ReportError(const QString& description);
+
+// Runs a handler under the same guard, for code that is not reached through an event.
+void Guard(const std::function<void()>& handler);

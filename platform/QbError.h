@@ -1,0 +1,29 @@
+#pragma once
+// The one error type of the program: carries the description that the message box shows.
+#include <QString>
+#include <stdexcept>
+
+class QbError : public std::runtime_error {
+public:
+    explicit QbError(const QString& description)
+        : std::runtime_error(description.toStdString()), mDescription(description) {}
+    const QString& Description() const { return mDescription; }
+
+private:
+    QString mDescription;
+};
+
+// The description of any exception, for showing to the user.
+inline QString ErrorDescription(const std::exception& e)
+{
+    if (auto* qb = dynamic_cast<const QbError*>(&e))
+        return qb->Description();
+    return QString::fromUtf8(e.what());
+}
+
+// An error raised by the database layer; its text is the database's own description, which the
+// message box may replace by the program's wording.
+class DbError : public QbError {
+public:
+    using QbError::QbError;
+};

@@ -1,0 +1,163 @@
+#include "core/modGeneral.h"
+
+#include "core/Globals.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "platform/UiRunner.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace modGeneral;
+
+TEST(SQLQuote, QuotesTextDoublesQuotesAndTurnsEmptyIntoTheDefault)
+{
+    EXPECT_EQ(SQLQuote("O'Neil", "NULL"), "'O''Neil'");
+    EXPECT_EQ(SQLQuote("", "NULL"), "NULL");
+    EXPECT_EQ(SQLQuote("   ", "NULL"), "'   '");
+    EXPECT_EQ(SQLQuote("Kid's ''party''"), "'Kid''s ''''party'''''");
+}
+
+TEST(TextHelpers, BeforeAndAfterASeparator)
+{
+    EXPECT_EQ(TextBefore("  Smith , John ", ","), "Smith");
+    EXPECT_EQ(TextAfter("  Smith , John ", ","), "John");
+    EXPECT_EQ(TextBefore("  no separator  ", ","), "  no separator  ");
+    EXPECT_EQ(TextAfter("  no separator  ", ","), "");
+    EXPECT_EQ(TextBefore("line one\r\nline two", "\r\n"), "line one");
+    EXPECT_EQ(TextAfter("a,b,c", ","), "b,c");
+    EXPECT_EQ(TextBefore("\tTab, x", ","), "\tTab");
+}
+
+TEST(TextHelpers, TrimCrLfRemovesOneRunOfBreaksAtEachEndAndNothingFurtherIn)
+{
+    EXPECT_EQ(TrimCrLf("\r\n \r\nabc"), "\r\nabc");
+    EXPECT_EQ(TrimCrLf("  \r\n\r\n  Ann Lee\r\n\r\n12 Oak St  \r\n\r\n  "), "Ann Lee\r\n\r\n12 Oak St");
+    EXPECT_EQ(TrimCrLf("abc\r\n \r\n"), "abc\r\n");
+    EXPECT_EQ(TrimCrLf(""), "");
+    EXPECT_EQ(TrimLeadingCrLf("  \r\n\r\nabc \r\n "), "abc \r\n");
+}
+
+TEST(TimeStamp, TwoDigitFieldsOnATwentyFourHourClock)
+{
+    EXPECT_EQ(TimeStamp(QDateTime(QDate(2008, 3, 2), QTime(9, 5, 3))), "2008-03-02_090503");
+    EXPECT_EQ(TimeStamp(QDateTime(QDate(2008, 3, 2), QTime(21, 5, 3))), "2008-03-02_210503");
+}
+
+TEST(NumericKeyPress, FiltersKeysAgainstTheBoxText)
+{
+    struct Case {
+        const char* text;
+        int selected;
+        char key;
+        bool percent, decimal, minus, comma;
+        bool passes;
+    } cases[] = {
+        {"", 0, '7', false, false, false, false, true},
+        {"12", 0, 'a', true, true, true, true, false},
+        {"12", 0, '%', true, false, false, false, true},
+        {"12%", 0, '%', true, false, false, false, false},
+        {"12", 0, '%', false, false, false, false, false},
+        {"1,2", 0, ',', false, false, false, true, true},
+        {"-1", 2, '-', false, false, true, false, false},
+        {"1", 0, '-', false, false, true, false, true},
+        {"", 0, '.', false, false, false, false, true},
+        {"1", 0, '.', false, false, false, false, false},
+        {"1.5", 3, '.', false, true, false, false, true},
+        {"1.5", 0, '.', false, true, false, false, false},
+        {"15", 0, '\r', true, true, true, true, false},
+        {"15", 0, 8, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        int key = c.key;
+        NumericKeyPress(c.text, c.selected, key, c.percent, c.decimal, c.minus, c.comma);
+        EXPECT_EQ(key != 0, c.passes) << c.text << " + " << c.key;
+    }
+}
+
+TEST(NumericKeyPress, TypingIntoAMeasureBoxDropsRefusedKeys)
+{
+    QLineEdit box;
+    new NumericKeyFilter(&box, false, true, false, false);
+    QTest::keyClicks(&box, "8x.5.1");
+    EXPECT_EQ(box.text(), "8.51");
+}
+
+TEST(Help, TopicsOpenTheHelpPageWithTheTopicPath)
+{
+    ShowHelpTopic(6);
+    ShowHelpTopic(2);
+    ASSERT_EQ(OpenedTargets().size(), 2);
+    EXPECT_TRUE(OpenedTargets()[0].endsWith("/help/quenbrook/quenbrook.htm??#creating_your_quenbrook/names/applying_names_to_labels.htm"));
+    EXPECT_TRUE(OpenedTargets()[1].endsWith("/help/quenbrook/quenbrook.htm??#"));
+    EXPECT_TRUE(OpenedTargets()[0].startsWith("https://"));
+}
+
+TEST(FormRegistryKey, IsTheReleaseKeyAndTheWindowName)
+{
+    gReleaseKey = "Software\\OruSoftware\\Quenbrook\\Release 6.0";
+    QWidget window;
+    window.setObjectName("frmProducts");
+    EXPECT_EQ(FormRegistryKey(&window), "Software\\OruSoftware\\Quenbrook\\Release 6.0\\frmProducts");
+}
+
+class MessageBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override { gLangText().SetTexts({{1, "Quenbrook"}, {7, "Delete"}}); }
+    void TearDown() override { gLangText().SetTexts({}); }
+};
+
+TEST_F(MessageBoxTest, TitleIsTheDeleteTextForPromptsThatBeginWithDelete)
+{
+    for (const QString& prompt : {QString("Delete Product?"), QString("deleted it"), QString("DELETE")})
+        ShowMessage(prompt, vb::YesNo | vb::Question);
+    for (const QString& prompt : {QString("Save changes?"), QString("Del"), QString(" Delete")})
+        ShowMessage(prompt, vb::OKOnly);
+    ASSERT_EQ(Ui().shown.size(), 6u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Ui().shown[i].title, "Delete") << i;
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(Ui().shown[i].title, "Quenbrook") << i;
+}
+
+TEST_F(MessageBoxTest, ReturnsTheAnswer)
+{
+    Ui().answers = {vb::Yes, vb::Cancel};
+    EXPECT_EQ(ShowMessage("Save changes?", vb::YesNoCancel | vb::Question), vb::Yes);
+    EXPECT_EQ(ShowMessage("Save changes?", vb::YesNoCancel | vb::Question), vb::Cancel);
+    EXPECT_EQ(Ui().shown[0].style, vb::YesNoCancel | vb::Question);
+}
+
+TEST_F(MessageBoxTest, DatabaseRefusalsAndDuplicatesAreShownInTheProgramsWords)
+{
+    struct Case {
+        const char* database;
+        const char* shown;
+    } cases[] = {
+        {"The record cannot be deleted or changed because table 'LABEL_DESIGN' includes related records.",
+         "Cannot delete.  Label designs are associated with this style."},
+        {"because table 'ENVELOPE_DESIGN' includes related records.", "Cannot delete.  Envelope designs are associated with this style."},
+        {"because table 'TENT_CARD_DESIGN' includes related records.", "Cannot delete.  Tent card designs are associated with this style."},
+        {"would create dUpLiCaTe values in the index", "Duplicate record found."},
+        {"'LABEL_DESIGN' includes related records and a duplicate", "Cannot delete.  Label designs are associated with this style."},
+        {"table 'label_design' includes related records.", "table 'label_design' includes related records."},
+    };
+    for (const Case& c : cases)
+        ShowError(DbError(c.database));
+    ShowError(QbError("Cannot add 'Duplicate' to the list"));
+    ASSERT_EQ(Ui().shown.size(), std::size(cases) + 1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(Ui().shown[i].prompt, cases[i].shown);
+        EXPECT_EQ(Ui().shown[i].style, vb::OKOnly);
+    }
+    EXPECT_EQ(Ui().shown.back().prompt, "Cannot add 'Duplicate' to the list");
+}
+
+TEST(MessageBox, BeforeTheTextsAreLoadedTheMessageStillReachesTheUser)
+{
+    gLangText().SetTexts({});
+    ShowMessage("Unable to read the settings", vb::OKOnly);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Ui().shown[0].title, "Quenbrook");
+}

@@ -1,0 +1,90 @@
+#include "platform/FileHelper.h"
+
+#include "platform/QbError.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+TEST(FileHelper, WrittenPiecesReadBackOneALineAndRewritingReplacesTheContent)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lang.csv");
+    {
+        FileHelper file;
+        file.OpenFile(path, FileHelper::ForWriting);
+        file.WriteText("first", 0);
+        file.WriteText("sec", 1);
+        file.WriteText("ond José", 0);
+        file.WriteText("third", 0);
+        file.CloseFile();
+        EXPECT_EQ(file.FileName(), path);
+    }
+    {
+        FileHelper file;
+        file.OpenFile(path, FileHelper::ForReading);
+        EXPECT_EQ(file.ReadAllLines(), QStringList({"first", "second José", "third"}));
+    }
+    FileHelper again;
+    again.OpenFile(path, FileHelper::ForWriting);
+    again.WriteText("only", 0);
+    again.CloseFile();
+    FileHelper reader;
+    reader.OpenFile(path, FileHelper::ForReading);
+    EXPECT_EQ(reader.ReadAllLines(), QStringList({"only"}));
+}
+
+TEST(FileHelper, ReadsWindowsFilesWithoutGarbling)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"utf-8 with a byte-order mark", "\xEF\xBB\xBFM\xC3\xBCller\r\nZo\xC3\xAB", {"Müller", "Zoë"}},
+        {"windows-1252", "M\xFCller \x80 5\r\n\x93quoted\x94\r\n", {"Müller € 5", "“quoted”"}},
+        {"bare line feeds and a blank line", "a\n\nb", {"a", "", "b"}},
+        {"empty file", "", {}},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath("in.txt");
+        WriteBytes(path, c.bytes);
+        FileHelper file;
+        file.OpenFile(path, FileHelper::ForReading);
+        EXPECT_EQ(file.ReadAllLines(), c.lines) << c.name;
+    }
+}
+
+TEST(FileHelper, OpeningAMissingFileRaisesAnError)
+{
+    FileHelper file;
+    EXPECT_THROW(file.OpenFile("/nonexistent/folder/x.txt", FileHelper::ForReading), QbError);
+}
+
+TEST(FileHelper, ShellOpenHandsTheTargetToTheOpenerAndAnEmptyTargetOpensTheWrittenFile)
+{
+    QTemporaryDir dir;
+    FileHelper file;
+    file.OpenFile(dir.filePath("doc.rtf"), FileHelper::ForWriting);
+    file.WriteText("{\\rtf1}", 1);
+    file.ShellOpen("");
+    gFileHelper().ShellOpen("https://example.org/a b");
+    EXPECT_EQ(OpenedTargets(), QStringList({dir.filePath("doc.rtf"), "https://example.org/a b"}));
+}
+
+TEST(FileHelper, AFailedOpenIsReportedNotSwallowed)
+{
+    FileHelper::SetOpener([](const QString&) { return false; });
+    EXPECT_THROW(gFileHelper().ShellOpen("/tmp"), QbError);
+}

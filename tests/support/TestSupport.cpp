@@ -1,0 +1,154 @@
+#include "tests/support/TestSupport.h"
+
+#include "core/clsApp.h"
+#include "platform/FileHelper.h"
+#include "platform/RegistryHelper.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+int ScriptedUi::MessageBox(const QString& prompt, int style, const QString& title)
+{
+    shown.push_back({prompt, style, title});
+    if (!answers.empty()) {
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    switch (style & 0x0F) {
+    case vb::OKOnly: return vb::OK;
+    case vb::YesNo: return vb::No;
+    default: return vb::Cancel;
+    }
+}
+
+int ScriptedUi::ExecDialog(QDialog* dialog)
+{
+    if (dialogs.empty()) {
+        ADD_FAILURE() << "unexpected dialog " << dialog->metaObject()->className();
+        return QDialog::Rejected;
+    }
+    auto script = std::move(dialogs.front());
+    dialogs.pop_front();
+    return script(dialog);
+}
+
+QAction* ScriptedUi::ExecMenu(QMenu* menu, const QPoint&)
+{
+    if (menuPicks.empty())
+        return nullptr;
+    const QString pick = menuPicks.front();
+    menuPicks.pop_front();
+    if (pick.isEmpty())
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == pick) {
+            action->trigger();
+            return action;
+        }
+    }
+    ADD_FAILURE() << "menu has no entry " << pick.toStdString();
+    return nullptr;
+}
+
+QString ScriptedUi::OpenFileName(QWidget*, const QString&, const QString&, const QString&)
+{
+    if (fileNames.empty())
+        return QString();
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+QColor ScriptedUi::ChooseColor(QWidget*, const QColor&)
+{
+    if (colors.empty())
+        return QColor();
+    const QColor colour = colors.front();
+    colors.pop_front();
+    return colour;
+}
+
+int ScriptedUi::ExecDrag(QDrag* drag)
+{
+    return onDrag ? onDrag(drag) : Qt::IgnoreAction;
+}
+
+namespace {
+ScriptedUi* gScripted = nullptr;
+} // namespace
+
+ScriptedUi& Ui()
+{
+    return *gScripted;
+}
+
+QStringList& OpenedTargets()
+{
+    static QStringList targets;
+    return targets;
+}
+
+// Before each test: a new scripted runner, an empty settings store and no opened targets.
+class FreshEnvironment : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        auto ui = std::make_unique<ScriptedUi>();
+        gScripted = ui.get();
+        SetUiRunner(std::move(ui));
+        mStore = std::make_unique<QTemporaryDir>();
+        ResetRegistry(mStore->filePath(QStringLiteral("registry.json")), mStore->filePath(QStringLiteral("machine.json")));
+        OpenedTargets().clear();
+        FileHelper::SetOpener([](const QString& target) {
+            OpenedTargets().append(target);
+            return true;
+        });
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> mStore;
+};
+
+void InstallFreshEnvironment()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
+}
+
+TempProgramFolder::TempProgramFolder(bool withDatabase)
+{
+    QDir root(mDir.path());
+    root.mkpath(QStringLiteral("Database"));
+    root.mkpath(QStringLiteral("Reports"));
+    root.mkpath(QStringLiteral("Support"));
+    if (withDatabase) {
+        if (!QFile::copy(QStringLiteral(QB_PROGRAM_DATABASE), DatabasePath()))
+            ADD_FAILURE() << "cannot copy the program database";
+        QFile::setPermissions(DatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    clsApp::SetProgramFolder(mDir.path());
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    clsApp::SetProgramFolder(QString());
+}
+
+QString TempProgramFolder::DatabasePath() const
+{
+    return mDir.filePath(QStringLiteral("Database/quenbrook.orudata"));
+}
+
+QString FixtureDatabase(const QString& name)
+{
+    return QStringLiteral(QB_TEST_DATA_DIR) + QLatin1Char('/') + name + QStringLiteral(".db");
+}
+
+QString FixturePath(const QString& relative)
+{
+    return QStringLiteral(QB_FIXTURES_DIR) + QLatin1Char('/') + relative;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What every test stands on: a scripted user interface in place of the modal runners, a settings
+// store of its own, a recorder in place of the desktop opener, and a throw-away program folder.
+#include "platform/UiRunner.h"
+
+#include <QColor>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+// One message box the program showed.
+struct ShownMessage {
+    QString prompt;
+    int style = 0;
+    QString title;
+};
+
+class ScriptedUi : public UiRunner {
+public:
+    int MessageBox(const QString& prompt, int style, const QString& title) override;
+    int ExecDialog(QDialog* dialog) override;
+    QAction* ExecMenu(QMenu* menu, const QPoint& screenPos) override;
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+    QColor ChooseColor(QWidget* parent, const QColor& initial) override;
+    int ExecDrag(QDrag* drag) override;
+
+    // Answers for the next message boxes; without one, OK-only boxes answer OK and questions
+    // answer Cancel (or No where there is no Cancel).
+    std::deque<int> answers;
+    std::vector<ShownMessage> shown;
+    // Scripts for the next dialogs: each drives the dialog as a user would and returns its result.
+    std::deque<std::function<int(QDialog*)>> dialogs;
+    // Texts of the menu entries to pick in the next pop-up menus; "" closes the menu.
+    std::deque<QString> menuPicks;
+    std::deque<QString> fileNames;
+    std::deque<QColor> colors;
+    std::function<int(QDrag*)> onDrag;
+};
+
+// The scripted runner of the running test (reset before each test).
+ScriptedUi& Ui();
+// Everything the program asked the desktop to open during the running test.
+QStringList& OpenedTargets();
+
+// A program folder with Database, Reports and Support, removed after the test; optionally with a
+// fresh copy of the built program database.
+class TempProgramFolder {
+public:
+    explicit TempProgramFolder(bool withDatabase = false);
+    ~TempProgramFolder();
+    QString Path() const { return mDir.path(); }
+    QString DatabasePath() const;
+
+private:
+    QTemporaryDir mDir;
+};
+
+// The path of a test database built from tests/fixtures/<name>/ scripts.
+QString FixtureDatabase(const QString& name);
+// The path of a file in tests/fixtures.
+QString FixturePath(const QString& relative);
