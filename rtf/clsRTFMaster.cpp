@@ -1,0 +1,323 @@
+#include "rtf/clsRTFMaster.h"
+
+#include "core/clsApp.h"
+#include "core/modNumber.h"
+#include "platform/QbError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+int Twips(float inches)
+{
+    return modNumber::RoundInt(static_cast<double>(inches) * 1440.0);
+}
+
+QString Number(long long value)
+{
+    return QString::number(value);
+}
+
+// RTF is 7-bit: a reader that met raw UTF-8 bytes under \ansi would print them as code-page
+// characters ("JosÃ©").
+QString UnicodeEscaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            out.append(c);
+        } else {
+            // The escape carries the signed 16-bit unit; the "?" is what a reader without
+            // Unicode shows, and a surrogate pair becomes two escapes.
+            out.append(QStringLiteral("\\u") + QString::number(static_cast<qint16>(c.unicode())) + QLatin1Char('?'));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+clsRTFMaster::~clsRTFMaster()
+{
+    Discard();
+}
+
+clsRTFCell& clsRTFMaster::RTFCell()
+{
+    return RTFCells.Item(RTFCells.Count());
+}
+
+QString clsRTFMaster::FILE_NAME_WITH_EXTENSION() const
+{
+    return FILE_NAME + QStringLiteral(".rtf");
+}
+
+QString clsRTFMaster::FULL_FILE_NAME() const
+{
+    return gApp().ReportPath() + QLatin1Char('/') + FILE_NAME_WITH_EXTENSION();
+}
+
+QString clsRTFMaster::WorkingFileName() const
+{
+    return gApp().ReportPath() + QStringLiteral("/.") + FILE_NAME_WITH_EXTENSION() + QStringLiteral(".part");
+}
+
+QString clsRTFMaster::RTF_COLOR_TABLE() const
+{
+    if (mColorTable.isEmpty())
+        return QStringLiteral("\\red0\\green0\\blue0;").repeated(4);
+    return mColorTable;
+}
+
+void clsRTFMaster::SetRTF_COLOR_TABLE(const QString& entries)
+{
+    mColorTable = entries;
+}
+
+int clsRTFMaster::TABLE_WIDTH() const
+{
+    const auto inchTwips = [](float inches) { return static_cast<double>(inches) * 1440.0; };
+    return modNumber::RoundInt(inchTwips(PAPER_WIDTH) - (inchTwips(MARGIN_RIGHT) + inchTwips(MARGIN_LEFT)));
+}
+
+void clsRTFMaster::AddCell(int CELLX, const QString& CELL_TX, int CELL_HORIZONTAL_ALIGNMENT, int CELL_VERTICAL_ALIGNMENT,
+                           int CELL_BORDER, int CELL_SHADING_COLOR, int CELL_MARGIN_LEFT, int CELL_MARGIN_TOP,
+                           int CELL_MARGIN_BOTTOM, int CELL_MARGIN_RIGHT, bool BOLD, bool ITALIC, bool UNDERLINE,
+                           int SPACE_BEFORE, int SPACE_AFTER)
+{
+    clsRTFCell cell;
+    cell.CELLX = CELLX;
+    cell.CELL_TX = CELL_TX;
+    cell.CELL_HORIZONTAL_ALIGNMENT = CELL_HORIZONTAL_ALIGNMENT;
+    cell.CELL_VERTICAL_ALIGNMENT = CELL_VERTICAL_ALIGNMENT;
+    cell.CELL_BORDER = CELL_BORDER;
+    cell.CELL_SHADING_COLOR = CELL_SHADING_COLOR;
+    cell.CELL_MARGIN_LEFT = CELL_MARGIN_LEFT;
+    cell.CELL_MARGIN_TOP = CELL_MARGIN_TOP;
+    cell.CELL_MARGIN_BOTTOM = CELL_MARGIN_BOTTOM;
+    cell.CELL_MARGIN_RIGHT = CELL_MARGIN_RIGHT;
+    cell.BOLD = BOLD;
+    cell.ITALIC = ITALIC;
+    cell.UNDERLINE = UNDERLINE;
+    cell.SPACE_BEFORE = SPACE_BEFORE;
+    cell.SPACE_AFTER = SPACE_AFTER;
+    RTFCells.Add(std::move(cell));
+}
+
+QString clsRTFMaster::BOLD(const QString& text)
+{
+    return QStringLiteral("\\b ") + text + QStringLiteral(" \\b0");
+}
+
+QString clsRTFMaster::ITALIC(const QString& text)
+{
+    return QStringLiteral("\\i ") + text + QStringLiteral(" \\i0");
+}
+
+QString clsRTFMaster::UNDERLINE(const QString& text)
+{
+    return QStringLiteral("\\ul ") + text + QStringLiteral(" \\ul0");
+}
+
+void clsRTFMaster::FontSize(QString& size)
+{
+    if (size.trimmed().isEmpty())
+        size = QStringLiteral("9");
+    const std::optional<double> points = modNumber::ParseNumber(size);
+    if (!points)
+        throw QbError(QStringLiteral("Type mismatch"));
+    // The half-point value is a 16-bit number in the format.
+    if (std::fabs(*points) > 16383.0)
+        throw QbError(QStringLiteral("Overflow"));
+    Write(QStringLiteral("\\fs") + Number(2 * modNumber::RoundHalfEven(*points)), 0);
+}
+
+void clsRTFMaster::PrintBlankCells(int height)
+{
+    for (clsRTFCell& cell : RTFCells) {
+        cell.CELL_TX.clear();
+        cell.CELL_BORDER = 0;
+        cell.CELL_SHADING_COLOR = 0;
+        cell.BOLD = false;
+        cell.ITALIC = false;
+        cell.UNDERLINE = false;
+    }
+    PrintCells(false, height);
+}
+
+void clsRTFMaster::PrintCells(bool RowHeader, int RTF_HEIGHT)
+{
+    // A negative \trrh is an exact height: the rows must reproduce the sheet, not grow with text.
+    Write(QStringLiteral("\\trowd\\trkeep") + (RTF_HEIGHT > 0 ? QStringLiteral("\\trrh-") + Number(RTF_HEIGHT) : QString()) +
+              (RowHeader ? QStringLiteral("\\trhdr") : QString()) + QStringLiteral("\\trgaph45\\trleft0\\trql"),
+          0);
+    for (const clsRTFCell& cell : RTFCells) {
+        Write(cell.RTF_CELL_SHADING_COLOR() + cell.RTF_CELL_BORDER() + cell.RTF_CELL_VERTICAL_ALIGNMENT(), 0);
+        // The top margin goes with \clpadl and the left with \clpadt: with \clpadfl3 and the
+        // like, Word itself reads the two words this way round.
+        Write(QStringLiteral("\\cltxlrtb\\clpadl") + Number(cell.CELL_MARGIN_TOP) + QStringLiteral("\\clpadt") +
+                  Number(cell.CELL_MARGIN_LEFT) + QStringLiteral("\\clpadb") + Number(cell.CELL_MARGIN_BOTTOM) +
+                  QStringLiteral("\\clpadr") + Number(cell.CELL_MARGIN_RIGHT) +
+                  QStringLiteral("\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3"),
+              0);
+        Write(QStringLiteral("\\cellx") + Number(cell.CELLX), 0);
+    }
+    Write(QStringLiteral("\\pard"), 1);
+    for (clsRTFCell& cell : RTFCells) {
+        Write(QStringLiteral("\\intbl") + cell.RTF_CELL_HORIZONTAL_ALIGNMENT() + QStringLiteral("\\sb") +
+                  Number(cell.SPACE_BEFORE) + QStringLiteral("\\sa") + Number(cell.SPACE_AFTER) + QLatin1Char(' ') +
+                  CellTextToRTF(cell) + QStringLiteral("\\cell\\pard"),
+              0);
+    }
+    Write(QStringLiteral("\\intbl\\row"), 1);
+    Write(QStringLiteral("\\pard"), 1);
+}
+
+void clsRTFMaster::ResetCells()
+{
+    RTFCells.Clear();
+}
+
+void clsRTFMaster::RTFClose()
+{
+    Write(QStringLiteral("}"), 0);
+    mFile.CloseFile();
+    mWriting = false;
+    const QString working = WorkingFileName();
+    // A piece that failed to reach the file (a builder may go on after one label's error), or
+    // bytes lost when the file was flushed on closing (a full disk), leave a document that is
+    // not what was built.
+    if (mFailed || QFileInfo(working).size() != mBytesWritten) {
+        QFile::remove(working);
+        throw QbError(QStringLiteral("The document %1 could not be written completely.").arg(FULL_FILE_NAME()));
+    }
+    if (!QFile::rename(working, FULL_FILE_NAME())) {
+        QFile::remove(working);
+        throw QbError(QStringLiteral("Unable to save the document %1.").arg(FULL_FILE_NAME()));
+    }
+    mComplete = true;
+}
+
+void clsRTFMaster::RTFOpen()
+{
+    // Two documents of one kind in the same second share their time stamp; the second gets
+    // a name of its own rather than replacing the first.
+    const QString base = FILE_NAME;
+    for (int n = 2; QFileInfo::exists(FULL_FILE_NAME()) || QFileInfo::exists(WorkingFileName()); ++n)
+        FILE_NAME = base + QLatin1Char('_') + QString::number(n);
+    mFailed = false;
+    mComplete = false;
+    mBytesWritten = 0;
+    mFile.OpenFile(WorkingFileName(), FileHelper::ForWriting);
+    mWriting = true;
+    WriteHeader();
+    FontSize(FONT1_SIZE);
+}
+
+void clsRTFMaster::Show()
+{
+    if (!mComplete)
+        throw QbError(QStringLiteral("The document %1 is not complete.").arg(FULL_FILE_NAME()));
+    mFile.ShellOpen(FULL_FILE_NAME(), 0);
+}
+
+void clsRTFMaster::PrintRaw(const QString& text)
+{
+    Write(text, 0);
+}
+
+void clsRTFMaster::SetCellsBOLD(bool value)
+{
+    for (clsRTFCell& cell : RTFCells)
+        cell.BOLD = value;
+}
+
+void clsRTFMaster::SetCellsCELL_BORDER(int code)
+{
+    for (clsRTFCell& cell : RTFCells)
+        cell.CELL_BORDER = code;
+}
+
+void clsRTFMaster::SetCellsCELL_SHADING_COLOR(int index)
+{
+    for (clsRTFCell& cell : RTFCells)
+        cell.CELL_SHADING_COLOR = index;
+}
+
+QString clsRTFMaster::Slashes(const QString& text)
+{
+    QString out = text;
+    return out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+}
+
+void clsRTFMaster::WriteHeader()
+{
+    Write(QStringLiteral("{\\rtf1\\ansi\\deff0\\deflang1033\\viewkind1"), 0);
+    if (FONT1_NAME.isEmpty())
+        FONT1_NAME = QStringLiteral("Verdana");
+    const auto entry = [](int number, const QString& name) {
+        return QStringLiteral("{\\f") + Number(number) + QStringLiteral("\\ ") + name + QStringLiteral(";}");
+    };
+    Write(QStringLiteral("{\\fonttbl") + entry(0, FONT1_NAME) + entry(1, FONT2_NAME) +
+              (FONT3_NAME.isEmpty() ? QString() : entry(2, FONT3_NAME)) +
+              (FONT4_NAME.isEmpty() ? QString() : entry(3, FONT4_NAME)) + QLatin1Char('}'),
+          0);
+    Write(QStringLiteral("{\\colortbl;") + RTF_COLOR_TABLE() + QLatin1Char('}'), 1);
+    Write(QStringLiteral("\\pghsxn") + Number(Twips(PAPER_HEIGHT)) + QStringLiteral("\\pgwsxn") + Number(Twips(PAPER_WIDTH)) +
+              QStringLiteral("\\margtsxn") + Number(Twips(MARGIN_TOP)) + QStringLiteral("\\margbsxn") +
+              Number(Twips(MARGIN_BOTTOM)) + QStringLiteral("\\marglsxn") + Number(Twips(MARGIN_LEFT)) +
+              QStringLiteral("\\margrsxn") + Number(Twips(MARGIN_RIGHT)) +
+              (LANDSCAPE ? QStringLiteral("\\lndscpsxn") : QString()) + QStringLiteral("\\headery") +
+              Number(Twips(MARGIN_HEADER)) + QStringLiteral("\\footery") + Number(Twips(MARGIN_FOOTER)),
+          1);
+}
+
+QString clsRTFMaster::CellTextToRTF(clsRTFCell& cell)
+{
+    QString text = cell.CELL_TX;
+    text.replace(QLatin1Char('{'), QStringLiteral("\\{"));
+    text.replace(QLatin1Char('}'), QStringLiteral("\\}"));
+    // Text boxes on Linux give bare line feeds; both kinds of break are a new paragraph.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" \\par "));
+    text.replace(QLatin1Char('\n'), QStringLiteral(" \\par "));
+    // Cleared once applied, so the same cells printed again are plain.
+    if (cell.BOLD) {
+        text = BOLD(text);
+        cell.BOLD = false;
+    }
+    if (cell.ITALIC) {
+        text = ITALIC(text);
+        cell.ITALIC = false;
+    }
+    if (cell.UNDERLINE) {
+        text = UNDERLINE(text);
+        cell.UNDERLINE = false;
+    }
+    return text;
+}
+
+void clsRTFMaster::Write(const QString& piece, int flag)
+{
+    const QString text = UnicodeEscaped(piece);
+    try {
+        mFile.WriteText(text, flag, 0);
+        // The text is ASCII now: one byte a character, and two for the line break of flag 0.
+        mBytesWritten += text.size() + (flag == 0 ? 2 : 0);
+    } catch (...) {
+        mFailed = true;
+        throw;
+    }
+}
+
+void clsRTFMaster::Discard()
+{
+    // A document that RTFClose did not complete is never left for anyone to open.
+    if (mWriting) {
+        mFile.CloseFile();
+        QFile::remove(WorkingFileName());
+        mWriting = false;
+    }
+}

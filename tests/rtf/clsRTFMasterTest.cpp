@@ -1,0 +1,473 @@
+#include "rtf/clsRTFMaster.h"
+
+#include "core/clsApp.h"
+#include "core/modGeneral.h"
+#include "platform/QbError.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+    return file.readAll();
+}
+
+// The document with the line breaks between pieces taken out: what a reader sees.
+QString Pieces(const QString& path)
+{
+    return QString::fromLatin1(ReadBytes(path)).remove(QStringLiteral("\r\n"));
+}
+
+// Every file in the Reports folder, hidden ones included.
+QStringList ReportFiles()
+{
+    return QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// The page of a letter-size sheet of 3 x 10 labels, 2.625 x 1 inch with 0.125-inch column gaps.
+void LetterLabelPage(clsRTFMaster& writer)
+{
+    writer.FONT1_NAME = "Verdana";
+    writer.FONT1_SIZE = "9";
+    writer.FONT2_NAME = "Verdana";
+    writer.FONT2_SIZE = "8";
+    writer.FILE_NAME = "Labels_2026-12-14_091500";
+    writer.PAPER_WIDTH = 8.5f;
+    writer.PAPER_HEIGHT = 11.0f;
+    writer.MARGIN_TOP = 0.5f;
+    writer.MARGIN_BOTTOM = 0.5f;
+    writer.MARGIN_LEFT = 0.1875f;
+    writer.MARGIN_RIGHT = 0.1875f;
+    writer.MARGIN_HEADER = 0.5f;
+    writer.MARGIN_FOOTER = 0.5f;
+}
+
+void AddLabelCell(clsRTFMaster& writer, int right, const QString& text)
+{
+    writer.AddCell(right, text, 0, 1, 0, 0, 90, 0, 0, 0, false, false, false, 30, 30);
+}
+
+void AddGapCell(clsRTFMaster& writer, int right)
+{
+    writer.AddCell(right, QString(), 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
+}
+
+// A one-row document of a single plain cell holding the text.
+QString DocumentOfOneCell(const QString& text, bool bold = false, bool italic = false, bool underline = false)
+{
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    writer.RTFOpen();
+    writer.AddCell(1000, text, 0, 0, 0, 0, 0, 0, 0, 0, bold, italic, underline, 0, 0);
+    writer.PrintCells(false, 0);
+    writer.RTFClose();
+    return Pieces(writer.FULL_FILE_NAME());
+}
+
+// The text that the one cell of such a document carries.
+QString CellText(const QString& document)
+{
+    const QString start = QStringLiteral("\\intbl\\ql\\sb0\\sa0 ");
+    const qsizetype from = document.indexOf(start) + start.size();
+    return document.mid(from, document.indexOf(QStringLiteral("\\cell\\pard"), from) - from);
+}
+
+} // namespace
+
+TEST(clsRTFMaster, TheLabelSheetExampleIsWrittenPieceByPiece)
+{
+    TempProgramFolder folder;
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    writer.SetRTF_COLOR_TABLE(QStringLiteral("\\red0\\green0\\blue0;\\red0\\green0\\blue0;"));
+    EXPECT_EQ(writer.TABLE_WIDTH(), 11700);
+    writer.RTFOpen();
+    const QString blank = QStringLiteral("\\f0\\cf1\\fs18 ");
+    AddLabelCell(writer, 3780, "\\f0\\cf1\\fs18 John Smith\r\n\\f1\\cf2\\fs16 12 Main Street\r\nSpringfield");
+    AddGapCell(writer, 3960);
+    AddLabelCell(writer, 7740, blank);
+    AddGapCell(writer, 7920);
+    AddLabelCell(writer, writer.TABLE_WIDTH(), blank);
+    writer.PrintCells(false, 1440);
+    writer.RTFClose();
+
+    const QString labelDefinition = "\\clvertalc|\\cltxlrtb\\clpadl0\\clpadt90\\clpadb0\\clpadr0\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3";
+    const QString gapDefinition = "\\clvertalt|\\cltxlrtb\\clpadl0\\clpadt0\\clpadb0\\clpadr0\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3";
+    const std::vector<std::pair<QString, int>> pieces = {
+        {"{\\rtf1\\ansi\\deff0\\deflang1033\\viewkind1", 0},
+        {"{\\fonttbl{\\f0\\ Verdana;}{\\f1\\ Verdana;}}", 0},
+        {"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}", 1},
+        {"\\pghsxn15840\\pgwsxn12240\\margtsxn720\\margbsxn720\\marglsxn270\\margrsxn270\\headery720\\footery720", 1},
+        {"\\fs18", 0},
+        {"\\trowd\\trkeep\\trrh-1440\\trgaph45\\trleft0\\trql", 0},
+        {labelDefinition + "|\\cellx3780", 0},
+        {gapDefinition + "|\\cellx3960", 0},
+        {labelDefinition + "|\\cellx7740", 0},
+        {gapDefinition + "|\\cellx7920", 0},
+        {labelDefinition + "|\\cellx11700", 0},
+        {"\\pard", 1},
+        {"\\intbl\\ql\\sb30\\sa30 \\f0\\cf1\\fs18 John Smith \\par \\f1\\cf2\\fs16 12 Main Street \\par Springfield\\cell\\pard", 0},
+        {"\\intbl\\ql\\sb0\\sa0 \\cell\\pard", 0},
+        {"\\intbl\\ql\\sb30\\sa30 \\f0\\cf1\\fs18 \\cell\\pard", 0},
+        {"\\intbl\\ql\\sb0\\sa0 \\cell\\pard", 0},
+        {"\\intbl\\ql\\sb30\\sa30 \\f0\\cf1\\fs18 \\cell\\pard", 0},
+        {"\\intbl\\row", 1},
+        {"\\pard", 1},
+        {"}", 0},
+    };
+    // Each cell definition is three pieces of flag 0, shown above joined by "|".
+    QByteArray expected;
+    for (const auto& [piece, flag] : pieces) {
+        expected += piece.toLatin1().replace("|", "\r\n");
+        if (flag == 0)
+            expected += "\r\n";
+    }
+    const QString path = gApp().ReportPath() + "/Labels_2026-12-14_091500.rtf";
+    EXPECT_EQ(writer.FULL_FILE_NAME(), path);
+    EXPECT_EQ(ReadBytes(path), expected);
+
+    writer.Show();
+    EXPECT_EQ(OpenedTargets(), QStringList({path}));
+}
+
+TEST(clsRTFMaster, TheHeadFollowsTheFontsSizesPageAndColours)
+{
+    TempProgramFolder folder;
+    struct Case {
+        const char* story;
+        std::function<void(clsRTFMaster&)> setUp;
+        QStringList expected;
+        QStringList absent;
+    } cases[] = {
+        {"two fonts and no colours", [](clsRTFMaster&) {},
+         {"{\\fonttbl{\\f0\\ Verdana;}{\\f1\\ Verdana;}}", "{\\colortbl;" + QString("\\red0\\green0\\blue0;").repeated(4) + "}"},
+         {"\\f2", "\\lndscpsxn"}},
+        {"four fonts", [](clsRTFMaster& w) { w.FONT3_NAME = "Arial"; w.FONT4_NAME = "Georgia"; },
+         {"{\\fonttbl{\\f0\\ Verdana;}{\\f1\\ Verdana;}{\\f2\\ Arial;}{\\f3\\ Georgia;}}"}, {}},
+        {"an empty first font is Verdana, an empty second stays empty",
+         [](clsRTFMaster& w) { w.FONT1_NAME.clear(); w.FONT2_NAME.clear(); }, {"{\\fonttbl{\\f0\\ Verdana;}{\\f1\\ ;}}"}, {}},
+        {"an assigned colour table", [](clsRTFMaster& w) { w.SetRTF_COLOR_TABLE("\\red49\\green130\\blue175;"); },
+         {"{\\colortbl;\\red49\\green130\\blue175;}"}, {}},
+        {"an empty colour table is four black entries", [](clsRTFMaster& w) { w.SetRTF_COLOR_TABLE(""); },
+         {"{\\colortbl;" + QString("\\red0\\green0\\blue0;").repeated(4) + "}"}, {}},
+        {"a landscape page, height before width",
+         [](clsRTFMaster& w) {
+             w.LANDSCAPE = true;
+             w.PAPER_WIDTH = 11;
+             w.PAPER_HEIGHT = 8.5f;
+             w.MARGIN_TOP = w.MARGIN_LEFT = w.MARGIN_RIGHT = w.MARGIN_BOTTOM = 0.5f;
+         },
+         {"\\pghsxn12240\\pgwsxn15840\\margtsxn720\\margbsxn720\\marglsxn720\\margrsxn720\\lndscpsxn\\headery720\\footery720"},
+         {}},
+        {"a left nudge of 0.05 inch", [](clsRTFMaster& w) { w.MARGIN_LEFT = 0.1875f + 0.05f; }, {"\\marglsxn342\\"}, {}},
+        {"a blank default size is 9 points", [](clsRTFMaster& w) { w.FONT1_SIZE = "  "; }, {"\\footery720\\fs18\\trowd"}, {}},
+        {"10.5 points go to 10", [](clsRTFMaster& w) { w.FONT1_SIZE = "10.5"; }, {"\\footery720\\fs20\\trowd"}, {}},
+        {"11.5 points go to 12", [](clsRTFMaster& w) { w.FONT1_SIZE = "11.5"; }, {"\\footery720\\fs24\\trowd"}, {}},
+    };
+    for (const Case& c : cases) {
+        clsRTFMaster writer;
+        LetterLabelPage(writer);
+        c.setUp(writer);
+        writer.RTFOpen();
+        writer.AddCell(100, QString(), 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
+        writer.PrintCells(false, 0);
+        writer.RTFClose();
+        const QString document = Pieces(writer.FULL_FILE_NAME());
+        for (const QString& part : c.expected)
+            EXPECT_TRUE(document.contains(part)) << c.story << ": " << document.toStdString();
+        for (const QString& part : c.absent)
+            EXPECT_FALSE(document.contains(part)) << c.story;
+        QFile::remove(writer.FULL_FILE_NAME());
+    }
+}
+
+TEST(clsRTFMaster, ABlankDefaultSizeBecomesNineAndASizeThatIsNoNumberStopsTheDocument)
+{
+    TempProgramFolder folder;
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    writer.FONT1_SIZE = "";
+    writer.RTFOpen();
+    EXPECT_EQ(writer.FONT1_SIZE, "9");
+    writer.RTFClose();
+
+    for (const char* size : {"big", "20000"}) {
+        clsRTFMaster bad;
+        LetterLabelPage(bad);
+        bad.FILE_NAME = "Bad";
+        bad.FONT1_SIZE = size;
+        EXPECT_THROW(bad.RTFOpen(), QbError) << size;
+    }
+}
+
+TEST(clsRTFMaster, TheTableWidthIsTheWidthBetweenTheMargins)
+{
+    struct Case {
+        float paper, left, right;
+        int twips;
+    } cases[] = {
+        {8.5f, 0.1875f, 0.1875f, 11700},
+        {11.0f, 0.5f, 0.5f, 14400},
+        {8.5f, 0.1875f + 0.05f, 0.1875f, 11628},
+        // 0.0003125 inch is 0.45 twip a side: 12240 - 0.9 rounds to 12239.
+        {8.5f, 0.0003125f, 0.0003125f, 12239},
+    };
+    for (const Case& c : cases) {
+        clsRTFMaster writer;
+        writer.PAPER_WIDTH = c.paper;
+        writer.MARGIN_LEFT = c.left;
+        writer.MARGIN_RIGHT = c.right;
+        EXPECT_EQ(writer.TABLE_WIDTH(), c.twips) << c.paper << " " << c.left;
+    }
+}
+
+TEST(clsRTFMaster, RowsHaveAnExactHeightOnlyWhenOneIsGiven)
+{
+    TempProgramFolder folder;
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    writer.RTFOpen();
+    writer.AddCell(100, "x", 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
+    writer.PrintCells(false, 0);
+    writer.PrintCells(false, 1440);
+    writer.PrintCells(false, -180);
+    writer.PrintCells(true, 0);
+    writer.RTFClose();
+    const QString document = Pieces(writer.FULL_FILE_NAME());
+    EXPECT_EQ(document.count("\\trowd\\trkeep\\trgaph45\\trleft0\\trql"), 2);
+    EXPECT_EQ(document.count("\\trowd\\trkeep\\trrh-1440\\trgaph45\\trleft0\\trql"), 1);
+    EXPECT_EQ(document.count("\\trowd\\trkeep\\trhdr\\trgaph45\\trleft0\\trql"), 1);
+    EXPECT_EQ(document.count("\\trrh"), 1);
+}
+
+TEST(clsRTFMaster, CellDefinitionsCarryBordersShadingAlignmentAndMargins)
+{
+    const QString t = "\\clbrdrt\\brdrs\\brdrw15\\brdrcf3", b = "\\clbrdrb\\brdrs\\brdrw15\\brdrcf3",
+                  l = "\\clbrdrl\\brdrs\\brdrw15\\brdrcf3", r = "\\clbrdrr\\brdrs\\brdrw15\\brdrcf3";
+    const QString borders[] = {
+        "", t, b, l, r, l + t + r, l + b + r, l + t + b, t + b + r, l + t + b + r,
+        "\\clbrdrt\\brdrdashsm\\brdrw15\\brdrcf3", "\\clbrdrt\\brdrdash\\brdrw15\\brdrcf3",
+        "\\clbrdrt\\brdrwavydb\\brdrw15\\brdrcf3", "",
+    };
+    clsRTFCell cell;
+    EXPECT_EQ(cell.CELL_BORDER, 9);
+    for (int code = 0; code <= 13; ++code) {
+        cell.CELL_BORDER = code;
+        EXPECT_EQ(cell.RTF_CELL_BORDER(), borders[code]) << "border " << code;
+    }
+    cell.CELL_BORDER = -1;
+    EXPECT_EQ(cell.RTF_CELL_BORDER(), "");
+
+    const char* horizontal[] = {"\\ql", "\\qc", "\\qr", "\\q"};
+    const char* vertical[] = {"\\clvertalt", "\\clvertalc", "\\clvertalb", "\\clvertal"};
+    for (int a = 0; a <= 3; ++a) {
+        cell.CELL_HORIZONTAL_ALIGNMENT = a;
+        cell.CELL_VERTICAL_ALIGNMENT = a;
+        EXPECT_EQ(cell.RTF_CELL_HORIZONTAL_ALIGNMENT(), horizontal[a]);
+        EXPECT_EQ(cell.RTF_CELL_VERTICAL_ALIGNMENT(), vertical[a]);
+    }
+    EXPECT_EQ(cell.RTF_CELL_SHADING_COLOR(), "");
+    cell.CELL_SHADING_COLOR = 2;
+    EXPECT_EQ(cell.RTF_CELL_SHADING_COLOR(), "\\clcbpat2");
+
+    TempProgramFolder folder;
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    writer.RTFOpen();
+    writer.AddCell(2000, "x", 2, 2, 5, 1, 11, 22, 33, 44, false, false, false, 15, 45);
+    writer.PrintCells(false, 0);
+    writer.RTFClose();
+    EXPECT_TRUE(Pieces(writer.FULL_FILE_NAME())
+                    .contains("\\clcbpat1" + l + t + r + "\\clvertalb\\cltxlrtb\\clpadl22\\clpadt11\\clpadb33\\clpadr44"
+                              "\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3\\cellx2000\\pard\\intbl\\qr\\sb15\\sa45 x\\cell\\pard"));
+}
+
+TEST(clsRTFMaster, CellTextsKeepTheBuildersControlWordsAndEscapeBracesAndLineBreaks)
+{
+    TempProgramFolder folder;
+    struct Case {
+        const char* story;
+        QString text;
+        QString written;
+    } cases[] = {
+        {"braces", "a{b}c", "a\\{b\\}c"},
+        {"a Windows line break", "line1\r\nline2", "line1 \\par line2"},
+        {"a line break typed on Linux", "line1\nline2\nline3", "line1 \\par line2 \\par line3"},
+        {"the builders' control words", "\\f0\\cf1\\fs18 Name", "\\f0\\cf1\\fs18 Name"},
+        {"a user's backslashes and braces entered through Slashes", "\\f1 " + clsRTFMaster::Slashes("C:\\new {draft}\\"),
+         "\\f1 C:\\\\new \\{draft\\}\\\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CellText(DocumentOfOneCell(c.text)), c.written) << c.story;
+}
+
+TEST(clsRTFMaster, NamesOutsideAsciiAreWrittenAsUnicodeEscapes)
+{
+    TempProgramFolder folder;
+    struct Case {
+        QString name;
+        QString written;
+    } cases[] = {
+        {"José", "Jos\\u233?"},
+        {"Müller", "M\\u252?ller"},
+        {"Zoë", "Zo\\u235?"},
+        {"李", "\\u26446?"},
+        // Beyond the 16-bit range: a surrogate pair, each unit signed.
+        {"\U0001F600", "\\u-10179?\\u-8704?"},
+        {"€5", "\\u8364?5"},
+    };
+    for (const Case& c : cases) {
+        const QString document = DocumentOfOneCell(c.name);
+        EXPECT_EQ(CellText(document), c.written) << c.name.toStdString();
+    }
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    writer.FILE_NAME = "Fonts";
+    writer.FONT2_NAME = "Noto Sans CJK 日本";
+    writer.RTFOpen();
+    writer.RTFClose();
+    const QByteArray bytes = ReadBytes(writer.FULL_FILE_NAME());
+    EXPECT_TRUE(bytes.contains("{\\f1\\ Noto Sans CJK \\u26085?\\u26412?;}"));
+    for (const char byte : bytes)
+        ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << "the document must be 7-bit";
+}
+
+TEST(clsRTFMaster, StylesAreAppliedOnceSoARowPrintedAgainIsPlain)
+{
+    TempProgramFolder folder;
+    EXPECT_EQ(CellText(DocumentOfOneCell("T", true, true, true)), "\\ul \\i \\b T \\b0 \\i0 \\ul0");
+
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    writer.FILE_NAME = "Twice";
+    writer.RTFOpen();
+    writer.AddCell(1000, "Name", 0, 0, 0, 0, 0, 0, 0, 0, true, true, false, 0, 0);
+    writer.PrintCells(true, 0);
+    writer.PrintCells(false, 0);
+    writer.RTFClose();
+    const QString document = Pieces(writer.FULL_FILE_NAME());
+    EXPECT_TRUE(document.contains("\\sa0 \\i \\b Name \\b0 \\i0\\cell")) << document.toStdString();
+    EXPECT_TRUE(document.endsWith("\\sa0 Name\\cell\\pard\\intbl\\row\\pard}")) << document.toStdString();
+}
+
+TEST(clsRTFMaster, ABlankRowKeepsTheCellsPlacesAndDropsTheirContent)
+{
+    TempProgramFolder folder;
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    writer.RTFOpen();
+    writer.AddCell(1000, "Ann", 1, 2, 9, 2, 90, 0, 90, 0, true, false, true, 30, 30);
+    writer.AddCell(2000, "Bob", 0, 0, 9, 2, 0, 0, 0, 0, false, false, false, 30, 30);
+    writer.PrintBlankCells(180);
+    writer.RTFClose();
+    EXPECT_EQ(writer.RTFCells.Count(), 2);
+    EXPECT_EQ(writer.RTFCell().CELLX, 2000);
+    EXPECT_EQ(Pieces(writer.FULL_FILE_NAME()).section("\\fs18", 1),
+              "\\trowd\\trkeep\\trrh-180\\trgaph45\\trleft0\\trql"
+              "\\clvertalb\\cltxlrtb\\clpadl0\\clpadt90\\clpadb90\\clpadr0\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3\\cellx1000"
+              "\\clvertalt\\cltxlrtb\\clpadl0\\clpadt0\\clpadb0\\clpadr0\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3\\cellx2000"
+              "\\pard\\intbl\\qc\\sb30\\sa30 \\cell\\pard\\intbl\\ql\\sb30\\sa30 \\cell\\pard\\intbl\\row\\pard}");
+
+    writer.ResetCells();
+    EXPECT_EQ(writer.RTFCells.Count(), 0);
+}
+
+TEST(clsRTFMaster, TwoDocumentsOfOneKindInTheSameSecondBothSurvive)
+{
+    TempProgramFolder folder;
+    QStringList names;
+    for (const char* who : {"first", "second", "third"}) {
+        clsRTFMaster writer;
+        LetterLabelPage(writer);
+        writer.FILE_NAME = "Labels_2026-12-14_091500";
+        writer.RTFOpen();
+        writer.AddCell(1000, who, 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
+        writer.PrintCells(false, 0);
+        writer.RTFClose();
+        writer.Show();
+        names.append(writer.FILE_NAME_WITH_EXTENSION());
+        EXPECT_TRUE(Pieces(writer.FULL_FILE_NAME()).contains(who));
+    }
+    EXPECT_EQ(names, QStringList({"Labels_2026-12-14_091500.rtf", "Labels_2026-12-14_091500_2.rtf",
+                                  "Labels_2026-12-14_091500_3.rtf"}));
+    EXPECT_EQ(ReportFiles(), names);
+    EXPECT_EQ(OpenedTargets().size(), 3);
+    EXPECT_TRUE(Pieces(gApp().ReportPath() + "/Labels_2026-12-14_091500.rtf").contains("first"));
+}
+
+TEST(clsRTFMaster, ABuildThatFailsIsShownAndLeavesNoDocumentToOpen)
+{
+    TempProgramFolder folder;
+    // How every caller runs a build: build, show, and report an error in the message box.
+    const auto build = [](const std::function<void(clsRTFMaster&)>& rows) {
+        try {
+            clsRTFMaster writer;
+            LetterLabelPage(writer);
+            writer.RTFOpen();
+            rows(writer);
+            writer.RTFClose();
+            writer.Show();
+        } catch (const std::exception& error) {
+            modGeneral::ShowError(error);
+        }
+    };
+    build([](clsRTFMaster& writer) {
+        writer.AddCell(1000, "Ann", 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
+        writer.PrintCells(false, 0);
+        throw QbError("Type mismatch");
+    });
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Ui().shown[0].prompt, "Type mismatch");
+    EXPECT_TRUE(ReportFiles().isEmpty()) << ReportFiles().join(", ").toStdString();
+    EXPECT_TRUE(OpenedTargets().isEmpty());
+
+    clsRTFMaster unfinished;
+    LetterLabelPage(unfinished);
+    EXPECT_THROW(unfinished.Show(), QbError);
+    unfinished.RTFOpen();
+    EXPECT_EQ(ReportFiles(), QStringList({".Labels_2026-12-14_091500.rtf.part"}));
+    EXPECT_THROW(unfinished.Show(), QbError);
+    EXPECT_TRUE(OpenedTargets().isEmpty());
+}
+
+TEST(clsRTFMaster, ADiskThatFillsUpLeavesNoTruncatedDocument)
+{
+    TempProgramFolder folder;
+    // A file-size limit stands in for a full disk: the bytes buffered for the file are lost
+    // when it is closed.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    clsRTFMaster writer;
+    LetterLabelPage(writer);
+    bool failed = false;
+    try {
+        writer.RTFOpen();
+        writer.AddCell(1000, QString("Ann ").repeated(100), 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
+        for (int row = 0; row < 20; ++row)
+            writer.PrintCells(false, 1440);
+        writer.RTFClose();
+    } catch (const QbError&) {
+        failed = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(ReportFiles().isEmpty()) << ReportFiles().join(", ").toStdString();
+    EXPECT_THROW(writer.Show(), QbError);
+    EXPECT_TRUE(OpenedTargets().isEmpty());
+}
