@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "core/clsApp.h"
+#include "core/clsDB.h"
 #include "platform/FileHelper.h"
 #include "platform/RegistryHelper.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 int ScriptedUi::MessageBox(const QString& prompt, int style, const QString& title)
 {
@@ -131,10 +133,16 @@ TempProgramFolder::TempProgramFolder(bool withDatabase)
         QFile::setPermissions(DatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
     }
     clsApp::SetProgramFolder(mDir.path());
+    // The program database of this folder is the one gDB opens on its next statement.
+    gDB().CloseConnection();
+    gDB().Database = DatabasePath();
+    gDB().ReadOnly = false;
 }
 
 TempProgramFolder::~TempProgramFolder()
 {
+    gDB().CloseConnection();
+    gDB().Database.clear();
     clsApp::SetProgramFolder(QString());
 }
 
@@ -151,4 +159,17 @@ QString FixtureDatabase(const QString& name)
 QString FixturePath(const QString& relative)
 {
     return QStringLiteral(QB_FIXTURES_DIR) + QLatin1Char('/') + relative;
+}
+
+QString CreateDatabase(const QString& path, const QString& script)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        ADD_FAILURE() << "cannot create " << path.toStdString();
+    char* error = nullptr;
+    if (sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        ADD_FAILURE() << "script failed: " << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return path;
 }

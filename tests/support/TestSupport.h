@@ -45,7 +45,7 @@ ScriptedUi& Ui();
 QStringList& OpenedTargets();
 
 // A program folder with Database, Reports and Support, removed after the test; optionally with a
-// fresh copy of the built program database.
+// fresh copy of the built program database. While it lives, gDB() opens the folder's database.
 class TempProgramFolder {
 public:
     explicit TempProgramFolder(bool withDatabase = false);
@@ -61,3 +61,6 @@ private:
 QString FixtureDatabase(const QString& name);
 // The path of a file in tests/fixtures.
 QString FixturePath(const QString& relative);
+// Creates an SQLite database file at path from an SQL script, for a test that needs tables of its
+// own; returns the path.
+QString CreateDatabase(const QString& path, const QString& script);

@@ -1,0 +1,50 @@
+#pragma once
+// The rows a statement returned, read forwards from the first: every value is held as the text the
+// program reads (Null as the empty text), and a field is found by its name ignoring case.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct sqlite3_stmt;
+
+class Recordset {
+public:
+    // Reads every row of a prepared statement, running it to its end.
+    static Recordset FromStatement(sqlite3_stmt* statement);
+
+    // True after the last row (and at once when there is none).
+    bool AtEnd() const { return mRow >= mRows.size(); }
+    void MoveNext();
+    void MoveFirst() { mRow = 0; }
+    int RecordCount() const { return static_cast<int>(mRows.size()); }
+
+    int FieldCount() const { return static_cast<int>(mNames.size()); }
+    // The field names as the program reads them (see Recordset.cpp on "CONTACT_ID:1").
+    QStringList FieldNames() const { return mNames; }
+    bool HasField(const QString& name) const;
+
+    // The current row's value as text: Null reads as "". An unknown or ambiguous name, or
+    // reading past the last row, raises DbError: a misspelt column never reads as empty.
+    QString Text(const QString& name) const;
+    QString Text(int index) const;
+    bool IsNull(const QString& name) const;
+    bool IsNull(int index) const;
+    // A field the program keeps as a whole number: Null and non-numbers raise an error.
+    int WholeNumber(const QString& name) const;
+
+private:
+    struct Value {
+        QString text;
+        bool isNull = true;
+    };
+    const Value& At(int index) const;
+    int IndexOf(const QString& name) const;
+    void NameFields(const QStringList& rawNames);
+
+    QStringList mNames;
+    // Lower-case name to index; -1 marks a name that two fields share.
+    QHash<QString, int> mIndex;
+    std::vector<std::vector<Value>> mRows;
+    size_t mRow = 0;
+};

@@ -1,0 +1,406 @@
+#include "core/clsDB.h"
+
+#include "core/modJetSQL.h"
+#include "platform/FileHelper.h"
+#include "platform/QbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kDuplicate = QStringLiteral(
+    "The changes you requested to the table were not successful because they would create duplicate values in the "
+    "index, primary key, or relationship. Change the data in the field or fields that contain duplicate data, remove "
+    "the index, or redefine the index to permit duplicate entries and try again.");
+
+QString Quoted(const QString& name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString Unbracketed(const QString& name)
+{
+    if (name.size() >= 2 && ((name.front() == QLatin1Char('[') && name.back() == QLatin1Char(']'))
+                             || (name.front() == QLatin1Char('"') && name.back() == QLatin1Char('"'))))
+        return name.mid(1, name.size() - 2);
+    return name;
+}
+
+QString ErrorText(sqlite3* db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// Runs a statement of the database layer's own and returns its rows; its failures are the
+// layer's to report.
+Recordset Query(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK || !statement) {
+        const QString message = ErrorText(db);
+        sqlite3_finalize(statement);
+        throw DbError(message);
+    }
+    try {
+        Recordset rs = Recordset::FromStatement(statement);
+        sqlite3_finalize(statement);
+        return rs;
+    } catch (...) {
+        sqlite3_finalize(statement);
+        throw;
+    }
+}
+
+// One CSV record per element; an empty field (quoted or not) is Null, as the text driver reads it.
+std::vector<std::vector<QString>> ParseCsv(const QString& text)
+{
+    std::vector<std::vector<QString>> records;
+    std::vector<QString> record;
+    QString field;
+    bool quoted = false;
+    bool inQuotes = false;
+    bool pending = false;
+    auto endField = [&] {
+        record.push_back(field.isEmpty() ? QString() : field);
+        field = QString();
+        quoted = false;
+    };
+    auto endRecord = [&] {
+        endField();
+        // A blank line holds no record.
+        if (record.size() > 1 || !record.front().isNull())
+            records.push_back(std::move(record));
+        record.clear();
+        pending = false;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+                    field.append(c);
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else {
+                field.append(c);
+            }
+            continue;
+        }
+        pending = true;
+        if (c == QLatin1Char('"') && field.isEmpty() && !quoted) {
+            inQuotes = true;
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            endField();
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            endRecord();
+        } else {
+            field.append(c);
+        }
+    }
+    if (pending || inQuotes || !field.isEmpty())
+        endRecord();
+    return records;
+}
+
+// Column names from the header row: blanks at the ends are no part of a name; an empty name
+// becomes F and the column's number, and a repeated one takes the number after an underscore.
+QStringList HeaderNames(const std::vector<QString>& header)
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (size_t i = 0; i < header.size(); ++i) {
+        const QString number = QString::number(i + 1);
+        QString name = header[i].trimmed();
+        if (name.isEmpty())
+            name = QStringLiteral("F") + number;
+        if (seen.contains(name.toLower()))
+            name += QLatin1Char('_') + number;
+        seen.insert(name.toLower());
+        names.append(name);
+    }
+    if (names.isEmpty())
+        names.append(QStringLiteral("F1"));
+    return names;
+}
+
+bool IsCsvFile(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("csv") || suffix == QLatin1String("txt") || suffix == QLatin1String("tab")
+           || suffix == QLatin1String("asc");
+}
+
+} // namespace
+
+clsDB::~clsDB()
+{
+    CloseConnection();
+}
+
+bool clsDB::OpenConnection(bool UseAccess)
+{
+    if (IsOpen())
+        return true;
+    if (UseAccess)
+        OpenFile();
+    else
+        OpenFolder();
+    return IsOpen();
+}
+
+void clsDB::CloseConnection()
+{
+    if (mDb)
+        sqlite3_close_v2(mDb);
+    mDb = nullptr;
+    mText = false;
+    mLoaded.clear();
+}
+
+void clsDB::OpenFile()
+{
+    const QFileInfo info(Database);
+    if (Database.isEmpty() || !info.isFile())
+        throw DbError(QStringLiteral("Could not find file '%1'.").arg(Database));
+    const QString unrecognised = QStringLiteral("Unrecognized database format '%1'.").arg(Database);
+    // SQLite takes an empty file for an empty database; the program never made one.
+    if (info.size() == 0)
+        throw DbError(unrecognised);
+    sqlite3* db = nullptr;
+    // Never SQLITE_OPEN_CREATE: a mistyped path must fail, not leave an empty database behind.
+    const int flags = ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(QFile::encodeName(Database).constData(), &db, flags, nullptr) != SQLITE_OK) {
+        const QString message = db ? ErrorText(db) : QStringLiteral("out of memory");
+        sqlite3_close_v2(db);
+        throw DbError(message);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 3000);
+    // Any file "opens"; the first read tells whether it is a database.
+    const int probe = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master; PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
+    if (probe != SQLITE_OK) {
+        const QString message = (probe & 0xFF) == SQLITE_NOTADB ? unrecognised : ErrorText(db);
+        sqlite3_close_v2(db);
+        throw DbError(message);
+    }
+    modJetSQL::RegisterFunctions(db);
+    mDb = db;
+    mText = false;
+}
+
+void clsDB::OpenFolder()
+{
+    if (Database.isEmpty() || !QFileInfo(Database).isDir())
+        throw DbError(QStringLiteral("'%1' is not a valid path.").arg(Database));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw DbError(QStringLiteral("out of memory"));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    modJetSQL::RegisterFunctions(db);
+    mDb = db;
+    mText = true;
+    mLoaded.clear();
+}
+
+// A folder may hold many large files: only those a statement names are read, once.
+void clsDB::LoadCsvTables(const QString& sql)
+{
+    const QStringList files = QDir(Database).entryList(QDir::Files);
+    for (const QString& file : files) {
+        if (!mLoaded.contains(file) && IsCsvFile(file) && sql.contains(file, Qt::CaseInsensitive))
+            LoadCsvTable(file);
+    }
+}
+
+void clsDB::LoadCsvTable(const QString& fileName)
+{
+    QFile file(QDir(Database).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("Could not read file '%1'.").arg(file.fileName()));
+    const auto records = ParseCsv(FileHelper::DecodeText(file.readAll()));
+    const QStringList names = HeaderNames(records.empty() ? std::vector<QString>() : records.front());
+    QStringList columns;
+    for (const QString& name : names)
+        columns.append(Quoted(name) + QStringLiteral(" TEXT"));
+    Query(mDb, QStringLiteral("CREATE TABLE %1 (%2)").arg(Quoted(fileName), columns.join(QStringLiteral(", "))));
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(Quoted(fileName), marks.join(QStringLiteral(", ")));
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(mDb, insert.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        throw DbError(ErrorText(mDb));
+    sqlite3_exec(mDb, "BEGIN", nullptr, nullptr, nullptr);
+    for (size_t r = 1; r < records.size(); ++r) {
+        const auto& record = records[r];
+        for (int c = 0; c < names.size(); ++c) {
+            const size_t at = static_cast<size_t>(c);
+            if (at < record.size() && !record[at].isNull()) {
+                const QByteArray value = record[at].toUtf8();
+                sqlite3_bind_text(statement, c + 1, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_null(statement, c + 1);
+            }
+        }
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+    sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(statement);
+    mLoaded.insert(fileName);
+}
+
+Recordset clsDB::Execute(const QString& sql)
+{
+    if (!OpenConnection(true))
+        return Recordset();
+    if (mText)
+        LoadCsvTables(sql);
+    const QString lite = modJetSQL::ToSQLite(sql, mText ? QStringList(mLoaded.begin(), mLoaded.end()) : QStringList());
+    const QByteArray utf8 = lite.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    const int prepared = sqlite3_prepare_v2(mDb, utf8.constData(), -1, &statement, &tail);
+    if (prepared != SQLITE_OK)
+        Fail(prepared, lite);
+    if (!statement)
+        throw DbError(QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'."));
+    // One statement per call: a second one riding on a value would run unseen.
+    if (!QString::fromUtf8(tail).remove(QLatin1Char(';')).trimmed().isEmpty()) {
+        sqlite3_finalize(statement);
+        throw DbError(QStringLiteral("Characters found after end of SQL statement."));
+    }
+    const bool writes = !sqlite3_stmt_readonly(statement);
+    try {
+        Recordset rs = Recordset::FromStatement(statement);
+        sqlite3_finalize(statement);
+        mChanges = writes ? sqlite3_changes(mDb) : 0;
+        return rs;
+    } catch (const DbError&) {
+        const int code = sqlite3_extended_errcode(mDb);
+        sqlite3_finalize(statement);
+        Fail(code, lite);
+    }
+}
+
+// The database's refusals in the words the program's message box knows.
+void clsDB::Fail(int code, const QString& sql)
+{
+    const QString message = ErrorText(mDb);
+    const bool deletes = sql.trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+    const bool updates = sql.trimmed().startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive);
+    switch (code) {
+    case SQLITE_CONSTRAINT_FOREIGNKEY: {
+        const QString related = deletes || updates ? RelatedRecordsTable(sql) : QString();
+        if (!related.isEmpty())
+            throw DbError(QStringLiteral("The record cannot be deleted or changed because table '%1' includes related records.").arg(related));
+        const QString required = deletes ? QString() : RequiredRecordTable(sql);
+        if (!required.isEmpty())
+            throw DbError(QStringLiteral("You cannot add or change a record because a related record is required in table '%1'.").arg(required));
+        throw DbError(message);
+    }
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        throw DbError(kDuplicate);
+    case SQLITE_CONSTRAINT_NOTNULL: {
+        const QString field = message.section(QStringLiteral(": "), 1);
+        throw DbError(QStringLiteral("The field '%1' cannot contain a Null value because the Required property for this field is set to True.  Enter a value in this field.").arg(field));
+    }
+    default:
+        break;
+    }
+    switch (code & 0xFF) {
+    case SQLITE_READONLY: throw DbError(QStringLiteral("Cannot update.  Database or object is read-only."));
+    case SQLITE_NOTADB: throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(Database));
+    default: throw DbError(message);
+    }
+}
+
+// SQLite refuses the delete without naming who holds on to the row: the table is the one whose
+// foreign key points at the rows the statement meant, and that has rows pointing there.
+QString clsDB::RelatedRecordsTable(const QString& sql)
+{
+    static const QRegularExpression deleteForm(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(\\[[^\\]]+\\]|\"[^\"]+\"|[\\w.]+)\\s*(?:WHERE\\s+(.*?))?[\\s;]*$"),
+                                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression updateForm(QStringLiteral("^\\s*UPDATE\\s+(\\[[^\\]]+\\]|\"[^\"]+\"|[\\w.]+)\\s+SET\\s"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QString target;
+    QString where;
+    if (const auto m = deleteForm.match(sql); m.hasMatch()) {
+        target = Unbracketed(m.captured(1));
+        where = m.captured(2);
+    } else if (const auto u = updateForm.match(sql); u.hasMatch()) {
+        target = Unbracketed(u.captured(1));
+        const qsizetype at = sql.lastIndexOf(QLatin1String(" WHERE "), -1, Qt::CaseInsensitive);
+        if (at > 0)
+            where = sql.mid(at + 7);
+    }
+    if (target.isEmpty())
+        return QString();
+    try {
+        QString firstReferrer;
+        Recordset tables = Query(mDb, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        for (; !tables.AtEnd(); tables.MoveNext()) {
+            const QString child = tables.Text(0);
+            Recordset keys = Query(mDb, QStringLiteral("PRAGMA foreign_key_list(%1)").arg(Quoted(child)));
+            for (; !keys.AtEnd(); keys.MoveNext()) {
+                if (keys.Text(QStringLiteral("table")).compare(target, Qt::CaseInsensitive) != 0)
+                    continue;
+                if (firstReferrer.isEmpty())
+                    firstReferrer = child;
+                QString parentColumn = keys.Text(QStringLiteral("to"));
+                if (parentColumn.isEmpty()) {
+                    QString literal = target;
+                    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+                    Recordset info = Query(mDb, QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE pk = 1").arg(literal));
+                    parentColumn = info.AtEnd() ? QStringLiteral("rowid") : info.Text(0);
+                }
+                const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (SELECT %3 FROM %4%5)")
+                                          .arg(Quoted(child), Quoted(keys.Text(QStringLiteral("from"))), Quoted(parentColumn),
+                                               Quoted(target), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+                Recordset found = Query(mDb, count);
+                if (!found.AtEnd() && found.Text(0).toLongLong() > 0)
+                    return child;
+            }
+        }
+        return firstReferrer;
+    } catch (const DbError&) {
+        return QString();
+    }
+}
+
+// The table whose row an insert or update of a referring row needs.
+QString clsDB::RequiredRecordTable(const QString& sql)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(?:INSERT\\s+INTO|UPDATE)\\s+(\\[[^\\]]+\\]|\"[^\"]+\"|[\\w.]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = form.match(sql);
+    if (!m.hasMatch())
+        return QString();
+    try {
+        Recordset keys = Query(mDb, QStringLiteral("PRAGMA foreign_key_list(%1)").arg(Quoted(Unbracketed(m.captured(1)))));
+        return keys.AtEnd() ? QString() : keys.Text(QStringLiteral("table"));
+    } catch (const DbError&) {
+        return QString();
+    }
+}
+
+clsDB& gDB()
+{
+    static clsDB db;
+    return db;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// One database connection: an SQLite database file (the program database read-write, the
+// sibling product's databases read-only) or a folder of CSV files read as tables; runs the
+// program's Jet-dialect SQL on it and hands back the rows.
+#include "core/Recordset.h"
+
+#include <QSet>
+#include <QString>
+
+struct sqlite3;
+
+class clsDB {
+public:
+    // Kept for the program's callers; SQLite files carry no user name or password.
+    QString UserName;
+    QString Password;
+    // The database file (database form) or the folder of the CSV files (text form).
+    QString Database;
+    // Database form only: open the file read-only, so that every write is refused.
+    bool ReadOnly = false;
+
+    clsDB() = default;
+    ~clsDB();
+    clsDB(const clsDB&) = delete;
+    clsDB& operator=(const clsDB&) = delete;
+
+    // Opens the connection unless one is open: UseAccess true opens the database file of
+    // Database (never creating it; a missing file or one that is not a database raises DbError),
+    // false opens the folder of CSV files (each file a table named by its file name with its
+    // extension, header row as column names, every value text as written). Returns whether a
+    // connection is open afterwards. An open connection stays as it is, whatever UseAccess says.
+    bool OpenConnection(bool UseAccess = true);
+    // Closes the connection when it is open.
+    void CloseConnection();
+    bool IsOpen() const { return mDb != nullptr; }
+    // True while the open connection reads a folder of CSV files.
+    bool IsText() const { return mText; }
+    // The SQLite handle of the open connection, or nullptr.
+    sqlite3* Connection() const { return mDb; }
+
+    // Runs one Jet-dialect statement (opening the database form first when nothing is open) and
+    // returns its rows; statements that return none give an empty recordset. Every failure,
+    // including a related record that blocks a delete and a duplicate key, raises DbError with
+    // the database's text.
+    Recordset Execute(const QString& sql);
+    // The rows that the last INSERT, UPDATE or DELETE run by Execute changed.
+    int RowsAffected() const { return mChanges; }
+
+private:
+    void OpenFile();
+    void OpenFolder();
+    void LoadCsvTables(const QString& sql);
+    void LoadCsvTable(const QString& fileName);
+    [[noreturn]] void Fail(int code, const QString& sql);
+    QString RelatedRecordsTable(const QString& sql);
+    QString RequiredRecordTable(const QString& sql);
+
+    sqlite3* mDb = nullptr;
+    bool mText = false;
+    // Text form: the files of the folder already read into tables.
+    QSet<QString> mLoaded;
+    int mChanges = 0;
+};
+
+// The program database.
+clsDB& gDB();
