@@ -183,6 +183,10 @@ void clsRTFMaster::ResetCells()
 
 void clsRTFMaster::RTFClose()
 {
+    // A document must end with a paragraph after its last table row. Where the rows fill the
+    // page to its bottom margin, as a full sheet of labels does, LibreOffice moves that empty
+    // paragraph onto a blank extra page; holding only hidden text, it takes no room at all.
+    Write(QStringLiteral("\\pard\\plain\\v\\fs2\\~"), 0);
     Write(QStringLiteral("}"), 0);
     mFile.CloseFile();
     mWriting = false;

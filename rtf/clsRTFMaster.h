@@ -77,7 +77,8 @@ public:
     // leaves it to the reader. The row stays for printing again.
     void PrintCells(bool RowHeader, int RTF_HEIGHT);
     void ResetCells();
-    // Ends the document and gives it its real name.
+    // Ends the document, its closing paragraph hidden so that rows filling the page leave no
+    // blank page after them, and gives it its real name.
     void RTFClose();
     // Starts the document (replacing nothing: see FILE_NAME) and writes its head.
     void RTFOpen();

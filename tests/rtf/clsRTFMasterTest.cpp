@@ -15,6 +15,9 @@
 
 namespace {
 
+// What every document ends with: a closing paragraph of hidden text, then the brace.
+const QString kEnding = QStringLiteral("\\pard\\plain\\v\\fs2\\~}");
+
 QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);
@@ -124,6 +127,7 @@ TEST(clsRTFMaster, TheLabelSheetExampleIsWrittenPieceByPiece)
         {"\\intbl\\ql\\sb30\\sa30 \\f0\\cf1\\fs18 \\cell\\pard", 0},
         {"\\intbl\\row", 1},
         {"\\pard", 1},
+        {"\\pard\\plain\\v\\fs2\\~", 0},
         {"}", 0},
     };
     // Each cell definition is three pieces of flag 0, shown above joined by "|".
@@ -358,7 +362,7 @@ TEST(clsRTFMaster, StylesAreAppliedOnceSoARowPrintedAgainIsPlain)
     writer.RTFClose();
     const QString document = Pieces(writer.FULL_FILE_NAME());
     EXPECT_TRUE(document.contains("\\sa0 \\i \\b Name \\b0 \\i0\\cell")) << document.toStdString();
-    EXPECT_TRUE(document.endsWith("\\sa0 Name\\cell\\pard\\intbl\\row\\pard}")) << document.toStdString();
+    EXPECT_TRUE(document.endsWith("\\sa0 Name\\cell\\pard\\intbl\\row\\pard" + kEnding)) << document.toStdString();
 }
 
 TEST(clsRTFMaster, ABlankRowKeepsTheCellsPlacesAndDropsTheirContent)
@@ -377,7 +381,8 @@ TEST(clsRTFMaster, ABlankRowKeepsTheCellsPlacesAndDropsTheirContent)
               "\\trowd\\trkeep\\trrh-180\\trgaph45\\trleft0\\trql"
               "\\clvertalb\\cltxlrtb\\clpadl0\\clpadt90\\clpadb90\\clpadr0\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3\\cellx1000"
               "\\clvertalt\\cltxlrtb\\clpadl0\\clpadt0\\clpadb0\\clpadr0\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3\\cellx2000"
-              "\\pard\\intbl\\qc\\sb30\\sa30 \\cell\\pard\\intbl\\ql\\sb30\\sa30 \\cell\\pard\\intbl\\row\\pard}");
+              "\\pard\\intbl\\qc\\sb30\\sa30 \\cell\\pard\\intbl\\ql\\sb30\\sa30 \\cell\\pard\\intbl\\row\\pard" +
+                  kEnding);
 
     writer.ResetCells();
     EXPECT_EQ(writer.RTFCells.Count(), 0);
