@@ -156,8 +156,8 @@ void clsRTFMaster::PrintCells(bool RowHeader, int RTF_HEIGHT)
           0);
     for (const clsRTFCell& cell : RTFCells) {
         Write(cell.RTF_CELL_SHADING_COLOR() + cell.RTF_CELL_BORDER() + cell.RTF_CELL_VERTICAL_ALIGNMENT(), 0);
-        // The top margin goes with \clpadl and the left with \clpadt: with \clpadfl3 and the
-        // like, Word itself reads the two words this way round.
+        // The top margin goes with \clpadl and the left with \clpadt: Word reads the two words
+        // this way round, and LibreOffice follows it.
         Write(QStringLiteral("\\cltxlrtb\\clpadl") + Number(cell.CELL_MARGIN_TOP) + QStringLiteral("\\clpadt") +
                   Number(cell.CELL_MARGIN_LEFT) + QStringLiteral("\\clpadb") + Number(cell.CELL_MARGIN_BOTTOM) +
                   QStringLiteral("\\clpadr") + Number(cell.CELL_MARGIN_RIGHT) +
