@@ -126,13 +126,18 @@ void clsRTFMaster::FontSize(QString& size)
 {
     if (size.trimmed().isEmpty())
         size = QStringLiteral("9");
-    const std::optional<double> points = modNumber::ParseNumber(size);
-    if (!points)
+    Write(QStringLiteral("\\fs") + Number(HalfPoints(size)), 0);
+}
+
+int clsRTFMaster::HalfPoints(const QString& points)
+{
+    const std::optional<double> value = modNumber::ParseNumber(points);
+    if (!value)
         throw QbError(QStringLiteral("Type mismatch"));
     // The half-point value is a 16-bit number in the format.
-    if (std::fabs(*points) > 16383.0)
+    if (std::fabs(*value) > 16383.0)
         throw QbError(QStringLiteral("Overflow"));
-    Write(QStringLiteral("\\fs") + Number(2 * modNumber::RoundHalfEven(*points)), 0);
+    return 2 * modNumber::RoundInt(*value);
 }
 
 void clsRTFMaster::PrintBlankCells(int height)

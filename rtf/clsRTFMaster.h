@@ -68,9 +68,12 @@ public:
     static QString BOLD(const QString& text);
     static QString ITALIC(const QString& text);
     static QString UNDERLINE(const QString& text);
-    // Writes the half-point size; a blank size is first set to "9". A size that is no number
-    // raises "Type mismatch", one beyond 16383 points "Overflow".
+    // Writes "\fs" and the size's HalfPoints; a blank size is first set to "9".
     void FontSize(QString& size);
+    // Twice the size in points taken to a whole number (a half to the even neighbour), as "\fs"
+    // takes it: "10.5" gives 20. A size that is no number raises "Type mismatch", one beyond
+    // 16383 points "Overflow".
+    static int HalfPoints(const QString& points);
     // Prints the current row emptied (no text, border, shading or styles), as a spacer row.
     void PrintBlankCells(int height);
     // Writes the current row; a height above 0 is the exact row height in twips, 0 or below

@@ -215,6 +215,18 @@ TEST(clsRTFMaster, ABlankDefaultSizeBecomesNineAndASizeThatIsNoNumberStopsTheDoc
     }
 }
 
+TEST(clsRTFMaster, FontSizesBecomeWholePointsWrittenAsHalfPoints)
+{
+    struct Case {
+        const char* points;
+        int halfPoints;
+    } cases[] = {{"9", 18}, {"8", 16}, {"10.5", 20}, {"11.5", 24}, {" 12 ", 24}, {"2.5", 4}, {"16383", 32766}};
+    for (const Case& c : cases)
+        EXPECT_EQ(clsRTFMaster::HalfPoints(c.points), c.halfPoints) << c.points;
+    for (const char* bad : {"", "big", "9pt", "16384"})
+        EXPECT_THROW(clsRTFMaster::HalfPoints(bad), QbError) << bad;
+}
+
 TEST(clsRTFMaster, TheTableWidthIsTheWidthBetweenTheMargins)
 {
     struct Case {
