@@ -377,7 +377,8 @@ QString clsDB::RelatedRecordsTable(const QString& sql)
                     return child;
             }
         }
-        return firstReferrer;
+        // A delete that the database refused has a referrer even where the count missed it.
+        return sql.trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive) ? firstReferrer : QString();
     } catch (const DbError&) {
         return QString();
     }

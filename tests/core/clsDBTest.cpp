@@ -84,7 +84,11 @@ TEST(DatabaseConnection, ForeignKeysAreEnforcedAndRefusalsNameTheTableInJetWords
               "The record cannot be deleted or changed because table 'ENVELOPE_DESIGN' includes related records.");
     EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE * FROM FONT_STYLE WHERE FONT_STYLE_ID = 1"); }),
               "The record cannot be deleted or changed because table 'TENT_CARD_DESIGN' includes related records.");
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE FONT_STYLE SET FONT_STYLE_ID = 5 WHERE FONT_STYLE_ID = 2"); }),
+              "The record cannot be deleted or changed because table 'ENVELOPE_DESIGN' includes related records.");
     EXPECT_EQ(ErrorOf([&] { db.Execute("INSERT INTO ENVELOPE_DESIGN VALUES ('2', '7')"); }),
+              "You cannot add or change a record because a related record is required in table 'FONT_STYLE'.");
+    EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE ENVELOPE_DESIGN SET FONT_STYLE_ID = 7 WHERE ENVELOPE_DESIGN_ID = 1"); }),
               "You cannot add or change a record because a related record is required in table 'FONT_STYLE'.");
     EXPECT_TRUE(ErrorOf([&] { db.Execute("INSERT INTO FONT_STYLE VALUES ('1', 'Other')"); }).toUpper().contains("DUPLICATE"));
     EXPECT_TRUE(ErrorOf([&] { db.Execute("UPDATE FONT_STYLE SET FONT_STYLE_NM = 'Default' WHERE FONT_STYLE_ID = 2"); })
