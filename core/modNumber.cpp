@@ -1,5 +1,7 @@
 #include "core/modNumber.h"
 
+#include "platform/QbError.h"
+
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -58,6 +60,22 @@ std::optional<double> ParseNumber(const QString& text)
 double NumberOr(const QString& text, double fallback)
 {
     return ParseNumber(text).value_or(fallback);
+}
+
+double NumberValue(const QString& text)
+{
+    const std::optional<double> value = ParseNumber(text);
+    if (!value)
+        throw QbError(QStringLiteral("Type mismatch"));
+    return *value;
+}
+
+int WholeValue(double value)
+{
+    const double r = std::nearbyint(value);
+    if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max()))
+        throw QbError(QStringLiteral("Overflow"));
+    return static_cast<int>(r);
 }
 
 double LeadingNumber(const QString& text)

@@ -19,6 +19,10 @@ QString NumberText(double value);
 std::optional<double> ParseNumber(const QString& text);
 // ParseNumber, or the fallback when the text is not a number.
 double NumberOr(const QString& text, double fallback);
+// A text that a computation needs as a number: ParseNumber, or QbError "Type mismatch".
+double NumberValue(const QString& text);
+// RoundHalfEven of a value that must fit 32 bits, or QbError "Overflow".
+int WholeValue(double value);
 
 // The leading numeric part of a text, full stop as decimal separator; 0 when there is none
 // ("12.5 pt" -> 12.5, "abc" -> 0).
