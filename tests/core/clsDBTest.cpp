@@ -4,10 +4,10 @@
 #include "platform/QbError.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -298,7 +298,6 @@ protected:
                   "Bob,1e3,plain\r\n");
         // Windows-1252: é is 0xE9, the euro sign 0x80.
         WriteFile(dir.filePath("Temp_2024011545296.csv"), "Name,Price\r\nCaf\xE9,\x80" "5\r\n");
-        WriteFile(dir.filePath("notes.bin"), "not a table");
         db.Database = dir.path();
         ASSERT_TRUE(db.OpenConnection(false));
     }
