@@ -338,9 +338,24 @@ int vbalGrid::AddRow(long itemData, const QString& key)
     return Rows();
 }
 
+// The selection of the other rows stays as it was: removing the selected row leaves none selected.
 void vbalGrid::RemoveRow(int row)
 {
-    delete Item(row);
+    QTreeWidgetItem* item = Item(row);
+    const bool wasSelected = item->isSelected();
+    QList<QTreeWidgetItem*> others = mView->selectedItems();
+    others.removeAll(item);
+    {
+        const QSignalBlocker blocker(mView);
+        delete item;
+        if (wasSelected) {
+            mView->clearSelection();
+            for (QTreeWidgetItem* other : others)
+                other->setSelected(true);
+        }
+    }
+    if (wasSelected)
+        emit SelectionChange();
 }
 
 int vbalGrid::Rows() const
