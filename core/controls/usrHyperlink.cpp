@@ -59,12 +59,16 @@ void usrHyperlink::SetBackColor(long color)
 
 QString usrHyperlink::Caption() const
 {
-    return mCaption->text();
+    return mCaptionText;
 }
 
 void usrHyperlink::SetCaption(const QString& caption)
 {
-    mCaption->setText(caption);
+    mCaptionText = caption;
+    // Captions break lines with CR LF, as stored texts do.
+    QString shown = caption;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    mCaption->setText(shown);
     Refit();
 }
 

@@ -81,6 +81,7 @@ private:
     QLabel* mCaption;
     QLabel* mIcon;
     QPixmap mPicture;
+    QString mCaptionText;
     QString mCode;
     long mForeColor;
     bool mAlwaysUnderline = false;

@@ -127,6 +127,17 @@ TEST(usrHyperlink, AutosizeFitsCaptionAndIconAndOffWrapsWithinTheControl)
     EXPECT_EQ(link.CaptionLabel()->height(), 40);
 }
 
+TEST(usrHyperlink, ACaptionBreaksItsLineAtCrLf)
+{
+    usrHyperlink link;
+    link.show();
+    link.SetCaption(QStringLiteral("Page 1"));
+    const int oneLine = link.height();
+    link.SetCaption(QStringLiteral("Page 1\r\nof 3"));
+    EXPECT_EQ(link.Caption(), QStringLiteral("Page 1\r\nof 3"));
+    EXPECT_GT(link.height(), oneLine);
+}
+
 TEST(usrColor, APlainColourGivesItsChannelsTooltipAndRtfEntry)
 {
     usrColor colour;
