@@ -100,8 +100,11 @@ public:
     }
 
     // Inserts a new row (numbering it first and giving empty fields their defaults) or updates
-    // every non-key column of the row with the object's key. False after an error was shown,
-    // also when an update found no row with the key: the user's changes were not stored.
+    // the row with the object's key. An object that read or wrote that row updates only the
+    // columns it changed since, so that one kept for long (a surface's design) does not put back
+    // what was changed elsewhere meanwhile; any other object writes every non-key column. False
+    // after an error was shown, also when an update found no row with the key: the user's changes
+    // were not stored.
     bool Save(bool AddRecord)
     {
         try {
@@ -113,6 +116,7 @@ public:
                         SetText(f, f.insertDefault);
                 }
                 Self().DB().Execute(InsertStatement());
+                mStoredTexts = StoredTexts();
                 return true;
             }
             const QString update = UpdateStatement();
@@ -121,6 +125,7 @@ public:
             Self().DB().Execute(update);
             if (Self().DB().RowsAffected() == 0)
                 throw QbError(QStringLiteral("The record was not saved: it no longer exists in the database."));
+            mStoredTexts = StoredTexts();
             return true;
         } catch (const std::exception& e) {
             modGeneral::ShowError(e);
@@ -233,6 +238,7 @@ protected:
             else
                 Self().*std::get<int T::*>(f.member) = rs.WholeNumber(f.column);
         }
+        mStoredTexts = StoredTexts();
     }
 
     QString InsertStatement() const
@@ -249,19 +255,24 @@ protected:
                + QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
 
-    // Empty when the table has no column besides its key.
+    // Empty when there is no column to write: the table has none besides its key, or the object
+    // changed none since it read or wrote its row.
     QString UpdateStatement() const
     {
+        const QStringList texts = StoredTexts();
+        const bool sameRow = !mStoredTexts.isEmpty() && mStoredTexts.mid(0, L().keyCount) == texts.mid(0, L().keyCount);
         QStringList sets;
         QStringList keys;
         int index = 0;
         for (const RecordField<T>& f : L().fields) {
             if (!f.stored)
                 continue;
-            if (index++ < L().keyCount)
-                keys.append(f.column + QStringLiteral(" = ") + FieldText(f));
-            else
-                sets.append(f.column + QStringLiteral(" = ") + modGeneral::SQLQuote(FieldText(f), QStringLiteral("NULL")));
+            const QString& text = texts[index];
+            if (index < L().keyCount)
+                keys.append(f.column + QStringLiteral(" = ") + text);
+            else if (!sameRow || text != mStoredTexts[index])
+                sets.append(f.column + QStringLiteral(" = ") + modGeneral::SQLQuote(text, QStringLiteral("NULL")));
+            ++index;
         }
         if (sets.isEmpty())
             return QString();
@@ -270,6 +281,17 @@ protected:
     }
 
 private:
+    // The stored columns' texts in table order, key first.
+    QStringList StoredTexts() const
+    {
+        QStringList texts;
+        for (const RecordField<T>& f : L().fields) {
+            if (f.stored)
+                texts.append(FieldText(f));
+        }
+        return texts;
+    }
+
     T& Self() { return static_cast<T&>(*this); }
     const T& Self() const { return static_cast<const T&>(*this); }
     const RecordLayout<T>& L() const { return Self().Layout(); }
@@ -287,4 +309,7 @@ private:
         else
             Self().*std::get<int T::*>(f.member) = value.toInt();
     }
+
+    // The stored columns as the object last read or wrote them; empty until it meets its row.
+    QStringList mStoredTexts;
 };
