@@ -1,0 +1,47 @@
+#pragma once
+// A contact's name parts put together in the fixed orders that labels and lists print, shared by
+// the contacts of both editions of the sibling planner.
+#include <QString>
+
+class clsContactName {
+public:
+    QString TITLE_TX;
+    QString FIRST_NM;
+    QString MIDDLE_NM;
+    QString LAST_NM;
+    QString SUFFIX_TX;
+    QString NICK_NM;
+    QString ADDRESS_TX;
+    QString GUEST_OF_ID;
+    QString GUEST_OF_FIRST_NM;
+    QString GUEST_OF_LAST_NM;
+
+    // The address on one line: its line breaks become ", ".
+    QString ADDRESS_TX_NO_CRLF() const;
+    QString GUEST_OF_FULL_NM() const;
+    // Set by the readers to TitleFirstMiddleLastSuffix once a row is read.
+    QString FULL_NAME() const { return mFullName; }
+    void SetFULL_NAME(const QString& rsFULL_NAME) { mFullName = rsFULL_NAME; }
+    // The suffix as the name orders append it: JR and SR (with or without a full stop) after a
+    // comma, any other suffix as stored.
+    QString SUFFIX_Text() const;
+    QString FirstLast() const;
+    QString FirstMiddle() const;
+    QString FirstMiddleLast() const;
+    QString FirstMiddleLastSuffix() const;
+    QString LastFirst() const;
+    QString LastFirstMiddle() const;
+    QString LastFirstSuffix() const;
+    QString LastFirstMiddleSuffix() const;
+    QString LastTitleFirst() const;
+    QString NickOrFirstMiddle() const;
+    QString TitleFirstMiddleLastSuffix() const;
+    // As TitleFirstMiddleLastSuffix, but a judge is "The Honorable" on the outer envelope.
+    QString TitleFirstMiddleLastSuffix_OuterEnvelope() const;
+    QString TitleLastOrFirst() const;
+
+private:
+    // The blank before the suffix text: none when the suffix text brings its own comma.
+    QString SuffixSeparator() const;
+    QString mFullName;
+};
