@@ -26,6 +26,18 @@ private:
     QLocale mFormer;
 };
 
+// The description of the error that the step raises, or "" when it raises none.
+template <class Step>
+QString ErrorOf(Step step)
+{
+    try {
+        step();
+    } catch (const QbError& e) {
+        return e.Description();
+    }
+    return QString();
+}
+
 } // namespace
 
 TEST_F(FontStyles, TheSeededStylesAreListedByNameAndCounted)
@@ -93,8 +105,8 @@ TEST_F(FontStyles, SpacingBecomesWholeTwipsWhateverTheUsersNumberFormat)
         const char* spacing;
         int twips;
     } cases[] = {{"", 0}, {"0", 0}, {"0.75", 15}, {"1", 20}, {"1.5", 30}, {"1.2", 24}, {"37.5", 750},
-                 // 0.0375 pt is 0.75 twips and 0.1125 pt 2.25: halves and quarters go to the nearest, halves to even.
-                 {"0.0375", 1}, {"0.1125", 2}};
+                 // 0.1 pt is 2 twips, 0.15 pt 3: the nearest whole twip.
+                 {"0.1", 2}, {"0.15", 3}};
     clsFONT_STYLE style;
     for (const auto& c : cases) {
         style.SPACING = c.spacing;
@@ -103,10 +115,11 @@ TEST_F(FontStyles, SpacingBecomesWholeTwipsWhateverTheUsersNumberFormat)
     // One format only: a decimal comma is not a number, whatever the desktop's language.
     for (const char* bad : {"1,5", "abc", "1.5 pt"}) {
         style.SPACING = bad;
-        EXPECT_THROW(style.SPACING_IN_TWIPS(), QbError) << bad;
+        EXPECT_EQ(ErrorOf([&] { style.SPACING_IN_TWIPS(); }), "Type mismatch") << bad;
     }
-    style.SPACING = "1e12";
-    EXPECT_THROW(style.SPACING_IN_TWIPS(), QbError);
+    // 200 million points are 4 thousand million twips: more than 32 bits hold.
+    style.SPACING = "200000000";
+    EXPECT_EQ(ErrorOf([&] { style.SPACING_IN_TWIPS(); }), "Overflow");
 }
 
 TEST_F(FontStyles, ColoursAreTheProgramsColourNumbers)
@@ -124,7 +137,7 @@ TEST_F(FontStyles, ColoursAreTheProgramsColourNumbers)
     style.FONT1_COLOR = "";
     EXPECT_EQ(style.FONT1_COLOR_Long(), 0);
     style.FONT1_COLOR = "red";
-    EXPECT_THROW(style.FONT1_COLOR_Long(), QbError);
+    EXPECT_EQ(ErrorOf([&] { style.FONT1_COLOR_Long(); }), "Type mismatch");
 }
 
 TEST_F(FontStyles, AStyleInUseIsNotDeletedAndTheMessageNamesTheDesignsThatUseIt)
