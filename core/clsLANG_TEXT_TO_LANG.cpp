@@ -1,18 +1,284 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 
+#include "core/clsApp.h"
+#include "platform/FileHelper.h"
 #include "platform/QbError.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+const QString kFileName = QStringLiteral("quenbrook_lang.csv");
+
+// The translation joined to its base text and language. The condition on LANG_DICT keeps only
+// the texts that have a row in the language asked for.
+const QString kJoinedSelect = QStringLiteral(
+    "SELECT LANG_DICT.LANG_ID, LANG_DICT.LANG_NM, "
+    "LANG_TEXT.LANG_TEXT_ID, LANG_TEXT.LANG_CONSTANT_TX, LANG_TEXT.LANG_TEXT_TX, "
+    "LANG_TEXT_TO_LANG.TRANSLATED_TX "
+    "FROM LANG_DICT RIGHT JOIN (LANG_TEXT LEFT JOIN LANG_TEXT_TO_LANG ON LANG_TEXT.LANG_TEXT_ID = "
+    "LANG_TEXT_TO_LANG.LANG_TEXT_ID) ON LANG_DICT.LANG_ID = LANG_TEXT_TO_LANG.LANG_ID ");
+
+// A language or text number as it may enter a statement: only a whole number does, whatever a
+// setting or an imported file holds.
+int WholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
+QString KeyText(const QString& value, const char* what)
+{
+    const int number = WholeNumber(value);
+    if (number < 0)
+        throw QbError(QStringLiteral("'%1' is not a %2.").arg(value, QLatin1String(what)));
+    return QString::number(number);
+}
+
+QString TableKey(const QString& id)
+{
+    return id + QStringLiteral(" KEY");
+}
+
+// A field of the language file: always quoted, inner quotes doubled, so commas, quotes and line
+// breaks in a text read back as they were.
+QString CsvField(const QString& text)
+{
+    QString inner = text;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+// Standard CSV records: quoted fields may hold the delimiter, doubled quotes and line breaks;
+// blank lines hold no record.
+std::vector<QStringList> CsvRecords(const QString& text, const QString& delimiter)
+{
+    std::vector<QStringList> records;
+    QStringList record;
+    QString field;
+    bool inQuotes = false;
+    bool started = false;
+    auto endRecord = [&] {
+        if (started || !field.isEmpty() || !record.isEmpty()) {
+            record.append(field);
+            records.push_back(record);
+        }
+        record.clear();
+        field.clear();
+        started = false;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (inQuotes) {
+            if (c != QLatin1Char('"'))
+                field.append(c);
+            else if (i + 1 < n && text.at(i + 1) == QLatin1Char('"'))
+                field.append(text.at(++i));
+            else
+                inQuotes = false;
+        } else if (!delimiter.isEmpty() && QStringView(text).mid(i).startsWith(delimiter)) {
+            record.append(field);
+            field.clear();
+            started = true;
+            i += delimiter.size() - 1;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            endRecord();
+        } else if (c == QLatin1Char('"') && field.isEmpty()) {
+            inQuotes = true;
+            started = true;
+        } else {
+            field.append(c);
+        }
+    }
+    endRecord();
+    return records;
+}
+
+} // namespace
+
+const RecordLayout<clsLANG_TEXT_TO_LANG>& clsLANG_TEXT_TO_LANG::Layout() const
+{
+    static const RecordLayout<clsLANG_TEXT_TO_LANG> layout{
+        "LANG_TEXT_TO_LANG",
+        {Column("LANG_TEXT_ID", &clsLANG_TEXT_TO_LANG::LANG_TEXT_ID),
+         Joined("LANG_TEXT_TX", &clsLANG_TEXT_TO_LANG::LANG_TEXT_TX),
+         Column("LANG_ID", &clsLANG_TEXT_TO_LANG::LANG_ID),
+         Joined("LANG_NM", &clsLANG_TEXT_TO_LANG::LANG_NM),
+         Column("TRANSLATED_TX", &clsLANG_TEXT_TO_LANG::TRANSLATED_TX),
+         Joined("LANG_CONSTANT_TX", &clsLANG_TEXT_TO_LANG::LANG_CONSTANT_TX)},
+        kJoinedSelect,
+        "ORDER BY LANG_TEXT.LANG_TEXT_ID",
+        2};
+    return layout;
+}
+
+bool clsLANG_TEXT_TO_LANG::Delete(const QString& rsLANG_TEXT_ID, const QString& rsLANG_ID)
+{
+    try {
+        return Run(QStringLiteral("DELETE * FROM LANG_TEXT_TO_LANG WHERE LANG_TEXT_ID = ") + KeyText(rsLANG_TEXT_ID, "text number")
+                   + QStringLiteral(" AND LANG_ID = ") + KeyText(rsLANG_ID, "language"));
+    } catch (const std::exception& e) {
+        modGeneral::ShowError(e);
+        return false;
+    }
+}
 
 QString clsLANG_TEXT_TO_LANG::GetText(int eLANG_TEXT_ID) const
 {
-    const auto it = mTexts.constFind(eLANG_TEXT_ID);
-    if (it == mTexts.constEnd())
-        throw QbError(QStringLiteral("Interface text %1 is not loaded.").arg(eLANG_TEXT_ID));
-    return it.value();
+    const QString key = TableKey(QString::number(eLANG_TEXT_ID));
+    if (mTable.Contains(key))
+        return mTable.Item(key).TRANSLATED_TX;
+    const auto base = mBase.constFind(eLANG_TEXT_ID);
+    if (base != mBase.constEnd())
+        return base.value();
+    throw QbError(QStringLiteral("Interface text %1 is not loaded.").arg(eLANG_TEXT_ID));
 }
 
-void clsLANG_TEXT_TO_LANG::SetTexts(QHash<int, QString> texts)
+bool clsLANG_TEXT_TO_LANG::OpenRecord(const QString& rsLANG_TEXT_ID, const QString& rsLANG_ID)
 {
-    mTexts = std::move(texts);
+    try {
+        return OpenRecordFrom(kJoinedSelect + QStringLiteral("WHERE LANG_TEXT.LANG_TEXT_ID = ")
+                              + KeyText(rsLANG_TEXT_ID, "text number") + QStringLiteral(" AND LANG_DICT.LANG_ID = ")
+                              + KeyText(rsLANG_ID, "language"));
+    } catch (const std::exception& e) {
+        modGeneral::ShowError(e);
+        return false;
+    }
+}
+
+void clsLANG_TEXT_TO_LANG::ReadTable(const QString& rsLANG_ID)
+{
+    mTable.Clear();
+    const QString language = KeyText(rsLANG_ID, "language");
+    if (language == QLatin1String("1")) {
+        Recordset rs = DB().Execute(QStringLiteral("SELECT LANG_TEXT.* FROM LANG_TEXT ORDER BY LANG_TEXT.LANG_TEXT_ID"));
+        for (; !rs.AtEnd(); rs.MoveNext()) {
+            clsLANG_TEXT_TO_LANG text;
+            text.LANG_ID = QStringLiteral("1");
+            text.LANG_NM = QStringLiteral("English");
+            text.LANG_TEXT_ID = rs.Text(QStringLiteral("LANG_TEXT_ID"));
+            text.LANG_TEXT_TX = rs.Text(QStringLiteral("LANG_TEXT_TX"));
+            text.LANG_CONSTANT_TX = rs.Text(QStringLiteral("LANG_CONSTANT_TX"));
+            text.TRANSLATED_TX = text.LANG_TEXT_TX;
+            const QString key = TableKey(text.LANG_TEXT_ID);
+            mTable.Add(std::move(text), key);
+        }
+        return;
+    }
+    Recordset rs = DB().Execute(kJoinedSelect + QStringLiteral("WHERE LANG_DICT.LANG_ID = ") + language
+                                + QStringLiteral(" ORDER BY LANG_TEXT.LANG_TEXT_ID"));
+    for (; !rs.AtEnd(); rs.MoveNext()) {
+        clsLANG_TEXT_TO_LANG text;
+        text.ReadRow(rs);
+        const QString key = TableKey(text.LANG_TEXT_ID);
+        mTable.Add(std::move(text), key);
+    }
+}
+
+Collection<clsLANG_TEXT_TO_LANG> clsLANG_TEXT_TO_LANG::OpenRecords(const QString& rsLANG_ID)
+{
+    try {
+        ReadTable(rsLANG_ID);
+        return mTable;
+    } catch (const std::exception& e) {
+        modGeneral::ShowError(e);
+        return {};
+    }
+}
+
+void clsLANG_TEXT_TO_LANG::LoadLanguage(const QString& rsLANG_ID)
+{
+    const int language = WholeNumber(rsLANG_ID);
+    if (language <= 1) {
+        mBase.clear();
+        OpenRecords(QStringLiteral("1"));
+        return;
+    }
+    // The base texts stand behind the language, so a text it lacks, or a load that fails half
+    // way, shows in English instead of stopping the window that asks for it.
+    clsLANG_TEXT_TO_LANG base;
+    base.OpenRecords(QStringLiteral("1"));
+    mBase.clear();
+    for (const clsLANG_TEXT_TO_LANG& text : base.mTable)
+        mBase.insert(text.LANG_TEXT_ID.toInt(), text.TRANSLATED_TX);
+    OpenRecords(QString::number(language));
+}
+
+QString clsLANG_TEXT_TO_LANG::CSVPath()
+{
+    return gApp().ReportPath() + QLatin1Char('/') + kFileName;
+}
+
+void clsLANG_TEXT_TO_LANG::PrintCSV()
+{
+    FileHelper file;
+    file.OpenFile(CSVPath(), FileHelper::ForWriting);
+    for (const int language : kFileLanguages) {
+        clsLANG_TEXT_TO_LANG texts;
+        texts.ReadTable(QString::number(language));
+        for (const clsLANG_TEXT_TO_LANG& text : texts.mTable)
+            file.WriteText(QString::number(language) + QLatin1Char(',') + text.LANG_TEXT_ID + QLatin1Char(',')
+                               + CsvField(text.TRANSLATED_TX),
+                           0);
+    }
+    file.ShellOpen(QString());
+}
+
+std::vector<clsLANG_TEXT_TO_LANG> clsLANG_TEXT_TO_LANG::ReadCSV(const QString& path, const QString& delimiter)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw QbError(QStringLiteral("Unable to open file %1: %2").arg(path, file.errorString()));
+    std::vector<clsLANG_TEXT_TO_LANG> texts;
+    for (const QStringList& record : CsvRecords(FileHelper::DecodeText(file.readAll()), delimiter)) {
+        if (record.size() < 3)
+            throw QbError(QStringLiteral("Invalid line in the language file: %1").arg(record.join(delimiter)));
+        clsLANG_TEXT_TO_LANG text;
+        text.LANG_ID = record.at(0);
+        text.LANG_TEXT_ID = record.at(1);
+        text.TRANSLATED_TX = record.at(2);
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+bool clsLANG_TEXT_TO_LANG::Save(bool AddRecord)
+{
+    try {
+        const QString id = KeyText(LANG_TEXT_ID, "text number");
+        const QString language = KeyText(LANG_ID, "language");
+        const QString text = modGeneral::SQLQuote(TRANSLATED_TX, QStringLiteral("NULL"));
+        if (AddRecord)
+            DB().Execute(QStringLiteral("INSERT INTO LANG_TEXT_TO_LANG (LANG_TEXT_ID, LANG_ID, TRANSLATED_TX) VALUES (")
+                         + modGeneral::SQLQuote(id) + QStringLiteral(", ") + modGeneral::SQLQuote(language)
+                         + QStringLiteral(", ") + text + QLatin1Char(')'));
+        else
+            DB().Execute(QStringLiteral("UPDATE LANG_TEXT_TO_LANG SET TRANSLATED_TX = ") + text
+                         + QStringLiteral(" WHERE LANG_TEXT_ID = ") + id + QStringLiteral(" AND LANG_ID = ") + language);
+        return true;
+    } catch (const std::exception& e) {
+        modGeneral::ShowError(e);
+        return false;
+    }
+}
+
+void clsLANG_TEXT_TO_LANG::SetTexts(const QHash<int, QString>& texts)
+{
+    mTable.Clear();
+    mBase.clear();
+    QList<int> numbers = texts.keys();
+    std::sort(numbers.begin(), numbers.end());
+    for (const int number : numbers) {
+        clsLANG_TEXT_TO_LANG text;
+        text.LANG_TEXT_ID = QString::number(number);
+        text.TRANSLATED_TX = texts.value(number);
+        mTable.Add(std::move(text), TableKey(QString::number(number)));
+    }
 }
 
 clsLANG_TEXT_TO_LANG& gLangText()

@@ -1,26 +1,80 @@
 #pragma once
-// The interface texts of one language, looked up by number.
+// One interface text in one language and, as gLangText(), the loaded texts of the interface
+// language that every window looks up by number.
+#include "core/clsRecord.h"
+
 #include <QHash>
 #include <QString>
+#include <vector>
 
-class clsLANG_TEXT_TO_LANG {
+class clsLANG_TEXT_TO_LANG : public clsRecord<clsLANG_TEXT_TO_LANG> {
 public:
+    QString LANG_TEXT_ID;
+    QString LANG_TEXT_TX;
     QString LANG_ID;
     QString LANG_NM;
-    QString LANG_TEXT_ID;
-    QString LANG_CONSTANT_TX;
-    QString LANG_TEXT_TX;
+    // The words shown to the user; for language 1 the base text itself.
     QString TRANSLATED_TX;
+    QString LANG_CONSTANT_TX;
 
-    // The text of that number in the loaded language; a number not loaded raises an error.
+    // Every language the language file holds, in the order it holds them.
+    static constexpr int kFileLanguages[] = {1, 2, 3, 4};
+
+    const RecordLayout<clsLANG_TEXT_TO_LANG>& Layout() const;
+
+    // Deletes the translation of one text into one language.
+    bool Delete(const QString& rsLANG_TEXT_ID, const QString& rsLANG_ID);
+
+    // The text of that number in the loaded language. A text the language lacks gives its base
+    // text, so a missing translation never stops a window; a number without a base text raises
+    // an error.
     QString GetText(int eLANG_TEXT_ID) const;
 
-    // Replaces the loaded texts.
-    void SetTexts(QHash<int, QString> texts);
-    bool IsLoaded() const { return !mTexts.isEmpty(); }
+    // Fills the six fields from one text in one language other than 1; without a row nothing
+    // changes.
+    bool OpenRecord(const QString& rsLANG_TEXT_ID, const QString& rsLANG_ID);
+
+    // Loads the texts of a language into this object's table and returns them in text order,
+    // each keyed by its number followed by " KEY": for language 1 every base text, for another
+    // only the texts translated into it. After an error (shown) it returns nothing and the table
+    // keeps what was read.
+    Collection<clsLANG_TEXT_TO_LANG> OpenRecords(const QString& rsLANG_ID);
+
+    // Makes the texts of a language the loaded ones, with the base texts behind them for what
+    // the language lacks. A value that is no language id loads language 1, and so does a
+    // language whose texts cannot be read (after its error was shown).
+    void LoadLanguage(const QString& rsLANG_ID);
+
+    // Writes the texts of the file's languages into "quenbrook_lang.csv" in the Reports folder
+    // and opens it with the shell. Each line holds the language, the text number and the quoted
+    // text (quotes doubled, line breaks kept inside the quotes), so it reads back unchanged.
+    // Errors reach the caller.
+    void PrintCSV();
+    // The path PrintCSV writes.
+    static QString CSVPath();
+    // The texts of a language file as written by PrintCSV: one record per text with LANG_ID,
+    // LANG_TEXT_ID and TRANSLATED_TX set, fields split at the delimiter. A record of fewer than
+    // three fields, or a file that cannot be read, raises an error.
+    static std::vector<clsLANG_TEXT_TO_LANG> ReadCSV(const QString& path, const QString& delimiter);
+
+    // Updates the translation of the pair (LANG_TEXT_ID, LANG_ID); a pair without a row changes
+    // nothing and still succeeds, so importing a file's base-text lines is harmless. Adding
+    // inserts the pair's row.
+    bool Save(bool AddRecord);
+
+    // Total() counts the translation rows of every language.
+
+    // Replaces the loaded texts (tests and the first message before the database is open).
+    void SetTexts(const QHash<int, QString>& texts);
+    bool IsLoaded() const { return !mTable.IsEmpty() || !mBase.isEmpty(); }
 
 private:
-    QHash<int, QString> mTexts;
+    // Reads a language into the table; errors reach the caller.
+    void ReadTable(const QString& rsLANG_ID);
+
+    Collection<clsLANG_TEXT_TO_LANG> mTable;
+    // The base texts behind a loaded language other than 1.
+    QHash<int, QString> mBase;
 };
 
 clsLANG_TEXT_TO_LANG& gLangText();

@@ -1,0 +1,11 @@
+#pragma once
+// Loading the interface texts of the language the user chose.
+
+namespace modStrings {
+
+// Refills gLangText() with the texts of gApp().Lang(); a value that names no language loads the
+// base texts. Called at start-up once the program database is open and after each change of
+// language.
+void LoadStrings();
+
+} // namespace modStrings
