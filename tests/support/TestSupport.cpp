@@ -47,11 +47,21 @@ QAction* ScriptedUi::ExecMenu(QMenu* menu, const QPoint&)
     menuPicks.pop_front();
     if (pick.isEmpty())
         return nullptr;
-    for (QAction* action : menu->actions()) {
-        if (action->text() == pick) {
-            action->trigger();
-            return action;
+    // Entries of sub-menus are found too, as a user reaches them through their parent.
+    const std::function<QAction*(QMenu*)> find = [&](QMenu* level) -> QAction* {
+        for (QAction* action : level->actions()) {
+            if (action->text() == pick && !action->menu())
+                return action;
+            if (QMenu* sub = action->menu()) {
+                if (QAction* found = find(sub))
+                    return found;
+            }
         }
+        return nullptr;
+    };
+    if (QAction* action = find(menu)) {
+        action->trigger();
+        return action;
     }
     ADD_FAILURE() << "menu has no entry " << pick.toStdString();
     return nullptr;

@@ -1,0 +1,63 @@
+#pragma once
+// The surfaces' pop-up menu: items added one by one with icons from an image list, check marks,
+// disabled items, sub-menus and column breaks (a caption starting with "|"); it reports the item
+// picked by its index. Opening goes through the program's modal runner.
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class ImageList;
+class QMenu;
+class QWidget;
+
+class PopupMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit PopupMenu(QWidget* ownerWindow = nullptr);
+    ~PopupMenu() override;
+
+    // The window the menu opens over; ShowAt's point is relative to it.
+    QWidget* OwnerWindow = nullptr;
+    // Where AddItem's icon indexes point (the shared icon list); none shows no icons.
+    const ImageList* Images = nullptr;
+    int MenuStyle = 1;
+    bool ShowFlag = false;
+
+    // Adds an item under a parent (0: the top level) and returns its index, counted from 1. A
+    // caption "-" is a separator; "|" at the front starts a new column and is not shown.
+    int AddItem(const QString& caption, const QString& helpText = QString(), long itemData = 0, int parent = 0,
+                int icon = -1, int reserved = 0, bool enabled = true, const QString& key = QString());
+    int Count() const { return static_cast<int>(mItems.size()); }
+    QString Caption(int index) const;
+    long ItemData(int index) const;
+    bool ItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool enabled);
+    bool ItemChecked(int index) const;
+    void SetItemChecked(int index, bool checked);
+
+    // Opens the menu at a point in twips relative to the owner window; a pick raises Click.
+    void ShowAt(double x, double y);
+
+signals:
+    void Click(int ItemNumber);
+
+private:
+    struct Item {
+        QString caption;
+        long data = 0;
+        int parent = 0;
+        int icon = -1;
+        bool enabled = true;
+        bool checked = false;
+    };
+    const Item& At(int index) const;
+    bool HasChildren(int index) const;
+    void BuildLevel(QMenu* menu, int parent);
+    void BuildColumns(QMenu* menu, int parent);
+    void AddLeafAction(QMenu* menu, int index, bool visible);
+
+    std::vector<Item> mItems;
+    std::unique_ptr<QMenu> mMenu;
+    int mChosen = 0;
+};

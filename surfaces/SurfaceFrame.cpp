@@ -1,0 +1,147 @@
+#include "surfaces/SurfaceFrame.h"
+
+#include "core/controls/usrHyperlink.h"
+#include "core/modColor.h"
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "platform/QbError.h"
+#include "surfaces/modSurfacePictures.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+QLabel* Picture(QWidget* parent, const QPixmap& pixmap)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(pixmap);
+    label->resize(pixmap.size());
+    return label;
+}
+} // namespace
+
+SurfaceFrame::SurfaceFrame(QWidget* surface)
+{
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    picTop = new QWidget(surface);
+    picTop->setAutoFillBackground(true);
+    QPalette palette = picTop->palette();
+    palette.setColor(QPalette::Window, QColor(234, 255, 235));
+    picTop->setPalette(palette);
+    picTop->setGeometry(0, 0, surface->width(), 300 / px.y);
+
+    QFont linkFont(QStringLiteral("Verdana"));
+    linkFont.setPointSizeF(8.25);
+    linkStyle = new usrHyperlink(picTop);
+    linkPage = new usrHyperlink(picTop);
+    for (usrHyperlink* link : {linkStyle, linkPage}) {
+        link->SetFont(linkFont);
+        link->SetForeColor(modColor::RgbColor(23, 96, 23));
+    }
+    linkStyle->SetIndentCaptionLeft(21);
+    linkStyle->SetCaption(QStringLiteral("Style:"));
+    linkPage->SetCaption(QStringLiteral("Page"));
+    linkStyle->move(0, (picTop->height() - linkStyle->height()) / 2);
+
+    const int arrowSize = 240 / px.x;
+    for (int i = 0; i < 2; ++i) {
+        imgPage[i] = Picture(picTop, modSurfacePictures::PageArrow(i == 1, arrowSize));
+        imgPage[i]->setToolTip(i == 0 ? QStringLiteral("Previous page") : QStringLiteral("Next page"));
+        modGeneral::SetHandCursor(imgPage[i]);
+        imgPage[i]->move(0, (picTop->height() - arrowSize) / 2);
+        imgPage[i]->hide();
+    }
+    imgTopArrow = Picture(surface, modSurfacePictures::MarginArrow('d'));
+    imgBottomArrow = Picture(surface, modSurfacePictures::MarginArrow('u'));
+    imgLeftArrow = Picture(surface, modSurfacePictures::MarginArrow('r'));
+    imgRightArrow = Picture(surface, modSurfacePictures::MarginArrow('l'));
+    ArrowsInvisible();
+}
+
+void SurfaceFrame::FitBar(int surfaceWidth)
+{
+    picTop->resize(surfaceWidth, picTop->height());
+}
+
+void SurfaceFrame::PositionPageLinks(int surfaceWidth)
+{
+    imgPage[1]->move(surfaceWidth - imgPage[1]->width() - 3, imgPage[1]->y());
+    linkPage->move(imgPage[1]->x() - linkPage->width() - 5, (picTop->height() - linkPage->height()) / 2);
+    imgPage[0]->move(linkPage->x() - imgPage[0]->width() - 3, imgPage[0]->y());
+}
+
+void SurfaceFrame::ShowPageArrows(bool previous, bool next)
+{
+    imgPage[0]->setVisible(previous);
+    imgPage[1]->setVisible(next);
+}
+
+void SurfaceFrame::PlaceArrowsBesidePage(const QRect& page)
+{
+    imgTopArrow->move(imgTopArrow->x(), page.top() - 5);
+    imgBottomArrow->move(imgBottomArrow->x(), page.top() + page.height() + 2);
+    imgLeftArrow->move(page.left() - 5, imgLeftArrow->y());
+    imgRightArrow->move(page.left() + page.width() + 2, imgRightArrow->y());
+}
+
+void SurfaceFrame::ArrowsInvisible()
+{
+    for (QLabel* arrow : {imgTopArrow, imgBottomArrow, imgLeftArrow, imgRightArrow})
+        arrow->hide();
+}
+
+void SurfaceFrame::ArrowsVisible(bool rbShowTopBottomArrows)
+{
+    imgTopArrow->setVisible(rbShowTopBottomArrows);
+    imgBottomArrow->setVisible(rbShowTopBottomArrows);
+    imgLeftArrow->setVisible(!rbShowTopBottomArrows);
+    imgRightArrow->setVisible(!rbShowTopBottomArrows);
+}
+
+void SurfaceFrame::ArrowsPosition(int e, int lineTwips)
+{
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    if (e == 2 || e == 3) {
+        const int y = modNumber::RoundInt(static_cast<double>(lineTwips - 2 * px.y) / px.y);
+        imgLeftArrow->move(imgLeftArrow->x(), y);
+        imgRightArrow->move(imgRightArrow->x(), y);
+    } else if (e == 4 || e == 5) {
+        const int x = modNumber::RoundInt(static_cast<double>(lineTwips - 2 * px.x) / px.x);
+        imgTopArrow->move(x, imgTopArrow->y());
+        imgBottomArrow->move(x, imgBottomArrow->y());
+    }
+}
+
+QPoint SurfaceFrame::EditorPosition(const QWidget* surface, const QWidget* editor, int anchorLeft, int anchorTop, int extraHeight)
+{
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    const QRect screenArea = surface->screen() ? surface->screen()->geometry() : QRect(0, 0, 800, 600);
+    const int screenWidth = screenArea.width() * px.x;
+    const int screenHeight = screenArea.height() * px.y;
+    const int editorWidth = editor->width() * px.x;
+    const int editorHeight = editor->height() * px.y;
+    int x = anchorLeft;
+    if (x + editorWidth > screenWidth)
+        x = screenWidth - editorWidth - 10 * px.x;
+    int y = anchorTop;
+    if (y + extraHeight + 75 * px.y > screenHeight)
+        y = modNumber::RoundInt((screenHeight - editorHeight) / 2.0);
+    return {modNumber::RoundInt(static_cast<double>(x) / px.x), modNumber::RoundInt(static_cast<double>(y) / px.y)};
+}
+
+void IgnoringErrors(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+double DesignMeasure(const QString& text)
+{
+    const std::optional<double> value = modNumber::ParseNumber(text);
+    if (!value)
+        throw QbError(QStringLiteral("Type mismatch"));
+    return *value;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The parts both design surfaces share around their page: the top bar with the Style link, the
+// Page link between the two page arrows, the four margin markers, and the placing of the text
+// editor beside what it edits.
+#include "surfaces/modSurfaceGeometry.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QWidget;
+class usrHyperlink;
+
+class SurfaceFrame {
+public:
+    // Builds the parts on the surface: the bar 300 twips high, the markers hidden.
+    explicit SurfaceFrame(QWidget* surface);
+
+    QWidget* picTop;
+    usrHyperlink* linkStyle;
+    usrHyperlink* linkPage;
+    QLabel* imgPage[2];
+    QLabel* imgTopArrow;
+    QLabel* imgBottomArrow;
+    QLabel* imgLeftArrow;
+    QLabel* imgRightArrow;
+
+    // The bar follows the surface's width.
+    void FitBar(int surfaceWidth);
+    // Lines the page arrows and the Page link up at the bar's right end.
+    void PositionPageLinks(int surfaceWidth);
+    void ShowPageArrows(bool previous, bool next);
+    // Puts the margin markers beside the page (pixels).
+    void PlaceArrowsBesidePage(const QRect& page);
+    void ArrowsInvisible();
+    void ArrowsVisible(bool rbShowTopBottomArrows);
+    // Lines the markers up with a margin line (2 top, 3 bottom: its Y; 4 left, 5 right: its X;
+    // in twips); other codes move nothing.
+    void ArrowsPosition(int e, int lineTwips);
+
+    // Where the text editor opens, in pixels on the screen: at the anchor (twips on the screen),
+    // pulled inside the screen's right edge, and centred down the screen when the anchor plus
+    // the extra height (twips) would pass its bottom.
+    static QPoint EditorPosition(const QWidget* surface, const QWidget* editor, int anchorLeft, int anchorTop, int extraHeight);
+};
+
+// Runs one layout step; an error there skips only that step.
+void IgnoringErrors(const std::function<void()>& step);
+// A measure or count of a design record: its decimal text as a number; anything else raises the
+// type-mismatch error.
+double DesignMeasure(const QString& text);

@@ -1,0 +1,119 @@
+#include "surfaces/clsTextLines.h"
+
+#include "core/modColor.h"
+#include "core/modNumber.h"
+#include "surfaces/modSurfaceGeometry.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+LineFont LineFontOf(const clsFONT_STYLE& style, int fontNumber)
+{
+    if (fontNumber == 1)
+        return {style.FONT1_NM, style.FONT1_SIZE, style.FONT1_BOLD_Boolean(), style.FONT1_ITALIC_Boolean(),
+                style.FONT1_UNDERLINE_Boolean(), style.FONT1_COLOR_Long()};
+    return {style.FONT2_NM, style.FONT2_SIZE, style.FONT2_BOLD_Boolean(), style.FONT2_ITALIC_Boolean(),
+            style.FONT2_UNDERLINE_Boolean(), style.FONT2_COLOR_Long()};
+}
+
+clsTextLines::clsTextLines(double pointSize)
+{
+    TextLine first;
+    first.font = QFont(QStringLiteral("Verdana"));
+    first.font.setPointSizeF(pointSize);
+    mLines.push_back(first);
+}
+
+void clsTextLines::SetTop(const QString& top, const LineFont& font1)
+{
+    mLines.resize(1);
+    mLines[0].text.clear();
+    mLines[0].tag = 1;
+    if (top.isEmpty())
+        return;
+    const QStringList parts = top.split(kCrLf);
+    mLines[0].text = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        AddLines(parts[i], 1, font1);
+}
+
+void clsTextLines::AddBottom(const QString& bottom, const LineFont& font2)
+{
+    if (bottom.isEmpty())
+        return;
+    for (const QString& part : bottom.split(kCrLf))
+        AddLines(part, 2, font2);
+}
+
+void clsTextLines::AddLines(const QString& text, int tag, const LineFont& font)
+{
+    TextLine line;
+    line.font = mLines.front().font;
+    SetFont(line, font);
+    line.text = text;
+    line.tag = tag;
+    mLines.push_back(line);
+}
+
+void clsTextLines::SetFont(TextLine& line, const LineFont& font)
+{
+    // An empty style (no design loaded) names no face: the line keeps the one it has.
+    if (!font.name.isEmpty())
+        line.font.setFamily(font.name);
+    line.font.setBold(font.bold);
+    line.font.setItalic(font.italic);
+    line.font.setUnderline(font.underline);
+    line.color = modColor::ToQColor(font.color);
+}
+
+void clsTextLines::ApplyFonts(const LineFont& font1, const LineFont& font2)
+{
+    for (TextLine& line : mLines)
+        SetFont(line, line.tag == 1 ? font1 : font2);
+}
+
+void clsTextLines::ApplyZoom(const LineFont& font1, const LineFont& font2, double zoom)
+{
+    for (TextLine& line : mLines) {
+        const std::optional<double> size = modNumber::ParseNumber(line.tag == 1 ? font1.size : font2.size);
+        if (size && *size * zoom > 0)
+            line.font.setPointSizeF(*size * zoom);
+    }
+}
+
+int clsTextLines::Width(int i) const
+{
+    const TextLine& line = Line(i);
+    if (line.boxWidth > 0)
+        return line.boxWidth;
+    return QFontMetrics(line.font).horizontalAdvance(line.text) * modSurfaceGeometry::CurrentPixelTwips().x;
+}
+
+int clsTextLines::Height(int i) const
+{
+    return QFontMetrics(Line(i).font).height() * modSurfaceGeometry::CurrentPixelTwips().y;
+}
+
+int clsTextLines::LineAt(double x, double y) const
+{
+    for (int i = 1; i <= Count(); ++i) {
+        const TextLine& line = Line(i);
+        if (line.visible && x >= line.left && x <= line.left + Width(i) && y >= line.top && y <= line.top + Height(i))
+            return i;
+    }
+    return 0;
+}
+
+QString clsTextLines::JoinedText() const
+{
+    QStringList texts;
+    for (const TextLine& line : mLines)
+        texts << line.text;
+    return texts.join(kCrLf);
+}

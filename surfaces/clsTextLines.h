@@ -1,0 +1,72 @@
+#pragma once
+// The lines of text a label cell or an envelope address shows: the lines of the top text in
+// font 1, then those of the bottom text in font 2, each sized to its text at the surface's zoom.
+// Positions and sizes are in twips; the owning control places and paints them.
+#include "designs/clsFONT_STYLE.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <vector>
+
+// One font of a font style as the surfaces use it; the size stays text until it is applied.
+struct LineFont {
+    QString name;
+    QString size;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    long color = 0;
+};
+
+// Font 1 or font 2 of a font style.
+LineFont LineFontOf(const clsFONT_STYLE& style, int fontNumber);
+
+struct TextLine {
+    QString text;
+    int tag = 1; // 1: a line of the top text (font 1); 2: of the bottom text (font 2)
+    QFont font;
+    QColor color = Qt::black;
+    int left = 0;
+    int top = 0;
+    // 0: the line is as wide as its text; otherwise its box width, the text aligned in it.
+    int boxWidth = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool visible = true;
+};
+
+class clsTextLines {
+public:
+    // Line 1 starts empty, in Verdana at the given size (the label cell's 6.75 points).
+    explicit clsTextLines(double pointSize = 6.75);
+
+    // Replaces every line by the lines of the top text, split at CR LF (an empty text leaves
+    // one empty line 1); new lines take font 1.
+    void SetTop(const QString& top, const LineFont& font1);
+    // Adds the lines of the bottom text after the lines present, in font 2; "" adds none.
+    void AddBottom(const QString& bottom, const LineFont& font2);
+
+    // Gives every line the name, styles and colour of its font; sizes are left alone.
+    void ApplyFonts(const LineFont& font1, const LineFont& font2);
+    // Sizes every line to its font's size times the zoom. A size that is not a positive number
+    // leaves that line's size as it was, so the rest still draws.
+    void ApplyZoom(const LineFont& font1, const LineFont& font2, double zoom);
+
+    int Count() const { return static_cast<int>(mLines.size()); }
+    // Line i, counted from 1.
+    TextLine& Line(int i) { return mLines[static_cast<size_t>(i - 1)]; }
+    const TextLine& Line(int i) const { return mLines[static_cast<size_t>(i - 1)]; }
+    // The line's width and height in twips, as its text measures in its font.
+    int Width(int i) const;
+    int Height(int i) const;
+    // The first visible line under a point in twips, 0 when none.
+    int LineAt(double x, double y) const;
+    // The texts of all lines joined by CR LF.
+    QString JoinedText() const;
+
+    static void SetFont(TextLine& line, const LineFont& font);
+
+private:
+    void AddLines(const QString& text, int tag, const LineFont& font);
+    std::vector<TextLine> mLines;
+};

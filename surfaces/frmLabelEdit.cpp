@@ -1,0 +1,176 @@
+#include "surfaces/frmLabelEdit.h"
+
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/modGradient.h"
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "surfaces/modSurfaceGeometry.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A rectangle given in twips, as the window's layout is measured.
+QRect Twips(int left, int top, int width, int height)
+{
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    return {modNumber::RoundInt(static_cast<double>(left) / px.x), modNumber::RoundInt(static_cast<double>(top) / px.y),
+            modNumber::RoundInt(static_cast<double>(width) / px.x), modNumber::RoundInt(static_cast<double>(height) / px.y)};
+}
+
+QLabel* Caption(QWidget* parent, int left, int top)
+{
+    auto* label = new QLabel(parent);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(6.75);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setTextFormat(Qt::PlainText);
+    label->move(Twips(left, top, 0, 0).topLeft());
+    return label;
+}
+} // namespace
+
+frmLabelEdit::frmLabelEdit(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmLabelEdit"));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedSize(Twips(0, 0, 5040, 3345).size());
+
+    lblLABEL_TOP_TX = Caption(this, 150, 45);
+    txtLABEL_TOP_TX = new QPlainTextEdit(this);
+    txtLABEL_TOP_TX->setGeometry(Twips(120, 225, 4785, 900));
+    lblLABEL_BOTTOM_TX = Caption(this, 150, 1110);
+    lblLABEL_BOTTOM_TX->installEventFilter(this);
+    txtLABEL_BOTTOM_TX = new QPlainTextEdit(this);
+    txtLABEL_BOTTOM_TX->setGeometry(Twips(120, 1305, 4785, 1470));
+    for (QPlainTextEdit* box : {txtLABEL_TOP_TX, txtLABEL_BOTTOM_TX}) {
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setTabChangesFocus(true);
+        connect(box, &QPlainTextEdit::textChanged, this, &frmLabelEdit::EnableCommands);
+    }
+
+    cmdApply = new QPushButton(this);
+    cmdApply->setGeometry(Twips(2190, 2865, 1320, 375));
+    cmdCancel = new QPushButton(this);
+    cmdCancel->setGeometry(Twips(3615, 2865, 1320, 375));
+    // Enter belongs to the text boxes: it starts a new line and presses no button.
+    for (QPushButton* button : {cmdApply, cmdCancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(cmdApply, &QPushButton::clicked, this, &frmLabelEdit::Apply);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    gxStrings();
+    cmdApply->setEnabled(false);
+}
+
+void frmLabelEdit::gxStrings()
+{
+    lblLABEL_TOP_TX->setText(gLangText().GetText(41));
+    lblLABEL_TOP_TX->adjustSize();
+    lblLABEL_BOTTOM_TX->setText(gLangText().GetText(42));
+    lblLABEL_BOTTOM_TX->adjustSize();
+    cmdApply->setText(gLangText().GetText(13));
+    cmdCancel->setText(gLangText().GetText(4));
+}
+
+// A box shows each CR LF as a new paragraph and a lone LF as a break inside its line, and gives
+// them back the same way, so that a text's line structure survives the editing.
+QString frmLabelEdit::BoxText(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    text.replace(QChar(QChar::ParagraphSeparator), kCrLf);
+    return text;
+}
+
+void frmLabelEdit::SetBoxText(QPlainTextEdit* box, const QString& text)
+{
+    QStringList paragraphs = text.split(kCrLf);
+    for (QString& paragraph : paragraphs)
+        paragraph.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    box->setPlainText(paragraphs.join(QLatin1Char('\n')));
+}
+
+void frmLabelEdit::SetOriginalText(const QString& rsLABEL_TOP_TX, const QString& rsLABEL_BOTTOM_TX)
+{
+    SetBoxText(txtLABEL_TOP_TX, rsLABEL_TOP_TX);
+    SetBoxText(txtLABEL_BOTTOM_TX, rsLABEL_BOTTOM_TX);
+    // Compared as the boxes hold them, so that opening never counts as a change.
+    mInitialTop = BoxText(txtLABEL_TOP_TX);
+    mInitialBottom = BoxText(txtLABEL_BOTTOM_TX);
+    EnableCommands();
+}
+
+void frmLabelEdit::EnableCommands()
+{
+    cmdApply->setEnabled(BoxText(txtLABEL_TOP_TX) != mInitialTop || BoxText(txtLABEL_BOTTOM_TX) != mInitialBottom);
+}
+
+void frmLabelEdit::Apply()
+{
+    emit LabelChanged(modGeneral::TrimCrLf(BoxText(txtLABEL_TOP_TX)), modGeneral::TrimCrLf(BoxText(txtLABEL_BOTTOM_TX)));
+    accept();
+}
+
+void frmLabelEdit::ReformatRecordBlock()
+{
+    static const QString kFirstName = QStringLiteral("First Name           :");
+    const QString bottom = BoxText(txtLABEL_BOTTOM_TX);
+    if (!bottom.contains(kFirstName))
+        return;
+    QStringList lines = bottom.split(kCrLf);
+    // A marked block shorter than its seven record lines is left as it is.
+    if (lines.size() < 7)
+        return;
+    const QString labels[] = {kFirstName,
+                              QStringLiteral("Address1    :"),
+                              QStringLiteral("Address2    :"),
+                              QStringLiteral("City        :"),
+                              QStringLiteral("State                :"),
+                              QStringLiteral("Zip Code             :")};
+    for (int i = 0; i < 6; ++i)
+        lines[i + 1].remove(labels[i]);
+    SetBoxText(txtLABEL_TOP_TX, lines[1] + QLatin1Char(' ') + modGeneral::TrimBlanks(lines[0]));
+    QString address = lines[2] + kCrLf;
+    if (!lines[3].isEmpty())
+        address += lines[3] + kCrLf;
+    address += lines[4] + QStringLiteral(", ") + lines[5] + QStringLiteral("  ") + lines[6];
+    SetBoxText(txtLABEL_BOTTOM_TX, address);
+    Apply();
+}
+
+void frmLabelEdit::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    modGradient::PaintGradient(painter, rect(), 5);
+    painter.setPen(QColor(128, 128, 128));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmLabelEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        modGeneral::DragForm(this);
+}
+
+bool frmLabelEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblLABEL_BOTTOM_TX && event->type() == QEvent::MouseButtonDblClick) {
+        ReformatRecordBlock();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

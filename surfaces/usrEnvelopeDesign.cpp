@@ -1,0 +1,651 @@
+#include "surfaces/usrEnvelopeDesign.h"
+
+#include "core/clsApp.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/usrColor.h"
+#include "core/controls/usrHyperlink.h"
+#include "core/modColor.h"
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "platform/QbError.h"
+#include "platform/UiRunner.h"
+#include "surfaces/SurfaceFrame.h"
+#include "surfaces/frmLabelEdit.h"
+#include "surfaces/modSurfacePictures.h"
+
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+QLabel* PlaceholderPicture(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setScaledContents(true);
+    return label;
+}
+} // namespace
+
+usrEnvelopeDesign::usrEnvelopeDesign(QWidget* parent) : QWidget(parent), mFrame(this)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(130, 165, 209));
+    setPalette(background);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    for (QLabel* arrow : mFrame.imgPage)
+        arrow->installEventFilter(this);
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    flashFrom = PlaceholderPicture(this);
+    flashTo = PlaceholderPicture(this);
+    flashStamp = PlaceholderPicture(this);
+    imgPageTurn = new QLabel(this);
+    imgPageTurn->setPixmap(modSurfacePictures::PageTurn(clsEnvelopeLayout::kPageTurnSize / px.x));
+    imgPageTurn->resize(imgPageTurn->pixmap().size());
+    imgPageTurn->setToolTip(QStringLiteral("Next page"));
+    imgPageTurn->hide();
+    mColor = new usrColor(this);
+    mColor->hide();
+    tim.setSingleShot(true);
+    tim.setInterval(100);
+    connect(&tim, &QTimer::timeout, this, &usrEnvelopeDesign::Resized);
+    SetShowPages(true);
+}
+
+usrEnvelopeDesign::~usrEnvelopeDesign() = default;
+
+// ---- Measures and layout -------------------------------------------------------------------
+
+void usrEnvelopeDesign::SetPAGE_WIDTH(double value)
+{
+    mLayout.PAGE_WIDTH = value;
+    LayoutChanged(0);
+}
+
+void usrEnvelopeDesign::SetPAGE_HEIGHT(double value)
+{
+    mLayout.PAGE_HEIGHT = value;
+    LayoutChanged(1);
+}
+
+void usrEnvelopeDesign::SetMARGIN_TOP(double value)
+{
+    mLayout.MARGIN_TOP = value;
+    LayoutChanged(2);
+}
+
+void usrEnvelopeDesign::SetMARGIN_BOTTOM(double value)
+{
+    mLayout.MARGIN_BOTTOM = value;
+    LayoutChanged(3);
+}
+
+void usrEnvelopeDesign::SetMARGIN_LEFT(double value)
+{
+    mLayout.MARGIN_LEFT = value;
+    LayoutChanged(4);
+}
+
+void usrEnvelopeDesign::SetMARGIN_RIGHT(double value)
+{
+    mLayout.MARGIN_RIGHT = value;
+    LayoutChanged(5);
+}
+
+void usrEnvelopeDesign::SetADDRESS_POSITION_X(double value)
+{
+    mLayout.ADDRESS_POSITION_X = value;
+    LayoutChanged(6);
+}
+
+void usrEnvelopeDesign::SetADDRESS_POSITION_Y(double value)
+{
+    mLayout.ADDRESS_POSITION_Y = value;
+    LayoutChanged(7);
+}
+
+long usrEnvelopeDesign::BackColor() const
+{
+    return modColor::FromQColor(palette().color(QPalette::Window));
+}
+
+void usrEnvelopeDesign::SetBackColor(long color)
+{
+    QPalette background = palette();
+    background.setColor(QPalette::Window, modColor::ToQColor(color));
+    setPalette(background);
+}
+
+void usrEnvelopeDesign::SetRedraw(bool value)
+{
+    mRedraw = value;
+    if (!value)
+        return;
+    IgnoringErrors(modGeneral::MouseBusy);
+    IgnoringErrors([this] { RedrawEnvelope(); });
+    IgnoringErrors(modGeneral::MouseDefault);
+}
+
+void usrEnvelopeDesign::SetShowPages(bool value)
+{
+    mShowPages = value;
+    mFrame.picTop->setVisible(value);
+    imgPageTurn->setVisible(value && mStore.Count() > 0);
+    update();
+}
+
+int usrEnvelopeDesign::SurfaceWidthTwips() const
+{
+    return width() * modSurfaceGeometry::CurrentPixelTwips().x;
+}
+
+int usrEnvelopeDesign::SurfaceHeightTwips() const
+{
+    return height() * modSurfaceGeometry::CurrentPixelTwips().y;
+}
+
+QRect usrEnvelopeDesign::ToPixels(const modSurfaceGeometry::TwipsRect& r) const
+{
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    return {modNumber::RoundInt(static_cast<double>(r.left) / px.x), modNumber::RoundInt(static_cast<double>(r.top) / px.y),
+            modNumber::RoundInt(static_cast<double>(r.width) / px.x), modNumber::RoundInt(static_cast<double>(r.height) / px.y)};
+}
+
+void usrEnvelopeDesign::RedrawEnvelope()
+{
+    if (!mRedraw)
+        return;
+    ShowPlaceholders();
+    FitEnvelopePage();
+    for (int code = 2; code <= 7; ++code)
+        LayoutChanged(code);
+    ApplyZoomToAddresses();
+}
+
+void usrEnvelopeDesign::FitEnvelopePage()
+{
+    IgnoringErrors([this] { mLayout.FitPage(SurfaceWidthTwips(), SurfaceHeightTwips(), mShowPages); });
+    mFrame.PlaceArrowsBesidePage(ToPixels(mLayout.Page));
+    imgPageTurn->raise();
+    imgPageTurn->setGeometry(ToPixels(mLayout.PageTurn));
+    update();
+}
+
+void usrEnvelopeDesign::LayoutChanged(int code)
+{
+    if (!mRedraw)
+        return;
+    if (code == 0 || code == 1)
+        IgnoringErrors([this] { RedrawEnvelope(); });
+    else
+        IgnoringErrors([&] { mLayout.PlaceMeasure(code); });
+    ArrowsPosition(code);
+    IgnoringErrors([this] { PlaceAddresses(); });
+    IgnoringErrors([this] { SizePlaceholders(); });
+    update();
+}
+
+void usrEnvelopeDesign::ShowPlaceholders()
+{
+    mReturn.Line(1).visible = mShowPages;
+    mTo.Line(1).visible = mShowPages;
+    flashFrom->setVisible(!mShowPages);
+    flashTo->setVisible(!mShowPages);
+    flashStamp->show();
+    if (mPicturesLoaded)
+        return;
+    mPicturesLoaded = true;
+    const QString support = gApp().SupportPath();
+    if (!mShowPages) {
+        flashFrom->setPixmap(QPixmap(support + QStringLiteral("FromAddress.png")));
+        flashTo->setPixmap(QPixmap(support + QStringLiteral("ToAddress.png")));
+    }
+    flashStamp->setPixmap(QPixmap(support + QStringLiteral("stamp.png")));
+}
+
+void usrEnvelopeDesign::SizePlaceholders()
+{
+    mLayout.SizePlaceholders();
+    flashFrom->setGeometry(ToPixels(mLayout.From));
+    flashTo->setGeometry(ToPixels(mLayout.To));
+    flashStamp->setGeometry(ToPixels(mLayout.Stamp));
+}
+
+void usrEnvelopeDesign::PlaceAddresses()
+{
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    const auto stack = [&](clsTextLines& lines, const clsFONT_STYLE& style, int top) {
+        const int gap = modSurfaceGeometry::LineGap(style.SPACING, mLayout.Zoom(), px);
+        lines.Line(1).top = top;
+        for (int i = 2; i <= lines.Count(); ++i)
+            lines.Line(i).top = lines.Line(i - 1).top + lines.Height(i - 1) + gap;
+    };
+    for (int i = 1; i <= mReturn.Count(); ++i) {
+        mReturn.Line(i).left = mLayout.From.left;
+        mReturn.Line(i).boxWidth = 0;
+    }
+    stack(mReturn, goENVELOPE_DESIGN.RA_FONT_STYLE, mLayout.From.top);
+    update();
+    const std::optional<double> alignment = modNumber::ParseNumber(goENVELOPE_DESIGN.ALIGNMENT_ID);
+    if (!alignment)
+        throw QbError(QStringLiteral("Type mismatch"));
+    for (int i = 1; i <= mTo.Count(); ++i) {
+        TextLine& line = mTo.Line(i);
+        if (*alignment != 0) {
+            line.left = 0;
+            line.boxWidth = SurfaceWidthTwips();
+            line.alignment = Qt::AlignHCenter;
+        } else {
+            line.left = mLayout.To.left;
+            line.boxWidth = 0;
+            line.alignment = Qt::AlignLeft;
+        }
+    }
+    stack(mTo, goENVELOPE_DESIGN.TA_FONT_STYLE, mLayout.To.top);
+}
+
+void usrEnvelopeDesign::ApplyZoomToAddresses()
+{
+    const clsFONT_STYLE& ra = goENVELOPE_DESIGN.RA_FONT_STYLE;
+    const clsFONT_STYLE& ta = goENVELOPE_DESIGN.TA_FONT_STYLE;
+    mReturn.ApplyZoom(LineFontOf(ra, 1), LineFontOf(ra, 2), mLayout.Zoom());
+    mTo.ApplyZoom(LineFontOf(ta, 1), LineFontOf(ta, 2), mLayout.Zoom());
+    IgnoringErrors([this] { PlaceAddresses(); });
+}
+
+void usrEnvelopeDesign::ApplyFontStyles()
+{
+    if (goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID.isEmpty())
+        return;
+    const clsFONT_STYLE& ra = goENVELOPE_DESIGN.RA_FONT_STYLE;
+    const clsFONT_STYLE& ta = goENVELOPE_DESIGN.TA_FONT_STYLE;
+    mFrame.linkStyle->SetCaption(mWord15 + mWord18 + QLatin1Char(' ') + ra.FONT_STYLE_NM + QStringLiteral(", ") + ta.FONT_STYLE_NM);
+    if (mRedraw) {
+        // The return-address placeholder keeps its own grey look.
+        if (!(gApp().ReturnAddressTop() + gApp().ReturnAddressBottom()).isEmpty())
+            mReturn.ApplyFonts(LineFontOf(ra, 1), LineFontOf(ra, 2));
+        mTo.ApplyFonts(LineFontOf(ta, 1), LineFontOf(ta, 2));
+    }
+    ApplyZoomToAddresses();
+}
+
+void usrEnvelopeDesign::SetAddress(clsTextLines& lines, const QString& top, const QString& bottom, const clsFONT_STYLE& style)
+{
+    lines.SetTop(top, LineFontOf(style, 1));
+    lines.AddBottom(bottom, LineFontOf(style, 2));
+    for (int i = 2; i <= lines.Count(); ++i)
+        lines.Line(i).visible = true;
+}
+
+void usrEnvelopeDesign::SetRETURN_ADDRESS_TX(const QString& rsADDRESS_TOP_TX, const QString& rsADDRESS_BOTTOM_TX)
+{
+    const QString top = modGeneral::TrimCrLf(rsADDRESS_TOP_TX);
+    const QString bottom = modGeneral::TrimCrLf(rsADDRESS_BOTTOM_TX);
+    if ((top + bottom).isEmpty()) {
+        mReturn.SetTop(QString(), LineFont());
+        mReturn.Line(1).text = gLangText().GetText(121);
+        mReturn.Line(1).color = modColor::ToQColor(0x80000011L);
+    } else {
+        SetAddress(mReturn, top, bottom, goENVELOPE_DESIGN.RA_FONT_STYLE);
+    }
+    gApp().SetReturnAddressTop(top);
+    gApp().SetReturnAddressBottom(bottom);
+    if (!(top + bottom).isEmpty() && mRedraw)
+        ApplyFontStyles();
+    update();
+}
+
+void usrEnvelopeDesign::SetTO_ADDRESS_TX(const QString& rsTO_ADDRESS_TOP_TX, const QString& rsTO_ADDRESS_BOTTOM_TX)
+{
+    mToTop = modGeneral::TrimCrLf(rsTO_ADDRESS_TOP_TX);
+    mToBottom = modGeneral::TrimCrLf(rsTO_ADDRESS_BOTTOM_TX);
+    if ((mToTop + mToBottom).isEmpty()) {
+        mTo.SetTop(QString(), LineFont());
+        mTo.Line(1).text = gLangText().GetText(136);
+        update();
+        return;
+    }
+    SetAddress(mTo, mToTop, mToBottom, goENVELOPE_DESIGN.TA_FONT_STYLE);
+    if (mRedraw)
+        ApplyFontStyles();
+    update();
+}
+
+QString usrEnvelopeDesign::TO_ADDRESS_TX() const
+{
+    if (mTo.Line(1).text == gLangText().GetText(136))
+        return QString();
+    return mTo.JoinedText();
+}
+
+void usrEnvelopeDesign::LoadDesign(const QString& rsENVELOPE_DESIGN_ID)
+{
+    gxStrings();
+    goENVELOPE_DESIGN.OpenRecord(rsENVELOPE_DESIGN_ID);
+    SetRedraw(false);
+    SetPAGE_WIDTH(DesignMeasure(goENVELOPE_DESIGN.PAPER_WIDTH_NB));
+    SetPAGE_HEIGHT(DesignMeasure(goENVELOPE_DESIGN.PAPER_HEIGHT_NB));
+    SetMARGIN_TOP(DesignMeasure(goENVELOPE_DESIGN.MARGIN_TOP_NB));
+    SetMARGIN_BOTTOM(DesignMeasure(goENVELOPE_DESIGN.MARGIN_BOTTOM_NB));
+    SetMARGIN_LEFT(DesignMeasure(goENVELOPE_DESIGN.MARGIN_LEFT_NB));
+    SetMARGIN_RIGHT(DesignMeasure(goENVELOPE_DESIGN.MARGIN_RIGHT_NB));
+    SetADDRESS_POSITION_X(DesignMeasure(goENVELOPE_DESIGN.ADDRESS_POSITION_X));
+    SetADDRESS_POSITION_Y(DesignMeasure(goENVELOPE_DESIGN.ADDRESS_POSITION_Y));
+    SetRETURN_ADDRESS_TX(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
+    SetRedraw(true);
+    ApplyFontStyles();
+    mStore.CurrentPage = 1;
+}
+
+void usrEnvelopeDesign::resizeEvent(QResizeEvent*)
+{
+    mFrame.FitBar(width());
+    tim.start();
+}
+
+void usrEnvelopeDesign::Resized()
+{
+    tim.stop();
+    IgnoringErrors([this] { RedrawEnvelope(); });
+    PositionPageLinks();
+}
+
+void usrEnvelopeDesign::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    if (mLayout.Page.width > 0 || mLayout.Page.height > 0) {
+        const QRect page = ToPixels(mLayout.Page);
+        painter.setPen(QColor(128, 128, 128));
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.drawRect(page.adjusted(0, 0, -1, -1));
+        if (!mShowPages) {
+            painter.setPen(QColor(192, 192, 192));
+            const int top = modNumber::RoundInt(static_cast<double>(mLayout.MarginTopY) / px.y);
+            const int bottom = modNumber::RoundInt(static_cast<double>(mLayout.MarginBottomY) / px.y);
+            const int left = modNumber::RoundInt(static_cast<double>(mLayout.MarginLeftX) / px.x);
+            const int right = modNumber::RoundInt(static_cast<double>(mLayout.MarginRightX) / px.x);
+            painter.drawLine(page.left(), top, page.right(), top);
+            painter.drawLine(page.left(), bottom, page.right(), bottom);
+            painter.drawLine(left, page.top(), left, page.bottom());
+            painter.drawLine(right, page.top(), right, page.bottom());
+        }
+    }
+    for (const clsTextLines* lines : {&mReturn, &mTo}) {
+        for (int i = 1; i <= lines->Count(); ++i) {
+            const TextLine& line = lines->Line(i);
+            if (!line.visible)
+                continue;
+            painter.setFont(line.font);
+            painter.setPen(line.color);
+            const QRect box(modNumber::RoundInt(static_cast<double>(line.left) / px.x),
+                            modNumber::RoundInt(static_cast<double>(line.top) / px.y),
+                            modNumber::RoundInt(static_cast<double>(lines->Width(i)) / px.x) + 1,
+                            modNumber::RoundInt(static_cast<double>(lines->Height(i)) / px.y));
+            painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), line.text);
+        }
+    }
+}
+
+void usrEnvelopeDesign::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_F1: modGeneral::ShowHelpTopic(7); break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        if (!mFrame.imgPage[0]->isHidden())
+            SelectPage(mStore.CurrentPage - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (!mFrame.imgPage[1]->isHidden())
+            SelectPage(mStore.CurrentPage + 1);
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+bool usrEnvelopeDesign::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const auto px = modSurfaceGeometry::CurrentPixelTwips();
+        if (mReturn.LineAt(help->pos().x() * px.x, help->pos().y() * px.y) == 1 && !mReturnToolTip.isEmpty())
+            QToolTip::showText(help->globalPos(), mReturnToolTip, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+// ---- Words, arrows and colours ---------------------------------------------------------------
+
+void usrEnvelopeDesign::gxStrings()
+{
+    const double language = modNumber::NumberOr(gApp().Lang(), 0);
+    if (language == mLanguage)
+        return;
+    mLanguage = modNumber::RoundInt(language);
+    mReturnToolTip = gLangText().GetText(161) + QLatin1Char(' ') + gLangText().GetText(162);
+    SetRETURN_ADDRESS_TX(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
+    mWord15 = gLangText().GetText(15);
+    mWord134 = gLangText().GetText(134);
+    mWord130 = gLangText().GetText(130);
+    mWord18 = gLangText().GetText(18);
+    RefreshPages();
+    if (mStore.Count() == 0)
+        SetTO_ADDRESS_TX(QString(), QString());
+}
+
+void usrEnvelopeDesign::ArrowsInvisible()
+{
+    mFrame.ArrowsInvisible();
+}
+
+void usrEnvelopeDesign::ArrowsVisible(bool rbShowTopBottomArrows)
+{
+    mFrame.ArrowsVisible(rbShowTopBottomArrows);
+}
+
+void usrEnvelopeDesign::ArrowsPosition(int e)
+{
+    const int lines[] = {mLayout.MarginTopY, mLayout.MarginBottomY, mLayout.MarginLeftX, mLayout.MarginRightX};
+    if (e >= 2 && e <= 5)
+        mFrame.ArrowsPosition(e, lines[e - 2]);
+}
+
+QString usrEnvelopeDesign::msfRTFColor(long ro) const
+{
+    mColor->SetFillColor(ro);
+    return mColor->RTFColor();
+}
+
+// ---- Envelopes and pages -----------------------------------------------------------------------
+
+Collection<clsEnvelope> usrEnvelopeDesign::Envelopes() const
+{
+    return mStore.Envelopes();
+}
+
+void usrEnvelopeDesign::StoreEnvelope(int position, const QString& top, const QString& bottom, bool refresh)
+{
+    mStore.StoreEnvelope(position, top, bottom);
+    if (refresh)
+        RefreshPages();
+}
+
+void usrEnvelopeDesign::RefreshPages()
+{
+    const bool pageChanged = mStore.RefreshPages();
+    mFrame.linkPage->SetCaption(mStore.PageCaption(mWord134, mWord130));
+    mFrame.ShowPageArrows(mStore.PreviousPageVisible(), mStore.NextPageVisible());
+    PositionPageLinks();
+    emit NumberOfEnvelopes(mStore.NumberOfEnvelopes());
+    imgPageTurn->setVisible(mStore.Count() > 0);
+    // A page past the last envelope moved back to the last: show the envelope of that page.
+    if (pageChanged) {
+        if (const clsEnvelope* envelope = mStore.Find(mStore.CurrentPage))
+            SetTO_ADDRESS_TX(envelope->TO_ADDRESS_TOP_TX, envelope->TO_ADDRESS_BOTTOM_TX);
+    }
+}
+
+void usrEnvelopeDesign::PositionPageLinks()
+{
+    mFrame.PositionPageLinks(width());
+}
+
+void usrEnvelopeDesign::SelectPage(int page)
+{
+    mStore.CurrentPage = page;
+    RefreshPages();
+    if (const clsEnvelope* envelope = mStore.Find(mStore.CurrentPage))
+        SetTO_ADDRESS_TX(envelope->TO_ADDRESS_TOP_TX, envelope->TO_ADDRESS_BOTTOM_TX);
+}
+
+void usrEnvelopeDesign::DragDropX(const NamesSource& Source, double X, double Y)
+{
+    const bool onPageTurn = mLayout.PageTurn.width > 0 && mLayout.PageTurn.Contains(X, Y);
+    const int first = mStore.DropPosition(onPageTurn);
+    const std::vector<NameTexts> names = Source.SelectedNames();
+    if (!clsEnvelopeStore::Fits(first, static_cast<int>(names.size()))) {
+        modGeneral::ShowMessage(clsEnvelopeStore::OverflowPrompt(), vb::Exclamation);
+        return;
+    }
+    mStore.CurrentPage = first;
+    int position = first;
+    for (const NameTexts& name : names) {
+        if (position == first)
+            SetTO_ADDRESS_TX(name.top, name.bottom);
+        StoreEnvelope(position, name.top, name.bottom, false);
+        ++position;
+    }
+    RefreshPages();
+}
+
+void usrEnvelopeDesign::RemoveAllEnvelopes()
+{
+    gxStrings();
+    mStore.Clear();
+    SetTO_ADDRESS_TX(QString(), QString());
+    RefreshPages();
+}
+
+QString usrEnvelopeDesign::PageCaption() const
+{
+    return mFrame.linkPage->Caption();
+}
+
+QString usrEnvelopeDesign::StyleCaption() const
+{
+    return mFrame.linkStyle->Caption();
+}
+
+QWidget* usrEnvelopeDesign::PageArrow(int index) const
+{
+    return mFrame.imgPage[index == 0 ? 0 : 1];
+}
+
+QWidget* usrEnvelopeDesign::PageTurnPicture() const
+{
+    return imgPageTurn;
+}
+
+QWidget* usrEnvelopeDesign::Placeholder(char which) const
+{
+    switch (which) {
+    case 'f': return flashFrom;
+    case 't': return flashTo;
+    default: return flashStamp;
+    }
+}
+
+// ---- Editing -----------------------------------------------------------------------------------
+
+void usrEnvelopeDesign::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    const double x = event->position().x() * px.x;
+    const double y = event->position().y() * px.y;
+    if (mReturn.LineAt(x, y) > 0)
+        EditAddress(true);
+    else if (mTo.LineAt(x, y) > 0)
+        EditAddress(false);
+}
+
+void usrEnvelopeDesign::EditAddress(bool returnAddress)
+{
+    mEditingReturn = returnAddress;
+    if (!mShowPages)
+        return;
+    if (mfrmLabelEdit)
+        mfrmLabelEdit->deleteLater();
+    mfrmLabelEdit = new frmLabelEdit(window());
+    if (returnAddress)
+        mfrmLabelEdit->SetOriginalText(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
+    else
+        mfrmLabelEdit->SetOriginalText(mToTop, mToBottom);
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const TextLine& anchor = returnAddress ? mReturn.Line(1) : mTo.Line(1);
+    const int aimedLeft = returnAddress ? anchor.left : modNumber::RoundInt((width() - mfrmLabelEdit->width()) * px.x / 2.0);
+    mfrmLabelEdit->move(SurfaceFrame::EditorPosition(this, mfrmLabelEdit, modNumber::RoundInt(aimedLeft + origin.x() * px.x),
+                                                     anchor.top + origin.y() * px.y, 0));
+    connect(mfrmLabelEdit, &frmLabelEdit::LabelChanged, this, &usrEnvelopeDesign::LabelChanged);
+    gUi().ExecDialog(mfrmLabelEdit);
+}
+
+void usrEnvelopeDesign::LabelChanged(const QString& top, const QString& bottom)
+{
+    if (mEditingReturn) {
+        SetRETURN_ADDRESS_TX(top, bottom);
+        return;
+    }
+    // An empty Apply still stores the envelope; its placeholder then shows.
+    StoreEnvelope(std::max(mStore.CurrentPage, 1), top, bottom, true);
+    SetTO_ADDRESS_TX(top, bottom);
+}
+
+// ---- Drops -------------------------------------------------------------------------------------
+
+void usrEnvelopeDesign::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(NamesSelection::kMimeType))
+        event->acceptProposedAction();
+}
+
+void usrEnvelopeDesign::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void usrEnvelopeDesign::dropEvent(QDropEvent* event)
+{
+    NamesSelection names;
+    if (!NamesSelection::FromMimeData(event->mimeData(), names))
+        return;
+    event->acceptProposedAction();
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    DragDropX(names, event->position().x() * px.x, event->position().y() * px.y);
+    setFocus();
+}
+
+bool usrEnvelopeDesign::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == mFrame.imgPage[i]) {
+                SelectPage(mStore.CurrentPage + (i == 0 ? -1 : 1));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,85 @@
+// The surfaces' pop-up menu: items by index, sub-menus, column breaks, disabled items, and the
+// pick reported by index; also the drag data that carries names from the names list.
+#include "surfaces/NamesSource.h"
+#include "surfaces/PopupMenu.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QWidgetAction>
+#include <QLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(PopupMenu, APickIsReportedByTheItemsIndex)
+{
+    QWidget owner;
+    PopupMenu menu(&owner);
+    EXPECT_EQ(menu.AddItem("Copy"), 1);
+    EXPECT_EQ(menu.AddItem("Align"), 2);
+    menu.AddItem("Left", "", 0, 2, 27);
+    menu.AddItem("Centre", "", 4, 2, 31);
+    menu.AddItem("-");
+    menu.AddItem("Remove", "", 0, 0, 19, 0, false);
+    menu.SetItemChecked(4, true);
+    EXPECT_EQ(menu.ItemData(4), 4);
+    EXPECT_TRUE(menu.ItemChecked(4));
+    EXPECT_FALSE(menu.ItemEnabled(6));
+
+    QSignalSpy clicks(&menu, &PopupMenu::Click);
+    Ui().menuPicks = {"Centre", "Copy", "Remove", ""};
+    menu.ShowAt(150, 300);
+    menu.ShowAt(0, 0);
+    menu.ShowAt(0, 0); // disabled: no report
+    menu.ShowAt(0, 0); // dismissed
+    ASSERT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 4);
+    EXPECT_EQ(clicks.at(1).at(0).toInt(), 1);
+}
+
+TEST(PopupMenu, ColumnBreaksLayOutTheItemsAndStillReportThem)
+{
+    QWidget owner;
+    PopupMenu menu(&owner);
+    for (int page = 1; page <= 45; ++page)
+        menu.AddItem(QString(page % 20 == 1 && page > 1 ? "|" : "") + "Page " + QString::number(page));
+    menu.SetItemChecked(22, true);
+    QSignalSpy clicks(&menu, &PopupMenu::Click);
+    Ui().menuPicks = {"Page 21"};
+    menu.ShowAt(0, 0);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 21);
+
+    // Three columns of 20, 20 and 5 pages, the captions shown without the "|".
+    auto* shown = owner.findChild<QMenu*>();
+    ASSERT_NE(shown, nullptr);
+    QWidget* grid = nullptr;
+    for (QAction* action : shown->actions()) {
+        if (auto* holder = qobject_cast<QWidgetAction*>(action))
+            grid = holder->defaultWidget();
+    }
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->layout()->count(), 3);
+    QStringList captions;
+    for (auto* button : grid->findChildren<QToolButton*>())
+        captions << button->text();
+    EXPECT_EQ(captions.size(), 45);
+    EXPECT_TRUE(captions.contains("Page 21"));
+    EXPECT_EQ(captions.filter("|").size(), 0);
+    EXPECT_TRUE(grid->findChildren<QToolButton*>().at(21)->isChecked());
+}
+
+TEST(NamesDrag, TheDragDataCarriesTheSelectedNamesInOrder)
+{
+    const NamesSelection names({{"Ann Lee", "1 Elm St\r\nSpringfield"}, {"Bob Roe", ""}});
+    std::unique_ptr<QMimeData> data(NamesSelection::ToMimeData(names));
+    NamesSelection back;
+    ASSERT_TRUE(NamesSelection::FromMimeData(data.get(), back));
+    EXPECT_EQ(back.SelectedNames(), names.SelectedNames());
+    QMimeData text;
+    text.setText("Ann");
+    EXPECT_FALSE(NamesSelection::FromMimeData(&text, back));
+}
