@@ -72,7 +72,14 @@ QString clsApp::DatabasePath() const
 
 QString clsApp::Delimiter() const { return Setting(QStringLiteral("Delimiter"), QStringLiteral(",")); }
 void clsApp::SetDelimiter(const QString& value) { SaveSetting(QStringLiteral("Delimiter"), value); }
-QString clsApp::Lang() const { return Setting(QStringLiteral("Lang"), QStringLiteral("1")); }
+QString clsApp::Lang() const
+{
+    // Only a whole number is a language id; anything else in the store reads as the base
+    // language, so it can neither stop the texts from loading nor reach a statement.
+    bool ok = false;
+    const int id = Setting(QStringLiteral("Lang"), QStringLiteral("1")).trimmed().toInt(&ok);
+    return ok && id > 0 ? QString::number(id) : QStringLiteral("1");
+}
 void clsApp::SetLang(const QString& value) { SaveSetting(QStringLiteral("Lang"), value); }
 
 QString clsApp::MajorMinor() const

@@ -101,6 +101,9 @@ TEST_F(InterfaceTexts, ALangSettingThatNamesNoLanguageReadsAsTheBaseLanguage)
         LoadLanguage("2");
         LoadLanguage(lang);
         EXPECT_EQ(Text(3), "Save") << "Lang '" << lang.toStdString() << "'";
+        if (lang != "99") {
+            EXPECT_EQ(gApp().Lang(), "1") << "Lang '" << lang.toStdString() << "'";
+        }
     }
     EXPECT_TRUE(Ui().shown.empty());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM LANG_TEXT"), clsLANG_TEXT().Total());
