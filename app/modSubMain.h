@@ -1,14 +1,21 @@
 #pragma once
-// The start-up procedure: records the release, measures the screen and opens what the windows
-// stand on, then shows the first window.
+// The start-up procedure: takes the command line, records the release, measures the screen,
+// opens the program database and loads the interface texts, then shows the splash window.
+#include <QString>
 #include <QStringList>
 
 namespace modSubMain {
 
-// Runs the start-up steps; returns false when the program must end at once.
+// Runs the start-up steps with the program's arguments (the program itself first); returns false
+// when the program database cannot be opened, after telling the user, and the program must end.
 bool Main(const QStringList& arguments);
 
 // The screen's twips per pixel for a logical resolution in dots per inch.
 int TwipsPerPixel(double dotsPerInch);
+
+// The message shown when the program database at that path cannot be opened.
+QString DatabaseFailurePrompt(const QString& path);
+// Its title: the interface texts are not loaded when it is shown.
+inline const QString kDatabaseFailureTitle = QStringLiteral("Quenbrook");
 
 } // namespace modSubMain

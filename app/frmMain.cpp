@@ -1,0 +1,519 @@
+#include "app/frmMain.h"
+
+#include "app/modPictures.h"
+#include "app/modPlacement.h"
+#include "catalogue/frmProducts.h"
+#include "core/Globals.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/modGradient.h"
+#include "core/controls/modGrid.h"
+#include "core/controls/modListView.h"
+#include "core/controls/usrHyperlink.h"
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "platform/FileHelper.h"
+#include "platform/QbApplication.h"
+#include "platform/RegistryHelper.h"
+#include "platform/UiRunner.h"
+#include "surfaces/SurfaceFrame.h"
+#include "surfaces/usrEnvelopeDesign.h"
+#include "surfaces/usrLabelDesign.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// Designed places are in twips; the window works in pixels of the screen it is on.
+int PxX(int twips)
+{
+    return modNumber::RoundInt(double(twips) / gTwipsPerPixelX);
+}
+
+int PxY(int twips)
+{
+    return modNumber::RoundInt(double(twips) / gTwipsPerPixelY);
+}
+
+QRect Designed(int left, int top, int width, int height)
+{
+    return QRect(PxX(left), PxY(top), PxX(width), PxY(height));
+}
+
+QWidget* NewPanel(QWidget* parent, const QString& name, const QRect& place, const QColor& background)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, background);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QLabel* NewHeaderLabel(QWidget* parent, const QString& caption, int left, int top)
+{
+    auto* label = new QLabel(caption, parent);
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->move(PxX(left), PxY(top));
+    label->adjustSize();
+    return label;
+}
+
+usrHyperlink* NewStripLink(QWidget* strip, const QString& caption)
+{
+    auto* link = new usrHyperlink(strip);
+    link->SetCaption(caption);
+    link->move(PxX(120), (strip->height() - link->height()) / 2);
+    return link;
+}
+
+QFrame* NewFrameShape(QWidget* parent)
+{
+    auto* shape = new QFrame(parent);
+    shape->setFrameShape(QFrame::Box);
+    shape->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(192, 192, 192); background: transparent; }"));
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shape->lower();
+    return shape;
+}
+
+QLabel* NewSplitter(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* splitter = new QLabel(parent);
+    splitter->setObjectName(name);
+    splitter->setGeometry(place);
+    splitter->setCursor(Qt::SizeHorCursor);
+    return splitter;
+}
+
+
+QTreeWidgetItem* NodeByKey(QTreeWidget* tree, const QString& key)
+{
+    QList<QTreeWidgetItem*> pending;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        pending.append(tree->topLevelItem(i));
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* node = pending.takeFirst();
+        if (modListView::ListItemKey(node) == key)
+            return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            pending.append(node->child(i));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(244, 244, 244));
+    setPalette(palette);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    resize(PxX(12705), PxY(8970));
+    const QColor stripGreen(234, 255, 235);
+
+    shppicTree = NewFrameShape(this);
+    shpTree = NewFrameShape(this);
+    shpQuenbrook = NewFrameShape(this);
+    shppicLVW = NewFrameShape(this);
+    shpMiddle = NewFrameShape(this);
+    shppicProduct = NewFrameShape(this);
+    shpProduct = NewFrameShape(this);
+
+    picAddressLists = NewPanel(this, QStringLiteral("picAddressLists"), Designed(60, 60, 2895, 780), QColor(0, 102, 0));
+    lblAddressLists = NewHeaderLabel(picAddressLists, QStringLiteral("Address Lists"), 120, 105);
+    picTreeMyList = NewPanel(picAddressLists, QStringLiteral("picTreeMyList"), Designed(0, 480, 4860, 300), stripGreen);
+    linkManage = NewStripLink(picTreeMyList, QStringLiteral("Manage"));
+
+    tree = new QTreeWidget(this);
+    tree->setObjectName(QStringLiteral("tree"));
+    tree->setGeometry(Designed(60, 855, 2895, 6840));
+    tree->setHeaderHidden(true);
+    tree->setFrameShape(QFrame::NoFrame);
+    tree->setIconSize(QSize(16, 16));
+
+    imgQuenbrook = new QLabel(this);
+    imgQuenbrook->setObjectName(QStringLiteral("imgQuenbrook"));
+    imgQuenbrook->setGeometry(Designed(60, 7785, 2895, 1095));
+    imgQuenbrook->setAlignment(Qt::AlignCenter);
+    imgQuenbrook->setStyleSheet(QStringLiteral("background: white;"));
+    imgQuenbrook->setToolTip(modGeneral::WebAddress(QStringLiteral("/quenbrook")));
+    imgQuenbrook->installEventFilter(this);
+
+    picNames = NewPanel(this, QStringLiteral("picNames"), Designed(3045, 60, 4860, 780), QColor(0, 102, 0));
+    lblNames = NewHeaderLabel(picNames, QStringLiteral("Names & Addresses"), 120, 105);
+    picEditLines = NewPanel(picNames, QStringLiteral("picEditLines"), Designed(0, 480, 4860, 300), stripGreen);
+    linkEditLines = NewStripLink(picEditLines, QStringLiteral("Edit Lines"));
+
+    lvw = new QTreeWidget(this);
+    lvw->setObjectName(QStringLiteral("lvw"));
+    lvw->setGeometry(Designed(3060, 855, 4845, 8010));
+    lvw->setRootIsDecorated(false);
+    lvw->setFrameShape(QFrame::NoFrame);
+    lvw->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvw->setHeaderLabels({QString(), QStringLiteral("Line1"), QStringLiteral("Lines 2+"), QStringLiteral("ADDRESS_TOP_TX"),
+                          QStringLiteral("ADDRESS_BOTTOM_TX"), QStringLiteral("SORT_ORDER_NB")});
+    lvw->setColumnWidth(0, 22);
+    lvw->setColumnWidth(1, PxX(2200));
+    for (int hidden = 3; hidden <= 5; ++hidden)
+        lvw->setColumnHidden(hidden, true);
+    lvw->header()->setStretchLastSection(false);
+
+    picReloadLines = NewPanel(this, QStringLiteral("picReloadLines"), Designed(3060, 1410, 4845, 2640), QColor(244, 244, 244));
+    picReloadLines->installEventFilter(this);
+    lblLine1 = new QLabel(QStringLiteral("Line 1"), picReloadLines);
+    lblLine1->move(PxX(150), PxY(300));
+    cboLine1 = new QComboBox(picReloadLines);
+    cboLine1->setGeometry(Designed(150, 540, 4545, 315));
+    lblLines2 = new QLabel(QStringLiteral("Lines 2+"), picReloadLines);
+    lblLines2->move(PxX(150), PxY(1020));
+    cboLines2 = new QComboBox(picReloadLines);
+    cboLines2->setGeometry(Designed(150, 1260, 4545, 315));
+    cmdReload = new QPushButton(QStringLiteral("Reload"), picReloadLines);
+    cmdReload->setGeometry(Designed(150, 1950, 2175, 390));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), picReloadLines);
+    cmdCancel->setGeometry(Designed(2475, 1950, 2175, 390));
+    picReloadLines->hide();
+
+    picLoading = NewPanel(this, QStringLiteral("picLoading"), Designed(3120, 5805, 3195, 585), Qt::white);
+    imgLoading = new QLabel(picLoading);
+    imgLoading->setGeometry(Designed(0, 0, 3195, 600));
+    lblLoading = new QLabel(QStringLiteral("Loading..."), picLoading);
+    lblLoading->setGeometry(Designed(0, 135, 3180, 300));
+    lblLoading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    {
+        QFont font(QStringLiteral("Verdana"), 11);
+        font.setBold(true);
+        lblLoading->setFont(font);
+        lblLoading->setStyleSheet(QStringLiteral("color: rgb(0, 51, 153);"));
+    }
+    progress = new QProgressBar(picLoading);
+    progress->setGeometry(Designed(0, 480, 3210, 105));
+    progress->setTextVisible(false);
+    picLoading->hide();
+
+    picProduct = NewPanel(this, QStringLiteral("picProduct"), Designed(8010, 60, 4605, 780), QColor(0, 102, 0));
+    linkProduct = new usrHyperlink(picProduct);
+    {
+        QFont font(QStringLiteral("Arial"), 12);
+        font.setBold(true);
+        linkProduct->SetFont(font);
+    }
+    linkProduct->SetForeColor(0xFFFFFF);
+    linkProduct->SetCaption(QStringLiteral("Select Product"));
+    linkProduct->move(PxX(120), PxY(105));
+
+    usrLabelDesign1 = new usrLabelDesign(this);
+    usrLabelDesign1->setGeometry(Designed(8040, 840, 4560, 4365));
+    usrLabelDesign1->hide();
+    usrEnvelopeDesign1 = new usrEnvelopeDesign(this);
+    usrEnvelopeDesign1->setGeometry(Designed(8130, 5820, 4500, 2190));
+    usrEnvelopeDesign1->hide();
+
+    shpPreview = NewPanel(this, QStringLiteral("shpPreview"), Designed(8025, 8175, 4590, 675), QColor(214, 254, 215));
+    shpPreview->setStyleSheet(QStringLiteral("#shpPreview { border: 1px solid rgb(192, 192, 192); }"));
+    shpPreview->setAttribute(Qt::WA_StyledBackground);
+    cmdPreview = new QPushButton(QStringLiteral("Preview"), this);
+    cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
+    cmdPreview->setGeometry(Designed(8370, 8325, 3870, 390));
+
+    imgSplitter1 = NewSplitter(this, QStringLiteral("imgSplitter1"), Designed(2955, 540, 105, 8340));
+    imgSplitter2 = NewSplitter(this, QStringLiteral("imgSplitter2"), Designed(7920, 540, 105, 8340));
+    for (QWidget* watched : std::initializer_list<QWidget*>{imgSplitter1, imgSplitter2, picAddressLists, picNames, picProduct})
+        watched->installEventFilter(this);
+    connect(linkProduct, &usrHyperlink::Click, this, &frmMain::linkProduct_Click);
+
+    // Load: each step on its own, so that one that fails does not keep the window from opening.
+    IgnoringErrors([&] { modGeneral::SetHandCursor(imgQuenbrook); });
+    IgnoringErrors([&] { LoadCaptions(); });
+    IgnoringErrors([&] { LoadSourceTree(); });
+    IgnoringErrors([&] { LoadSelectedProduct(); });
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::LoadCaptions()
+{
+    const clsLANG_TEXT_TO_LANG& texts = gLangText();
+    lblAddressLists->setText(texts.GetText(115));
+    lblAddressLists->adjustSize();
+    linkManage->SetCaption(texts.GetText(146));
+    lblNames->setText(texts.GetText(116));
+    lblNames->adjustSize();
+    linkEditLines->SetCaption(texts.GetText(117));
+    msLine1 = texts.GetText(41);
+    lblLine1->setText(msLine1);
+    lblLine1->adjustSize();
+    msLines2 = texts.GetText(42);
+    lblLines2->setText(msLines2);
+    lblLines2->adjustSize();
+    msLineChoices.clear();
+    for (int text : {118, 121, 122, 123, 124, 125, 126})
+        msLineChoices.append(texts.GetText(text));
+    cmdReload->setText(texts.GetText(120));
+    cmdCancel->setText(texts.GetText(4));
+    lblLoading->setText(texts.GetText(128));
+    msPreview = texts.GetText(17);
+    msLabels = texts.GetText(129);
+    msEnvelopes = texts.GetText(135);
+    msNames = texts.GetText(130);
+    msChoiceSeparator = texts.GetText(18);
+    msDeleteMyList = texts.GetText(140);
+    msMyLists = texts.GetText(141);
+    SetColumnHeaders();
+}
+
+void frmMain::SetColumnHeaders()
+{
+    // The plain captions; the line choices add the chosen words once a source is selected.
+    lvw->headerItem()->setText(1, msLine1);
+    lvw->headerItem()->setText(2, msLines2);
+}
+
+void frmMain::LoadSourceTree()
+{
+    // The source tree is filled here from the address sources once they are wired in.
+}
+
+void frmMain::LoadSelectedProduct()
+{
+    // The product panel loads the stored product here once it is wired in.
+}
+
+void frmMain::OfferTourOrForums()
+{
+    // The feature tour, then the forum invitation, are offered here once each has its window.
+}
+
+void frmMain::gxStrings()
+{
+    LoadCaptions();
+    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" My_Lists")))
+        node->setText(0, gLangText().GetText(141));
+    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Output Folder")))
+        node->setText(0, gLangText().GetText(164));
+    usrLabelDesign1->gxStrings();
+    usrEnvelopeDesign1->gxStrings();
+}
+
+void frmMain::linkProduct_Click()
+{
+    mfrmProducts = new frmProducts(this);
+    connect(mfrmProducts, &frmProducts::ProductSelected, this, [this] { Guard([&] { LoadSelectedProduct(); }); });
+    gUi().ExecDialog(mfrmProducts);
+    delete mfrmProducts;
+}
+
+void frmMain::SplitterPositions(bool rbRestore)
+{
+    if (!rbRestore) {
+        IgnoringErrors([&] { gRegistry().SaveValue(kSettingsKey, QStringLiteral("Splitter1"), QString::number(imgSplitter1->x() * gTwipsPerPixelX)); });
+        IgnoringErrors([&] { gRegistry().SaveValue(kSettingsKey, QStringLiteral("Splitter2"), QString::number(imgSplitter2->x() * gTwipsPerPixelX)); });
+        return;
+    }
+    // A position stored in a wider window, or on a larger screen, would leave a pane out of
+    // sight: each splitter is kept within the reach of its own drag.
+    IgnoringErrors([&] {
+        const auto stored = modNumber::ParseNumber(gRegistry().GetValue(kSettingsKey, QStringLiteral("Splitter1"), QStringLiteral("3100")));
+        if (stored)
+            imgSplitter1->move(modPlacement::SplitterInView(PxX(modNumber::RoundInt(*stored)), PxX(1200), 442), imgSplitter1->y());
+        LayoutLeftPanes(imgSplitter1->x());
+    });
+    IgnoringErrors([&] {
+        const QString half = QString::number(width() * gTwipsPerPixelX / 2);
+        const auto stored = modNumber::ParseNumber(gRegistry().GetValue(kSettingsKey, QStringLiteral("Splitter2"), half));
+        if (stored) {
+            const int lowest = modNumber::RoundInt(width() / 2.1);
+            imgSplitter2->move(modPlacement::SplitterInView(PxX(modNumber::RoundInt(*stored)), lowest, width() - PxX(3300)),
+                               imgSplitter2->y());
+        }
+        LayoutRightPanes(imgSplitter2->x());
+    });
+    IgnoringErrors([&] { FitLastColumn(); });
+}
+
+void frmMain::LayoutLeftPanes(int rlLeft)
+{
+    IgnoringErrors([&] { tree->resize(rlLeft - tree->x(), tree->height()); });
+    IgnoringErrors([&] { modGrid::FrameControl(*tree, *shpTree); });
+    IgnoringErrors([&] { picAddressLists->resize(tree->width(), picAddressLists->height()); });
+    IgnoringErrors([&] { modGrid::FrameControl(*picAddressLists, *shppicTree); });
+    IgnoringErrors([&] { picTreeMyList->resize(picAddressLists->width(), picTreeMyList->height()); });
+    IgnoringErrors([&] {
+        imgQuenbrook->setGeometry(imgQuenbrook->x(), shpTree->y() + shpTree->height() + 4, tree->width(), imgQuenbrook->height());
+        imgQuenbrook->setPixmap(modPictures::ProductLogo(QSize(std::min(imgQuenbrook->width(), 3 * imgQuenbrook->height()), imgQuenbrook->height())));
+    });
+    IgnoringErrors([&] { modGrid::FrameControl(*imgQuenbrook, *shpQuenbrook); });
+    IgnoringErrors([&] { lvw->move(imgSplitter1->x() + imgSplitter1->width(), lvw->y()); });
+    IgnoringErrors([&] { modGrid::FrameControl(*lvw, *shpMiddle); });
+    IgnoringErrors([&] { picReloadLines->move(lvw->pos()); });
+    IgnoringErrors([&] {
+        const int r = lvw->x() + lvw->width();
+        const int highest = width() - PxX(3300);
+        const int least = imgSplitter1->x() + 100;
+        imgSplitter2->move(r <= highest ? r : (highest >= least ? highest : least), imgSplitter2->y());
+    });
+    IgnoringErrors([&] { LayoutRightPanes(imgSplitter2->x()); });
+}
+
+void frmMain::LayoutRightPanes(int rlLeft)
+{
+    IgnoringErrors([&] { lvw->resize(rlLeft - lvw->x(), lvw->height()); });
+    IgnoringErrors([&] {
+        picReloadLines->resize(lvw->width(), picReloadLines->height());
+        cboLine1->resize(picReloadLines->width() - 2 * cboLine1->x(), cboLine1->height());
+        cboLines2->resize(picReloadLines->width() - 2 * cboLines2->x(), cboLines2->height());
+    });
+    IgnoringErrors([&] {
+        const int w = modNumber::RoundInt((lvw->width() - 30) / 2.0);
+        cmdReload->setGeometry(10, cmdReload->y(), w, cmdReload->height());
+        cmdCancel->setGeometry(cmdReload->x() + cmdReload->width() + 10, cmdCancel->y(), w, cmdCancel->height());
+    });
+    IgnoringErrors([&] {
+        picLoading->setGeometry(lvw->x(), modNumber::RoundInt(lvw->height() / 2.2), lvw->width(), picLoading->height());
+        for (QWidget* part : {static_cast<QWidget*>(imgLoading), static_cast<QWidget*>(progress), static_cast<QWidget*>(lblLoading)})
+            part->resize(picLoading->width(), part->height());
+    });
+    IgnoringErrors([&] { modGrid::FrameControl(*tree, *shpTree); });
+    IgnoringErrors([&] { modGrid::FrameControl(*lvw, *shpMiddle); });
+    IgnoringErrors([&] { picNames->setGeometry(lvw->x(), picNames->y(), lvw->width(), picNames->height()); });
+    IgnoringErrors([&] { modGrid::FrameControl(*picNames, *shppicLVW); });
+    IgnoringErrors([&] { picEditLines->resize(picNames->width(), picEditLines->height()); });
+    IgnoringErrors([&] {
+        const int left = rlLeft + imgSplitter2->width();
+        picProduct->setGeometry(left, picProduct->y(), width() - left - 12, picProduct->height());
+    });
+    IgnoringErrors([&] { modGrid::FrameControl(*picProduct, *shppicProduct); });
+    IgnoringErrors([&] {
+        usrLabelDesign1->setGeometry(picProduct->x(), usrLabelDesign1->y(), picProduct->width(),
+                                     lvw->height() - (usrLabelDesign1->y() - lvw->y()) - shpPreview->height() - 5);
+    });
+    IgnoringErrors([&] { modGrid::FrameControl(*usrLabelDesign1, *shpProduct); });
+    IgnoringErrors([&] { usrEnvelopeDesign1->setGeometry(usrLabelDesign1->geometry()); });
+    IgnoringErrors([&] {
+        shpPreview->setGeometry(shppicProduct->x(), lvw->y() + lvw->height() - shpPreview->height(), shppicProduct->width(),
+                                shpPreview->height());
+    });
+    IgnoringErrors([&] {
+        cmdPreview->setGeometry(shpPreview->x() + 10, shpPreview->y() + 10, usrLabelDesign1->width() - 20, cmdPreview->height());
+    });
+}
+
+void frmMain::FitLastColumn()
+{
+    modListView::ListViewFitColumn(lvw, 3);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    IgnoringErrors([&] { tree->resize(tree->width(), height() - tree->y() - shpQuenbrook->height() - 8); });
+    IgnoringErrors([&] { lvw->resize(lvw->width(), height() - lvw->y() - 4); });
+    IgnoringErrors([&] {
+        picReloadLines->resize(picReloadLines->width(), lvw->height());
+        imgSplitter1->resize(imgSplitter1->width(), lvw->height());
+        imgSplitter2->resize(imgSplitter2->width(), lvw->height());
+    });
+    if (!mLaidOut) {
+        SplitterPositions(true);
+        mLaidOut = true;
+    } else {
+        LayoutLeftPanes(imgSplitter1->x());
+        IgnoringErrors([&] { FitLastColumn(); });
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (mLaidOut)
+        SplitterPositions(false);
+    QWidget::closeEvent(event);
+}
+
+bool frmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        OfferTourOrForums();
+    return QWidget::event(event);
+}
+
+void frmMain::SplitterMove(QLabel* splitter, int x, Qt::MouseButtons buttons)
+{
+    if (splitter == imgSplitter1) {
+        if (!mDragging)
+            return;
+        const int left = std::clamp(imgSplitter1->x() + x, PxX(1200), std::max(PxX(1200), 442));
+        imgSplitter1->move(left, imgSplitter1->y());
+        LayoutLeftPanes(left);
+        return;
+    }
+    if (buttons == Qt::NoButton || !mDragging) {
+        mDragging = false;
+        return;
+    }
+    int left = imgSplitter2->x() + x;
+    const int lowest = modNumber::RoundInt(width() / 2.1);
+    if (left < lowest)
+        left = lowest;
+    else if (left > width() - PxX(3300))
+        left = width() - PxX(3300);
+    imgSplitter2->move(left, imgSplitter2->y());
+    LayoutRightPanes(left);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == picAddressLists || watched == picNames) {
+            modGradient::PaintGradient(static_cast<QWidget*>(watched), 3);
+            return true;
+        }
+        if (watched == picProduct) {
+            modGradient::PaintGradient(picProduct, 2);
+            return true;
+        }
+        if (watched == picReloadLines) {
+            modGradient::PaintGradient(picReloadLines, 5);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == imgSplitter1 || watched == imgSplitter2)
+            mDragging = true;
+        break;
+    case QEvent::MouseMove:
+        if (watched == imgSplitter1 || watched == imgSplitter2) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            SplitterMove(static_cast<QLabel*>(watched), modNumber::RoundInt(mouse->position().x()), mouse->buttons());
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == imgSplitter1 || watched == imgSplitter2) {
+            mDragging = false;
+            if (watched == imgSplitter2)
+                IgnoringErrors([&] { FitLastColumn(); });
+        } else if (watched == imgQuenbrook) {
+            gFileHelper().ShellOpen(modGeneral::WebAddress(QStringLiteral("/quenbrook")), 0);
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The pictures of the splash window, the frame's bottom bar and the main window, drawn by the
+// program itself so that no image file has to travel with it.
+#include <QPixmap>
+#include <QSize>
+
+class ImageList;
+
+namespace modPictures {
+
+// The whole face of the splash window.
+QPixmap SplashPicture(const QSize& size);
+// The flags of the interface languages 1 to 4 (English, German, Spanish, French), in that order,
+// so that picture id - 1 is the flag of language id.
+const ImageList& LanguageFlags();
+// The maker's logo at the right end of the bottom bar.
+QPixmap MakerLogo(const QSize& size);
+// The forum button in the middle of the bottom bar.
+QPixmap ForumButton(const QSize& size);
+// The product's logo under the source tree.
+QPixmap ProductLogo(const QSize& size);
+
+} // namespace modPictures

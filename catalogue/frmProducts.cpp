@@ -1,0 +1,585 @@
+#include "catalogue/frmProducts.h"
+
+#include "core/Globals.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/ImageList.h"
+#include "core/controls/VbKeys.h"
+#include "core/controls/clsColor.h"
+#include "core/controls/modGradient.h"
+#include "core/controls/modGrid.h"
+#include "core/controls/usrHyperlink.h"
+#include "core/controls/vbalGrid.h"
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "designs/clsENVELOPE_DESIGN.h"
+#include "designs/clsLABEL_DESIGN.h"
+#include "designs/clsTENT_CARD_DESIGN.h"
+#include "platform/QbApplication.h"
+#include "platform/RegistryHelper.h"
+#include "surfaces/SurfaceFrame.h"
+#include "surfaces/usrEnvelopeDesign.h"
+#include "surfaces/usrLabelDesign.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+
+namespace {
+
+const QString kFormName = QStringLiteral("frmProducts");
+const QString kNumberKey = QStringLiteral("PRODUCT_NB");
+const QString kDescriptionKey = QStringLiteral("PRODUCT_DESC");
+const QString kCategoryKey = QStringLiteral("PRODUCT_CATEGORY_TX");
+const QString kEnvelopeCategoryKey = QStringLiteral("ENVELOPE_DESIGN_CATEGORY_TX");
+
+int PxX(int twips)
+{
+    return modNumber::RoundInt(double(twips) / gTwipsPerPixelX);
+}
+
+int PxY(int twips)
+{
+    return modNumber::RoundInt(double(twips) / gTwipsPerPixelY);
+}
+
+QRect Designed(int left, int top, int width, int height)
+{
+    return QRect(PxX(left), PxY(top), PxX(width), PxY(height));
+}
+
+
+QFrame* NewRectangle(QWidget* parent, const QRect& place, const QString& fill)
+{
+    auto* shape = new QFrame(parent);
+    shape->setGeometry(place);
+    shape->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(192, 192, 192); background: %1; }").arg(fill));
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+
+int StoredWidth(const QString& column, const QString& defaultWidth)
+{
+    return modNumber::WholeValue(modNumber::NumberValue(
+        gRegistry().GetValue(modGeneral::FormRegistryKey(kFormName), column, defaultWidth)));
+}
+
+// The picture shown until a design is selected: a blank sheet of stationery.
+QPixmap PlaceholderPicture()
+{
+    QPixmap picture(PxX(1800), PxY(1500));
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF sheet(picture.width() * 0.25, 4, picture.width() * 0.5, picture.height() - 8);
+    p.setPen(QColor(160, 160, 160));
+    p.setBrush(Qt::white);
+    p.drawRect(sheet);
+    p.setPen(QColor(210, 210, 210));
+    const int rows = 5;
+    for (int r = 0; r < rows; ++r) {
+        const qreal top = sheet.top() + 6 + r * (sheet.height() - 12) / rows;
+        p.drawRoundedRect(QRectF(sheet.left() + 6, top, sheet.width() / 2 - 9, (sheet.height() - 12) / rows - 4), 2, 2);
+        p.drawRoundedRect(QRectF(sheet.center().x() + 3, top, sheet.width() / 2 - 9, (sheet.height() - 12) / rows - 4), 2, 2);
+    }
+    return picture;
+}
+
+} // namespace
+
+frmProducts::frmProducts(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("Select Product"));
+    setFixedSize(PxX(12195), PxY(9960));
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(244, 244, 244));
+    setPalette(palette);
+
+    picTop = new QWidget(this);
+    picTop->setObjectName(QStringLiteral("picTop"));
+    picTop->setGeometry(0, 0, width(), PxY(780));
+    picTop->installEventFilter(this);
+    imgTop = new QLabel(picTop);
+    imgTop->setGeometry(Designed(90, 135, 240, 240));
+    lblTopCaption = new QLabel(QStringLiteral("Select Product"), picTop);
+    {
+        QFont font(QStringLiteral("Arial"), 12);
+        font.setBold(true);
+        lblTopCaption->setFont(font);
+    }
+    lblTopCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    lblTopCaption->move(PxX(435), PxY(120));
+    lblTopCaption->adjustSize();
+    imgDropShadow = new QLabel(this);
+    imgDropShadow->setGeometry(0, PxY(780), width(), PxY(105));
+    imgDropShadow->installEventFilter(this);
+
+    const char* linkCaptions[4] = {"Add", "Edit", "Delete", "Test design"};
+    for (int i = 0; i < 4; ++i) {
+        link[i] = new usrHyperlink(this);
+        link[i]->SetCaption(QString::fromLatin1(linkCaptions[i]));
+        link[i]->move(PxX(105), PxY(960));
+    }
+    for (QFrame*& line : lin) {
+        line = new QFrame(this);
+        line->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
+        line->setGeometry(0, PxY(975), 1, PxY(1155 - 975));
+    }
+
+    tabs = new QTabBar(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setGeometry(Designed(75, 1245, 5535, 315));
+    tabs->setExpanding(false);
+    tabs->setDrawBase(false);
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
+    shpTop = NewRectangle(this, QRect(), QStringLiteral("transparent"));
+    grid = new vbalGrid(this);
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setGeometry(Designed(90, 1575, 5505, 6240));
+    shpBottom = NewRectangle(this, Designed(75, 7920, 5535, 1950), QStringLiteral("palette(base)"));
+    imgProduct = new QLabel(this);
+    imgProduct->setPixmap(PlaceholderPicture());
+    imgProduct->setGeometry(PxX(2160), PxY(7995), imgProduct->pixmap().width(), imgProduct->pixmap().height());
+    linkBuyNow = new usrHyperlink(this);
+    linkBuyNow->SetCaption(QStringLiteral("Test"));
+    linkBuyNow->move(PxX(120), PxY(9630));
+
+    imgSplitter = new QLabel(this);
+    imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
+    imgSplitter->setGeometry(Designed(5610, 1260, 105, 6240));
+    imgSplitter->setCursor(Qt::SizeHorCursor);
+    imgSplitter->installEventFilter(this);
+    imgPreview = new QLabel(this);
+    imgPreview->setGeometry(Designed(5715, 900, 6360, 345));
+    imgPreview->installEventFilter(this);
+    lblPreview = new QLabel(QStringLiteral("Preview"), this);
+    lblPreview->setGeometry(imgPreview->geometry());
+    lblPreview->setAlignment(Qt::AlignCenter);
+    lblPreview->setFont(QFont(QStringLiteral("Verdana"), 10));
+    lblPreview->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
+    usrLabelDesign1 = new usrLabelDesign(this);
+    usrLabelDesign1->setGeometry(Designed(5760, 1245, 6360, 4755));
+    usrEnvelopeDesign1 = new usrEnvelopeDesign(this);
+    usrEnvelopeDesign1->setGeometry(usrLabelDesign1->geometry());
+    usrEnvelopeDesign1->SetShowPages(false);
+    usrEnvelopeDesign1->hide();
+    shpSelectProduct = NewRectangle(this, Designed(5715, 9195, 6390, 675), QStringLiteral("rgb(224, 224, 224)"));
+    cmdSelect = new QPushButton(QStringLiteral("Select Product"), this);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect->setAutoDefault(false);
+    cmdSelect->setGeometry(shpSelectProduct->x() + 10, shpSelectProduct->y() + 10, usrLabelDesign1->width() - 20, PxY(390));
+
+    connect(tabs, &QTabBar::currentChanged, this, [this](int index) { tabs_TabClick(index); });
+    connect(grid, &vbalGrid::SelectionChange, this, [this] {
+        ShowSelectedDesign();
+        EnableCommands();
+    });
+    connect(grid, &vbalGrid::MouseDown, this, &frmProducts::grid_MouseDown);
+    connect(grid, &vbalGrid::KeyDown, this, &frmProducts::grid_KeyDown);
+    connect(grid, &vbalGrid::DblClick, this, [this] {
+        if (modGrid::GridHasSelectedItem(*grid))
+            EditDesign();
+    });
+    connect(grid, &vbalGrid::ColumnWidthChanged, this, &frmProducts::grid_ColumnWidthChanged);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmProducts::cmdSelect_Click);
+    connect(link[1], &usrHyperlink::Click, this, &frmProducts::EditDesign);
+    connect(link[2], &usrHyperlink::Click, this, &frmProducts::DeleteDesign);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { modGeneral::ShowHelpTopic(16); });
+
+    // Load.
+    mLoading = true;
+    modGeneral::SetHandCursor(imgProduct);
+    grid->SetImageList(&AvuImages());
+    grid->SetGroupRowBackColor(gColor().GroupRowBackcolorGreen());
+    grid->SetGridLines(true);
+    grid->SetStretchLastColumn(true);
+    grid->SetBorder(false);
+    usrLabelDesign1->SetShowPages(false);
+    gxStrings();
+    PopulateTabs();
+    EnableCommands();
+    mLoading = false;
+    const QString stored = gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), kLabels);
+    const bool alreadySelected = SelectedTabKey() == stored;
+    int wanted = -1;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabData(i).toString() == stored)
+            wanted = i;
+    }
+    // A stored key that names no tab (edited by hand) shows the first tab rather than nothing.
+    if (alreadySelected || wanted < 0)
+        tabs_TabClick(tabs->currentIndex());
+    else
+        tabs->setCurrentIndex(wanted);
+}
+
+frmProducts::~frmProducts() = default;
+
+QString frmProducts::SelectedTabKey() const
+{
+    return tabs->tabData(tabs->currentIndex()).toString();
+}
+
+void frmProducts::SelectTab(const QString& key)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabData(i).toString() == key)
+            tabs->setCurrentIndex(i);
+    }
+}
+
+void frmProducts::gxStrings()
+{
+    const clsLANG_TEXT_TO_LANG& texts = gLangText();
+    const QString title = texts.GetText(144);
+    setWindowTitle(title);
+    lblTopCaption->setText(title);
+    lblTopCaption->adjustSize();
+    cmdSelect->setText(title);
+    lblPreview->setText(texts.GetText(153));
+    const int captions[4] = {5, 6, 7, 97};
+    for (int i = 0; i < 4; ++i)
+        link[i]->SetCaption(texts.GetText(captions[i]));
+    linkBuyNow->SetCaption(texts.GetText(173));
+    // The links size themselves to their captions, so the row follows the language.
+    const int gap = 6;
+    for (int i = 0; i < 3; ++i) {
+        const int x = link[i]->x() + link[i]->width() + gap;
+        lin[i]->move(x, lin[i]->y());
+        link[i + 1]->move(x + gap, link[i + 1]->y());
+    }
+}
+
+void frmProducts::PopulateTabs()
+{
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+    const std::pair<QString, int> kinds[] = {{kLabels, 145}, {kEnvelopes, 135}, {kTentCards, 168}};
+    for (const auto& [key, text] : kinds) {
+        const int index = tabs->addTab(gLangText().GetText(text));
+        tabs->setTabData(index, key);
+    }
+}
+
+void frmProducts::tabs_TabClick(int index)
+{
+    if (mLoading)
+        return;
+    const QString key = tabs->tabData(index).toString();
+    IgnoringErrors([&] {
+        setEnabled(false);
+        modGeneral::MouseBusy();
+    });
+    IgnoringErrors([&] {
+        if (key == kLabels)
+            PopulateLabelDesigns();
+        else if (key == kEnvelopes)
+            PopulateEnvelopeDesigns();
+        else if (key == kTentCards)
+            PopulateTentCardDesigns();
+    });
+    IgnoringErrors([&] {
+        usrLabelDesign1->setVisible(key == kLabels || key == kTentCards);
+        usrEnvelopeDesign1->setVisible(key == kEnvelopes);
+    });
+    IgnoringErrors([&] {
+        const QString stored = gRegistry().GetValue(kSettingsKey, key + QStringLiteral("PRODUCT_ID"), QStringLiteral("1"));
+        modGrid::GridSelectItemData(*grid, modNumber::RoundInt(modNumber::LeadingNumber(stored)));
+    });
+    IgnoringErrors([&] { EnableCommands(); });
+    IgnoringErrors([&] {
+        modGeneral::MouseDefault();
+        setEnabled(true);
+    });
+}
+
+void frmProducts::DefineColumns(const QString& categoryKey, int numberSortType)
+{
+    grid->Clear(true);
+    grid->AddColumn(QStringLiteral("ICO"), QString(), 20, GridSort::Icon);
+    grid->AddColumn(QStringLiteral("FAV"), QString(), 20, GridSort::Icon);
+    grid->AddColumn(kNumberKey, QStringLiteral("#"), StoredWidth(kNumberKey, QStringLiteral("65")), numberSortType);
+    grid->AddColumn(kDescriptionKey, gLangText().GetText(160), StoredWidth(kDescriptionKey, QStringLiteral("125")));
+    grid->AddColumn(categoryKey, QString(), 200);
+    grid->ApplyColumns();
+}
+
+void frmProducts::GroupAndSort(const QString& categoryKey, const QString& sortKey)
+{
+    if (grid->Rows() == 0)
+        return;
+    grid->SetColumnIsGrouped(categoryKey, true);
+    modGrid::GridExpandGroups(*grid);
+    modGrid::GridSortByColumn(*grid, grid->ColumnIndex(sortKey), true);
+}
+
+void frmProducts::AddDesignRow(const QString& id, int icon, bool favorite, const QString& number, const QString& description,
+                               const QString& categoryKey, const QString& categoryText, const QString& categoryId)
+{
+    const int row = grid->AddRow(modNumber::RoundInt(modNumber::LeadingNumber(id)));
+    grid->SetCellIcon(row, QStringLiteral("ICO"), icon);
+    grid->SetCellIcon(row, QStringLiteral("FAV"), favorite ? AvuIcon::Favorite : -1);
+    grid->SetCellText(row, kNumberKey, number);
+    grid->SetCellText(row, kDescriptionKey, description);
+    grid->SetCellText(row, categoryKey, categoryText);
+    grid->SetCellItemData(row, categoryKey, modNumber::RoundInt(modNumber::LeadingNumber(categoryId)));
+}
+
+void frmProducts::PopulateLabelDesigns()
+{
+    grid->SetRedraw(false);
+    try {
+        DefineColumns(kCategoryKey, GridSort::Numeric);
+        for (const clsLABEL_DESIGN& d : clsLABEL_DESIGN().OpenRecords())
+            AddDesignRow(d.LABEL_DESIGN_ID, AvuIcon::LabelSheet, d.FAVORITE_FG_Boolean(), d.LABEL_DESIGN_NB, d.LABEL_DESIGN_DESC,
+                         kCategoryKey, d.LABEL_DESIGN_CATEGORY_TX, d.LABEL_DESIGN_CATEGORY_ID);
+        GroupAndSort(kCategoryKey, kNumberKey);
+    } catch (...) {
+        grid->SetRedraw(true);
+        throw;
+    }
+    grid->SetRedraw(true);
+}
+
+void frmProducts::PopulateEnvelopeDesigns()
+{
+    grid->SetRedraw(false);
+    try {
+        DefineColumns(kEnvelopeCategoryKey, GridSort::Text);
+        for (const clsENVELOPE_DESIGN& d : clsENVELOPE_DESIGN().OpenRecords())
+            AddDesignRow(d.ENVELOPE_DESIGN_ID, AvuIcon::Envelope, d.FAVORITE_FG_Boolean(), d.ENVELOPE_DESIGN_NB,
+                         d.ENVELOPE_DESIGN_DESC, kEnvelopeCategoryKey, d.ENVELOPE_DESIGN_CATEGORY_TX, d.ENVELOPE_DESIGN_CATEGORY_ID);
+        GroupAndSort(kEnvelopeCategoryKey, kNumberKey);
+    } catch (...) {
+        grid->SetRedraw(true);
+        throw;
+    }
+    grid->SetRedraw(true);
+}
+
+void frmProducts::PopulateTentCardDesigns()
+{
+    grid->SetRedraw(false);
+    try {
+        DefineColumns(kCategoryKey, GridSort::Numeric);
+        for (const clsTENT_CARD_DESIGN& d : clsTENT_CARD_DESIGN().OpenRecords())
+            AddDesignRow(d.TENT_CARD_DESIGN_ID, AvuIcon::TentCard, d.FAVORITE_FG_Boolean(), d.TENT_CARD_DESIGN_NB,
+                         d.TENT_CARD_DESIGN_DESC, kCategoryKey, d.TENT_CARD_DESIGN_CATEGORY_TX, d.TENT_CARD_DESIGN_CATEGORY_ID);
+        GroupAndSort(kCategoryKey, kCategoryKey);
+    } catch (...) {
+        grid->SetRedraw(true);
+        throw;
+    }
+    grid->SetRedraw(true);
+}
+
+void frmProducts::EnableCommands()
+{
+    const bool selected = modGrid::GridHasSelectedItem(*grid);
+    link[0]->SetEnabled(true);
+    for (int i = 1; i < 4; ++i)
+        link[i]->SetEnabled(selected);
+    cmdSelect->setEnabled(selected);
+}
+
+void frmProducts::ShowSelectedDesign()
+{
+    if (!modGrid::GridHasSelectedItem(*grid))
+        return;
+    const int row = grid->SelectedRow();
+    const QString key = SelectedTabKey();
+    const QString id = QString::number(grid->RowItemData(row));
+    const QString category = grid->CellText(row, key == kEnvelopes ? kEnvelopeCategoryKey : kCategoryKey);
+    lblTopCaption->setText(category + QLatin1Char('\n') + grid->CellText(row, kNumberKey) + QStringLiteral(" - ")
+                           + grid->CellText(row, kDescriptionKey));
+    lblTopCaption->adjustSize();
+    lblTopCaption->move(lblTopCaption->x(), std::max(2, (picTop->height() - lblTopCaption->height()) / 2));
+    imgTop->setPixmap(AvuImages().Picture(grid->CellIcon(row, QStringLiteral("ICO"))));
+    // A design whose measures are not numbers cannot be drawn; the list stays usable.
+    Guard([&] {
+        if (key == kLabels)
+            usrLabelDesign1->LoadLabelDesign(id);
+        else if (key == kTentCards)
+            usrLabelDesign1->LoadTentCardDesign(id);
+        else if (key == kEnvelopes)
+            usrEnvelopeDesign1->LoadDesign(id);
+    });
+}
+
+void frmProducts::EditDesign()
+{
+    // The design editors open here once they exist.
+}
+
+void frmProducts::DeleteDesign()
+{
+    // Deleting a design comes with the design editors.
+}
+
+void frmProducts::cmdSelect_Click()
+{
+    if (!modGrid::GridHasSelectedItem(*grid))
+        return;
+    const QString key = SelectedTabKey();
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), key);
+    gRegistry().SaveValue(kSettingsKey, key + QStringLiteral("PRODUCT_ID"), QString::number(grid->RowItemData(grid->SelectedRow())));
+    emit ProductSelected();
+    accept();
+}
+
+void frmProducts::grid_MouseDown(int button, int, int x, int y)
+{
+    if (grid->SelectedRow() > 0 && button == 1) {
+        int row = 0;
+        int column = 0;
+        grid->CellFromPoint(x / gTwipsPerPixelX, y / gTwipsPerPixelY, row, column);
+        if (row > 0 && grid->RowIsGroup(row) && x < 175)
+            grid->SetRowGroupState(row, grid->RowGroupState(row) == 0 ? 1 : 0);
+    }
+    EnableCommands();
+}
+
+void frmProducts::grid_KeyDown(int keyCode, int)
+{
+    if (!modGrid::GridHasSelectedItem(*grid))
+        return;
+    if (keyCode == VbKeys::Return)
+        EditDesign();
+    else if (keyCode == VbKeys::Delete)
+        DeleteDesign();
+}
+
+void frmProducts::grid_ColumnWidthChanged(int column, int width)
+{
+    gRegistry().SaveValue(modGeneral::FormRegistryKey(kFormName), grid->ColumnKey(column), QString::number(std::max(5, width)));
+}
+
+void frmProducts::PositionControls(int rlSplitterLeft)
+{
+    const int s = rlSplitterLeft;
+    IgnoringErrors([&] { tabs->resize(s - tabs->x(), tabs->height()); });
+    IgnoringErrors([&] { grid->resize(tabs->width() - 2, grid->height()); });
+    IgnoringErrors([&] { modGrid::FrameControl(*grid, *shpTop); });
+    IgnoringErrors([&] { shpBottom->resize(shpTop->width(), shpBottom->height()); });
+    IgnoringErrors([&] { imgProduct->move(shpBottom->x() + (shpBottom->width() - imgProduct->width()) / 2, imgProduct->y()); });
+    IgnoringErrors([&] { linkBuyNow->move(shpBottom->x() + (shpBottom->width() - linkBuyNow->width()) / 2, linkBuyNow->y()); });
+    IgnoringErrors([&] {
+        const int left = s + imgSplitter->width();
+        imgPreview->setGeometry(left, imgPreview->y(), width() - left - 12, imgPreview->height());
+    });
+    IgnoringErrors([&] { lblPreview->setGeometry(imgPreview->x(), lblPreview->y(), imgPreview->width(), lblPreview->height()); });
+    IgnoringErrors([&] {
+        const int left = s + imgSplitter->width();
+        const int w = width() - left - 12;
+        const int h = height() - usrLabelDesign1->y() - shpSelectProduct->height() - grid->x();
+        usrLabelDesign1->setGeometry(left, usrLabelDesign1->y(), w, h);
+    });
+    IgnoringErrors([&] { usrEnvelopeDesign1->setGeometry(usrLabelDesign1->geometry()); });
+    IgnoringErrors([&] { shpSelectProduct->setGeometry(usrLabelDesign1->x(), shpSelectProduct->y(), usrLabelDesign1->width(), shpSelectProduct->height()); });
+    IgnoringErrors([&] {
+        cmdSelect->setGeometry(shpSelectProduct->x() + 10, shpSelectProduct->y() + 10, usrLabelDesign1->width() - 20, cmdSelect->height());
+    });
+}
+
+void frmProducts::PersistSplitter(bool rbRestore)
+{
+    const QString key = modGeneral::FormRegistryKey(kFormName);
+    if (rbRestore) {
+        IgnoringErrors([&] {
+            const double stored = modNumber::NumberValue(gRegistry().GetValue(key, QStringLiteral("Splitter"), QStringLiteral("5340")));
+            const int rightmost = width() - 120;
+            int left = stored == 0 && width() > 0 ? rightmost : PxX(modNumber::RoundInt(stored));
+            // A position stored in a larger window would put the splitter and the preview out of sight.
+            left = std::clamp(left, 0, std::max(0, rightmost));
+            imgSplitter->move(left, imgSplitter->y());
+            PositionControls(left);
+        });
+        return;
+    }
+    IgnoringErrors([&] {
+        if (imgSplitter->x() < PxX(3300))
+            imgSplitter->move(frameGeometry().width() / 2, imgSplitter->y());
+        gRegistry().SaveValue(key, QStringLiteral("Splitter"), QString::number(imgSplitter->x() * gTwipsPerPixelX));
+    });
+}
+
+void frmProducts::SplitterMove(int x)
+{
+    int left = imgSplitter->x() + x;
+    const int lowest = modNumber::RoundInt(frameGeometry().width() / 2.3);
+    const int highest = width() - PxX(3300);
+    if (left < lowest)
+        left = lowest;
+    else if (left > highest)
+        left = highest;
+    imgSplitter->move(left, imgSplitter->y());
+    PositionControls(left);
+}
+
+void frmProducts::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    IgnoringErrors([&] { imgSplitter->resize(imgSplitter->width(), grid->height()); });
+    if (!mResized) {
+        PersistSplitter(true);
+        mResized = true;
+        return;
+    }
+    IgnoringErrors([&] {
+        int left = imgSplitter->x();
+        if (left > width() - PxX(3300))
+            left = width() - PxX(3300);
+        if (left < width() / 2)
+            left = width() / 2;
+        imgSplitter->move(left, imgSplitter->y());
+        PositionControls(left);
+    });
+}
+
+void frmProducts::done(int result)
+{
+    PersistSplitter(false);
+    QDialog::done(result);
+}
+
+bool frmProducts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        if (watched == picTop) {
+            modGradient::PaintGradient(picTop, 2);
+            return true;
+        }
+        if (watched == imgDropShadow || watched == imgPreview) {
+            auto* target = static_cast<QWidget*>(watched);
+            QPainter painter(target);
+            QLinearGradient shade(0, 0, 0, target->height());
+            if (watched == imgDropShadow) {
+                shade.setColorAt(0, QColor(170, 170, 170));
+                shade.setColorAt(1, QColor(244, 244, 244));
+            } else {
+                shade.setColorAt(0, QColor(250, 250, 250));
+                shade.setColorAt(1, QColor(226, 226, 226));
+            }
+            painter.fillRect(target->rect(), shade);
+            return true;
+        }
+    }
+    if (watched == imgSplitter) {
+        if (event->type() == QEvent::MouseButtonPress)
+            mDragging = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            mDragging = false;
+        else if (event->type() == QEvent::MouseMove && mDragging)
+            SplitterMove(modNumber::RoundInt(static_cast<QMouseEvent*>(event)->position().x()));
+    }
+    return QDialog::eventFilter(watched, event);
+}
