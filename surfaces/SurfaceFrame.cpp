@@ -1,10 +1,12 @@
 #include "surfaces/SurfaceFrame.h"
 
+#include "core/controls/ImageList.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modColor.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "platform/QbError.h"
+#include "surfaces/PopupMenu.h"
 #include "surfaces/modSurfacePictures.h"
 
 #include <QLabel>
@@ -111,6 +113,27 @@ void SurfaceFrame::ArrowsPosition(int e, int lineTwips)
         imgTopArrow->move(x, imgTopArrow->y());
         imgBottomArrow->move(x, imgBottomArrow->y());
     }
+}
+
+PopupMenu* SurfaceFrame::BuildPageMenu(QWidget* surface, const QString& pageWord, int pageCount, int currentPage, int icon) const
+{
+    auto* menu = new PopupMenu(surface);
+    menu->Images = &AvuImages();
+    menu->MenuStyle = 1;
+    for (int page = 1; page <= pageCount; ++page) {
+        const QString columnBreak = page > 1 && page % 20 == 1 ? QStringLiteral("|") : QString();
+        const int item = menu->AddItem(columnBreak + pageWord + QLatin1Char(' ') + QString::number(page), QString(), 0, 0, icon);
+        menu->SetItemChecked(item, page == currentPage);
+    }
+    menu->ShowFlag = true;
+    return menu;
+}
+
+void SurfaceFrame::ShowBelow(PopupMenu* menu, const QWidget* link) const
+{
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    const QPoint at = link->mapTo(menu->OwnerWindow, QPoint(0, link->height()));
+    menu->ShowAt(static_cast<double>(at.x()) * px.x, static_cast<double>(at.y()) * px.y);
 }
 
 QPoint SurfaceFrame::EditorPosition(const QWidget* surface, const QWidget* editor, int anchorLeft, int anchorTop, int extraHeight)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class PopupMenu;
 class QLabel;
 class QWidget;
 class usrHyperlink;
@@ -39,6 +40,12 @@ public:
     // Lines the markers up with a margin line (2 top, 3 bottom: its Y; 4 left, 5 right: its X;
     // in twips); other codes move nothing.
     void ArrowsPosition(int e, int lineTwips);
+
+    // The page menu of the Page link: pages 1 to pageCount, 20 to a column, the current page
+    // checked; it opens below the link, owned by the surface.
+    PopupMenu* BuildPageMenu(QWidget* surface, const QString& pageWord, int pageCount, int currentPage, int icon) const;
+    // Opens a surface's menu just below the link.
+    void ShowBelow(PopupMenu* menu, const QWidget* link) const;
 
     // Where the text editor opens, in pixels on the screen: at the anchor (twips on the screen),
     // pulled inside the screen's right edge, and centred down the screen when the anchor plus

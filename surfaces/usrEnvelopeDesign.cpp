@@ -2,6 +2,7 @@
 
 #include "core/clsApp.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/ImageList.h"
 #include "core/controls/usrColor.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modColor.h"
@@ -9,6 +10,7 @@
 #include "core/modNumber.h"
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
+#include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/frmLabelEdit.h"
 #include "surfaces/modSurfacePictures.h"
@@ -41,6 +43,8 @@ usrEnvelopeDesign::usrEnvelopeDesign(QWidget* parent) : QWidget(parent), mFrame(
     setFocusPolicy(Qt::StrongFocus);
     for (QLabel* arrow : mFrame.imgPage)
         arrow->installEventFilter(this);
+    connect(mFrame.linkPage, &usrHyperlink::Click, this, &usrEnvelopeDesign::linkPage_Click);
+    connect(mFrame.linkStyle, &usrHyperlink::Click, this, &usrEnvelopeDesign::linkStyle_Click);
     const auto px = modSurfaceGeometry::CurrentPixelTwips();
     flashFrom = PlaceholderPicture(this);
     flashTo = PlaceholderPicture(this);
@@ -510,6 +514,22 @@ void usrEnvelopeDesign::SelectPage(int page)
         SetTO_ADDRESS_TX(envelope->TO_ADDRESS_TOP_TX, envelope->TO_ADDRESS_BOTTOM_TX);
 }
 
+void usrEnvelopeDesign::linkPage_Click()
+{
+    if (mStore.PageCount < 2)
+        return;
+    if (mPopMenuPage)
+        mPopMenuPage->deleteLater();
+    mPopMenuPage = mFrame.BuildPageMenu(this, mWord134, mStore.PageCount, mStore.CurrentPage, AvuIcon::Envelope);
+    connect(mPopMenuPage, &PopupMenu::Click, this, &usrEnvelopeDesign::mPopMenuPage_Click);
+    mFrame.ShowBelow(mPopMenuPage, mFrame.linkPage);
+}
+
+void usrEnvelopeDesign::mPopMenuPage_Click(int ItemNumber)
+{
+    SelectPage(ItemNumber);
+}
+
 void usrEnvelopeDesign::DragDropX(const NamesSource& Source, double X, double Y)
 {
     const bool onPageTurn = mLayout.PageTurn.width > 0 && mLayout.PageTurn.Contains(X, Y);
@@ -568,6 +588,14 @@ QWidget* usrEnvelopeDesign::Placeholder(char which) const
 }
 
 // ---- Editing -----------------------------------------------------------------------------------
+
+void usrEnvelopeDesign::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton || !mShowPages)
+        return;
+    const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    BuildEnvelopeMenu(event->position().x() * px.x, event->position().y() * px.y);
+}
 
 void usrEnvelopeDesign::mouseDoubleClickEvent(QMouseEvent* event)
 {

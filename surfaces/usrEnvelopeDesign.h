@@ -15,8 +15,10 @@
 #include <QWidget>
 
 class QLabel;
+class PopupMenu;
 class frmLabelEdit;
 class usrColor;
+class usrHyperlink;
 
 class usrEnvelopeDesign : public QWidget {
     Q_OBJECT
@@ -83,6 +85,7 @@ public:
     QString StyleCaption() const;
     QWidget* PageArrow(int index) const;
     QWidget* PageTurnPicture() const;
+    usrHyperlink* PageLink() const { return mFrame.linkPage; }
     QWidget* Placeholder(char which) const; // 'f' return address, 't' To address, 's' stamp
 
 signals:
@@ -93,6 +96,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -116,6 +120,12 @@ private:
     void RefreshPages();
     void PositionPageLinks();
     void SelectPage(int page);
+    void linkPage_Click();
+    void mPopMenuPage_Click(int ItemNumber);
+    // The envelope menu of a right-button press (at a point in twips) and the Style link's style
+    // menu come with the surface's menus; these are where they hook in.
+    void BuildEnvelopeMenu(double, double) {}
+    void linkStyle_Click() {}
     void EditAddress(bool returnAddress);
     void LabelChanged(const QString& top, const QString& bottom);
 
@@ -145,4 +155,5 @@ private:
     usrColor* mColor;
     QTimer tim;
     QPointer<frmLabelEdit> mfrmLabelEdit;
+    QPointer<PopupMenu> mPopMenuPage;
 };

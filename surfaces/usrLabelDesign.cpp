@@ -10,6 +10,7 @@
 #include "core/modNumber.h"
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
+#include "surfaces/PopupMenu.h"
 #include "surfaces/frmLabelEdit.h"
 #include "surfaces/modSurfacePictures.h"
 #include "surfaces/usrLabel.h"
@@ -47,6 +48,8 @@ usrLabelDesign::usrLabelDesign(QWidget* parent) : QWidget(parent), mFrame(this)
     setFocusPolicy(Qt::StrongFocus);
     for (QLabel* arrow : mFrame.imgPage)
         arrow->installEventFilter(this);
+    connect(mFrame.linkPage, &usrHyperlink::Click, this, &usrLabelDesign::linkPage_Click);
+    connect(mFrame.linkStyle, &usrHyperlink::Click, this, &usrLabelDesign::linkStyle_Click);
     const auto px = modSurfaceGeometry::CurrentPixelTwips();
     picPageTurn = new QLabel(this);
     picPageTurn->setPixmap(modSurfacePictures::PageTurn(clsLabelSheetLayout::kPageTurnSize / px.x));
@@ -491,6 +494,22 @@ void usrLabelDesign::SelectPage(int page)
     RaiseNumberOfLabels();
     for (int i = 1; i <= CellCount(); ++i)
         IgnoringErrors([&] { ShowCell(i); });
+}
+
+void usrLabelDesign::linkPage_Click()
+{
+    if (mStore.PageCount < 2)
+        return;
+    if (mPopMenuPage)
+        mPopMenuPage->deleteLater();
+    mPopMenuPage = mFrame.BuildPageMenu(this, mWord82, mStore.PageCount, mStore.CurrentPage, -1);
+    connect(mPopMenuPage, &PopupMenu::Click, this, &usrLabelDesign::mPopMenuPage_Click);
+    mFrame.ShowBelow(mPopMenuPage, mFrame.linkPage);
+}
+
+void usrLabelDesign::mPopMenuPage_Click(int ItemNumber)
+{
+    SelectPage(ItemNumber);
 }
 
 void usrLabelDesign::PageArrowClick(int index)

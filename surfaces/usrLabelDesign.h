@@ -16,8 +16,10 @@
 #include <vector>
 
 class QLabel;
+class PopupMenu;
 class frmLabelEdit;
 class usrColor;
+class usrHyperlink;
 class usrLabel;
 
 class usrLabelDesign : public QWidget {
@@ -110,6 +112,7 @@ public:
     QString StyleCaption() const;
     QWidget* PageArrow(int index) const;
     QWidget* PageTurnPicture() const;
+    usrHyperlink* PageLink() const { return mFrame.linkPage; }
     QWidget* MarginArrow(char which) const;
     const clsLabelSheetLayout& Layout() const { return mLayout; }
     int AlignmentCode() const { return mAlignmentCode; }
@@ -160,8 +163,12 @@ private:
     void CellDblClick(int index);
     void MoveCell(int from, double x, double y);
     void LabelChanged(const QString& top, const QString& bottom);
-    // The label menu of a right-button press: its commands are added with the sheet's menus.
+    void linkPage_Click();
+    void mPopMenuPage_Click(int ItemNumber);
+    // The label menu of a right-button press and the Style link's style chooser come with the
+    // sheet's menus; these are where they hook in.
     void BuildLabelMenu() {}
+    void linkStyle_Click() {}
 
     // Geometry helpers.
     QRect ToPixels(const modSurfaceGeometry::TwipsRect& rect) const;
@@ -196,4 +203,5 @@ private:
     std::vector<usrLabel*> mCells;
     QTimer tim;
     QPointer<frmLabelEdit> mfrmLabelEdit;
+    QPointer<PopupMenu> mPopMenuPage;
 };

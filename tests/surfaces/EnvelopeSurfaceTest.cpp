@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/clsApp.h"
+#include "core/controls/usrHyperlink.h"
 #include "core/modColor.h"
 #include "core/modNumber.h"
 #include "surfaces/frmLabelEdit.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -224,4 +226,20 @@ TEST_F(EnvelopeSurface, APreviewShowsPlaceholdersAndTheStampWithoutAPageBar)
     EXPECT_EQ(surface.Placeholder('t')->geometry().topLeft(), QPoint(layout.To.left / 15, layout.To.top / 15));
     EXPECT_EQ(layout.To.width, modNumber::RoundInt(1.5 * layout.ScreenScale));
     EXPECT_FALSE(surface.PageArrow(1)->parentWidget()->isVisibleTo(&surface));
+}
+
+TEST_F(EnvelopeSurface, ThePageLinkListsTheEnvelopesTwentyToAColumn)
+{
+    Load();
+    DropNames(Names(1), OnTheEnvelope());
+    Ui().menuPicks = {"Envelope 1"};
+    QTest::mouseClick(surface.PageLink()->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(Ui().menuPicks.size(), 1u); // one envelope: no menu
+
+    DropNames(Names(45), OnTheEnvelope());
+    Ui().menuPicks = {"Envelope 41"};
+    QTest::mouseClick(surface.PageLink()->CaptionLabel(), Qt::LeftButton);
+    EXPECT_TRUE(Ui().menuPicks.empty());
+    EXPECT_EQ(surface.PageCaption(), "Envelope 41 of 45");
+    EXPECT_EQ(surface.TO_ADDRESS_TX(), "Name 41\r\n41 Elm St");
 }

@@ -5,12 +5,14 @@
 
 #include "core/Globals.h"
 #include "core/clsDB.h"
+#include "core/controls/usrHyperlink.h"
 #include "surfaces/frmLabelEdit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/surfaces/SurfaceTestSupport.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -315,4 +317,36 @@ TEST_F(LabelSheet, APreviewTakesItsMeasuresWithOneLayoutAtTheEnd)
     EXPECT_TRUE(sheet.MarginArrow('t')->isVisibleTo(&sheet));
     EXPECT_FALSE(sheet.MarginArrow('l')->isVisibleTo(&sheet));
     EXPECT_EQ(sheet.msfRTFColor(255), "\\red255\\green0\\blue0;");
+}
+
+TEST_F(LabelSheet, ThePageLinkOffersEveryPageOnceThereAreTwo)
+{
+    sheet.LoadLabelDesign("1");
+    Ui().menuPicks = {"Page 1"};
+    QTest::mouseClick(sheet.PageLink()->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(Ui().menuPicks.size(), 1u); // one page: no menu
+
+    DropNames(Names(65), CellCentre(1));
+    Ui().menuPicks = {"Page 3"};
+    QTest::mouseClick(sheet.PageLink()->CaptionLabel(), Qt::LeftButton);
+    EXPECT_TRUE(Ui().menuPicks.empty());
+    EXPECT_EQ(sheet.PageCaption(), "Page 3 of 3");
+    EXPECT_EQ(sheet.Cell(5)->LABEL_TOP_TX(), "Name 65");
+}
+
+TEST_F(LabelSheet, ResizingLaysTheSheetOutAgainOnceTheResizesStop)
+{
+    sheet.show(); // a hidden widget hears of its resizes only when shown
+    sheet.LoadLabelDesign("1");
+    DropNames(Names(2), CellCentre(1));
+    const int before = sheet.Layout().Page.width;
+    sheet.resize(300, 700);
+    sheet.resize(400, 700);
+    EXPECT_EQ(sheet.Layout().Page.width, before);
+    QTest::qWait(250);
+    EXPECT_LT(sheet.Layout().Page.width, before);
+    EXPECT_EQ(sheet.Layout().Page.width, (400 - 10) * 15);
+    EXPECT_EQ(sheet.Cell(1)->TwipsGeometry().left, sheet.Layout().MarginLeftX);
+    EXPECT_EQ(sheet.Cell(2)->LABEL_TOP_TX(), "Name 2");
+    EXPECT_EQ(sheet.PageLink()->geometry().right() + 1 + 5 + sheet.PageArrow(1)->width() + 3, 400);
 }
