@@ -25,6 +25,7 @@ usrColor::usrColor(QWidget* parent) : QWidget(parent), mSwatch(new QFrame(this))
     mCaption->setPalette(text);
     mCaption->setText(QStringLiteral("set_caption"));
     mCaption->adjustSize();
+    mCaption->move(mSwatch->x() + mSwatch->width() + 4, 2);
     modGeneral::SetHandCursor(mSwatch);
     modGeneral::SetHandCursor(mCaption);
     mSwatch->installEventFilter(this);
