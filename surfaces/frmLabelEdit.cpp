@@ -55,6 +55,8 @@ frmLabelEdit::frmLabelEdit(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::F
     txtLABEL_BOTTOM_TX->setGeometry(Twips(120, 1305, 4785, 1470));
     for (QPlainTextEdit* box : {txtLABEL_TOP_TX, txtLABEL_BOTTOM_TX}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setTabChangesFocus(true);
         connect(box, &QPlainTextEdit::textChanged, this, &frmLabelEdit::EnableCommands);
     }
