@@ -61,12 +61,10 @@ public:
     // nothing and still succeeds, so importing a file's base-text lines is harmless. Adding
     // inserts the pair's row.
     bool Save(bool AddRecord);
+    // Total() is the pattern's: the translation rows of every language.
 
-    // Total() counts the translation rows of every language.
-
-    // Replaces the loaded texts (tests and the first message before the database is open).
+    // Replaces the loaded texts by these, with no base texts behind them.
     void SetTexts(const QHash<int, QString>& texts);
-    bool IsLoaded() const { return !mTable.IsEmpty() || !mBase.isEmpty(); }
 
 private:
     // Reads a language into the table; errors reach the caller.
