@@ -9,7 +9,9 @@
 #include "surfaces/PopupMenu.h"
 #include "surfaces/modSurfacePictures.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
@@ -26,6 +28,13 @@ QLabel* Picture(QWidget* parent, const QPixmap& pixmap)
 SurfaceFrame::SurfaceFrame(QWidget* surface)
 {
     const auto px = modSurfaceGeometry::CurrentPixelTwips();
+    surface->setAutoFillBackground(true);
+    QPalette background = surface->palette();
+    background.setColor(QPalette::Window, QColor(130, 165, 209));
+    surface->setPalette(background);
+    surface->setAcceptDrops(true);
+    surface->setFocusPolicy(Qt::StrongFocus);
+
     picTop = new QWidget(surface);
     picTop->setAutoFillBackground(true);
     QPalette palette = picTop->palette();
@@ -59,6 +68,27 @@ SurfaceFrame::SurfaceFrame(QWidget* surface)
     imgLeftArrow = Picture(surface, modSurfacePictures::MarginArrow('r'));
     imgRightArrow = Picture(surface, modSurfacePictures::MarginArrow('l'));
     ArrowsInvisible();
+    picPageTurn = Picture(surface, modSurfacePictures::PageTurn(modSurfaceGeometry::kPageTurnSize / px.x));
+    picPageTurn->setToolTip(QStringLiteral("Next page"));
+}
+
+void SurfaceFrame::PaintPage(QPainter& painter, const modSurfaceGeometry::TwipsRect& page, bool marginLines, int topY,
+                             int bottomY, int leftX, int rightX)
+{
+    using namespace modSurfaceGeometry;
+    if (page.width <= 0 && page.height <= 0)
+        return;
+    const QRect shape = ToPixels(page);
+    painter.setPen(QColor(128, 128, 128));
+    painter.setBrush(QApplication::palette().color(QPalette::Base));
+    painter.drawRect(shape.adjusted(0, 0, -1, -1));
+    if (!marginLines)
+        return;
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(shape.left(), PixelsY(topY), shape.right(), PixelsY(topY));
+    painter.drawLine(shape.left(), PixelsY(bottomY), shape.right(), PixelsY(bottomY));
+    painter.drawLine(PixelsX(leftX), shape.top(), PixelsX(leftX), shape.bottom());
+    painter.drawLine(PixelsX(rightX), shape.top(), PixelsX(rightX), shape.bottom());
 }
 
 void SurfaceFrame::FitBar(int surfaceWidth)
@@ -105,11 +135,11 @@ void SurfaceFrame::ArrowsPosition(int e, int lineTwips)
 {
     const auto px = modSurfaceGeometry::CurrentPixelTwips();
     if (e == 2 || e == 3) {
-        const int y = modNumber::RoundInt(static_cast<double>(lineTwips - 2 * px.y) / px.y);
+        const int y = modSurfaceGeometry::PixelsY(lineTwips - 2 * px.y);
         imgLeftArrow->move(imgLeftArrow->x(), y);
         imgRightArrow->move(imgRightArrow->x(), y);
     } else if (e == 4 || e == 5) {
-        const int x = modNumber::RoundInt(static_cast<double>(lineTwips - 2 * px.x) / px.x);
+        const int x = modSurfaceGeometry::PixelsX(lineTwips - 2 * px.x);
         imgTopArrow->move(x, imgTopArrow->y());
         imgBottomArrow->move(x, imgBottomArrow->y());
     }
@@ -150,7 +180,7 @@ QPoint SurfaceFrame::EditorPosition(const QWidget* surface, const QWidget* edito
     int y = anchorTop;
     if (y + extraHeight + 75 * px.y > screenHeight)
         y = modNumber::RoundInt((screenHeight - editorHeight) / 2.0);
-    return {modNumber::RoundInt(static_cast<double>(x) / px.x), modNumber::RoundInt(static_cast<double>(y) / px.y)};
+    return {modSurfaceGeometry::PixelsX(x), modSurfaceGeometry::PixelsY(y)};
 }
 
 void IgnoringErrors(const std::function<void()>& step)

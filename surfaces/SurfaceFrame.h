@@ -11,12 +11,14 @@
 
 class PopupMenu;
 class QLabel;
+class QPainter;
 class QWidget;
 class usrHyperlink;
 
 class SurfaceFrame {
 public:
-    // Builds the parts on the surface: the bar 300 twips high, the markers hidden.
+    // Builds the parts on the surface, gives it its blue background and takes drops and keys:
+    // the bar 300 twips high, the markers hidden.
     explicit SurfaceFrame(QWidget* surface);
 
     QWidget* picTop;
@@ -27,6 +29,13 @@ public:
     QLabel* imgBottomArrow;
     QLabel* imgLeftArrow;
     QLabel* imgRightArrow;
+    // The page-turn picture on the page's bottom-right corner, 375 twips square.
+    QLabel* picPageTurn;
+
+    // Draws the page (twips) and, on a passive preview, its four margin lines: the top and
+    // bottom lines at their Y, the left and right lines at their X.
+    static void PaintPage(QPainter& painter, const modSurfaceGeometry::TwipsRect& page, bool marginLines, int topY,
+                          int bottomY, int leftX, int rightX);
 
     // The bar follows the surface's width.
     void FitBar(int surfaceWidth);

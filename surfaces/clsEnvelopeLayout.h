@@ -17,8 +17,6 @@ public:
     double ADDRESS_POSITION_X = 0;
     double ADDRESS_POSITION_Y = 0;
 
-    static constexpr int kPageTurnSize = 375;
-
     // Fits the page as the label sheet does; a page side of 0 keeps the page and the scale.
     void FitPage(int surfaceWidth, int surfaceHeight, bool showPages);
     // Moves what a measure places: 2 to 5 a margin line (the top and left ones also the return

@@ -25,8 +25,6 @@ public:
     double COLUMN_BUFFER_WIDTH = 0;
     bool TentCard = false;
 
-    static constexpr int kPageTurnSize = 375;
-
     // Cells on one page; the overflow error when the grid does not fit in 32 bits.
     int TotalLabels() const;
     // Screen size over paper size: 1 when the page is drawn at 1440 twips per inch.

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStringList>
 
 namespace {
@@ -108,6 +109,21 @@ int clsTextLines::LineAt(double x, double y) const
             return i;
     }
     return 0;
+}
+
+void clsTextLines::Paint(QPainter& painter) const
+{
+    using namespace modSurfaceGeometry;
+    for (int i = 1; i <= Count(); ++i) {
+        const TextLine& line = Line(i);
+        if (!line.visible)
+            continue;
+        painter.setFont(line.font);
+        painter.setPen(line.color);
+        // One pixel to spare, so that rounding never clips a line's last letter.
+        const QRect box(PixelsX(line.left), PixelsY(line.top), PixelsX(Width(i)) + 1, PixelsY(Height(i)));
+        painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), line.text);
+    }
 }
 
 QString clsTextLines::JoinedText() const

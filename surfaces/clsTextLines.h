@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+class QPainter;
+
 // One font of a font style as the surfaces use it; the size stays text until it is applied.
 struct LineFont {
     QString name;
@@ -61,6 +63,8 @@ public:
     int Height(int i) const;
     // The first visible line under a point in twips, 0 when none.
     int LineAt(double x, double y) const;
+    // Draws the visible lines, each at its place in a control whose origin is 0, 0.
+    void Paint(QPainter& painter) const;
     // The texts of all lines joined by CR LF.
     QString JoinedText() const;
 

@@ -3,7 +3,6 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/modGradient.h"
 #include "core/modGeneral.h"
-#include "core/modNumber.h"
 #include "surfaces/modSurfaceGeometry.h"
 
 #include <QEvent>
@@ -20,9 +19,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // A rectangle given in twips, as the window's layout is measured.
 QRect Twips(int left, int top, int width, int height)
 {
-    const auto px = modSurfaceGeometry::CurrentPixelTwips();
-    return {modNumber::RoundInt(static_cast<double>(left) / px.x), modNumber::RoundInt(static_cast<double>(top) / px.y),
-            modNumber::RoundInt(static_cast<double>(width) / px.x), modNumber::RoundInt(static_cast<double>(height) / px.y)};
+    return modSurfaceGeometry::ToPixels({left, top, width, height});
 }
 
 QLabel* Caption(QWidget* parent, int left, int top)

@@ -21,6 +21,21 @@ PixelTwips CurrentPixelTwips()
     return {gTwipsPerPixelX > 0 ? gTwipsPerPixelX : 15, gTwipsPerPixelY > 0 ? gTwipsPerPixelY : 15};
 }
 
+int PixelsX(double twips)
+{
+    return modNumber::RoundInt(twips / CurrentPixelTwips().x);
+}
+
+int PixelsY(double twips)
+{
+    return modNumber::RoundInt(twips / CurrentPixelTwips().y);
+}
+
+QRect ToPixels(const TwipsRect& rect)
+{
+    return {PixelsX(rect.left), PixelsY(rect.top), PixelsX(rect.width), PixelsY(rect.height)};
+}
+
 bool FitPage(int surfaceWidth, int surfaceHeight, double pageWidth, double pageHeight, bool showPages,
              const PixelTwips& px, PageFit& fit)
 {

@@ -2,6 +2,7 @@
 // The measuring rules both design surfaces share: the 15-twip snap, the fitting of a page into
 // the surface, the margin lines, the line gap of a font style and the alignment code.
 // Everything here is in twips; only the views turn twips into pixels.
+#include <QRect>
 #include <QString>
 
 namespace modSurfaceGeometry {
@@ -28,6 +29,11 @@ struct PixelTwips {
     int y = 15;
 };
 PixelTwips CurrentPixelTwips();
+// Twips across (x) and down (y) as whole pixels, halves to even.
+int PixelsX(double twips);
+int PixelsY(double twips);
+// A rectangle in twips as the pixel rectangle a control takes.
+QRect ToPixels(const TwipsRect& rect);
 
 // Where a page of paper lies in a surface of W x H twips, and its scale in twips per inch.
 struct PageFit {
@@ -45,6 +51,8 @@ bool FitPage(int surfaceWidth, int surfaceHeight, double pageWidth, double pageH
 // X of the left and right lines.
 int MarginLine(int code, const TwipsRect& page, double margin, double screenScale, const PixelTwips& px);
 
+// The page-turn picture is 375 twips square.
+constexpr int kPageTurnSize = 375;
 // The page-turn picture sits on the page's bottom-right corner, pulled up when its lower half
 // would fall off the surface.
 TwipsRect PageTurnRect(const TwipsRect& page, int surfaceHeight, int size);

@@ -13,7 +13,6 @@
 #include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/frmLabelEdit.h"
-#include "surfaces/modSurfacePictures.h"
 
 #include <QDropEvent>
 #include <QHelpEvent>
@@ -35,25 +34,14 @@ QLabel* PlaceholderPicture(QWidget* parent)
 
 usrEnvelopeDesign::usrEnvelopeDesign(QWidget* parent) : QWidget(parent), mFrame(this)
 {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(130, 165, 209));
-    setPalette(background);
-    setAcceptDrops(true);
-    setFocusPolicy(Qt::StrongFocus);
     for (QLabel* arrow : mFrame.imgPage)
         arrow->installEventFilter(this);
     connect(mFrame.linkPage, &usrHyperlink::Click, this, &usrEnvelopeDesign::linkPage_Click);
     connect(mFrame.linkStyle, &usrHyperlink::Click, this, &usrEnvelopeDesign::linkStyle_Click);
-    const auto px = modSurfaceGeometry::CurrentPixelTwips();
     flashFrom = PlaceholderPicture(this);
     flashTo = PlaceholderPicture(this);
     flashStamp = PlaceholderPicture(this);
-    imgPageTurn = new QLabel(this);
-    imgPageTurn->setPixmap(modSurfacePictures::PageTurn(clsEnvelopeLayout::kPageTurnSize / px.x));
-    imgPageTurn->resize(imgPageTurn->pixmap().size());
-    imgPageTurn->setToolTip(QStringLiteral("Next page"));
-    imgPageTurn->hide();
+    mFrame.picPageTurn->hide();
     mColor = new usrColor(this);
     mColor->hide();
     tim.setSingleShot(true);
@@ -140,7 +128,7 @@ void usrEnvelopeDesign::SetShowPages(bool value)
 {
     mShowPages = value;
     mFrame.picTop->setVisible(value);
-    imgPageTurn->setVisible(value && mStore.Count() > 0);
+    mFrame.picPageTurn->setVisible(value && mStore.Count() > 0);
     update();
 }
 
@@ -152,13 +140,6 @@ int usrEnvelopeDesign::SurfaceWidthTwips() const
 int usrEnvelopeDesign::SurfaceHeightTwips() const
 {
     return height() * modSurfaceGeometry::CurrentPixelTwips().y;
-}
-
-QRect usrEnvelopeDesign::ToPixels(const modSurfaceGeometry::TwipsRect& r) const
-{
-    const auto px = modSurfaceGeometry::CurrentPixelTwips();
-    return {modNumber::RoundInt(static_cast<double>(r.left) / px.x), modNumber::RoundInt(static_cast<double>(r.top) / px.y),
-            modNumber::RoundInt(static_cast<double>(r.width) / px.x), modNumber::RoundInt(static_cast<double>(r.height) / px.y)};
 }
 
 void usrEnvelopeDesign::RedrawEnvelope()
@@ -175,9 +156,9 @@ void usrEnvelopeDesign::RedrawEnvelope()
 void usrEnvelopeDesign::FitEnvelopePage()
 {
     IgnoringErrors([this] { mLayout.FitPage(SurfaceWidthTwips(), SurfaceHeightTwips(), mShowPages); });
-    mFrame.PlaceArrowsBesidePage(ToPixels(mLayout.Page));
-    imgPageTurn->raise();
-    imgPageTurn->setGeometry(ToPixels(mLayout.PageTurn));
+    mFrame.PlaceArrowsBesidePage(modSurfaceGeometry::ToPixels(mLayout.Page));
+    mFrame.picPageTurn->raise();
+    mFrame.picPageTurn->setGeometry(modSurfaceGeometry::ToPixels(mLayout.PageTurn));
     update();
 }
 
@@ -216,9 +197,9 @@ void usrEnvelopeDesign::ShowPlaceholders()
 void usrEnvelopeDesign::SizePlaceholders()
 {
     mLayout.SizePlaceholders();
-    flashFrom->setGeometry(ToPixels(mLayout.From));
-    flashTo->setGeometry(ToPixels(mLayout.To));
-    flashStamp->setGeometry(ToPixels(mLayout.Stamp));
+    flashFrom->setGeometry(modSurfaceGeometry::ToPixels(mLayout.From));
+    flashTo->setGeometry(modSurfaceGeometry::ToPixels(mLayout.To));
+    flashStamp->setGeometry(modSurfaceGeometry::ToPixels(mLayout.Stamp));
 }
 
 void usrEnvelopeDesign::PlaceAddresses()
@@ -363,38 +344,10 @@ void usrEnvelopeDesign::Resized()
 void usrEnvelopeDesign::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const auto px = modSurfaceGeometry::CurrentPixelTwips();
-    if (mLayout.Page.width > 0 || mLayout.Page.height > 0) {
-        const QRect page = ToPixels(mLayout.Page);
-        painter.setPen(QColor(128, 128, 128));
-        painter.setBrush(palette().color(QPalette::Base));
-        painter.drawRect(page.adjusted(0, 0, -1, -1));
-        if (!mShowPages) {
-            painter.setPen(QColor(192, 192, 192));
-            const int top = modNumber::RoundInt(static_cast<double>(mLayout.MarginTopY) / px.y);
-            const int bottom = modNumber::RoundInt(static_cast<double>(mLayout.MarginBottomY) / px.y);
-            const int left = modNumber::RoundInt(static_cast<double>(mLayout.MarginLeftX) / px.x);
-            const int right = modNumber::RoundInt(static_cast<double>(mLayout.MarginRightX) / px.x);
-            painter.drawLine(page.left(), top, page.right(), top);
-            painter.drawLine(page.left(), bottom, page.right(), bottom);
-            painter.drawLine(left, page.top(), left, page.bottom());
-            painter.drawLine(right, page.top(), right, page.bottom());
-        }
-    }
-    for (const clsTextLines* lines : {&mReturn, &mTo}) {
-        for (int i = 1; i <= lines->Count(); ++i) {
-            const TextLine& line = lines->Line(i);
-            if (!line.visible)
-                continue;
-            painter.setFont(line.font);
-            painter.setPen(line.color);
-            const QRect box(modNumber::RoundInt(static_cast<double>(line.left) / px.x),
-                            modNumber::RoundInt(static_cast<double>(line.top) / px.y),
-                            modNumber::RoundInt(static_cast<double>(lines->Width(i)) / px.x) + 1,
-                            modNumber::RoundInt(static_cast<double>(lines->Height(i)) / px.y));
-            painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), line.text);
-        }
-    }
+    SurfaceFrame::PaintPage(painter, mLayout.Page, !mShowPages, mLayout.MarginTopY, mLayout.MarginBottomY,
+                            mLayout.MarginLeftX, mLayout.MarginRightX);
+    mReturn.Paint(painter);
+    mTo.Paint(painter);
 }
 
 void usrEnvelopeDesign::keyPressEvent(QKeyEvent* event)
@@ -493,7 +446,7 @@ void usrEnvelopeDesign::RefreshPages()
     mFrame.ShowPageArrows(mStore.PreviousPageVisible(), mStore.NextPageVisible());
     PositionPageLinks();
     emit NumberOfEnvelopes(mStore.NumberOfEnvelopes());
-    imgPageTurn->setVisible(mStore.Count() > 0);
+    mFrame.picPageTurn->setVisible(mStore.Count() > 0);
     // A page past the last envelope moved back to the last: show the envelope of that page.
     if (pageChanged) {
         if (const clsEnvelope* envelope = mStore.Find(mStore.CurrentPage))
@@ -575,7 +528,7 @@ QWidget* usrEnvelopeDesign::PageArrow(int index) const
 
 QWidget* usrEnvelopeDesign::PageTurnPicture() const
 {
-    return imgPageTurn;
+    return mFrame.picPageTurn;
 }
 
 QWidget* usrEnvelopeDesign::Placeholder(char which) const

@@ -129,7 +129,6 @@ private:
     void EditAddress(bool returnAddress);
     void LabelChanged(const QString& top, const QString& bottom);
 
-    QRect ToPixels(const modSurfaceGeometry::TwipsRect& rect) const;
     int SurfaceWidthTwips() const;
     int SurfaceHeightTwips() const;
 
@@ -148,7 +147,6 @@ private:
     bool mEditingReturn = false;
 
     SurfaceFrame mFrame;
-    QLabel* imgPageTurn;
     QLabel* flashFrom;
     QLabel* flashTo;
     QLabel* flashStamp;

@@ -33,9 +33,7 @@ usrLabel::usrLabel(QWidget* parent) : QWidget(parent), mFill(palette().color(QPa
 void usrLabel::SetTwipsGeometry(const modSurfaceGeometry::TwipsRect& rect)
 {
     mRect = rect;
-    const auto px = Px();
-    setGeometry(modNumber::RoundInt(static_cast<double>(rect.left) / px.x), modNumber::RoundInt(static_cast<double>(rect.top) / px.y),
-                modNumber::RoundInt(static_cast<double>(rect.width) / px.x), modNumber::RoundInt(static_cast<double>(rect.height) / px.y));
+    setGeometry(modSurfaceGeometry::ToPixels(rect));
     update();
 }
 
@@ -127,16 +125,7 @@ void usrLabel::paintEvent(QPaintEvent*)
     painter.setPen(QColor(192, 192, 192));
     painter.setBrush(mFill);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const auto px = Px();
-    for (int i = 1; i <= mLines.Count(); ++i) {
-        const TextLine& line = mLines.Line(i);
-        painter.setFont(line.font);
-        painter.setPen(line.color);
-        const QRect box(modNumber::RoundInt(static_cast<double>(line.left) / px.x), modNumber::RoundInt(static_cast<double>(line.top) / px.y),
-                        modNumber::RoundInt(static_cast<double>(mLines.Width(i)) / px.x) + 1,
-                        modNumber::RoundInt(static_cast<double>(mLines.Height(i)) / px.y));
-        painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), line.text);
-    }
+    mLines.Paint(painter);
 }
 
 void usrLabel::mousePressEvent(QMouseEvent* event)

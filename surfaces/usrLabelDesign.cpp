@@ -4,15 +4,13 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/usrColor.h"
 #include "core/controls/usrHyperlink.h"
-#include "surfaces/SurfaceFrame.h"
-#include "core/modColor.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
 #include "surfaces/PopupMenu.h"
+#include "surfaces/SurfaceFrame.h"
 #include "surfaces/frmLabelEdit.h"
-#include "surfaces/modSurfacePictures.h"
 #include "surfaces/usrLabel.h"
 
 #include <QDrag>
@@ -31,29 +29,14 @@ int WholeNumber(const QString& text)
 {
     return modNumber::RoundInt(DesignMeasure(text));
 }
-
-QPalette Background(const QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    return palette;
-}
 } // namespace
 
 usrLabelDesign::usrLabelDesign(QWidget* parent) : QWidget(parent), mFrame(this)
 {
-    setAutoFillBackground(true);
-    setPalette(Background(this, QColor(130, 165, 209)));
-    setAcceptDrops(true);
-    setFocusPolicy(Qt::StrongFocus);
     for (QLabel* arrow : mFrame.imgPage)
         arrow->installEventFilter(this);
     connect(mFrame.linkPage, &usrHyperlink::Click, this, &usrLabelDesign::linkPage_Click);
     connect(mFrame.linkStyle, &usrHyperlink::Click, this, &usrLabelDesign::linkStyle_Click);
-    const auto px = modSurfaceGeometry::CurrentPixelTwips();
-    picPageTurn = new QLabel(this);
-    picPageTurn->setPixmap(modSurfacePictures::PageTurn(clsLabelSheetLayout::kPageTurnSize / px.x));
-    picPageTurn->resize(picPageTurn->pixmap().size());
     mColor = new usrColor(this);
     mColor->hide();
 
@@ -86,7 +69,7 @@ void usrLabelDesign::SetShowPages(bool rbShowPages)
 {
     mShowPages = rbShowPages;
     mFrame.picTop->setVisible(rbShowPages);
-    picPageTurn->setVisible(rbShowPages);
+    mFrame.picPageTurn->setVisible(rbShowPages);
     update();
 }
 
@@ -225,13 +208,6 @@ int usrLabelDesign::SurfaceHeightTwips() const
     return height() * modSurfaceGeometry::CurrentPixelTwips().y;
 }
 
-QRect usrLabelDesign::ToPixels(const modSurfaceGeometry::TwipsRect& r) const
-{
-    const auto px = modSurfaceGeometry::CurrentPixelTwips();
-    return {modNumber::RoundInt(static_cast<double>(r.left) / px.x), modNumber::RoundInt(static_cast<double>(r.top) / px.y),
-            modNumber::RoundInt(static_cast<double>(r.width) / px.x), modNumber::RoundInt(static_cast<double>(r.height) / px.y)};
-}
-
 void usrLabelDesign::RedrawSheet(bool renew)
 {
     if (!mRedraw)
@@ -246,8 +222,8 @@ void usrLabelDesign::RedrawSheet(bool renew)
 void usrLabelDesign::FitPage()
 {
     IgnoringErrors([this] { mLayout.FitPage(SurfaceWidthTwips(), SurfaceHeightTwips(), mShowPages); });
-    mFrame.PlaceArrowsBesidePage(ToPixels(mLayout.Page));
-    picPageTurn->setGeometry(ToPixels(mLayout.PageTurn));
+    mFrame.PlaceArrowsBesidePage(modSurfaceGeometry::ToPixels(mLayout.Page));
+    mFrame.picPageTurn->setGeometry(modSurfaceGeometry::ToPixels(mLayout.PageTurn));
     update();
 }
 
@@ -306,7 +282,7 @@ void usrLabelDesign::PlaceLabels(bool renew)
         cell->show();
         cell->raise();
     }
-    picPageTurn->raise();
+    mFrame.picPageTurn->raise();
 }
 
 usrLabel* usrLabelDesign::NewCell(int index)
@@ -364,25 +340,9 @@ void usrLabelDesign::Resized()
 
 void usrLabelDesign::paintEvent(QPaintEvent*)
 {
-    if (mLayout.Page.width <= 0 && mLayout.Page.height <= 0)
-        return;
     QPainter painter(this);
-    const QRect page = ToPixels(mLayout.Page);
-    painter.setPen(QColor(128, 128, 128));
-    painter.setBrush(palette().color(QPalette::Base));
-    painter.drawRect(page.adjusted(0, 0, -1, -1));
-    if (mShowPages)
-        return;
-    const auto px = modSurfaceGeometry::CurrentPixelTwips();
-    painter.setPen(QColor(192, 192, 192));
-    const int top = modNumber::RoundInt(static_cast<double>(mLayout.MarginTopY) / px.y);
-    const int bottom = modNumber::RoundInt(static_cast<double>(mLayout.MarginBottomY) / px.y);
-    const int left = modNumber::RoundInt(static_cast<double>(mLayout.MarginLeftX) / px.x);
-    const int right = modNumber::RoundInt(static_cast<double>(mLayout.MarginRightX) / px.x);
-    painter.drawLine(page.left(), top, page.right(), top);
-    painter.drawLine(page.left(), bottom, page.right(), bottom);
-    painter.drawLine(left, page.top(), left, page.bottom());
-    painter.drawLine(right, page.top(), right, page.bottom());
+    SurfaceFrame::PaintPage(painter, mLayout.Page, !mShowPages, mLayout.MarginTopY, mLayout.MarginBottomY,
+                            mLayout.MarginLeftX, mLayout.MarginRightX);
 }
 
 void usrLabelDesign::keyPressEvent(QKeyEvent* event)
@@ -602,7 +562,7 @@ QWidget* usrLabelDesign::PageArrow(int index) const
 
 QWidget* usrLabelDesign::PageTurnPicture() const
 {
-    return picPageTurn;
+    return mFrame.picPageTurn;
 }
 
 QWidget* usrLabelDesign::MarginArrow(char which) const

@@ -170,8 +170,6 @@ private:
     void BuildLabelMenu() {}
     void linkStyle_Click() {}
 
-    // Geometry helpers.
-    QRect ToPixels(const modSurfaceGeometry::TwipsRect& rect) const;
     int SurfaceWidthTwips() const;
     int SurfaceHeightTwips() const;
 
@@ -198,7 +196,6 @@ private:
     int mDraggedCell = 0;
 
     SurfaceFrame mFrame;
-    QLabel* picPageTurn;
     usrColor* mColor;
     std::vector<usrLabel*> mCells;
     QTimer tim;
