@@ -187,10 +187,13 @@ protected:
         }
     }
 
-    // One new object per row; after an error the objects read so far.
-    Collection<T> RecordsFrom(const QString& sql) const
+    // One new object per row; after an error the objects read so far, and *failed (when given)
+    // tells the caller that wants no list at all after an error.
+    Collection<T> RecordsFrom(const QString& sql, bool* failed = nullptr) const
     {
         Collection<T> records;
+        if (failed)
+            *failed = false;
         try {
             Recordset rs = Self().DB().Execute(sql);
             for (; !rs.AtEnd(); rs.MoveNext()) {
@@ -200,6 +203,8 @@ protected:
             }
         } catch (const std::exception& e) {
             modGeneral::ShowError(e);
+            if (failed)
+                *failed = true;
         }
         return records;
     }

@@ -1,7 +1,5 @@
 #include "sources/clsCONTACT.h"
 
-#include "platform/UiRunner.h"
-
 #include <QHash>
 
 namespace {
@@ -85,8 +83,6 @@ const QHash<int, QString>& Filters()
 
 const RecordLayout<clsCONTACT>& clsCONTACT::Layout() const
 {
-    // FRIEND_OF_CD is read as text and made a number afterwards (FinishRead), so that a contact
-    // without a code does not end the list.
     static const RecordLayout<clsCONTACT> layout{
         QStringLiteral("CONTACT"),
         {Column(QStringLiteral("CONTACT_ID"), &clsCONTACT::CONTACT_ID),
@@ -130,15 +126,6 @@ const RecordLayout<clsCONTACT>& clsCONTACT::Layout() const
     return layout;
 }
 
-bool clsCONTACT::FinishRead()
-{
-    bool ok = false;
-    const int code = mFriendOfText.toInt(&ok);
-    FRIEND_OF_CD = ok ? code : 0;
-    SetFULL_NAME(TitleFirstMiddleLastSuffix());
-    return ok;
-}
-
 void clsCONTACT::OpenRecord(const QString& rsCONTACT_ID, const QString& rsROLE_ID, const QString& rsEMAIL_TX,
                             const QString& rsGUEST_OF_ID)
 {
@@ -154,7 +141,7 @@ void clsCONTACT::OpenRecord(const QString& rsCONTACT_ID, const QString& rsROLE_I
     if (where.isEmpty())
         return;
     if (OpenRecordFrom(kSelect + where))
-        FinishRead();
+        FinishRead(FRIEND_OF_CD);
 }
 
 Collection<clsCONTACT> clsCONTACT::OpenRecords(int e, const QString& rsCUSTOM_WHERE, const QString& rsCUSTOM_ORDER_BY) const
@@ -163,14 +150,10 @@ Collection<clsCONTACT> clsCONTACT::OpenRecords(int e, const QString& rsCUSTOM_WH
         RecordsFrom(kSelect + WhereClause(e, rsCUSTOM_WHERE) + QLatin1Char(' ') + OrderByClause(e, rsCUSTOM_ORDER_BY));
     int withoutCode = 0;
     for (clsCONTACT& contact : contacts) {
-        if (!contact.FinishRead())
+        if (!contact.FinishRead(contact.FRIEND_OF_CD))
             ++withoutCode;
     }
-    if (withoutCode > 0)
-        modGeneral::ShowMessage(QStringLiteral("%1 of these contacts have no valid friend-of code (bride, groom or both) "
-                                               "in the planner; they are listed without one.")
-                                    .arg(withoutCode),
-                                vb::OKOnly);
+    ReportMissingFriendOfCodes(withoutCode);
     return contacts;
 }
 

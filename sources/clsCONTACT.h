@@ -55,9 +55,4 @@ private:
     static QString InviteJoinType(int e);
     static QString OrderByClause(int e, const QString& rsCUSTOM_ORDER_BY);
     static QString WhereClause(int e, const QString& rsCUSTOM_WHERE);
-    // Turns the friend-of code read as text into FRIEND_OF_CD and sets FULL_NAME; false when the
-    // code was missing or not a number.
-    bool FinishRead();
-
-    QString mFriendOfText;
 };

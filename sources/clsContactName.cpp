@@ -1,6 +1,7 @@
 #include "sources/clsContactName.h"
 
 #include "core/modGeneral.h"
+#include "platform/UiRunner.h"
 
 using modGeneral::TrimBlanks;
 
@@ -109,4 +110,22 @@ QString clsContactName::TitleFirstMiddleLastSuffix_OuterEnvelope() const
 QString clsContactName::TitleLastOrFirst() const
 {
     return TrimBlanks(TITLE_TX.isEmpty() ? FIRST_NM : TITLE_TX + QLatin1Char(' ') + LAST_NM);
+}
+
+bool clsContactName::FinishRead(int& friendOfCode)
+{
+    bool ok = false;
+    const int code = mFriendOfText.toInt(&ok);
+    friendOfCode = ok ? code : 0;
+    SetFULL_NAME(TitleFirstMiddleLastSuffix());
+    return ok;
+}
+
+void clsContactName::ReportMissingFriendOfCodes(int count)
+{
+    if (count > 0)
+        modGeneral::ShowMessage(QStringLiteral("%1 of these contacts have no valid friend-of code (bride, groom or both) "
+                                               "in the planner; they are listed without one.")
+                                    .arg(count),
+                                vb::OKOnly);
 }

@@ -40,6 +40,16 @@ public:
     QString TitleFirstMiddleLastSuffix_OuterEnvelope() const;
     QString TitleLastOrFirst() const;
 
+protected:
+    // The readers take the friend-of code as text and make the number afterwards, so that a
+    // contact the planner stored without one is listed (with 0) instead of ending the list.
+    QString mFriendOfText;
+    // The code of mFriendOfText (0 when missing or not a number), and FULL_NAME set; false when the
+    // code was missing or not a number.
+    bool FinishRead(int& friendOfCode);
+    // After a list: one message for all its contacts that had no code.
+    static void ReportMissingFriendOfCodes(int count);
+
 private:
     // The blank before the suffix text: none when the suffix text brings its own comma.
     QString SuffixSeparator() const;
