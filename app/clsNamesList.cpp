@@ -1,0 +1,168 @@
+#include "app/clsNamesList.h"
+
+#include "app/modNameRows.h"
+#include "app/modNodeKey.h"
+#include "app/clsSourceTree.h"
+#include "sources/clsCLIENT.h"
+#include "sources/clsCONTACT.h"
+#include "sources/clsCONTACT_GLD.h"
+#include "sources/clsGIFT.h"
+#include "sources/clsGIFT_GLD.h"
+#include "sources/clsINVITE.h"
+#include "sources/clsINVITE_GLD.h"
+#include "sources/clsINVITE_WIDGET.h"
+#include "sources/clsMY_LIST_ITEM.h"
+#include "sources/clsTENTCARD.h"
+#include "sources/clsTENTCARD_GLD.h"
+#include "sources/clsVENDOR.h"
+#include "sources/clsVENDOR_GLD.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace modNodeKey;
+
+namespace {
+
+template <class Records, class Map>
+void AddRows(clsNamesList& list, const Records& records, LineChoice choice, Map map)
+{
+    for (const auto& record : records)
+        list.AddNameRow(map(record, choice));
+}
+
+template <class Records, class Map>
+void AddRows(clsNamesList& list, const std::optional<Records>& records, LineChoice choice, Map map)
+{
+    if (records)
+        AddRows(list, *records, choice, map);
+}
+
+} // namespace
+
+void clsNamesList::Clear()
+{
+    rows.clear();
+    mKeys.clear();
+    sortedBySortNumber = false;
+}
+
+void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineChoices& choices)
+{
+    Clear();
+    if (hasChildren || nodeKey.isEmpty())
+        return;
+    const int n = NodeKeyNumber(nodeKey);
+    const QString x = NodeKeyExtra(nodeKey);
+    const QString kind = clsSourceTree::SelectedSourceKind(nodeKey);
+    try {
+        choices.Fill(kind);
+    } catch (const std::exception&) {
+        // The rows are made with whatever the lists hold by now.
+    }
+    const LineChoice c = choices.Current();
+    using namespace modNameRows;
+    const auto contact = [](const auto& r, LineChoice ch) { return ContactRow(r, ch); };
+    const auto attendee = [](const auto& r, LineChoice ch) { return AttendeeRow(r, ch); };
+    const auto invitation = [](const auto& r, LineChoice ch) { return InvitationRow(r, ch); };
+    const auto tentCard = [](const auto& r, LineChoice ch) { return TentCardRow(r, ch); };
+    const auto gift = [](const auto& r, LineChoice ch) { return GiftRow(r, ch); };
+    const auto vendor = [](const auto& r, LineChoice ch) { return VendorRow(r, ch); };
+
+    if (kind == kContactsHRT)
+        AddRows(*this, clsCONTACT().OpenRecords(n, QString(), QString()), c, contact);
+    else if (kind == kContactsGLD)
+        AddRows(*this, clsCONTACT_GLD().OpenRecords(n, x, QString(), true, QString()), c, contact);
+    else if (kind == kInvitationsHRT)
+        AddRows(*this, clsINVITE().OpenRecords(n, true, QString()), c, invitation);
+    else if (kind == kInvitationsGLD)
+        AddRows(*this, clsINVITE_GLD().OpenRecords(n, x, QString(), true), c, invitation);
+    else if (kind == kAttendeesHRT && n == kMealMarker)
+        AddRows(*this, clsCONTACT().OpenRecords(1000, QStringLiteral("CONTACT.MEAL_ID = ") + x, QString()), c, attendee);
+    else if (kind == kAttendeesHRT)
+        AddRows(*this, clsCONTACT().OpenRecords(n, QString(), QString()), c, attendee);
+    else if (kind == kAttendeesGLD)
+        AddRows(*this, clsCONTACT_GLD().OpenRecords(n, x, QString(), true, QString()), c, attendee);
+    else if (kind == kTentcardsHRT)
+        AddRows(*this, clsTENTCARD().OpenRecords(), c, tentCard);
+    else if (kind == kTentcardsGLD)
+        AddRows(*this, clsTENTCARD_GLD().OpenRecords(x), c, tentCard);
+    else if (kind == kGiftsHRT && n == 3)
+        AddRows(*this, clsGIFT().OpenRecords(3, QStringLiteral("WHERE EVENT.EVENT_ID = ") + x), c, gift);
+    else if (kind == kGiftsHRT)
+        AddRows(*this, clsGIFT().OpenRecords(n, QString()), c, gift);
+    else if (kind == kGiftsGLD)
+        AddRows(*this, clsGIFT_GLD().OpenRecords(n, x, QString()), c, gift);
+    else if (kind == kVendorsHRT)
+        AddRows(*this, clsVENDOR().OpenRecords(), c, vendor);
+    else if (kind == kVendorsGLD)
+        AddRows(*this, clsVENDOR_GLD().OpenRecords(x), c, vendor);
+    else if (kind == kMaster_Vendors)
+        AddRows(*this, clsVENDOR_GLD().OpenRecords(QString()), c, vendor);
+    else if (kind == kWidgets)
+        AddRows(*this, clsINVITE_WIDGET().OpenRecords(QString::number(n), false), c, WidgetRow);
+    else if (kind == kClients)
+        AddRows(*this, clsCLIENT().OpenRecords(n, QString(), QStringLiteral("CLIENT_NM")), c, ClientRow);
+    else if (kind == kMy_Lists)
+        AddRows(*this, clsMY_LIST_ITEM().OpenRecords(QString::number(n)), c, MyListRow);
+    SortBySortNumbers();
+}
+
+bool clsNamesList::AddNameRow(const clsNameRow& row)
+{
+    if (row.line1.trimmed().isEmpty() || mKeys.contains(row.Key()))
+        return false;
+    mKeys.insert(row.Key());
+    rows.push_back(row);
+    return true;
+}
+
+void clsNamesList::SortBySortNumbers()
+{
+    const bool anyNumber =
+        std::any_of(rows.begin(), rows.end(), [](const clsNameRow& row) { return !row.SORT_ORDER_NB.trimmed().isEmpty(); });
+    if (!anyNumber)
+        return;
+    const auto value = [](const clsNameRow& row) {
+        bool ok = false;
+        const qint64 number = row.SORT_ORDER_NB.trimmed().toLongLong(&ok);
+        return ok ? std::optional<qint64>(number) : std::nullopt;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const clsNameRow& a, const clsNameRow& b) {
+        const auto va = value(a);
+        const auto vb = value(b);
+        if (!vb)
+            return false;
+        return !va || *va < *vb;
+    });
+    sortedBySortNumber = true;
+}
+
+QString clsNamesList::RowIconKey(const QString& kind)
+{
+    if (kind == kMicrosoft_Outlook)
+        return QStringLiteral("CONTACTS");
+    QString key = kind.trimmed().toUpper();
+    key.remove(QStringLiteral("HRT"));
+    key.remove(QStringLiteral("GLD"));
+    return key;
+}
+
+QString clsNamesList::DragIconKey(const QString& nodeKey)
+{
+    QString key = nodeKey;
+    key.remove(QStringLiteral("HRT"));
+    key.remove(QStringLiteral("GLD"));
+    return NodeKeyKind(key).trimmed().toUpper();
+}
+
+QString clsNamesList::LoadedCaption(const QString& nodeText, int nodeCount)
+{
+    return nodeText + QStringLiteral(" (") + QString::number(nodeCount) + QLatin1Char(')');
+}
+
+QString clsNamesList::SelectionCaption(const QString& nodeText, int selected, const QString& countWord, int nodeCount)
+{
+    return nodeText + QStringLiteral(" (") + QString::number(selected) + QLatin1Char(' ') + countWord + QLatin1Char(' ')
+           + QString::number(nodeCount) + QLatin1Char(')');
+}

@@ -1,0 +1,10 @@
+#include "app/modOutlook.h"
+
+namespace modOutlook {
+
+bool OutlookInstalled()
+{
+    return false;
+}
+
+} // namespace modOutlook

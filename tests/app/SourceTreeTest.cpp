@@ -1,0 +1,254 @@
+#include "app/clsSourceTree.h"
+#include "app/modNodeKey.h"
+#include "tests/app/AppFixtures.h"
+
+#include <QStringList>
+
+namespace {
+
+QStringList KeysOf(const std::vector<SourceNode>& nodes)
+{
+    QStringList keys;
+    for (const SourceNode& node : nodes)
+        keys.append(node.key);
+    return keys;
+}
+
+class SourceTree : public MainWindowModel {
+protected:
+    clsSourceTree tree;
+    const SourceNode& Node(const char* key)
+    {
+        const SourceNode* node = tree.Find(QString::fromUtf8(key));
+        if (node == nullptr)
+            throw std::runtime_error(std::string("no node ") + key);
+        return *node;
+    }
+};
+
+TEST_F(SourceTree, BothEditionsGiveTheirBranchesBeforeMyListsAndTheTwoFolders)
+{
+    tree.LoadSourceTree();
+    EXPECT_EQ(KeysOf(tree.roots), QStringList({"999 AVUHRT", "999 AVUGLD", " My_Lists", " Output Folder", " Backup Database"}));
+    EXPECT_EQ(Node("999 AVUHRT").text, "Avu Hearth Edition");
+    EXPECT_EQ(Node("999 AVUHRT").icon, 24);
+    EXPECT_FALSE(Node("999 AVUHRT").count);
+    EXPECT_EQ(KeysOf(Node("999 AVUHRT").children),
+              QStringList({" ContactsHRT", " InvitationsHRT", " AttendeesHRT", " GiftsHRT", " VendorsHRT", " Widgets"}));
+    EXPECT_EQ(Node(" Output Folder").text, "Output Folder");
+    EXPECT_EQ(Node(" Output Folder").icon, 40);
+    EXPECT_EQ(Node(" Backup Database").text, "Backup Database");
+    EXPECT_EQ(Node(" Backup Database").icon, 42);
+}
+
+TEST_F(SourceTree, HearthLeavesCarryTheirFiltersAndCounts)
+{
+    tree.LoadSourceTree();
+    const SourceNode& contacts = Node(" ContactsHRT");
+    EXPECT_EQ(contacts.text, "Contacts");
+    EXPECT_FALSE(contacts.count);
+    ASSERT_EQ(contacts.children.size(), 17u);
+    EXPECT_EQ(contacts.children.front().key, "0 ContactsHRT");
+    EXPECT_EQ(contacts.children.back().key, "31 ContactsHRT");
+    EXPECT_EQ(Node("0 ContactsHRT").text, "All Contacts");
+    EXPECT_EQ(Node("0 ContactsHRT").count, 20);
+    EXPECT_EQ(Node("37 ContactsHRT").text, "Male");
+    EXPECT_EQ(Node("37 ContactsHRT").count, 9);
+    EXPECT_EQ(Node("0 InvitationsHRT").count, 9 + 1); // every household, also the one nobody stands for
+    EXPECT_EQ(Node("16 InvitationsHRT").text, "A-list");
+    EXPECT_EQ(Node("16 InvitationsHRT").icon, 1);
+
+    // Fourteen attendee filters, one leaf per meal, the tent cards last.
+    const SourceNode& attendees = Node(" AttendeesHRT");
+    ASSERT_EQ(attendees.children.size(), 14u + 4u + 1u);
+    EXPECT_EQ(attendees.children[14].key, "998 AttendeesHRT 1");
+    EXPECT_EQ(attendees.children[14].text, "Beef Tenderloin");
+    EXPECT_EQ(attendees.children[14].count, 5);
+    EXPECT_EQ(attendees.children.back().key, "0 TentcardsHRT");
+    EXPECT_EQ(attendees.children.back().icon, 22);
+    EXPECT_EQ(attendees.children.back().count, 6);
+
+    // A gift leaf per event with gifts, by event date; the brunch has none.
+    EXPECT_EQ(KeysOf(Node(" GiftsHRT").children),
+              QStringList({"0 GiftsHRT", "1 GiftsHRT", "2 GiftsHRT", "3 GiftsHRT 2", "3 GiftsHRT 3", "3 GiftsHRT 1"}));
+    EXPECT_EQ(Node("3 GiftsHRT 1").text, "Wedding");
+    EXPECT_EQ(Node("3 GiftsHRT 1").count, 4);
+    EXPECT_EQ(KeysOf(Node(" VendorsHRT").children), QStringList({"0 VendorsHRT"}));
+    EXPECT_EQ(Node("0 VendorsHRT").count, 4);
+    // The wedding's widget list (event 1) is never offered.
+    EXPECT_EQ(KeysOf(Node(" Widgets").children), QStringList({"3 Widgets"}));
+    EXPECT_EQ(Node("3 Widgets").count, 2);
+}
+
+TEST_F(SourceTree, GildedOccasionsWaitWithAPlaceholderUntilOpened)
+{
+    tree.LoadSourceTree();
+    EXPECT_EQ(KeysOf(Node("999 AVUGLD").children),
+              QStringList({" Clients", "5 Occasion", "3 Occasion", "2 Occasion", "1 Occasion", "6 Occasion", "999 Master_Vendors"}));
+    EXPECT_EQ(Node(" Clients").text, "Clients");
+    EXPECT_EQ(KeysOf(Node(" Clients").children), QStringList({"0 Clients", "1 Clients", "2 Clients", "3 Clients"}));
+    EXPECT_EQ(Node("1 Occasion").text, "Smith, Wedding");
+    EXPECT_EQ(Node("1 Occasion").icon, 37);
+    ASSERT_EQ(Node("1 Occasion").children.size(), 1u);
+    EXPECT_EQ(Node("1 Occasion").children.front().key, "1 OccasionTEMP");
+    EXPECT_EQ(Node("1 Occasion").children.front().text, "");
+    EXPECT_EQ(Node("1 Occasion").children.front().icon, -1);
+    EXPECT_EQ(Node("999 Master_Vendors").count, 5);
+
+    SourceNode& occasion = *tree.Find(QStringLiteral("1 Occasion"));
+    tree.ExpandOccasion(occasion);
+    tree.ExpandOccasion(occasion);
+    EXPECT_EQ(KeysOf(occasion.children),
+              QStringList({" ContactsGLD 1", " InvitationsGLD 1", " AttendeesGLD 1", " GiftsGLD 1", " VendorsGLD 1"}));
+    EXPECT_EQ(Node(" ContactsGLD 1").children.size(), 15u);
+    EXPECT_EQ(Node("0 ContactsGLD 1").count, 16);
+    EXPECT_EQ(Node(" AttendeesGLD 1").children.back().key, "0 TentcardsGLD 1");
+    EXPECT_EQ(Node("0 TentcardsGLD 1").count, 3);
+    EXPECT_EQ(Node("0 VendorsGLD 1").text, "Assigned Vendors");
+    EXPECT_EQ(Node("0 VendorsGLD 1").count, 4); // one per booking
+}
+
+TEST_F(SourceTree, MyListsStandInTheOrderOfTheirNamesWithTheirEntries)
+{
+    tree.LoadSourceTree();
+    EXPECT_EQ(Node(" My_Lists").text, "My Lists");
+    EXPECT_EQ(Node(" My_Lists").icon, 39);
+    EXPECT_EQ(KeysOf(Node(" My_Lists").children), QStringList({"12 My_Lists", "4 My_Lists", "7 My_Lists"}));
+    EXPECT_EQ(Node("4 My_Lists").text, "family");
+    EXPECT_EQ(Node("4 My_Lists").count, 3);
+
+    gDB().Execute("DELETE FROM MY_LIST_DICT WHERE MY_LIST_ID = 12");
+    tree.LoadMyListNodes();
+    EXPECT_EQ(KeysOf(Node(" My_Lists").children), QStringList({"4 My_Lists", "7 My_Lists"}));
+    EXPECT_EQ(KeysOf(tree.roots).indexOf(" My_Lists"), 2);
+}
+
+TEST_F(SourceTree, WithoutTheEditionsOnlyTheProgramsOwnRootsStand)
+{
+    SiblingDatabases none{QString(), QString()};
+    tree.LoadSourceTree();
+    EXPECT_EQ(KeysOf(tree.roots), QStringList({" My_Lists", " Output Folder", " Backup Database"}));
+
+    tree.OutlookInstalled = [] { return true; };
+    tree.LoadSourceTree();
+    EXPECT_EQ(KeysOf(tree.roots), QStringList({" Microsoft_Outlook", " My_Lists", " Output Folder", " Backup Database"}));
+    EXPECT_EQ(Node(" Microsoft_Outlook").text, "Microsoft Outlook");
+    EXPECT_EQ(Node(" Microsoft_Outlook").icon, 25);
+    EXPECT_EQ(KeysOf(Node(" Microsoft_Outlook").children), QStringList({"TEMP"}));
+}
+
+TEST_F(SourceTree, AnOldHearthBookWithoutTentCardsOrWidgetsStopsTheBuildAtTheWidgets)
+{
+    SiblingDatabases old{QStringLiteral("hearth_notent"), QStringLiteral("gilded")};
+    tree.LoadSourceTree();
+    EXPECT_EQ(Node(" AttendeesHRT").children.size(), 14u);
+    EXPECT_EQ(Node(" GiftsHRT").children.size(), 3u);
+    EXPECT_TRUE(Node(" Widgets").children.empty());
+    // The widget events could not be read: what was built stays, nothing after it is added.
+    EXPECT_EQ(KeysOf(tree.roots), QStringList({"999 AVUHRT"}));
+    EXPECT_FALSE(Ui().shown.empty());
+}
+
+TEST_F(SourceTree, AFolderNodeWhoseCaptionCannotBeReadIsLeftOut)
+{
+    tree.Text = [](int number) -> QString {
+        if (number == 164)
+            throw QbError(QStringLiteral("no text"));
+        return QString::number(number);
+    };
+    tree.LoadSourceTree();
+    EXPECT_EQ(tree.Find(QStringLiteral(" Output Folder")), nullptr);
+    EXPECT_NE(tree.Find(QStringLiteral(" Backup Database")), nullptr);
+}
+
+struct KeyCase {
+    const char* key;
+    int number;
+    const char* kind;
+    const char* extra;
+};
+
+class NodeKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(NodeKeys, ReadBackIntoNumberKindAndExtra)
+{
+    const KeyCase c = GetParam();
+    const QString key = QString::fromUtf8(c.key);
+    EXPECT_EQ(modNodeKey::NodeKeyNumber(key), c.number);
+    EXPECT_EQ(modNodeKey::NodeKeyKind(key).toStdString(), c.kind);
+    EXPECT_EQ(modNodeKey::NodeKeyExtra(key).toStdString(), c.extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(SourceTree, NodeKeys,
+                         ::testing::Values(KeyCase{"998 AttendeesHRT 4", 998, " AttendeesHRT", "4"},
+                                           KeyCase{" ContactsGLD 5", 0, " ContactsGLD", "5"},
+                                           KeyCase{"999 AVUHRT", 999, " AVUHRT", ""},
+                                           KeyCase{" Output Folder", 0, " Output", "Folder"},
+                                           KeyCase{"TEMP", 0, " ", ""},
+                                           KeyCase{"12 My_Lists", 12, " My_Lists", ""},
+                                           KeyCase{"000000001234567890123AB Microsoft_Outlook", 2147483647, " Microsoft_Outlook", ""}));
+
+TEST(NodeKeysWritten, NumberKindAndExtraJoinedBySingleBlanks)
+{
+    EXPECT_EQ(modNodeKey::NodeKey(3, modNodeKey::kGiftsHRT, QStringLiteral("12")), QStringLiteral("3 GiftsHRT 12"));
+    EXPECT_EQ(modNodeKey::NodeKey(0, modNodeKey::kContactsHRT), QStringLiteral("0 ContactsHRT"));
+    EXPECT_EQ(modNodeKey::HeadKey(modNodeKey::kVendorsGLD, QStringLiteral("5")), QStringLiteral(" VendorsGLD 5"));
+    EXPECT_EQ(clsSourceTree::SelectedSourceKind(QStringLiteral("0 ContactsGLD 5")), QStringLiteral(" ContactsGLD"));
+    EXPECT_EQ(clsSourceTree::SelectedSourceKind(QStringLiteral("999 AVUHRT")), QStringLiteral(" AVUHRT"));
+    EXPECT_EQ(clsSourceTree::SelectedSourceKind(QString()), QString());
+}
+
+struct StartCase {
+    const char* line; // as the sibling product writes it, for the failure message
+    bool hearth;
+    int type;
+    int recordId;
+    int occasionId;
+    const char* startKey;
+};
+
+class StartNode : public MainWindowModel, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartNode, TheCommandLineNamesTheNodeToSelect)
+{
+    const StartCase c = GetParam();
+    CommandLine line(c.hearth, !c.hearth, c.type, c.recordId, c.occasionId);
+    clsSourceTree tree;
+    tree.LoadSourceTree();
+    EXPECT_EQ(tree.StartNodeKey().toStdString(), c.startKey) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryListType, StartNode,
+    ::testing::Values(StartCase{"(none)", false, -1, -1, -1, ""},
+                      StartCase{"1,1,0", true, 1, 0, -1, "0 ContactsHRT"},
+                      StartCase{"1,2,1", true, 2, 1, -1, "1 InvitationsHRT"},
+                      StartCase{"1,4,14", true, 4, 14, -1, "14 AttendeesHRT"},
+                      StartCase{"1,4,998", true, 4, 998, -1, ""},
+                      StartCase{"1,6,0", true, 6, 0, -1, "0 GiftsHRT"},
+                      StartCase{"1,6,0,0", true, 6, 0, 0, "0 GiftsHRT"},
+                      StartCase{"1,6,3,2", true, 6, 3, 2, "3 GiftsHRT 2"},
+                      StartCase{"1,9,0", true, 9, 0, -1, "0 VendorsHRT"},
+                      StartCase{"1,12,3", true, 12, 3, -1, "3 Widgets"},
+                      StartCase{"1,17,0", true, 17, 0, -1, "0 TentcardsHRT"},
+                      StartCase{"1,99,0", true, 99, 0, -1, ""},
+                      StartCase{"2,1,0", false, 1, 0, -1, "0 Clients"},
+                      StartCase{"2,12,1,0", false, 12, 0, 1, "0 ContactsGLD 1"},
+                      StartCase{"2,13,1,1", false, 13, 1, 1, "1 InvitationsGLD 1"},
+                      StartCase{"2,15,1,14", false, 15, 14, 1, "14 AttendeesGLD 1"},
+                      StartCase{"2,19,1,0", false, 19, 0, 1, "0 TentcardsGLD 1"},
+                      StartCase{"2,20,2,0", false, 20, 0, 2, "0 GiftsGLD 2"},
+                      StartCase{"2,23,5,999", false, 23, 999, 5, "999 Master_Vendors"},
+                      StartCase{"2,23,5,0", false, 23, 0, 5, "0 VendorsGLD 5"},
+                      StartCase{"2,12,77,0", false, 12, 0, 77, ""}));
+
+TEST_F(SourceTree, AHearthCommandLineWithAFourthNumberAlsoOpensThatGildedOccasion)
+{
+    CommandLine line(true, false, 1, 0, 2);
+    tree.LoadSourceTree();
+    EXPECT_EQ(tree.StartNodeKey(), QStringLiteral("0 ContactsHRT"));
+    EXPECT_EQ(Node("2 Occasion").children.size(), 5u);
+    EXPECT_EQ(Node("1 Occasion").children.size(), 1u);
+}
+
+} // namespace
