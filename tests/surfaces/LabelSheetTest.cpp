@@ -172,6 +172,23 @@ TEST_F(LabelSheet, ADropPastTheLargestLabelNumberIsRefusedWithAMessage)
     DropNames(Names(32766), CellCentre(2));
     EXPECT_EQ(sheet.Labels().Count(), 32766);
     EXPECT_EQ(sheet.PageCaption(), "Page 1 of 1093");
+
+    // On the last page a name moved onto the page-turn picture would pass 32767: refused too.
+    Ui().menuPicks = {"Page 1093"};
+    QTest::mouseClick(sheet.PageLink()->CaptionLabel(), Qt::LeftButton);
+    ASSERT_EQ(sheet.Cell(7)->LABEL_TOP_TX(), "Name 32766");
+    Ui().onDrag = [&](QDrag* drag) {
+        DragAndDrop(&sheet, drag->mimeData(), sheet.PageTurnPicture()->geometry().center(), Qt::MoveAction);
+        return int(Qt::MoveAction);
+    };
+    QTest::mousePress(sheet.Cell(1), Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPoint(20, 10), sheet.Cell(1)->mapToGlobal(QPoint(20, 10)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(sheet.Cell(1), &move);
+    ASSERT_EQ(Ui().shown.size(), 2u);
+    EXPECT_TRUE(Ui().shown.back().prompt.contains("32767"));
+    EXPECT_EQ(sheet.Labels().Count(), 32766);
+    EXPECT_EQ(sheet.Cell(1)->LABEL_TOP_TX(), "Name 32760");
 }
 
 TEST_F(LabelSheet, BackOnPageOneTheCellsShowPageOneBeforeTheNextDrop)
@@ -349,4 +366,31 @@ TEST_F(LabelSheet, ResizingLaysTheSheetOutAgainOnceTheResizesStop)
     EXPECT_EQ(sheet.Cell(1)->TwipsGeometry().left, sheet.Layout().MarginLeftX);
     EXPECT_EQ(sheet.Cell(2)->LABEL_TOP_TX(), "Name 2");
     EXPECT_EQ(sheet.PageLink()->geometry().right() + 1 + 5 + sheet.PageArrow(1)->width() + 3, 400);
+}
+
+TEST_F(LabelSheet, TheEditorOpensBesideItsCellInsideTheScreen)
+{
+    sheet.LoadLabelDesign("1");
+    sheet.show();
+    const QRect screen = sheet.screen()->geometry();
+    QPoint opened;
+    QSize size;
+    const auto record = [&](QDialog* dialog) {
+        opened = dialog->pos();
+        size = dialog->size();
+        return int(QDialog::Rejected);
+    };
+
+    sheet.move(0, 0);
+    Ui().dialogs.push_back(record);
+    QTest::mouseDClick(sheet.Cell(1), Qt::LeftButton);
+    EXPECT_EQ(opened, sheet.Cell(1)->mapToGlobal(QPoint(0, 0)));
+
+    // Near the right edge it stays 10 pixels inside; near the bottom it is centred down the screen.
+    sheet.move(screen.width() - 200, screen.height() - 100);
+    Ui().dialogs.push_back(record);
+    QTest::mouseDClick(sheet.Cell(1), Qt::LeftButton);
+    EXPECT_EQ(opened.x(), screen.width() - size.width() - 10);
+    EXPECT_NEAR(opened.y(), (screen.height() - size.height()) / 2.0, 1);
+    EXPECT_TRUE(Keys().isEmpty()); // cancelled: nothing stored
 }
