@@ -585,7 +585,8 @@ void usrLabelDesign::CellMouseDown(int index, int button, double x, double y)
         mPressX = modNumber::RoundInt(x);
         mPressY = modNumber::RoundInt(y);
     } else if (button == 2 && mShowPages) {
-        BuildLabelMenu();
+        const auto& cell = Cell(index)->TwipsGeometry();
+        BuildLabelMenu(modNumber::RoundInt(cell.left + x), modNumber::RoundInt(cell.top + y));
     }
 }
 

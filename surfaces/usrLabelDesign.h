@@ -165,9 +165,9 @@ private:
     void LabelChanged(const QString& top, const QString& bottom);
     void linkPage_Click();
     void mPopMenuPage_Click(int ItemNumber);
-    // The label menu of a right-button press and the Style link's style chooser come with the
-    // sheet's menus; these are where they hook in.
-    void BuildLabelMenu() {}
+    // The label menu of a right-button press (at a point in twips on the sheet) and the Style
+    // link's style chooser come with the sheet's menus; these are where they hook in.
+    void BuildLabelMenu(int, int) {}
     void linkStyle_Click() {}
 
     int SurfaceWidthTwips() const;
