@@ -1,0 +1,108 @@
+// Times what the user waits for when a large guest list is selected in the source tree: a
+// Hearth-edition book of 5,000 contacts is written to a temporary folder and its "All Contacts"
+// list is loaded into names-list rows. Not a test: it prints the times and checks nothing.
+#include "app/clsLineChoices.h"
+#include "app/clsNamesList.h"
+#include "platform/RegistryHelper.h"
+#include "sources/modCommand.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kContacts = 5000;
+
+bool Exec(sqlite3* db, const QByteArray& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", error);
+        sqlite3_free(error);
+        return false;
+    }
+    return true;
+}
+
+// A wedding of 5,000 guests in 2,000 households, with addresses of two lines and some names with
+// titles, middle names and suffixes, as a real list has them.
+bool WriteHearthBook(const QString& path)
+{
+    QFile schema(QStringLiteral(QB_HEARTH_SCHEMA));
+    if (!schema.open(QIODevice::ReadOnly))
+        return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
+        return false;
+    bool ok = Exec(db, schema.readAll()) && Exec(db, "BEGIN");
+    sqlite3_stmt* insert = nullptr;
+    ok = ok && sqlite3_prepare_v2(db,
+                                  "INSERT INTO CONTACT (CONTACT_ID, TITLE_TX, FIRST_NM, MIDDLE_NM, LAST_NM, SUFFIX_TX, "
+                                  "ADDRESS_TX, FRIEND_OF_CD, AB_LIST_CD, INVITE_ID, ATTENDING_FG) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'A', ?, 'Y')",
+                                  -1, &insert, nullptr) == SQLITE_OK;
+    static const char* const titles[] = {"Mr.", "Mrs.", "Ms.", "Dr.", ""};
+    static const char* const suffixes[] = {"", "", "", "Jr", "III"};
+    for (int id = 1; ok && id <= kContacts; ++id) {
+        const QByteArray first = "First" + QByteArray::number(id % 97);
+        const QByteArray middle = id % 3 == 0 ? QByteArray("M") : QByteArray();
+        const QByteArray last = "Last" + QByteArray::number((id * 7919) % 1301);
+        const QByteArray address = QByteArray::number(id) + " Long Street\r\nSpringfield, IL 6270" + QByteArray::number(id % 10);
+        sqlite3_bind_int(insert, 1, id);
+        sqlite3_bind_text(insert, 2, titles[id % 5], -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 3, first.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, middle.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, last.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 6, suffixes[id % 5], -1, SQLITE_STATIC);
+        sqlite3_bind_text(insert, 7, address.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 8, 1 + id % 3);
+        sqlite3_bind_int(insert, 9, 1 + id % 2000);
+        ok = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    ok = ok && Exec(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Avu.orudata"));
+    if (!dir.isValid() || !WriteHearthBook(path)) {
+        std::fprintf(stderr, "could not write the Hearth book\n");
+        return 1;
+    }
+    // The line choices are read from a settings store of the benchmark's own, not the user's.
+    ResetRegistry(dir.filePath(QStringLiteral("registry.json")));
+    gDBAvuHRT().ReadOnly = true;
+    gDBAvuHRT().Database = path;
+
+    clsLineChoices choices;
+    choices.Text = [](int number) { return QString::number(number); };
+    clsNamesList list;
+    qint64 first = 0;
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        list.LoadNames(QStringLiteral("0 ContactsHRT"), false, choices);
+        const qint64 elapsed = timer.nsecsElapsed();
+        if (run == 0)
+            first = elapsed;
+        best = std::min(best, elapsed);
+    }
+    std::printf("Loading %d Hearth contacts into %zu names-list rows: first %.1f ms, best of 5 %.1f ms\n", kContacts,
+                list.rows.size(), first / 1e6, best / 1e6);
+    return 0;
+}
