@@ -1,0 +1,18 @@
+#pragma once
+// The printable list of every interface text in the current interface language: number,
+// constant name, English text and translation, one boxed table row each.
+#include "rtf/clsRTFMaster.h"
+
+class clsRTFLang {
+public:
+    // Writes the document into the Reports folder as "Lang_" and the time stamp.
+    void Build();
+    // Opens the document just built.
+    void Show();
+
+private:
+    void PrintHeaderRow();
+    void PrintTextRows();
+
+    clsRTFMaster mRTF;
+};
