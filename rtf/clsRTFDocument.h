@@ -1,0 +1,41 @@
+#pragma once
+// What the label, tent-card and envelope builders share: one writer for one document, and the
+// rule that a document reaches the user's reader only when its build completed.
+#include "rtf/clsRTFMaster.h"
+
+#include <functional>
+
+class clsRTFDocument {
+public:
+    clsRTFDocument() = default;
+    clsRTFDocument(const clsRTFDocument&) = delete;
+    clsRTFDocument& operator=(const clsRTFDocument&) = delete;
+
+    // Opens the finished document with the desktop's reader. After a build that failed (its
+    // error already shown) nothing is opened.
+    void Show();
+    // The document's path once built.
+    QString FULL_FILE_NAME() const { return mRTF.FULL_FILE_NAME(); }
+
+protected:
+    ~clsRTFDocument() = default;
+    // Runs one build: an error is shown in the program's message box and gives false, and the
+    // writer leaves no document behind.
+    bool Attempt(const std::function<void()>& build);
+    // The text of a user's name or address as it enters a cell, so that a "\" stays a
+    // backslash on the page (the writer escapes braces and line breaks itself).
+    static QString UserText(const QString& text) { return clsRTFMaster::Slashes(text); }
+    // A user's text styled bold, italic and underlined as asked, also when it is empty.
+    static QString Styled(const QString& text, bool bold, bool italic, bool underline);
+    // What selects font table entry f, colour entry f + 1 and the size in points: "\f0\cf1\fs18 ".
+    static QString FontPrefix(int font, const QString& size);
+    // A design measure in inches, or QbError "Type mismatch".
+    static double Inches(const QString& text);
+    // A whole number of twips from inches, a half to the even neighbour.
+    static int Twips(double inches);
+
+    clsRTFMaster mRTF;
+
+private:
+    bool mBuilt = false;
+};

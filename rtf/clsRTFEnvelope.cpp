@@ -1,0 +1,111 @@
+#include "rtf/clsRTFEnvelope.h"
+
+#include "core/clsApp.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "surfaces/usrEnvelopeDesign.h"
+
+bool clsRTFEnvelope::BuildUsingEnvelopeDesign(const usrEnvelopeDesign& surface)
+{
+    return Attempt([&] {
+        goENVELOPE_DESIGN = surface.goENVELOPE_DESIGN;
+        Envelopes = surface.Envelopes();
+        const clsFONT_STYLE& from = goENVELOPE_DESIGN.RA_FONT_STYLE;
+        const clsFONT_STYLE& to = goENVELOPE_DESIGN.TA_FONT_STYLE;
+        mRTF.SetRTF_COLOR_TABLE(surface.msfRTFColor(from.FONT1_COLOR_Long()) + surface.msfRTFColor(from.FONT2_COLOR_Long()) +
+                                surface.msfRTFColor(to.FONT1_COLOR_Long()) + surface.msfRTFColor(to.FONT2_COLOR_Long()));
+    }) && Build();
+}
+
+bool clsRTFEnvelope::Build()
+{
+    return Attempt([&] {
+        const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
+        const clsFONT_STYLE& from = design.RA_FONT_STYLE;
+        const clsFONT_STYLE& to = design.TA_FONT_STYLE;
+        mRTF.FONT1_NAME = from.FONT1_NM;
+        mRTF.FONT1_SIZE = from.FONT1_SIZE;
+        mRTF.FONT2_NAME = from.FONT2_NM;
+        mRTF.FONT2_SIZE = from.FONT2_SIZE;
+        mRTF.FONT3_NAME = to.FONT1_NM;
+        mRTF.FONT3_SIZE = to.FONT1_SIZE;
+        mRTF.FONT4_NAME = to.FONT2_NM;
+        mRTF.FONT4_SIZE = to.FONT2_SIZE;
+        mRTF.FILE_NAME = QStringLiteral("Envelopes_") + modGeneral::TimeStamp();
+        // The stored width is the long side, so the page is landscape as it stands.
+        mRTF.LANDSCAPE = true;
+        mRTF.PAPER_WIDTH = static_cast<float>(Inches(design.PAPER_WIDTH_NB));
+        mRTF.PAPER_HEIGHT = static_cast<float>(Inches(design.PAPER_HEIGHT_NB));
+        mRTF.MARGIN_TOP = static_cast<float>(Inches(design.MARGIN_TOP_NB)) + gApp().NudgeTopEnvelope();
+        mRTF.MARGIN_LEFT = static_cast<float>(Inches(design.MARGIN_LEFT_NB)) + gApp().NudgeLeftEnvelope();
+        mRTF.MARGIN_BOTTOM = static_cast<float>(Inches(design.MARGIN_BOTTOM_NB));
+        mRTF.MARGIN_RIGHT = static_cast<float>(Inches(design.MARGIN_RIGHT_NB));
+        mRTF.MARGIN_HEADER = 0.5f;
+        mRTF.MARGIN_FOOTER = 0.5f;
+        mReturnTop = gApp().ReturnAddressTop();
+        mReturnBottom = gApp().ReturnAddressBottom();
+        mReturnSpacing = from.SPACING_IN_TWIPS();
+        mToSpacing = to.SPACING_IN_TWIPS();
+
+        mRTF.RTFOpen();
+        BuildEnvelopes();
+        mRTF.RTFClose();
+    });
+}
+
+QString clsRTFEnvelope::FormatAddressText(const QString& top, const QString& bottom, bool returnAddress) const
+{
+    // The return address writes with fonts f0 and f1, the To address with f2 and f3.
+    const clsFONT_STYLE& style = returnAddress ? goENVELOPE_DESIGN.RA_FONT_STYLE : goENVELOPE_DESIGN.TA_FONT_STYLE;
+    const int font = returnAddress ? 0 : 2;
+    const QString t = FontPrefix(font, style.FONT1_SIZE) +
+                      Styled(top, style.FONT1_BOLD_Boolean(), style.FONT1_ITALIC_Boolean(), style.FONT1_UNDERLINE_Boolean());
+    const QString b = Styled(bottom, style.FONT2_BOLD_Boolean(), style.FONT2_ITALIC_Boolean(), style.FONT2_UNDERLINE_Boolean());
+    if (b.isEmpty())
+        return t;
+    return t + QStringLiteral("\r\n") + FontPrefix(font + 1, style.FONT2_SIZE) + b;
+}
+
+void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom)
+{
+    const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
+    // Positions are measured from the design's own margins: the cells start at the nudged ones,
+    // so a nudge moves both addresses together.
+    const double marginTop = Inches(design.MARGIN_TOP_NB);
+    const double addressY = Inches(design.ADDRESS_POSITION_Y);
+
+    // From the top margin down to the To address: the return address.
+    mRTF.ResetCells();
+    mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(mReturnTop, mReturnBottom, true), 0, 0, 0, 0, 0, 0, 0, 0, false,
+                 false, false, mReturnSpacing, mReturnSpacing);
+    mRTF.PrintCells(false, modNumber::RoundInt(addressY * 1440.0 - marginTop * 1440.0));
+
+    // From the To address down to half an inch above the envelope's bottom edge.
+    mRTF.ResetCells();
+    int horizontal = 1;
+    if (design.ALIGNMENT_ID == QLatin1String("0")) {
+        horizontal = 0;
+        mRTF.AddCell(modNumber::RoundInt(Inches(design.ADDRESS_POSITION_X) * 1440.0 - Inches(design.MARGIN_LEFT_NB) * 1440.0),
+                     QString(), 0, 0, 0, 0, 0, 0,
+                     0, 0, false, false, false, 0, 0);
+    }
+    mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(top, bottom, false), horizontal, 0, 0, 0, 0, 0, 0, 0, false, false,
+                 false, mToSpacing, mToSpacing);
+    mRTF.PrintCells(false, modNumber::RoundInt(Inches(design.PAPER_HEIGHT_NB) * 1440.0 - addressY * 1440.0 - 720.0));
+}
+
+void clsRTFEnvelope::BuildEnvelopes()
+{
+    if (TEST) {
+        AddEnvelope(gLangText().GetText(10), gLangText().GetText(11));
+    } else if (Envelopes.IsEmpty()) {
+        // The return address alone.
+        AddEnvelope(QString(), QString());
+    } else {
+        for (int i = 1; i <= Envelopes.Count(); ++i) {
+            const clsEnvelope& envelope = Envelopes.Item(QString::number(i) + QStringLiteral(" ID"));
+            AddEnvelope(envelope.TO_ADDRESS_TOP_TX, envelope.TO_ADDRESS_BOTTOM_TX);
+        }
+    }
+}

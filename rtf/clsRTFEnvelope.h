@@ -1,0 +1,37 @@
+#pragma once
+// The document of a run of envelopes, one to a page: the return address from the settings in
+// the top-left corner and each placed To address at the design's address position or centred;
+// or the design's sample envelope. Used once: set TEST or hand it the surface (or set
+// goENVELOPE_DESIGN and Build), then Show.
+#include "designs/clsENVELOPE_DESIGN.h"
+#include "rtf/clsRTFDocument.h"
+#include "surfaces/clsEnvelope.h"
+
+class usrEnvelopeDesign;
+
+class clsRTFEnvelope : public clsRTFDocument {
+public:
+    bool TEST = false;
+    // Opened with both font styles.
+    clsENVELOPE_DESIGN goENVELOPE_DESIGN;
+    // The placed envelopes, keyed by their position followed by " ID".
+    Collection<clsEnvelope> Envelopes;
+
+    // Reads the surface's design, placed envelopes and the four font colours, then builds.
+    // False when the build failed; its error has been shown.
+    bool BuildUsingEnvelopeDesign(const usrEnvelopeDesign& surface);
+    // Writes "Envelopes_" and the time stamp into the Reports folder. False when the build
+    // failed; its error has been shown and no document is left.
+    bool Build();
+
+private:
+    QString FormatAddressText(const QString& top, const QString& bottom, bool returnAddress) const;
+    void AddEnvelope(const QString& top, const QString& bottom);
+    void BuildEnvelopes();
+
+    // Read once per build.
+    QString mReturnTop;
+    QString mReturnBottom;
+    int mReturnSpacing = 0;
+    int mToSpacing = 0;
+};

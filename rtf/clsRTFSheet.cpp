@@ -1,0 +1,124 @@
+#include "rtf/clsRTFSheet.h"
+
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "surfaces/usrLabelDesign.h"
+
+void clsRTFSheet::ReadSurface(const usrLabelDesign& surface, const clsFONT_STYLE& style)
+{
+    Labels = surface.Labels();
+    CELL_HORIZONTAL_ALIGNMENT = surface.CELL_HORIZONTAL_ALIGNMENT();
+    CELL_VERTICAL_ALIGNMENT = surface.CELL_VERTICAL_ALIGNMENT();
+    mRTF.SetRTF_COLOR_TABLE(surface.msfRTFColor(style.FONT1_COLOR_Long()) +
+                            surface.msfRTFColor(style.FONT2_COLOR_Long()));
+}
+
+void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
+{
+    const clsFONT_STYLE& style = *design.FONT_STYLE;
+    mStyle = &style;
+    mColumns = modNumber::WholeValue(Inches(design.COLUMNS_NB));
+    mRows = modNumber::WholeValue(Inches(design.ROWS_NB));
+    mColumnWidth = Inches(design.COLUMN_WIDTH_NB);
+    mColumnGapInches = Inches(design.COLUMN_BUFFER_WIDTH_NB);
+    mColumnGap = Twips(mColumnGapInches);
+    mRowHeight = Twips(Inches(design.ROW_HEIGHT_NB));
+    mRowGapInches = Inches(design.ROW_BUFFER_HEIGHT_NB);
+    mSpacing = style.SPACING_IN_TWIPS();
+    mInRow = 0;
+    mOnSheet = 0;
+
+    mRTF.FONT1_NAME = style.FONT1_NM;
+    mRTF.FONT1_SIZE = style.FONT1_SIZE;
+    mRTF.FONT2_NAME = style.FONT2_NM;
+    mRTF.FONT2_SIZE = style.FONT2_SIZE;
+    mRTF.FILE_NAME = kind.FilePrefix + modGeneral::TimeStamp();
+    mRTF.LANDSCAPE = kind.Landscape;
+    mRTF.PAPER_WIDTH = static_cast<float>(Inches(design.PAPER_WIDTH_NB));
+    mRTF.PAPER_HEIGHT = static_cast<float>(Inches(design.PAPER_HEIGHT_NB));
+    // The nudges move the whole table right and down; the right margin stays, so the last
+    // column, which ends at the table's width, narrows by a left nudge.
+    mRTF.MARGIN_TOP = static_cast<float>(Inches(design.MARGIN_TOP_NB)) + kind.NudgeTop;
+    mRTF.MARGIN_LEFT = static_cast<float>(Inches(design.MARGIN_LEFT_NB)) + kind.NudgeLeft;
+    mRTF.MARGIN_BOTTOM = static_cast<float>(Inches(design.MARGIN_BOTTOM_NB));
+    mRTF.MARGIN_RIGHT = static_cast<float>(Inches(design.MARGIN_RIGHT_NB));
+    mRTF.MARGIN_HEADER = 0.5f;
+    mRTF.MARGIN_FOOTER = 0.5f;
+
+    mRTF.RTFOpen();
+    BuildLabels();
+    mRTF.RTFClose();
+}
+
+int clsRTFSheet::CellRightEdge(int column, bool gap) const
+{
+    if (column == mColumns)
+        return mRTF.TABLE_WIDTH();
+    return modNumber::RoundInt((gap ? mColumnGap : 0) + mColumnWidth * 1440.0 * column +
+                               static_cast<double>(column - 1) * mColumnGap);
+}
+
+QString clsRTFSheet::FormatCellText(const QString& top, const QString& bottom) const
+{
+    const clsFONT_STYLE& style = *mStyle;
+    const QString t = FontPrefix(0, style.FONT1_SIZE) +
+                      Styled(top, style.FONT1_BOLD_Boolean(), style.FONT1_ITALIC_Boolean(), style.FONT1_UNDERLINE_Boolean());
+    const QString b = Styled(bottom, style.FONT2_BOLD_Boolean(), style.FONT2_ITALIC_Boolean(), style.FONT2_UNDERLINE_Boolean());
+    // A styled font 2 keeps its (empty) paragraph.
+    if (b.isEmpty())
+        return t;
+    return t + QStringLiteral("\r\n") + FontPrefix(1, style.FONT2_SIZE) + b;
+}
+
+void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
+{
+    if (mInRow == mColumns) {
+        mInRow = 0;
+        mRTF.ResetCells();
+    }
+    const int n = ++mInRow;
+    ++mOnSheet;
+    const int h = CELL_HORIZONTAL_ALIGNMENT;
+    const int v = CELL_VERTICAL_ALIGNMENT;
+    // The inner margin lies only on the sides the text is aligned to.
+    mRTF.AddCell(CellRightEdge(n, false), FormatCellText(top, bottom), h, v, 0, 0, h == 0 ? 90 : 0, v == 0 ? 90 : 0,
+                 v == 2 ? 90 : 0, h == 2 ? 90 : 0, false, false, false, mSpacing, mSpacing);
+    if (n < mColumns) {
+        if (mColumnGapInches > 0)
+            mRTF.AddCell(CellRightEdge(n, true), QString(), 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
+        return;
+    }
+    mRTF.PrintCells(false, mRowHeight);
+    // No gap row follows the last row of a sheet: it would not fit above the bottom margin, and
+    // the reader would carry it over to the top of the next sheet, pushing that sheet's rows down.
+    if (mOnSheet >= mColumns * mRows) {
+        mOnSheet = 0;
+        return;
+    }
+    if (mRowGapInches != 0)
+        mRTF.PrintBlankCells(Twips(mRowGapInches));
+}
+
+void clsRTFSheet::BuildLabels()
+{
+    if (TEST) {
+        const int total = mColumns * mRows;
+        for (int i = 1; i <= total; ++i)
+            AddLabel(QString::number(i), QString());
+    } else if (!Labels.IsEmpty()) {
+        // A number without a name stays a blank label in its place.
+        const int highest = modNumber::WholeValue(Inches(Labels.Item(Labels.Count()).LABEL_NUMBER_TX));
+        for (int i = 1; i <= highest; ++i) {
+            const QString key = QString::number(i) + QStringLiteral(" ID");
+            if (modGeneral::InCollection(Labels, key)) {
+                const clsLabel& label = Labels.Item(key);
+                AddLabel(label.LABEL_TOP_TX, label.LABEL_BOTTOM_TX);
+            } else {
+                AddLabel(QString(), QString());
+            }
+        }
+    }
+    // The last row is completed with blank labels.
+    for (int i = mInRow + 1; i <= mColumns && mInRow > 0; ++i)
+        AddLabel(QString(), QString());
+}

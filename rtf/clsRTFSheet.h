@@ -1,0 +1,66 @@
+#pragma once
+// The document of a sheet of labels or tent cards: one table row per row of the sheet, one cell
+// per label with a narrow empty cell between columns and an empty row between rows where the
+// design has gaps, so that the reader prints every name inside its label.
+#include "designs/clsFONT_STYLE.h"
+#include "rtf/clsRTFDocument.h"
+#include "surfaces/clsLabel.h"
+
+class usrLabelDesign;
+
+class clsRTFSheet : public clsRTFDocument {
+public:
+    bool TEST = false;
+    // The placed names, keyed by their number followed by " ID", in ascending number.
+    Collection<clsLabel> Labels;
+    // 0 left, 1 centre, 2 right; 0 top, 1 middle, 2 bottom.
+    int CELL_HORIZONTAL_ALIGNMENT = 0;
+    int CELL_VERTICAL_ALIGNMENT = 0;
+
+protected:
+    // The design's texts that the document is made of, the same for labels and tent cards.
+    struct Design {
+        QString PAPER_WIDTH_NB, PAPER_HEIGHT_NB, MARGIN_TOP_NB, MARGIN_BOTTOM_NB, MARGIN_LEFT_NB, MARGIN_RIGHT_NB;
+        QString ROWS_NB, COLUMNS_NB, ROW_HEIGHT_NB, ROW_BUFFER_HEIGHT_NB, COLUMN_WIDTH_NB, COLUMN_BUFFER_WIDTH_NB;
+        const clsFONT_STYLE* FONT_STYLE = nullptr;
+    };
+    template <class D>
+    static Design DesignOf(const D& d)
+    {
+        return {d.PAPER_WIDTH_NB, d.PAPER_HEIGHT_NB, d.MARGIN_TOP_NB, d.MARGIN_BOTTOM_NB, d.MARGIN_LEFT_NB,
+                d.MARGIN_RIGHT_NB, d.ROWS_NB, d.COLUMNS_NB, d.ROW_HEIGHT_NB, d.ROW_BUFFER_HEIGHT_NB,
+                d.COLUMN_WIDTH_NB, d.COLUMN_BUFFER_WIDTH_NB, &d.FONT_STYLE};
+    }
+    // What sets one kind of sheet apart.
+    struct Kind {
+        QString FilePrefix;
+        float NudgeTop = 0;
+        float NudgeLeft = 0;
+        bool Landscape = false;
+    };
+
+    // Takes the placed names, alignment and colours of the surface; the design is the caller's.
+    void ReadSurface(const usrLabelDesign& surface, const clsFONT_STYLE& style);
+    // Writes the whole document.
+    void BuildSheet(const Design& design, const Kind& kind);
+
+private:
+    int CellRightEdge(int column, bool gap) const;
+    QString FormatCellText(const QString& top, const QString& bottom) const;
+    void AddLabel(const QString& top, const QString& bottom);
+    void BuildLabels();
+
+    // The grid in the writer's units, read once per build.
+    const clsFONT_STYLE* mStyle = nullptr;
+    int mColumns = 0;
+    int mRows = 0;
+    double mColumnWidth = 0;
+    double mColumnGapInches = 0;
+    int mColumnGap = 0;
+    int mRowHeight = 0;
+    double mRowGapInches = 0;
+    int mSpacing = 0;
+    // Labels in the current row, and since the current sheet began.
+    int mInRow = 0;
+    int mOnSheet = 0;
+};

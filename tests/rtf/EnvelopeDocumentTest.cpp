@@ -1,0 +1,141 @@
+// Envelope documents: one envelope a page, the return address from the settings above the To
+// address placed at the design's position or centred, and the sample envelope of a design.
+#include "rtf/clsRTFEnvelope.h"
+
+#include "core/Globals.h"
+#include "core/clsApp.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "platform/RegistryHelper.h"
+#include "surfaces/usrEnvelopeDesign.h"
+#include "tests/rtf/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "tests/surfaces/SurfaceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The return address in style 1 (Arial 10 bold over Arial 9), the To address in style 6 (Arial 12
+// bold over Arial 11).
+QString From(const QString& top, const QString& bottom)
+{
+    return "\\f0\\cf1\\fs20 \\b " + top + " \\b0" + (bottom.isEmpty() ? QString() : " \\par \\f1\\cf2\\fs18 " + bottom);
+}
+QString To(const QString& top, const QString& bottom)
+{
+    return "\\f2\\cf3\\fs24 \\b " + top + " \\b0" + (bottom.isEmpty() ? QString() : " \\par \\f3\\cf4\\fs22 " + bottom);
+}
+
+class EnvelopeDocument : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gTwipsPerPixelX = gTwipsPerPixelY = 15;
+        LoadSurfaceTexts();
+        surface.resize(4245 / 15, 3525 / 15);
+        surface.LoadDesign("1"); // #10: 9.5 x 4.125 in, margins 0.25, the To address 4 in across and 2 down
+    }
+    void Drop(int count)
+    {
+        std::vector<NameTexts> names;
+        for (int i = 1; i <= count; ++i)
+            names.push_back({"Name " + QString::number(i), QString::number(i) + " Elm St\r\nSpringfield"});
+        surface.DragDropX(NamesSelection(names), 0, 0);
+    }
+
+    TempProgramFolder folder{true};
+    usrEnvelopeDesign surface;
+};
+
+} // namespace
+
+TEST_F(EnvelopeDocument, EachPlacedEnvelopeIsAPageOfTwoRowsWithTheReturnAddressAbove)
+{
+    gApp().SetReturnAddressTop("Jane Doe");
+    gApp().SetReturnAddressBottom("1 Oak Lane\r\nShelbyville");
+    Drop(3);
+    surface.goENVELOPE_DESIGN.TA_FONT_STYLE.FONT1_COLOR = "255"; // red
+
+    clsRTFEnvelope builder;
+    ASSERT_TRUE(builder.BuildUsingEnvelopeDesign(surface));
+    builder.Show();
+
+    EXPECT_EQ(OpenedTargets(), QStringList{builder.FULL_FILE_NAME()});
+    EXPECT_TRUE(QFileInfo(builder.FULL_FILE_NAME()).fileName().startsWith("Envelopes_"));
+    const Document document = ReadDocument(builder.FULL_FILE_NAME());
+    EXPECT_TRUE(document.head.contains("{\\fonttbl{\\f0\\ Arial;}{\\f1\\ Arial;}{\\f2\\ Arial;}{\\f3\\ Arial;}}"));
+    EXPECT_TRUE(document.head.contains(
+        "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}"));
+    EXPECT_TRUE(document.head.contains("\\pghsxn5940\\pgwsxn13680\\margtsxn360\\margbsxn360\\marglsxn360\\margrsxn360"
+                                       "\\lndscpsxn\\headery720\\footery720\\fs20"));
+    EXPECT_EQ(Heights(document), (std::vector<int>{2520, 2340, 2520, 2340, 2520, 2340}));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const DocumentRow& from = document.rows[static_cast<size_t>(2 * i)];
+        const DocumentRow& to = document.rows[static_cast<size_t>(2 * i + 1)];
+        EXPECT_EQ(from.edges, std::vector<int>{12960});
+        EXPECT_EQ(from.texts, QStringList{From("Jane Doe", "1 Oak Lane \\par Shelbyville")});
+        // An empty indent cell brings the To address to its position.
+        EXPECT_EQ(to.edges, (std::vector<int>{5400, 12960}));
+        const QString n = QString::number(i + 1);
+        EXPECT_EQ(to.texts, (QStringList{"", To("Name " + n, n + " Elm St \\par Springfield")}));
+    }
+    EXPECT_TRUE(document.text.contains("\\intbl\\ql\\sb0\\sa0 " + To("Name 1", "")));
+}
+
+TEST_F(EnvelopeDocument, AnEmptySurfaceGivesOneEnvelopeWithTheReturnAddressAlone)
+{
+    clsRTFEnvelope builder;
+    ASSERT_TRUE(builder.BuildUsingEnvelopeDesign(surface));
+    const Document document = ReadDocument(builder.FULL_FILE_NAME());
+    ASSERT_EQ(document.rows.size(), 2u);
+    // No return address in the settings: the font-1 prefix alone, styled.
+    EXPECT_EQ(document.rows[0].texts, QStringList{From("", "")});
+    EXPECT_EQ(document.rows[1].texts, (QStringList{"", To("", "")}));
+}
+
+TEST_F(EnvelopeDocument, AnyAlignmentButZeroCentresTheToAddressAcrossTheEnvelope)
+{
+    for (const char* alignment : {"4", ""}) {
+        SCOPED_TRACE(alignment);
+        surface.goENVELOPE_DESIGN.ALIGNMENT_ID = alignment;
+        Drop(1);
+        clsRTFEnvelope builder;
+        ASSERT_TRUE(builder.BuildUsingEnvelopeDesign(surface));
+        const Document document = ReadDocument(builder.FULL_FILE_NAME());
+        ASSERT_EQ(document.rows.size(), 2u);
+        EXPECT_EQ(document.rows[1].edges, std::vector<int>{12960});
+        EXPECT_TRUE(document.text.contains("\\intbl\\qc\\sb0\\sa0 " + To("Name 1", "1 Elm St")));
+    }
+}
+
+TEST_F(EnvelopeDocument, TheSampleEnvelopeOfADesignIsBlackAndNudgesMoveBothAddresses)
+{
+    gLangText().SetTexts({{1, "Quenbrook"}, {10, "Mr. and Mrs. Sample"}, {11, "12 Any Street\r\nAnytown"}});
+    gRegistry().SaveValue(kSettingsKey, "NudgeTopEnvelope", "0.125");
+    gRegistry().SaveValue(kSettingsKey, "NudgeLeftEnvelope", "0.0625");
+    gRegistry().SaveValue(kSettingsKey, "NudgeTopLabel", "1");
+    clsRTFEnvelope builder;
+    ASSERT_TRUE(builder.goENVELOPE_DESIGN.OpenRecord("1"));
+    builder.TEST = true;
+    ASSERT_TRUE(builder.Build());
+
+    const Document document = ReadDocument(builder.FULL_FILE_NAME());
+    EXPECT_TRUE(document.head.contains("{\\colortbl;" + QString("\\red0\\green0\\blue0;").repeated(4) + "}"));
+    EXPECT_TRUE(document.head.contains("\\margtsxn540\\margbsxn360\\marglsxn450\\margrsxn360"));
+    // The rows keep the design's measures, so both addresses move with the margins.
+    EXPECT_EQ(Heights(document), (std::vector<int>{2520, 2340}));
+    EXPECT_EQ(document.rows[1].edges, (std::vector<int>{5400, 12870}));
+    EXPECT_EQ(document.rows[1].texts.value(1), To("Mr. and Mrs. Sample", "12 Any Street \\par Anytown"));
+}
+
+TEST_F(EnvelopeDocument, AFailedBuildShowsItsErrorAndOpensNothing)
+{
+    surface.goENVELOPE_DESIGN.RA_FONT_STYLE.FONT2_COLOR = "dark";
+    clsRTFEnvelope builder;
+    EXPECT_FALSE(builder.BuildUsingEnvelopeDesign(surface));
+    builder.Show();
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(OpenedTargets().isEmpty());
+    EXPECT_TRUE(QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
