@@ -6,30 +6,36 @@
 
 void clsRTFLang::Build()
 {
-    mRTF.FONT1_NAME = QStringLiteral("Verdana");
-    mRTF.FONT2_NAME = QStringLiteral("Verdana");
-    mRTF.FONT1_SIZE = QStringLiteral("9");
-    mRTF.FONT2_SIZE = QStringLiteral("9");
-    mRTF.FILE_NAME = QStringLiteral("Lang_") + modGeneral::TimeStamp();
-    mRTF.TITLE = QStringLiteral("Quenbrook Strings - ") + gLangText().LANG_NM;
-    mRTF.LANDSCAPE = true;
-    mRTF.PAPER_WIDTH = 11;
-    mRTF.PAPER_HEIGHT = 8.5f;
-    mRTF.MARGIN_TOP = 0.5f;
-    mRTF.MARGIN_LEFT = 0.5f;
-    mRTF.MARGIN_RIGHT = 0.5f;
-    mRTF.MARGIN_BOTTOM = 0.5f;
-    mRTF.MARGIN_HEADER = 0.5f;
-    mRTF.MARGIN_FOOTER = 0.5f;
-    mRTF.RTFOpen();
-    PrintHeaderRow();
-    PrintTextRows();
-    mRTF.RTFClose();
+    try {
+        mRTF.FONT1_NAME = QStringLiteral("Verdana");
+        mRTF.FONT2_NAME = QStringLiteral("Verdana");
+        mRTF.FONT1_SIZE = QStringLiteral("9");
+        mRTF.FONT2_SIZE = QStringLiteral("9");
+        mRTF.FILE_NAME = QStringLiteral("Lang_") + modGeneral::TimeStamp();
+        mRTF.TITLE = QStringLiteral("Quenbrook Strings - ") + gLangText().LANG_NM;
+        mRTF.LANDSCAPE = true;
+        mRTF.PAPER_WIDTH = 11;
+        mRTF.PAPER_HEIGHT = 8.5f;
+        mRTF.MARGIN_TOP = 0.5f;
+        mRTF.MARGIN_LEFT = 0.5f;
+        mRTF.MARGIN_RIGHT = 0.5f;
+        mRTF.MARGIN_BOTTOM = 0.5f;
+        mRTF.MARGIN_HEADER = 0.5f;
+        mRTF.MARGIN_FOOTER = 0.5f;
+        mRTF.RTFOpen();
+        PrintHeaderRow();
+        PrintTextRows();
+        mRTF.RTFClose();
+        mBuilt = true;
+    } catch (const std::exception& error) {
+        modGeneral::ShowError(error);
+    }
 }
 
 void clsRTFLang::Show()
 {
-    mRTF.Show();
+    if (mBuilt)
+        mRTF.Show();
 }
 
 void clsRTFLang::PrintHeaderRow()

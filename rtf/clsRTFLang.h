@@ -5,9 +5,10 @@
 
 class clsRTFLang {
 public:
-    // Writes the document into the Reports folder as "Lang_" and the time stamp.
+    // Writes the document into the Reports folder as "Lang_" and the time stamp. An error is
+    // shown in the program's message box and leaves no document.
     void Build();
-    // Opens the document just built.
+    // Opens the document just built; after a build that failed nothing is opened.
     void Show();
 
 private:
@@ -15,4 +16,5 @@ private:
     void PrintTextRows();
 
     clsRTFMaster mRTF;
+    bool mBuilt = false;
 };

@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(InterfaceTextList, ListsEveryTextUnderABoldHeaderThatRepeatsOnEachPage)
+TEST_F(InterfaceTextList, ListsEveryTextInOrderUnderABoldHeaderRow)
 {
     gApp().SetLang("1");
     clsRTFLang list;
@@ -123,4 +123,21 @@ TEST_F(InterfaceTextList, TextsArePrintedAsTheyAreTyped)
     EXPECT_EQ(rowOf(translatedId).cells.value(3), "Zo\\u235? \\par M\\u252?ller");
     // A missing translation leaves its cell empty; the row is still boxed like the others.
     EXPECT_EQ(rowOf(missingId).cells.value(3), "");
+}
+
+TEST_F(InterfaceTextList, AListThatCannotBeWrittenIsReportedAndNothingOpens)
+{
+    // A file where the Reports folder belongs: the folder can be neither made nor written.
+    const QString reports = folder.Path() + "/Reports";
+    ASSERT_TRUE(QDir(reports).removeRecursively());
+    QFile blocker(reports);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    clsRTFLang list;
+    list.Build();
+    list.Show();
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown[0].prompt.contains("Lang_")) << Ui().shown[0].prompt.toStdString();
+    EXPECT_TRUE(OpenedTargets().isEmpty());
 }
