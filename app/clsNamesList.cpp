@@ -45,6 +45,7 @@ void clsNamesList::Clear()
     rows.clear();
     mKeys.clear();
     sortedBySortNumber = false;
+    lineChoicesFilled = false;
 }
 
 void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineChoices& choices)
@@ -56,7 +57,7 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
     const QString x = NodeKeyExtra(nodeKey);
     const QString kind = clsSourceTree::SelectedSourceKind(nodeKey);
     try {
-        choices.Fill(kind);
+        lineChoicesFilled = choices.Fill(kind);
     } catch (const std::exception&) {
         // The rows are made with whatever the lists hold by now.
     }

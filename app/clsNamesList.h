@@ -13,6 +13,8 @@ public:
     std::vector<clsNameRow> rows;
     // True when the rows were put in the order of their sort numbers.
     bool sortedBySortNumber = false;
+    // True when the last load offered the kind's line choices and selected the saved ones.
+    bool lineChoicesFilled = false;
 
     // Loads the names of the node: nothing for a node with children or a kind that lists no
     // names; otherwise fills the line choices for the kind and adds one row per record.

@@ -39,6 +39,11 @@ void ListItemSetKey(QTreeWidgetItem* item, const QString& id)
     item->setData(0, RoleKey, key);
 }
 
+void ListItemSetKeyText(QTreeWidgetItem* item, const QString& key)
+{
+    item->setData(0, RoleKey, key);
+}
+
 bool ListViewKeyExists(const QTreeWidget* list, const QString& key)
 {
     return ListViewFindKey(list, key) != nullptr;

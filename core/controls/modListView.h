@@ -14,6 +14,9 @@ namespace modListView {
 QString ListItemKey(const QTreeWidgetItem* item);
 // Sets the row's key to the id followed by " ID"; a key another row of the list holds is refused.
 void ListItemSetKey(QTreeWidgetItem* item, const QString& id);
+// Sets the key exactly as given, without looking for it in the list: the source tree's node keys,
+// and rows whose keys the caller has already made unique (a long list is not searched per row).
+void ListItemSetKeyText(QTreeWidgetItem* item, const QString& key);
 // The row with that key, or null.
 QTreeWidgetItem* ListViewFindKey(const QTreeWidget* list, const QString& key);
 bool ListViewKeyExists(const QTreeWidget* list, const QString& key);

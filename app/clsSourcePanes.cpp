@@ -1,0 +1,347 @@
+#include "app/clsSourcePanes.h"
+
+#include "app/frmMain.h"
+#include "app/modNodeKey.h"
+#include "app/modPreview.h"
+#include "core/Globals.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/ImageList.h"
+#include "core/controls/modListView.h"
+#include "core/controls/usrHyperlink.h"
+#include "core/modGeneral.h"
+#include "platform/RegistryHelper.h"
+#include "platform/UiRunner.h"
+#include "surfaces/usrEnvelopeDesign.h"
+#include "surfaces/usrLabelDesign.h"
+
+#include <QComboBox>
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// The count a node keeps apart from its text.
+constexpr int kRoleCount = Qt::UserRole + 101;
+
+// Column positions of the names list, counted from 0.
+constexpr int kColLine1 = 1;
+constexpr int kColTop = 3;
+constexpr int kColBottom = 4;
+constexpr int kColSort = 5;
+
+// The shared icon that stands for a names-list icon key.
+int IconIndex(const QString& iconKey)
+{
+    static const QHash<QString, int> icons{{QStringLiteral("CONTACTS"), AvuIcon::Contact},
+                                           {QStringLiteral("AVU"), AvuIcon::AvuEdition},
+                                           {QStringLiteral("INVITATIONS"), AvuIcon::Invitation},
+                                           {QStringLiteral("ATTENDEES"), AvuIcon::Attendee},
+                                           {QStringLiteral("GIFTS"), AvuIcon::Gift},
+                                           {QStringLiteral("VENDORS"), AvuIcon::Vendor},
+                                           {QStringLiteral("MICROSOFT_OUTLOOK"), AvuIcon::Outlook},
+                                           {QStringLiteral("CLIENTS"), AvuIcon::Favorite},
+                                           {QStringLiteral("MASTER_VENDORS"), AvuIcon::Vendor},
+                                           {QStringLiteral("MY_LISTS"), AvuIcon::MyList},
+                                           {QStringLiteral("TENTCARDS"), AvuIcon::TentCard},
+                                           {QStringLiteral("WIDGETS"), AvuIcon::Widget}};
+    return icons.value(iconKey, -1);
+}
+
+QIcon IconOf(int index)
+{
+    return index < 0 ? QIcon() : AvuImages().Icon(index);
+}
+
+int NodeCount(const QTreeWidgetItem* item)
+{
+    return item == nullptr ? 0 : item->data(0, kRoleCount).toInt();
+}
+
+} // namespace
+
+std::vector<NameTexts> NamesListSelection::SelectedNames() const
+{
+    std::vector<NameTexts> selected;
+    for (int i = 0; i < mList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = mList->topLevelItem(i);
+        if (row->isSelected())
+            selected.push_back({row->text(kColTop), row->text(kColBottom)});
+    }
+    return selected;
+}
+
+clsSourcePanes::clsSourcePanes(frmMain* window)
+    : QObject(window), mWindow(window),
+      mProductKind(gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), modPreview::kLabels))
+{
+    QTreeWidget* tree = window->tree;
+    QTreeWidget* lvw = window->lvw;
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this] { LoadNames(); });
+    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ExpandOccasion(item); });
+    connect(lvw, &QTreeWidget::itemSelectionChanged, this, [this] { ShowNamesCount(); });
+    lvw->header()->setSectionsClickable(true);
+    lvw->header()->viewport()->installEventFilter(this);
+    lvw->viewport()->installEventFilter(this);
+    // The view keeps a selection of several rows when one of them is pressed to drag them all.
+    lvw->setDragEnabled(true);
+    lvw->setDragDropMode(QAbstractItemView::DragOnly);
+
+    connect(window->linkEditLines, &usrHyperlink::Click, this, [this] { OpenEditLines(); });
+    connect(window->cmdReload, &QPushButton::clicked, this, [this] { Reload(); });
+    connect(window->cmdCancel, &QPushButton::clicked, this, [this] { CloseEditLines(); });
+    connect(window->cboLine1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!mFillingChoices)
+            lineChoices.line1Index = index;
+    });
+    connect(window->cboLines2, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!mFillingChoices)
+            lineChoices.lines2Index = index;
+    });
+    window->cboLine1->installEventFilter(this);
+    window->cboLines2->installEventFilter(this);
+
+    connect(window->usrLabelDesign1, &usrLabelDesign::NumberOfLabels, this, [this](int n) { ShowPreviewCount(false, n); });
+    connect(window->usrEnvelopeDesign1, &usrEnvelopeDesign::NumberOfEnvelopes, this,
+            [this](int n) { ShowPreviewCount(true, n); });
+}
+
+void clsSourcePanes::LoadSourceTree()
+{
+    QTreeWidget* tree = mWindow->tree;
+    QString start;
+    {
+        // Filling the tree selects nothing; only the start node loads names.
+        const QSignalBlocker quiet(tree);
+        tree->clear();
+        sourceTree.LoadSourceTree();
+        // The occasion the command line names gets its branch before the tree is shown.
+        start = sourceTree.StartNodeKey();
+        ShowNodes(nullptr, sourceTree.roots);
+    }
+    QTreeWidgetItem* item = start.isEmpty() ? nullptr : TreeItem(start);
+    if (item == nullptr)
+        return;
+    tree->setCurrentItem(item);
+    tree->scrollToItem(item);
+}
+
+void clsSourcePanes::ShowNodes(QTreeWidgetItem* parent, const std::vector<SourceNode>& nodes)
+{
+    QList<QTreeWidgetItem*> items;
+    for (const SourceNode& node : nodes) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, node.text);
+        item->setIcon(0, IconOf(node.icon));
+        modListView::ListItemSetKeyText(item, node.key);
+        if (node.count)
+            item->setData(0, kRoleCount, *node.count);
+        items.append(item);
+    }
+    if (parent == nullptr)
+        mWindow->tree->addTopLevelItems(items);
+    else
+        parent->addChildren(items);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        ShowNodes(items[i], nodes[static_cast<size_t>(i)].children);
+}
+
+void clsSourcePanes::ExpandOccasion(QTreeWidgetItem* item)
+{
+    if (item->childCount() != 1
+        || !modNodeKey::KeyContainsKind(modListView::ListItemKey(item->child(0)), modNodeKey::kOccasionTEMP))
+        return;
+    SourceNode* node = sourceTree.Find(modListView::ListItemKey(item));
+    if (node == nullptr)
+        return;
+    sourceTree.ExpandOccasion(*node);
+    delete item->takeChild(0);
+    ShowNodes(item, node->children);
+}
+
+QString clsSourcePanes::SelectedKey() const
+{
+    const QTreeWidgetItem* item = mWindow->tree->currentItem();
+    return item == nullptr ? QString() : modListView::ListItemKey(item);
+}
+
+QTreeWidgetItem* clsSourcePanes::TreeItem(const QString& key) const
+{
+    QList<QTreeWidgetItem*> pending;
+    for (int i = 0; i < mWindow->tree->topLevelItemCount(); ++i)
+        pending.append(mWindow->tree->topLevelItem(i));
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* item = pending.takeFirst();
+        if (modListView::ListItemKey(item) == key)
+            return item;
+        for (int i = 0; i < item->childCount(); ++i)
+            pending.append(item->child(i));
+    }
+    return nullptr;
+}
+
+void clsSourcePanes::LoadNames()
+{
+    const QTreeWidgetItem* item = mWindow->tree->currentItem();
+    const QString key = SelectedKey();
+    const bool hasChildren = item != nullptr && item->childCount() > 0;
+    names.LoadNames(key, hasChildren, lineChoices);
+    if (item != nullptr) {
+        mWindow->lblNames->setText(clsNamesList::LoadedCaption(item->text(0), NodeCount(item)));
+        mWindow->lblNames->adjustSize();
+    }
+    if (!key.isEmpty() && !hasChildren)
+        ShowLineChoices();
+    const QString kind = clsSourceTree::SelectedSourceKind(key);
+    const QSignalBlocker quiet(mWindow->lvw);
+    ShowNames(mWindow->lvw, names, IconOf(IconIndex(clsNamesList::RowIconKey(kind))));
+}
+
+void clsSourcePanes::ShowNames(QTreeWidget* list, const clsNamesList& rows, const QIcon& icon)
+{
+    list->hide();
+    list->clear();
+    list->setSortingEnabled(false);
+    list->header()->setSortIndicator(-1, Qt::DescendingOrder);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.rows.size()));
+    for (const clsNameRow& row : rows.rows) {
+        auto* item = new QTreeWidgetItem(
+            QStringList{QString(), row.line1, row.lines2, row.ADDRESS_TOP_TX, row.ADDRESS_BOTTOM_TX, row.SORT_ORDER_NB});
+        item->setIcon(0, icon);
+        // The names list already refused a second row with the same key.
+        modListView::ListItemSetKeyText(item, row.Key());
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    if (rows.sortedBySortNumber)
+        modListView::ListViewSortByColumn(list, kColSort + 1, true, true);
+    list->show();
+}
+
+void clsSourcePanes::ShowLineChoices()
+{
+    mFillingChoices = true;
+    for (auto [combo, words, index] : {std::tuple{mWindow->cboLine1, lineChoices.line1Items, lineChoices.line1Index},
+                                       std::tuple{mWindow->cboLines2, lineChoices.lines2Items, lineChoices.lines2Index}}) {
+        combo->clear();
+        combo->addItems(words);
+        combo->setCurrentIndex(index);
+    }
+    mFillingChoices = false;
+    if (names.lineChoicesFilled)
+        SetColumnHeaders();
+}
+
+void clsSourcePanes::SetColumnHeaders()
+{
+    const auto [line1, lines2] = lineChoices.ColumnHeaders(SelectedKey());
+    mWindow->lvw->headerItem()->setText(kColLine1, line1);
+    mWindow->lvw->headerItem()->setText(kColLine1 + 1, lines2);
+}
+
+void clsSourcePanes::ShowNamesCount()
+{
+    const QTreeWidgetItem* item = mWindow->tree->currentItem();
+    if (item == nullptr)
+        return;
+    mWindow->lblNames->setText(clsNamesList::SelectionCaption(
+        item->text(0), static_cast<int>(modListView::ListViewSelectedCount(mWindow->lvw)), mWindow->msNames, NodeCount(item)));
+    mWindow->lblNames->adjustSize();
+}
+
+void clsSourcePanes::ColumnClick(int column)
+{
+    QTreeWidget* lvw = mWindow->lvw;
+    if (column == 1) {
+        modListView::ListViewSelectAll(lvw);
+        ShowNamesCount();
+        return;
+    }
+    if (lvw->topLevelItemCount() == 0)
+        return;
+    if (!lvw->topLevelItem(0)->text(kColSort).isEmpty() && column == 3)
+        modListView::ListViewSortByColumn(lvw, kColSort + 1, false, true);
+    else
+        modListView::ListViewSortByColumn(lvw, column, false, false);
+}
+
+void clsSourcePanes::OpenEditLines()
+{
+    mWindow->tree->setEnabled(false);
+    lineChoices.OpenPanel();
+    mWindow->picReloadLines->raise();
+    mWindow->picReloadLines->show();
+    mWindow->cboLine1->setFocus();
+}
+
+void clsSourcePanes::Reload()
+{
+    lineChoices.Reload(clsSourceTree::SelectedSourceKind(SelectedKey()));
+    SetColumnHeaders();
+    LoadNames();
+    CloseEditLines();
+}
+
+void clsSourcePanes::CloseEditLines()
+{
+    lineChoices.Cancel();
+    mWindow->picReloadLines->hide();
+    mWindow->tree->setEnabled(true);
+}
+
+void clsSourcePanes::ShowPreviewCount(bool envelopes, int number)
+{
+    const modPreview::CaptionWords words{mWindow->msPreview, mWindow->msLabels, mWindow->msEnvelopes,
+                                         [](int text) { return gLangText().GetText(text); }};
+    const auto caption = modPreview::PreviewCaption(
+        mProductKind, envelopes ? modPreview::CountEvent::NumberOfEnvelopes : modPreview::CountEvent::NumberOfLabels, number,
+        words);
+    if (caption)
+        mWindow->cmdPreview->setText(*caption);
+}
+
+bool clsSourcePanes::eventFilter(QObject* watched, QEvent* event)
+{
+    QTreeWidget* lvw = mWindow->lvw;
+    if (watched == lvw->header()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && lvw->header()->cursor().shape() != Qt::SplitHCursor) {
+            ColumnClick(lvw->header()->logicalIndexAt(mouse->position().toPoint()) + 1);
+            return true;
+        }
+    }
+    if (watched == lvw->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            mDragging = false;
+            if (mouse->button() == Qt::LeftButton)
+                mPressPoint = mouse->position().toPoint();
+        } else if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() == Qt::LeftButton && modListView::ListViewSelectedCount(lvw) > 0 && !mDragging) {
+                const QPoint moved = mouse->position().toPoint() - mPressPoint;
+                if (std::abs(moved.x()) > 2 || std::abs(moved.y()) > 2) {
+                    mDragging = true;
+                    auto* drag = new QDrag(lvw);
+                    drag->setMimeData(NamesSelection::ToMimeData(NamesListSelection(lvw)));
+                    drag->setPixmap(IconOf(IconIndex(clsNamesList::DragIconKey(SelectedKey()))).pixmap(16, 16));
+                    gUi().ExecDrag(drag);
+                }
+                return true;
+            }
+            mDragging = false;
+        }
+    }
+    if ((watched == mWindow->cboLine1 || watched == mWindow->cboLines2) && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        modGeneral::ShowHelpTopic(19);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

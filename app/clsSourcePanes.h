@@ -1,0 +1,72 @@
+#pragma once
+// The main window's source tree, names list and Edit Lines panel, kept in step with their models:
+// selecting a leaf loads its names, the line choices follow the kind, selected names drag onto
+// the design surfaces, and the surfaces' counts become the Preview button's caption.
+#include "app/clsLineChoices.h"
+#include "app/clsNamesList.h"
+#include "app/clsSourceTree.h"
+#include "surfaces/NamesSource.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class frmMain;
+
+// The selected rows of a names list, in the list's order, as a design surface takes them.
+class NamesListSelection : public NamesSource {
+public:
+    explicit NamesListSelection(const QTreeWidget* list) : mList(list) {}
+    std::vector<NameTexts> SelectedNames() const override;
+
+private:
+    const QTreeWidget* mList;
+};
+
+class clsSourcePanes : public QObject {
+    Q_OBJECT
+public:
+    explicit clsSourcePanes(frmMain* window);
+
+    clsSourceTree sourceTree;
+    clsNamesList names;
+    clsLineChoices lineChoices;
+
+    // Builds the tree, shows it and selects the node the command line names.
+    void LoadSourceTree();
+    // Loads the names of the selected node into the names list.
+    void LoadNames();
+    // The product kind whose counts the Preview button shows ("Labels", "Envelopes", "Tent cards").
+    void SetProductKind(const QString& kind) { mProductKind = kind; }
+
+    // The tree's selected node's key, empty when none is selected.
+    QString SelectedKey() const;
+    // The item of a node key, or null.
+    QTreeWidgetItem* TreeItem(const QString& key) const;
+
+    // Fills a list control with the rows, each with its icon, texts and key, sorted as the rows
+    // were sorted; the list is hidden while it fills.
+    static void ShowNames(QTreeWidget* list, const clsNamesList& rows, const QIcon& icon);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowNodes(QTreeWidgetItem* parent, const std::vector<SourceNode>& nodes);
+    void ExpandOccasion(QTreeWidgetItem* item);
+    void ShowLineChoices();
+    void SetColumnHeaders();
+    void ShowNamesCount();
+    void ColumnClick(int column);
+    void OpenEditLines();
+    void Reload();
+    void CloseEditLines();
+    void ShowPreviewCount(bool envelopes, int number);
+
+    frmMain* mWindow;
+    QString mProductKind;
+    QPoint mPressPoint;
+    bool mDragging = false;
+    bool mFillingChoices = false;
+};

@@ -1,0 +1,195 @@
+#include "app/clsSourcePanes.h"
+#include "app/frmMain.h"
+#include "core/controls/modListView.h"
+#include "core/controls/usrHyperlink.h"
+#include "platform/RegistryHelper.h"
+#include "surfaces/usrLabel.h"
+#include "surfaces/usrLabelDesign.h"
+#include "tests/app/AppFixtures.h"
+#include "tests/surfaces/SurfaceTestSupport.h"
+
+#include <QComboBox>
+#include <QDrag>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class SourcePanes : public MainWindowModel {
+protected:
+    void SetUp() override
+    {
+        MainWindowModel::SetUp();
+        gTwipsPerPixelX = gTwipsPerPixelY = 15;
+        // The window and the surfaces show the program's own English texts.
+        gLangText().LoadLanguage(QStringLiteral("1"));
+    }
+
+    // The main window as the frame shows it, with its tree built.
+    std::unique_ptr<frmMain> OpenMainWindow()
+    {
+        auto window = std::make_unique<frmMain>();
+        window->resize(1200, 700);
+        window->show();
+        Panes(*window).LoadSourceTree();
+        return window;
+    }
+    clsSourcePanes& Panes(frmMain& window)
+    {
+        if (!mPanes)
+            mPanes = new clsSourcePanes(&window);
+        return *mPanes;
+    }
+    static void Select(frmMain& window, const char* key)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* candidate : window.tree->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive)) {
+            if (modListView::ListItemKey(candidate) == QString::fromUtf8(key))
+                item = candidate;
+        }
+        ASSERT_NE(item, nullptr) << key;
+        window.tree->setCurrentItem(item);
+    }
+    // A click on the link's caption, where the user clicks it.
+    static void ClickLink(usrHyperlink* link)
+    {
+        QWidget* caption = link->findChild<QWidget*>();
+        QTest::mouseClick(caption != nullptr ? caption : link, Qt::LeftButton);
+    }
+    static QStringList Column(const QTreeWidget* list, int column)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            texts.append(list->topLevelItem(i)->text(column));
+        return texts;
+    }
+    static void ClickHeader(QTreeWidget* list, int column)
+    {
+        const QHeaderView* header = list->header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+private:
+    clsSourcePanes* mPanes = nullptr;
+};
+
+TEST_F(SourcePanes, TheHearthCommandLineOpensOnItsListWithItsNamesAndLineChoices)
+{
+    CommandLine line(true, false, 2, 0, -1);
+    auto window = OpenMainWindow();
+    EXPECT_EQ(Panes(*window).SelectedKey(), QStringLiteral("0 InvitationsHRT"));
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("All Invitations (10)"));
+    EXPECT_EQ(window->lvw->topLevelItemCount(), 9);
+    EXPECT_EQ(window->lvw->topLevelItem(0)->text(1), QStringLiteral("Dr. Ann B Cole, Jr"));
+    EXPECT_EQ(modListView::ListItemKey(window->lvw->topLevelItem(0)), QStringLiteral("2 ID"));
+    EXPECT_EQ(window->cboLine1->currentText(), QStringLiteral("Outer Envelope"));
+    EXPECT_EQ(window->cboLines2->currentText(), QStringLiteral("Address"));
+    EXPECT_EQ(window->lvw->headerItem()->text(1), QStringLiteral("Top Lines: Outer Envelope"));
+    EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
+
+    // Sorted by reply number: a click on "Lines 2+" turns the order round, the next puts it back.
+    ClickHeader(window->lvw, 2);
+    EXPECT_EQ(Column(window->lvw, 5).first(), QStringLiteral("110"));
+    ClickHeader(window->lvw, 2);
+    EXPECT_EQ(Column(window->lvw, 5).first(), QStringLiteral("102"));
+}
+
+TEST_F(SourcePanes, SelectingALeafListsItsNamesAndTheIconHeaderSelectsThemAll)
+{
+    auto window = OpenMainWindow();
+    EXPECT_EQ(window->lvw->topLevelItemCount(), 0);
+    Select(*window, "0 VendorsHRT");
+    EXPECT_EQ(Column(window->lvw, 1), QStringList({"Amber Photography", "Cake Castle", "Petal Pushers", "Sound Waves DJ"}));
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("All Vendors (4)"));
+    ClickHeader(window->lvw, 0);
+    EXPECT_EQ(modListView::ListViewSelectedCount(window->lvw), 4);
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("All Vendors (4 of 4)"));
+
+    // A click on "Line1" sorts by it, descending at the second click.
+    ClickHeader(window->lvw, 1);
+    ClickHeader(window->lvw, 1);
+    EXPECT_EQ(Column(window->lvw, 1).first(), QStringLiteral("Sound Waves DJ"));
+
+    // A head lists nothing under its own caption.
+    Select(*window, " ContactsHRT");
+    EXPECT_EQ(window->lvw->topLevelItemCount(), 0);
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("Contacts (0)"));
+}
+
+TEST_F(SourcePanes, NamesDraggedOntoTheLabelSheetAreCountedOnThePreviewButton)
+{
+    auto window = OpenMainWindow();
+    window->usrLabelDesign1->SetShowPages(true);
+    window->usrLabelDesign1->LoadLabelDesign(QStringLiteral("1"));
+    window->usrLabelDesign1->show();
+    Select(*window, "3 GiftsHRT 1");
+    ASSERT_EQ(window->lvw->topLevelItemCount(), 2);
+    window->lvw->selectAll();
+
+    usrLabelDesign* sheet = window->usrLabelDesign1;
+    Ui().onDrag = [sheet](QDrag* drag) {
+        DragAndDrop(sheet, drag->mimeData(), sheet->Cell(1)->geometry().center());
+        return int(Qt::CopyAction);
+    };
+    QWidget* rows = window->lvw->viewport();
+    const QPoint from = window->lvw->visualItemRect(window->lvw->topLevelItem(0)).center();
+    QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent small(QEvent::MouseMove, from + QPoint(2, 2), rows->mapToGlobal(from + QPoint(2, 2)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rows, &small);
+    EXPECT_EQ(sheet->Labels().Count(), 0);
+    QMouseEvent far(QEvent::MouseMove, from + QPoint(3, 0), rows->mapToGlobal(from + QPoint(3, 0)), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rows, &far);
+
+    ASSERT_EQ(sheet->Labels().Count(), 2);
+    EXPECT_EQ(sheet->Cell(1)->LABEL_TOP_TX(), QStringLiteral("Mr. Paul James Abbott"));
+    EXPECT_EQ(sheet->Cell(1)->LABEL_BOTTOM_TX(), QStringLiteral("12 Oak Street\r\nSpringfield, IL 62701"));
+    EXPECT_EQ(sheet->Cell(2)->LABEL_TOP_TX(), QStringLiteral("Mr. and Mrs. Sam Dunn\r\nMiss Lucy Dunn"));
+    EXPECT_EQ(window->cmdPreview->text(), QStringLiteral("Preview (2 Labels)"));
+}
+
+TEST_F(SourcePanes, EditLinesReloadsTheNamesWithTheNewChoiceAndKeepsItForTheKind)
+{
+    auto window = OpenMainWindow();
+    Select(*window, "0 VendorsHRT");
+    EXPECT_EQ(window->lvw->topLevelItem(2)->text(4), QStringLiteral("Attn: Iris Bloom\r\n200 Garden Row\r\nSpringfield, IL 62701"));
+    ClickLink(window->linkEditLines);
+    EXPECT_FALSE(window->tree->isEnabled());
+    EXPECT_TRUE(window->picReloadLines->isVisible());
+    window->cboLines2->setCurrentIndex(2);
+    QTest::mouseClick(window->cmdReload, Qt::LeftButton);
+    EXPECT_TRUE(window->tree->isEnabled());
+    EXPECT_FALSE(window->picReloadLines->isVisible());
+    EXPECT_EQ(window->lvw->topLevelItem(2)->text(4), QStringLiteral("200 Garden Row\r\nSpringfield, IL 62701"));
+    EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address (No Attn:)"));
+    EXPECT_EQ(gRegistry().GetValue(clsLineChoices::SettingsKey(), QStringLiteral("Lines2 VendorsHRT"), QString()),
+              QStringLiteral("2"));
+
+    // Cancel leaves the names as they were.
+    ClickLink(window->linkEditLines);
+    window->cboLines2->setCurrentIndex(0);
+    QTest::mouseClick(window->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(window->lvw->topLevelItem(2)->text(2), QStringLiteral("200 Garden Row, Springfield, IL 62701"));
+}
+
+TEST_F(SourcePanes, AGildedCommandLineOpensTheOccasionAndOtherOccasionsOpenWhenExpanded)
+{
+    CommandLine line(false, true, 20, 0, 2);
+    auto window = OpenMainWindow();
+    EXPECT_EQ(Panes(*window).SelectedKey(), QStringLiteral("0 GiftsGLD 2"));
+    EXPECT_EQ(Column(window->lvw, 0).size(), 2);
+    QTreeWidgetItem* wedding = Panes(*window).TreeItem(QStringLiteral("1 Occasion"));
+    ASSERT_NE(wedding, nullptr);
+    ASSERT_EQ(wedding->childCount(), 1);
+    window->tree->expandItem(wedding);
+    ASSERT_EQ(wedding->childCount(), 5);
+    EXPECT_EQ(wedding->child(0)->text(0), QStringLiteral("Contacts"));
+    EXPECT_NE(Panes(*window).TreeItem(QStringLiteral("0 ContactsGLD 1")), nullptr);
+}
+
+} // namespace
