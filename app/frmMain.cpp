@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -64,7 +65,9 @@ QLabel* NewHeaderLabel(QWidget* parent, const QString& caption, int left, int to
     QFont font(QStringLiteral("Arial"), 12);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
     label->move(PxX(left), PxY(top));
     label->adjustSize();
     return label;
@@ -81,8 +84,11 @@ usrHyperlink* NewStripLink(QWidget* strip, const QString& caption)
 QFrame* NewFrameShape(QWidget* parent)
 {
     auto* shape = new QFrame(parent);
-    shape->setFrameShape(QFrame::Box);
-    shape->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(192, 192, 192); background: transparent; }"));
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape->setLineWidth(1);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
+    shape->setPalette(palette);
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     shape->lower();
     return shape;
@@ -151,7 +157,12 @@ frmMain::frmMain(QWidget* parent)
     imgQuenbrook->setObjectName(QStringLiteral("imgQuenbrook"));
     imgQuenbrook->setGeometry(Designed(60, 7785, 2895, 1095));
     imgQuenbrook->setAlignment(Qt::AlignCenter);
-    imgQuenbrook->setStyleSheet(QStringLiteral("background: white;"));
+    imgQuenbrook->setAutoFillBackground(true);
+    {
+        QPalette white = imgQuenbrook->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        imgQuenbrook->setPalette(white);
+    }
     imgQuenbrook->setToolTip(modGeneral::WebAddress(QStringLiteral("/quenbrook")));
     imgQuenbrook->installEventFilter(this);
 
@@ -169,7 +180,7 @@ frmMain::frmMain(QWidget* parent)
     lvw->setHeaderLabels({QString(), QStringLiteral("Line1"), QStringLiteral("Lines 2+"), QStringLiteral("ADDRESS_TOP_TX"),
                           QStringLiteral("ADDRESS_BOTTOM_TX"), QStringLiteral("SORT_ORDER_NB")});
     lvw->setColumnWidth(0, 22);
-    lvw->setColumnWidth(1, PxX(2200));
+    lvw->setColumnWidth(1, PxX(1800));
     for (int hidden = 3; hidden <= 5; ++hidden)
         lvw->setColumnHidden(hidden, true);
     lvw->header()->setStretchLastSection(false);
@@ -200,7 +211,9 @@ frmMain::frmMain(QWidget* parent)
         QFont font(QStringLiteral("Verdana"), 11);
         font.setBold(true);
         lblLoading->setFont(font);
-        lblLoading->setStyleSheet(QStringLiteral("color: rgb(0, 51, 153);"));
+        QPalette blue = lblLoading->palette();
+        blue.setColor(QPalette::WindowText, QColor(0, 51, 153));
+        lblLoading->setPalette(blue);
     }
     progress = new QProgressBar(picLoading);
     progress->setGeometry(Designed(0, 480, 3210, 105));
@@ -226,8 +239,7 @@ frmMain::frmMain(QWidget* parent)
     usrEnvelopeDesign1->hide();
 
     shpPreview = NewPanel(this, QStringLiteral("shpPreview"), Designed(8025, 8175, 4590, 675), QColor(214, 254, 215));
-    shpPreview->setStyleSheet(QStringLiteral("#shpPreview { border: 1px solid rgb(192, 192, 192); }"));
-    shpPreview->setAttribute(Qt::WA_StyledBackground);
+    shpPreview->installEventFilter(this);
     cmdPreview = new QPushButton(QStringLiteral("Preview"), this);
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
     cmdPreview->setGeometry(Designed(8370, 8325, 3870, 390));
@@ -486,6 +498,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == picProduct) {
             modGradient::PaintGradient(picProduct, 2);
+            return true;
+        }
+        if (watched == shpPreview) {
+            QPainter painter(shpPreview);
+            painter.fillRect(shpPreview->rect(), QColor(214, 254, 215));
+            painter.setPen(QColor(192, 192, 192));
+            painter.drawRect(shpPreview->rect().adjusted(0, 0, -1, -1));
             return true;
         }
         if (watched == picReloadLines) {

@@ -90,8 +90,14 @@ mdiMain::mdiMain()
     layout->setSpacing(0);
     mdiClient = new QWidget(central);
     mdiClient->setObjectName(QStringLiteral("mdiClient"));
+    // The workspace colour behind the child; set as its window colour, not as its background
+    // role, which the child's texts would inherit a contrasting (light) colour from.
     mdiClient->setAutoFillBackground(true);
-    mdiClient->setBackgroundRole(QPalette::Dark);
+    {
+        QPalette workspace = mdiClient->palette();
+        workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));
+        mdiClient->setPalette(workspace);
+    }
     auto* clientLayout = new QVBoxLayout(mdiClient);
     clientLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mdiClient, 1);
@@ -105,8 +111,14 @@ mdiMain::mdiMain()
 
     linkLang = NewLink(picBottom, 90, 60, QString());
     linkLang->setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    // The flag alone: the link keeps its designed size instead of fitting an empty caption.
+    linkLang->SetAutosize(false);
+    linkLang->resize(PxX(270), PxY(195));
+    linkLang->IconLabel()->resize(imgListFlags().Picture(0).size());
     linkHelp = NewLink(picBottom, 1050, 60, QStringLiteral("Help"));
-    linkHelp->SetIndentCaptionLeft(PxX(25));
+    linkHelp->SetPicture(modPictures::HelpIcon());
+    linkHelp->SetIndentCaptionLeft(25);
+    linkHelp->SetIndentCaptionTop(1);
     linkAbout = NewLink(picBottom, 2835, 75, QStringLiteral("About"));
     linkUpdates = NewLink(picBottom, 6000, 75, QStringLiteral("Check for updates"));
 

@@ -2,6 +2,7 @@
 
 #include "core/controls/ImageList.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -139,6 +140,24 @@ const ImageList& LanguageFlags()
     return flags;
 }
 
+QPixmap HelpIcon()
+{
+    QPixmap icon(16, 16);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0, 61, 178));
+    p.setBrush(QColor(66, 120, 220));
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(icon.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return icon;
+}
+
 QPixmap MakerLogo(const QSize& size)
 {
     QPixmap logo(size);
@@ -154,6 +173,9 @@ QPixmap MakerLogo(const QSize& size)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(qMax(8, h * 45 / 100));
     font.setBold(true);
+    const int room = size.width() - int(h * 0.75) - 6;
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(QStringLiteral("Oru Software")) > room)
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(QColor(0, 102, 153));
     p.drawText(QRect(int(h * 0.75) + 6, 0, size.width() - int(h * 0.75) - 6, h), Qt::AlignLeft | Qt::AlignVCenter,
@@ -193,6 +215,9 @@ QPixmap ProductLogo(const QSize& size)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(qMax(8, h * 36 / 100));
     font.setBold(true);
+    // The name shrinks to the room beside the emblem in a narrow pane.
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(QStringLiteral("Quenbrook")) > size.width() - h - 8)
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(kGreenDark);
     p.drawText(QRect(h + 4, 0, size.width() - h - 4, h * 60 / 100), Qt::AlignLeft | Qt::AlignBottom,

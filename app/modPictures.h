@@ -13,6 +13,8 @@ QPixmap SplashPicture(const QSize& size);
 // The flags of the interface languages 1 to 4 (English, German, Spanish, French), in that order,
 // so that picture id - 1 is the flag of language id.
 const ImageList& LanguageFlags();
+// The question mark beside the Help link.
+QPixmap HelpIcon();
 // The maker's logo at the right end of the bottom bar.
 QPixmap MakerLogo(const QSize& size);
 // The forum button in the middle of the bottom bar.

@@ -1,0 +1,221 @@
+// The application frame and the main window: language, placement, splitters and the bottom bar.
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "app/mdiMain.h"
+#include "app/modPlacement.h"
+#include "app/modSubMain.h"
+#include "core/Globals.h"
+#include "core/clsApp.h"
+#include "core/clsDB.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/usrHyperlink.h"
+#include "core/modGeneral.h"
+#include "platform/RegistryHelper.h"
+#include "surfaces/usrEnvelopeDesign.h"
+#include "surfaces/usrLabelDesign.h"
+#include "tests/support/TestSupport.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program started as far as its frame, without waiting for the splash.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+        frmSplash::Instance().close();
+    }
+    void TearDown() override
+    {
+        if (mdiMain::Exists())
+            mdiMain::Instance().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    mdiMain& OpenFrame()
+    {
+        mdiMain& frame = mdiMain::Instance();
+        frame.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        return frame;
+    }
+    // The words of one text in one language, straight from the database.
+    static QString Text(int number, const QString& language)
+    {
+        if (language == QStringLiteral("1")) {
+            const Recordset rs = gDB().Execute(QStringLiteral("SELECT LANG_TEXT_TX FROM LANG_TEXT WHERE LANG_TEXT_ID = ") + QString::number(number));
+            return rs.Text(QStringLiteral("LANG_TEXT_TX"));
+        }
+        clsLANG_TEXT_TO_LANG text;
+        text.OpenRecord(QString::number(number), language);
+        return text.TRANSLATED_TX;
+    }
+    TempProgramFolder mFolder{true};
+};
+
+} // namespace
+
+TEST_F(FrameTest, PickingALanguageRetextsTheFrameAndTheMainWindowAtOnce)
+{
+    mdiMain& frame = OpenFrame();
+    frmMain* main = frame.MainWindow();
+    ASSERT_NE(main, nullptr);
+
+    Ui().menuPicks.push_back(QStringLiteral("Deutsch"));
+    frame.linkLang_Click();
+
+    EXPECT_EQ(gApp().Lang(), QStringLiteral("2"));
+    EXPECT_EQ(frame.linkHelp->Caption(), Text(131, QStringLiteral("2")));
+    EXPECT_EQ(frame.linkAbout->Caption(), Text(132, QStringLiteral("2")));
+    EXPECT_EQ(frame.linkUpdates->Caption(), Text(133, QStringLiteral("2")));
+    EXPECT_EQ(main->lblAddressLists->text(), Text(115, QStringLiteral("2")));
+    EXPECT_EQ(main->lblNames->text(), Text(116, QStringLiteral("2")));
+    EXPECT_EQ(main->linkEditLines->Caption(), Text(117, QStringLiteral("2")));
+    EXPECT_EQ(main->cmdReload->text(), Text(120, QStringLiteral("2")));
+    EXPECT_EQ(main->lvw->headerItem()->text(1), Text(41, QStringLiteral("2")));
+    EXPECT_NE(Text(131, QStringLiteral("2")), Text(131, QStringLiteral("1")));
+
+    Ui().menuPicks.push_back(QStringLiteral("English"));
+    frame.linkLang_Click();
+    EXPECT_EQ(gApp().Lang(), QStringLiteral("1"));
+    EXPECT_EQ(main->lblAddressLists->text(), Text(115, QStringLiteral("1")));
+    EXPECT_EQ(frame.linkHelp->Caption(), Text(131, QStringLiteral("1")));
+}
+
+TEST_F(FrameTest, ALanguageThatLacksSomeTranslationsShowsTheBaseTextsForThem)
+{
+    gDB().Execute(QStringLiteral("DELETE FROM LANG_TEXT_TO_LANG WHERE LANG_ID = 3 AND LANG_TEXT_ID IN (115, 131)"));
+    mdiMain& frame = OpenFrame();
+    frmMain* main = frame.MainWindow();
+
+    Ui().menuPicks.push_back(QStringLiteral("Español"));
+    frame.linkLang_Click();
+
+    EXPECT_TRUE(Ui().shown.empty());
+    EXPECT_EQ(main->lblAddressLists->text(), Text(115, QStringLiteral("1")));
+    EXPECT_EQ(frame.linkHelp->Caption(), Text(131, QStringLiteral("1")));
+    EXPECT_EQ(main->lblNames->text(), Text(116, QStringLiteral("3")));
+    EXPECT_EQ(frame.linkAbout->Caption(), Text(132, QStringLiteral("3")));
+}
+
+TEST_F(FrameTest, TheBottomBarOpensTheUpdatesPageAndTheMakersSite)
+{
+    mdiMain& frame = OpenFrame();
+    emit frame.linkUpdates->Click();
+    QTest::mouseClick(frame.imgOruSoftware, Qt::LeftButton);
+    EXPECT_EQ(OpenedTargets(), QStringList({modGeneral::WebAddress(QStringLiteral("/quenbrook/updates")),
+                                            modGeneral::WebAddress(QString())}));
+}
+
+TEST_F(FrameTest, AFirstStartOpensMaximisedAndClosingStoresThePlacement)
+{
+    mdiMain& frame = OpenFrame();
+    EXPECT_TRUE(frame.isMaximized());
+    frame.close();
+    const QString key = modGeneral::FormRegistryKey(QStringLiteral("mdiMain"));
+    EXPECT_EQ(gRegistry().GetValue(key, QStringLiteral("WindowState"), QString()), QStringLiteral("2"));
+    EXPECT_FALSE(gRegistry().GetValue(key, QStringLiteral("Width"), QString()).isEmpty());
+}
+
+TEST_F(FrameTest, APlacementStoredOffTheScreenIsBroughtBackIntoView)
+{
+    const QString key = modGeneral::FormRegistryKey(QStringLiteral("mdiMain"));
+    gRegistry().SaveValue(key, QStringLiteral("Left"), QStringLiteral("60000"));
+    gRegistry().SaveValue(key, QStringLiteral("Top"), QStringLiteral("45000"));
+    gRegistry().SaveValue(key, QStringLiteral("Width"), QStringLiteral("7500"));
+    gRegistry().SaveValue(key, QStringLiteral("Height"), QStringLiteral("7500"));
+    gRegistry().SaveValue(key, QStringLiteral("WindowState"), QStringLiteral("0"));
+    mdiMain& frame = OpenFrame();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_FALSE(frame.isMaximized());
+    EXPECT_TRUE(screen.contains(frame.geometry())) << frame.geometry().x() << "," << frame.geometry().y();
+    EXPECT_EQ(frame.width(), 7500 / gTwipsPerPixelX);
+}
+
+TEST(Placement, StoredValuesAreTakenOnlyWhenTheyMakeAWindow)
+{
+    struct Case {
+        const char* left;
+        const char* top;
+        const char* width;
+        const char* height;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"500", "500", "9000", "7000", true},
+        {"-100", "-100", "3000", "3000", true},
+        {"-150", "500", "9000", "7000", false}, // dragged partly off the left edge
+        {"500", "500", "2999", "7000", false},
+        {"", "500", "9000", "7000", false},
+        {"abc", "500", "9000", "7000", false},
+        {"500", "500", "4000", "4000", true},   // raised to the frame's least size later
+    };
+    for (const Case& c : cases) {
+        const auto rect = modPlacement::StoredRectTwips(c.left, c.top, c.width, c.height);
+        EXPECT_EQ(rect.has_value(), c.taken) << c.left << " " << c.width;
+    }
+}
+
+TEST(Placement, AWindowIsMovedAndShrunkOntoTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    EXPECT_EQ(modPlacement::BringIntoView(QRect(100, 100, 600, 400), screen), QRect(100, 100, 600, 400));
+    EXPECT_EQ(modPlacement::BringIntoView(QRect(2000, 1500, 600, 400), screen), QRect(680, 624, 600, 400));
+    EXPECT_EQ(modPlacement::BringIntoView(QRect(-3000, 50, 600, 400), screen), QRect(0, 50, 600, 400));
+    EXPECT_EQ(modPlacement::BringIntoView(QRect(10, 10, 2560, 1400), screen), QRect(0, 0, 1280, 1024));
+}
+
+TEST_F(FrameTest, WithoutStoredSplittersTheMainWindowUsesItsDefaultsAndStoresThemOnClosing)
+{
+    mdiMain& frame = OpenFrame();
+    frmMain* main = frame.MainWindow();
+    EXPECT_EQ(main->imgSplitter1->x(), qRound(3100.0 / gTwipsPerPixelX));
+    EXPECT_EQ(main->tree->x() + main->tree->width(), main->imgSplitter1->x());
+    EXPECT_EQ(main->lvw->x(), main->imgSplitter1->x() + main->imgSplitter1->width());
+    EXPECT_EQ(main->lvw->x() + main->lvw->width(), main->imgSplitter2->x());
+    EXPECT_EQ(main->picProduct->x(), main->imgSplitter2->x() + main->imgSplitter2->width());
+    const int second = main->imgSplitter2->x();
+
+    frame.close();
+    EXPECT_EQ(gRegistry().GetValue(kSettingsKey, QStringLiteral("Splitter1"), QString()),
+              QString::number(qRound(3100.0 / gTwipsPerPixelX) * gTwipsPerPixelX));
+    EXPECT_EQ(gRegistry().GetValue(kSettingsKey, QStringLiteral("Splitter2"), QString()), QString::number(second * gTwipsPerPixelX));
+}
+
+TEST_F(FrameTest, SplittersStoredOutsideTheWindowAreBroughtBackIntoView)
+{
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("Splitter1"), QStringLiteral("90000"));
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("Splitter2"), QStringLiteral("120000"));
+    mdiMain& frame = OpenFrame();
+    frmMain* main = frame.MainWindow();
+    EXPECT_LE(main->imgSplitter1->x(), 442);
+    EXPECT_LE(main->imgSplitter2->x() + main->imgSplitter2->width(), main->width());
+    EXPECT_GT(main->picProduct->width(), 0);
+    EXPECT_GT(main->lvw->width(), 0);
+}
+
+TEST_F(FrameTest, DraggingTheLeftSplitterStopsAtItsLimits)
+{
+    mdiMain& frame = OpenFrame();
+    frmMain* main = frame.MainWindow();
+    QLabel* splitter = main->imgSplitter1;
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 10));
+    QMouseEvent farLeft(QEvent::MouseMove, QPointF(-1000, 10), splitter->mapToGlobal(QPointF(-1000, 10)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splitter, &farLeft);
+    EXPECT_EQ(splitter->x(), qRound(1200.0 / gTwipsPerPixelX));
+    QMouseEvent farRight(QEvent::MouseMove, QPointF(2000, 10), splitter->mapToGlobal(QPointF(2000, 10)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splitter, &farRight);
+    EXPECT_EQ(splitter->x(), 442);
+    EXPECT_EQ(main->tree->width(), 442 - main->tree->x());
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(2, 10));
+}

@@ -1,0 +1,194 @@
+// The product window: the designs of each kind by category, the stored choice and the splitter.
+#include "catalogue/frmProducts.h"
+#include "core/Globals.h"
+#include "core/clsDB.h"
+#include "core/controls/vbalGrid.h"
+#include "core/modGeneral.h"
+#include "core/modStrings.h"
+#include "platform/RegistryHelper.h"
+#include "surfaces/usrEnvelopeDesign.h"
+#include "surfaces/usrLabelDesign.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+class ProductWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gReleaseKey = kSettingsKey + QStringLiteral("\\Release 6.0");
+        gTwipsPerPixelX = 15;
+        gTwipsPerPixelY = 15;
+        modStrings::LoadStrings();
+    }
+    // Shows a new window as the main window opens it.
+    std::unique_ptr<frmProducts> Open()
+    {
+        auto window = std::make_unique<frmProducts>();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    static void Store(const QString& name, const QString& value) { gRegistry().SaveValue(kSettingsKey, name, value); }
+    static QString Stored(const QString& name) { return gRegistry().GetValue(kSettingsKey, name, QStringLiteral("(none)")); }
+    static long SelectedId(const frmProducts& window)
+    {
+        const int row = window.grid->SelectedRow();
+        return row > 0 ? window.grid->RowItemData(row) : 0;
+    }
+    TempProgramFolder mFolder{true};
+};
+
+struct Kind {
+    const char* tabKey;
+    const char* table;
+    const char* categoryTable;
+    const char* categoryColumn;
+};
+
+const Kind kKinds[] = {
+    {"Labels", "LABEL_DESIGN", "LABEL_DESIGN_CATEGORY_DICT", "PRODUCT_CATEGORY_TX"},
+    {"Envelopes", "ENVELOPE_DESIGN", "ENVELOPE_DESIGN_CATEGORY_DICT", "ENVELOPE_DESIGN_CATEGORY_TX"},
+    {"Tent cards", "TENT_CARD_DESIGN", "TENT_CARD_DESIGN_CATEGORY_DICT", "PRODUCT_CATEGORY_TX"},
+};
+
+} // namespace
+
+TEST_F(ProductWindowTest, AFirstOpeningShowsTheLabelSheetsWithDesignOneSelected)
+{
+    auto window = Open();
+    EXPECT_EQ(window->SelectedTabKey(), frmProducts::kLabels);
+    EXPECT_EQ(SelectedId(*window), 1);
+    EXPECT_TRUE(window->usrLabelDesign1->isVisible());
+    EXPECT_FALSE(window->usrEnvelopeDesign1->isVisible());
+    EXPECT_TRUE(window->cmdSelect->isEnabled());
+    EXPECT_EQ(window->tabs->count(), 3);
+}
+
+TEST_F(ProductWindowTest, EachTabListsEveryDesignOfItsKindUnderItsCategory)
+{
+    auto window = Open();
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.tabKey);
+        window->SelectTab(QString::fromLatin1(kind.tabKey));
+        const QString table = QString::fromLatin1(kind.table);
+        const QString dict = QString::fromLatin1(kind.categoryTable);
+        Recordset rs = gDB().Execute(QStringLiteral("SELECT d.%1_ID AS ID, c.%2_TX AS CATEGORY FROM %1 d INNER JOIN %3 c ON d.%2_ID = c.%2_ID")
+                                         .arg(table, dict.left(dict.size() - 5), dict));
+        std::map<long, QString> expected;
+        for (; !rs.AtEnd(); rs.MoveNext())
+            expected[rs.Text(QStringLiteral("ID")).toLong()] = rs.Text(QStringLiteral("CATEGORY"));
+        ASSERT_FALSE(expected.empty());
+
+        std::map<long, QString> listed;
+        std::set<QString> groups;
+        QString currentGroup;
+        for (int row = 1; row <= window->grid->Rows(); ++row) {
+            if (window->grid->RowIsGroup(row)) {
+                currentGroup = window->grid->CellText(row, QString::fromLatin1(kind.categoryColumn));
+                groups.insert(currentGroup);
+                EXPECT_EQ(window->grid->RowGroupState(row), 1);
+                continue;
+            }
+            const long id = window->grid->RowItemData(row);
+            listed[id] = window->grid->CellText(row, QString::fromLatin1(kind.categoryColumn));
+            EXPECT_EQ(listed[id], currentGroup) << "design " << id << " stands under another category's group";
+        }
+        EXPECT_EQ(listed, expected);
+        std::set<QString> categories;
+        for (const auto& [id, category] : expected)
+            categories.insert(category);
+        EXPECT_EQ(groups, categories);
+        EXPECT_EQ(window->usrEnvelopeDesign1->isVisible(), table == QStringLiteral("ENVELOPE_DESIGN"));
+    }
+}
+
+TEST_F(ProductWindowTest, TheStoredTabAndDesignAreShownAgain)
+{
+    Store(QStringLiteral("TABKEY"), QStringLiteral("Tent cards"));
+    Store(QStringLiteral("Tent cardsPRODUCT_ID"), QStringLiteral("3"));
+    auto window = Open();
+    EXPECT_EQ(window->SelectedTabKey(), frmProducts::kTentCards);
+    EXPECT_EQ(SelectedId(*window), 3);
+    EXPECT_TRUE(window->usrLabelDesign1->isVisible());
+    EXPECT_FALSE(window->usrEnvelopeDesign1->isVisible());
+}
+
+TEST_F(ProductWindowTest, AStoredDesignThatNoLongerExistsSelectsNothing)
+{
+    Store(QStringLiteral("LabelsPRODUCT_ID"), QStringLiteral("9999"));
+    auto window = Open();
+    EXPECT_EQ(window->grid->SelectedRow(), 0);
+    EXPECT_FALSE(window->cmdSelect->isEnabled());
+}
+
+TEST_F(ProductWindowTest, SelectingAProductStoresItAndReportsItOnce)
+{
+    Store(QStringLiteral("LabelsPRODUCT_ID"), QStringLiteral("4"));
+    Store(QStringLiteral("Tent cardsPRODUCT_ID"), QStringLiteral("2"));
+    auto window = Open();
+    QSignalSpy selected(window.get(), &frmProducts::ProductSelected);
+    QString tabWhenReported;
+    QObject::connect(window.get(), &frmProducts::ProductSelected, [&] { tabWhenReported = Stored(QStringLiteral("TABKEY")); });
+
+    window->SelectTab(frmProducts::kEnvelopes);
+    int last = window->grid->Rows();
+    while (last > 0 && window->grid->RowIsGroup(last))
+        --last;
+    const long id = window->grid->RowItemData(last);
+    window->grid->SetCellSelected(last, 1, true);
+    QTest::mouseClick(window->cmdSelect, Qt::LeftButton);
+
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_EQ(tabWhenReported, frmProducts::kEnvelopes);
+    EXPECT_EQ(Stored(QStringLiteral("TABKEY")), frmProducts::kEnvelopes);
+    EXPECT_EQ(Stored(QStringLiteral("EnvelopesPRODUCT_ID")), QString::number(id));
+    EXPECT_EQ(Stored(QStringLiteral("LabelsPRODUCT_ID")), QStringLiteral("4"));
+    EXPECT_EQ(Stored(QStringLiteral("Tent cardsPRODUCT_ID")), QStringLiteral("2"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(ProductWindowTest, ClosingWithoutSelectingStoresNoChoice)
+{
+    auto window = Open();
+    QSignalSpy selected(window.get(), &frmProducts::ProductSelected);
+    window->SelectTab(frmProducts::kTentCards);
+    window->close();
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(Stored(QStringLiteral("TABKEY")), QStringLiteral("(none)"));
+}
+
+TEST_F(ProductWindowTest, TheSplitterComesBackFromTheSettingsAndStaysInView)
+{
+    const QString key = modGeneral::FormRegistryKey(QStringLiteral("frmProducts"));
+    struct Case {
+        const char* stored;
+        int expectedLeft; // pixels; -1: the window's width less 120 pixels
+    };
+    const Case cases[] = {{"2000", 133}, {"6000", 400}, {"0", -1}, {"999999", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        gRegistry().SaveValue(key, QStringLiteral("Splitter"), QString::fromLatin1(c.stored));
+        auto window = Open();
+        const int expected = c.expectedLeft < 0 ? window->width() - 120 : c.expectedLeft;
+        EXPECT_EQ(window->imgSplitter->x(), expected);
+        EXPECT_EQ(window->usrLabelDesign1->x(), expected + window->imgSplitter->width());
+        window->close();
+    }
+    // Below 3300 twips the splitter is stored as half the window's width.
+    gRegistry().SaveValue(key, QStringLiteral("Splitter"), QStringLiteral("2000"));
+    auto window = Open();
+    const int half = window->frameGeometry().width() / 2;
+    window->close();
+    EXPECT_EQ(gRegistry().GetValue(key, QStringLiteral("Splitter"), QString()), QString::number(half * 15));
+}
