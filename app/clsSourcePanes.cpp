@@ -9,8 +9,12 @@
 #include "core/controls/modListView.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
+#include "platform/QbApplication.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
+#include "rtf/clsRTFEnvelope.h"
+#include "rtf/clsRTFLabel.h"
+#include "rtf/clsRTFTentCard.h"
 #include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabelDesign.h"
 
@@ -109,6 +113,41 @@ clsSourcePanes::clsSourcePanes(frmMain* window)
     connect(window->usrLabelDesign1, &usrLabelDesign::NumberOfLabels, this, [this](int n) { ShowPreviewCount(false, n); });
     connect(window->usrEnvelopeDesign1, &usrEnvelopeDesign::NumberOfEnvelopes, this,
             [this](int n) { ShowPreviewCount(true, n); });
+    connect(window->cmdPreview, &QPushButton::clicked, this, [this] { Preview(); });
+}
+
+void clsSourcePanes::Preview()
+{
+    // The document is whatever the visible surface holds, whatever kind was last chosen.
+    usrLabelDesign& sheet = *mWindow->usrLabelDesign1;
+    usrEnvelopeDesign& envelopes = *mWindow->usrEnvelopeDesign1;
+    const modPreview::PreviewRoad road =
+        modPreview::ChoosePreview(!sheet.isHidden(), sheet.gbTentCard, !envelopes.isHidden());
+    Guard([&] {
+        switch (road) {
+        case modPreview::PreviewRoad::Labels: {
+            clsRTFLabel builder;
+            builder.TEST = modPreview::PreviewTestFlag(road, sheet.Labels().Count());
+            if (builder.BuildUsingLabelDesign(sheet))
+                builder.Show();
+            break;
+        }
+        case modPreview::PreviewRoad::TentCards: {
+            clsRTFTentCard builder;
+            builder.TEST = modPreview::PreviewTestFlag(road, sheet.Labels().Count());
+            if (builder.BuildUsingTentCardDesign(sheet))
+                builder.Show();
+            break;
+        }
+        case modPreview::PreviewRoad::Envelopes: {
+            clsRTFEnvelope builder;
+            if (builder.BuildUsingEnvelopeDesign(envelopes))
+                builder.Show();
+            break;
+        }
+        case modPreview::PreviewRoad::None: break;
+        }
+    });
 }
 
 void clsSourcePanes::LoadSourceTree()

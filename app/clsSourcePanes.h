@@ -1,7 +1,8 @@
 #pragma once
 // The main window's source tree, names list and Edit Lines panel, kept in step with their models:
 // selecting a leaf loads its names, the line choices follow the kind, selected names drag onto
-// the design surfaces, and the surfaces' counts become the Preview button's caption.
+// the design surfaces, the surfaces' counts become the Preview button's caption, and Preview
+// writes the document of the surface on show.
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
 #include "app/clsSourceTree.h"
@@ -39,6 +40,10 @@ public:
     void LoadNames();
     // The product kind whose counts the Preview button shows ("Labels", "Envelopes", "Tent cards").
     void SetProductKind(const QString& kind) { mProductKind = kind; }
+
+    // Writes and opens the document of the visible surface: a test sheet when no name is placed
+    // on a label or tent-card sheet. An error is shown and leaves the program running.
+    void Preview();
 
     // The tree's selected node's key, empty when none is selected.
     QString SelectedKey() const;

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"14 AttendeesHRT", nullptr, "3", "14,4,3,10,13,16,1,20,2,19,18", "1", "Jane Marie Miller", "Head Table",
                 "Jane Marie Miller", "Head Table", ""},
         RowCase{"998 AttendeesHRT 4", nullptr, "2", "8,19", "8", "Lucy Dunn", "Table #", "Lucy Dunn", "Table #", ""},
-        RowCase{"14 AttendeesGLD 1", nullptr, "2", "9,16,4,3,17,12,11,13", "16", "Judge Walter Young, Sr.", "Table #1",
+        RowCase{"14 AttendeesGLD 1", nullptr, "2", "9,16,4,3,17,12,8,11,13", "16", "Judge Walter Young, Sr.", "Table #1",
                 "Judge Walter Young, Sr.", "Table #1", "1"},
         // Tent cards: the table's number by default, its name as the other choice.
         RowCase{"0 TentcardsHRT", nullptr, nullptr, "3,4,2,1,5", "5", "Mrs. Rose Hill", "Table #3", "Mrs. Rose Hill",

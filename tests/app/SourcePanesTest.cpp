@@ -6,9 +6,12 @@
 #include "surfaces/usrLabel.h"
 #include "surfaces/usrLabelDesign.h"
 #include "tests/app/AppFixtures.h"
+#include "tests/rtf/DocumentTestSupport.h"
 #include "tests/surfaces/SurfaceTestSupport.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
@@ -151,6 +154,36 @@ TEST_F(SourcePanes, NamesDraggedOntoTheLabelSheetAreCountedOnThePreviewButton)
     EXPECT_EQ(sheet->Cell(1)->LABEL_BOTTOM_TX(), QStringLiteral("12 Oak Street\r\nSpringfield, IL 62701"));
     EXPECT_EQ(sheet->Cell(2)->LABEL_TOP_TX(), QStringLiteral("Mr. and Mrs. Sam Dunn\r\nMiss Lucy Dunn"));
     EXPECT_EQ(window->cmdPreview->text(), QStringLiteral("Preview (2 Labels)"));
+
+    // Preview writes the sheet with the two names into the Reports folder and opens it.
+    QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+    ASSERT_EQ(OpenedTargets().size(), 1);
+    EXPECT_TRUE(QFileInfo(OpenedTargets().first()).fileName().startsWith(QStringLiteral("Labels_")));
+    QFile document(OpenedTargets().first());
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const QByteArray rtf = document.readAll();
+    EXPECT_TRUE(rtf.contains("Paul James Abbott"));
+    EXPECT_TRUE(rtf.contains("Lucy Dunn"));
+}
+
+TEST_F(SourcePanes, PreviewOfAnEmptySheetIsTheTestSheetAndWithoutASurfaceNothing)
+{
+    auto window = OpenMainWindow();
+    QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+    EXPECT_TRUE(OpenedTargets().isEmpty());
+
+    window->usrLabelDesign1->SetShowPages(true);
+    window->usrLabelDesign1->LoadTentCardDesign(QStringLiteral("2"));
+    window->usrLabelDesign1->show();
+    QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+    ASSERT_EQ(OpenedTargets().size(), 1);
+    EXPECT_TRUE(QFileInfo(OpenedTargets().first()).fileName().startsWith(QStringLiteral("TentCards_")));
+    // The test sheet numbers its cards.
+    const Document document = ReadDocument(OpenedTargets().first());
+    QStringList texts;
+    for (const DocumentRow& row : document.rows)
+        texts << row.texts;
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("4"))) << texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(SourcePanes, EditLinesReloadsTheNamesWithTheNewChoiceAndKeepsItForTheKind)
