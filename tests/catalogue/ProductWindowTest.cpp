@@ -10,6 +10,7 @@
 #include "surfaces/usrLabelDesign.h"
 #include "tests/support/TestSupport.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -191,4 +192,36 @@ TEST_F(ProductWindowTest, TheSplitterComesBackFromTheSettingsAndStaysInView)
     const int half = window->frameGeometry().width() / 2;
     window->close();
     EXPECT_EQ(gRegistry().GetValue(key, QStringLiteral("Splitter"), QString()), QString::number(half * 15));
+}
+
+TEST_F(ProductWindowTest, AClickOnAGroupRowsMarkFoldsItAndAClickBesideItDoesNot)
+{
+    auto window = Open();
+    int group = 1;
+    while (group <= window->grid->Rows() && !window->grid->RowIsGroup(group))
+        ++group;
+    ASSERT_LE(group, window->grid->Rows());
+    const QRect rowRect = window->grid->RowRect(group);
+    // 13 pixels are 195 twips: beside the mark.
+    QTest::mouseClick(window->grid->Viewport(), Qt::LeftButton, {}, QPoint(13, rowRect.center().y()));
+    EXPECT_EQ(window->grid->RowGroupState(group), 1);
+    // 6 pixels are 90 twips: on the mark.
+    QTest::mouseClick(window->grid->Viewport(), Qt::LeftButton, {}, QPoint(6, window->grid->RowRect(group).center().y()));
+    EXPECT_EQ(window->grid->RowGroupState(group), 0);
+}
+
+TEST_F(ProductWindowTest, AColumnWidthTheUserSetsIsStoredAndUsedByTheNextFill)
+{
+    const QString key = modGeneral::FormRegistryKey(QStringLiteral("frmProducts"));
+    auto window = Open();
+    auto* header = window->grid->findChild<QHeaderView*>();
+    ASSERT_NE(header, nullptr);
+    header->setMinimumSectionSize(1);
+    header->resizeSection(window->grid->ColumnIndex(QStringLiteral("PRODUCT_NB")) - 1, 2);
+    EXPECT_EQ(gRegistry().GetValue(key, QStringLiteral("PRODUCT_NB"), QString()), QStringLiteral("5"));
+    header->resizeSection(window->grid->ColumnIndex(QStringLiteral("PRODUCT_NB")) - 1, 90);
+    EXPECT_EQ(gRegistry().GetValue(key, QStringLiteral("PRODUCT_NB"), QString()), QStringLiteral("90"));
+
+    window->SelectTab(frmProducts::kTentCards);
+    EXPECT_EQ(window->grid->ColumnWidth(QStringLiteral("PRODUCT_NB")), 90);
 }
