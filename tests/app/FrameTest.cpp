@@ -16,7 +16,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QGuiApplication>
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -218,4 +220,45 @@ TEST_F(FrameTest, DraggingTheLeftSplitterStopsAtItsLimits)
     EXPECT_EQ(splitter->x(), 442);
     EXPECT_EQ(main->tree->width(), 442 - main->tree->x());
     QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(2, 10));
+}
+
+namespace {
+
+// Reads the menu the frame pops up before picking from it as the scripted runner does.
+class MenuReader : public ScriptedUi {
+public:
+    QAction* ExecMenu(QMenu* menu, const QPoint& screenPos) override
+    {
+        for (QAction* action : menu->actions())
+            entries.push_back({action->isSeparator() ? QStringLiteral("-") : action->text(), action->isChecked(), !action->icon().isNull()});
+        return ScriptedUi::ExecMenu(menu, screenPos);
+    }
+    struct Entry {
+        QString text;
+        bool checked;
+        bool flag;
+    };
+    std::vector<Entry> entries;
+};
+
+} // namespace
+
+TEST_F(FrameTest, TheLanguageMenuListsEveryLanguageWithItsFlagAndChecksTheCurrentOne)
+{
+    mdiMain& frame = OpenFrame();
+    auto reader = std::make_unique<MenuReader>();
+    MenuReader* menu = reader.get();
+    SetUiRunner(std::move(reader));
+    frame.linkLang_Click();
+
+    ASSERT_EQ(menu->entries.size(), 6u);
+    const QStringList languages = {QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Español"), QStringLiteral("Français")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(menu->entries[i].text, languages[i]);
+        EXPECT_TRUE(menu->entries[i].flag);
+        EXPECT_EQ(menu->entries[i].checked, languages[i] == QStringLiteral("English"));
+    }
+    EXPECT_EQ(menu->entries[4].text, QStringLiteral("-"));
+    EXPECT_EQ(menu->entries[5].text, Text(119, QStringLiteral("1")));
+    EXPECT_FALSE(menu->entries[5].flag);
 }
