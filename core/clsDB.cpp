@@ -1,5 +1,7 @@
 #include "core/clsDB.h"
 
+#include "core/modCSV.h"
+
 #include "core/modJetSQL.h"
 #include "platform/FileHelper.h"
 #include "platform/QbError.h"
@@ -57,70 +59,13 @@ Recordset Query(sqlite3* db, const QString& sql)
     }
 }
 
-// One CSV record per element; an empty field (quoted or not) is Null, as the text driver reads it.
-std::vector<std::vector<QString>> ParseCsv(const QString& text)
-{
-    std::vector<std::vector<QString>> records;
-    std::vector<QString> record;
-    QString field;
-    bool quoted = false;
-    bool inQuotes = false;
-    bool pending = false;
-    auto endField = [&] {
-        record.push_back(field.isEmpty() ? QString() : field);
-        field = QString();
-        quoted = false;
-    };
-    auto endRecord = [&] {
-        endField();
-        // A blank line holds no record.
-        if (record.size() > 1 || !record.front().isNull())
-            records.push_back(std::move(record));
-        record.clear();
-        pending = false;
-    };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                    field.append(c);
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                field.append(c);
-            }
-            continue;
-        }
-        pending = true;
-        if (c == QLatin1Char('"') && field.isEmpty() && !quoted) {
-            inQuotes = true;
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            endField();
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            endRecord();
-        } else {
-            field.append(c);
-        }
-    }
-    if (pending || inQuotes || !field.isEmpty())
-        endRecord();
-    return records;
-}
-
 // Column names from the header row: blanks at the ends are no part of a name; an empty name
 // becomes F and the column's number, and a repeated one takes the number after an underscore.
-QStringList HeaderNames(const std::vector<QString>& header)
+QStringList HeaderNames(const QStringList& header)
 {
     QStringList names;
     QSet<QString> seen;
-    for (size_t i = 0; i < header.size(); ++i) {
+    for (qsizetype i = 0; i < header.size(); ++i) {
         const QString number = QString::number(i + 1);
         QString name = header[i].trimmed();
         if (name.isEmpty())
@@ -231,8 +176,8 @@ void clsDB::LoadCsvTable(const QString& fileName)
     QFile file(QDir(Database).filePath(fileName));
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Could not read file '%1'.").arg(file.fileName()));
-    const auto records = ParseCsv(FileHelper::DecodeText(file.readAll()));
-    const QStringList names = HeaderNames(records.empty() ? std::vector<QString>() : records.front());
+    const auto records = modCSV::Records(FileHelper::DecodeText(file.readAll()));
+    const QStringList names = HeaderNames(records.empty() ? QStringList() : records.front());
     QStringList columns;
     for (const QString& name : names)
         columns.append(Quoted(name) + QStringLiteral(" TEXT"));

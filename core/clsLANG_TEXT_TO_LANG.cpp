@@ -1,5 +1,7 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 
+#include "core/modCSV.h"
+
 #include "core/clsApp.h"
 #include "platform/FileHelper.h"
 #include "platform/QbError.h"
@@ -42,62 +44,6 @@ QString TableKey(const QString& id)
     return id + QStringLiteral(" KEY");
 }
 
-// A field of the language file: always quoted, inner quotes doubled, so commas, quotes and line
-// breaks in a text read back as they were.
-QString CsvField(const QString& text)
-{
-    QString inner = text;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-// Standard CSV records: quoted fields may hold the delimiter, doubled quotes and line breaks;
-// blank lines hold no record.
-std::vector<QStringList> CsvRecords(const QString& text, const QString& delimiter)
-{
-    std::vector<QStringList> records;
-    QStringList record;
-    QString field;
-    bool inQuotes = false;
-    bool started = false;
-    auto endRecord = [&] {
-        if (started || !field.isEmpty() || !record.isEmpty()) {
-            record.append(field);
-            records.push_back(record);
-        }
-        record.clear();
-        field.clear();
-        started = false;
-    };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c != QLatin1Char('"'))
-                field.append(c);
-            else if (i + 1 < n && text.at(i + 1) == QLatin1Char('"'))
-                field.append(text.at(++i));
-            else
-                inQuotes = false;
-        } else if (!delimiter.isEmpty() && QStringView(text).mid(i).startsWith(delimiter)) {
-            record.append(field);
-            field.clear();
-            started = true;
-            i += delimiter.size() - 1;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            endRecord();
-        } else if (c == QLatin1Char('"') && field.isEmpty()) {
-            inQuotes = true;
-            started = true;
-        } else {
-            field.append(c);
-        }
-    }
-    endRecord();
-    return records;
-}
 
 } // namespace
 
@@ -223,7 +169,7 @@ void clsLANG_TEXT_TO_LANG::PrintCSV()
         texts.ReadTable(QString::number(language));
         for (const clsLANG_TEXT_TO_LANG& text : texts.mTable)
             file.WriteText(QString::number(language) + QLatin1Char(',') + text.LANG_TEXT_ID + QLatin1Char(',')
-                               + CsvField(text.TRANSLATED_TX),
+                               + modCSV::Field(text.TRANSLATED_TX),
                            0);
     }
     file.ShellOpen(QString());
@@ -235,7 +181,7 @@ std::vector<clsLANG_TEXT_TO_LANG> clsLANG_TEXT_TO_LANG::ReadCSV(const QString& p
     if (!file.open(QIODevice::ReadOnly))
         throw QbError(QStringLiteral("Unable to open file %1: %2").arg(path, file.errorString()));
     std::vector<clsLANG_TEXT_TO_LANG> texts;
-    for (const QStringList& record : CsvRecords(FileHelper::DecodeText(file.readAll()), delimiter)) {
+    for (const QStringList& record : modCSV::Records(FileHelper::DecodeText(file.readAll()), delimiter)) {
         if (record.size() < 3)
             throw QbError(QStringLiteral("Invalid line in the language file: %1").arg(record.join(delimiter)));
         clsLANG_TEXT_TO_LANG text;

@@ -54,7 +54,8 @@ QString SQLQuote(const QString& text, const QString& defaultValue)
 
 void GetWindowRectTwips(const QWidget* window, int& left, int& top, int& right, int& bottom)
 {
-    const QRect r = window->frameGeometry();
+    // A child control's geometry is relative to its parent: take its place on the screen.
+    const QRect r = window->isWindow() ? window->frameGeometry() : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
     left = r.left() * gTwipsPerPixelX;
     top = r.top() * gTwipsPerPixelY;
     right = (r.right() + 1) * gTwipsPerPixelX;
