@@ -9,6 +9,9 @@
 #include "core/controls/modListView.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
+#include "designs/clsENVELOPE_DESIGN.h"
+#include "designs/clsLABEL_DESIGN.h"
+#include "designs/clsTENT_CARD_DESIGN.h"
 #include "platform/QbApplication.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
@@ -81,8 +84,7 @@ std::vector<NameTexts> NamesListSelection::SelectedNames() const
 }
 
 clsSourcePanes::clsSourcePanes(frmMain* window)
-    : QObject(window), mWindow(window),
-      mProductKind(gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), modPreview::kLabels))
+    : QObject(window), mWindow(window)
 {
     QTreeWidget* tree = window->tree;
     QTreeWidget* lvw = window->lvw;
@@ -114,6 +116,85 @@ clsSourcePanes::clsSourcePanes(frmMain* window)
     connect(window->usrEnvelopeDesign1, &usrEnvelopeDesign::NumberOfEnvelopes, this,
             [this](int n) { ShowPreviewCount(true, n); });
     connect(window->cmdPreview, &QPushButton::clicked, this, [this] { Preview(); });
+}
+
+void clsSourcePanes::LoadSelectedProduct()
+{
+    mProductKind = gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), modPreview::kLabels);
+    const bool labels = mProductKind == modPreview::kLabels || mProductKind == modPreview::kTentCards;
+    const bool envelopes = mProductKind == modPreview::kEnvelopes;
+    try {
+        if ((labels || envelopes) && !LoadProduct(mProductKind)) {
+            ShowNoProduct();
+            return;
+        }
+    } catch (...) {
+        // Half a design on show would print wrong labels: the user chooses again instead.
+        ShowNoProduct();
+        throw;
+    }
+    mWindow->usrLabelDesign1->setVisible(labels);
+    mWindow->usrEnvelopeDesign1->setVisible(envelopes);
+}
+
+bool clsSourcePanes::LoadProduct(const QString& kind)
+{
+    usrLabelDesign& sheet = *mWindow->usrLabelDesign1;
+    usrEnvelopeDesign& envelope = *mWindow->usrEnvelopeDesign1;
+    const bool isEnvelopes = kind == modPreview::kEnvelopes;
+    const bool isTentCards = kind == modPreview::kTentCards;
+    const int icon = isEnvelopes ? AvuIcon::Envelope : isTentCards ? AvuIcon::TentCard : AvuIcon::LabelSheet;
+    mWindow->linkProduct->SetPicture(AvuImages().Icon(icon).pixmap(16, 16));
+    if (isEnvelopes) {
+        sheet.SetRedraw(false);
+        envelope.RemoveAllEnvelopes();
+    } else {
+        envelope.SetRedraw(false);
+        sheet.RemoveAllLabels();
+    }
+
+    // The id comes from the settings file and goes into the design's query: only a whole
+    // number names a design.
+    const QString id = gRegistry().GetValue(kSettingsKey, kind + QStringLiteral("PRODUCT_ID"), QStringLiteral("1")).trimmed();
+    bool isNumber = false;
+    id.toLongLong(&isNumber);
+    if (!isNumber)
+        return false;
+
+    QString category;
+    QString number;
+    QString description;
+    if (isEnvelopes) {
+        if (!clsENVELOPE_DESIGN().OpenRecord(id))
+            return false;
+        envelope.LoadDesign(id);
+        category = envelope.goENVELOPE_DESIGN.ENVELOPE_DESIGN_CATEGORY_TX;
+        number = envelope.goENVELOPE_DESIGN.ENVELOPE_DESIGN_NB;
+        description = envelope.goENVELOPE_DESIGN.ENVELOPE_DESIGN_DESC;
+    } else if (isTentCards) {
+        if (!clsTENT_CARD_DESIGN().OpenRecord(id))
+            return false;
+        sheet.LoadTentCardDesign(id);
+        category = sheet.goTENT_CARD_DESIGN.TENT_CARD_DESIGN_CATEGORY_TX;
+        number = sheet.goTENT_CARD_DESIGN.TENT_CARD_DESIGN_NB;
+        description = sheet.goTENT_CARD_DESIGN.TENT_CARD_DESIGN_DESC;
+    } else {
+        if (!clsLABEL_DESIGN().OpenRecord(id))
+            return false;
+        sheet.LoadLabelDesign(id);
+        category = sheet.goLABEL_DESIGN.LABEL_DESIGN_CATEGORY_TX;
+        number = sheet.goLABEL_DESIGN.LABEL_DESIGN_NB;
+        description = sheet.goLABEL_DESIGN.LABEL_DESIGN_DESC;
+    }
+    mWindow->linkProduct->SetCaption(category + QStringLiteral("\r\n") + number + QStringLiteral(" - ") + description);
+    return true;
+}
+
+void clsSourcePanes::ShowNoProduct()
+{
+    mWindow->linkProduct->SetCaption(QStringLiteral("Select Product"));
+    mWindow->usrLabelDesign1->hide();
+    mWindow->usrEnvelopeDesign1->hide();
 }
 
 void clsSourcePanes::Preview()

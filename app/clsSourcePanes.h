@@ -38,8 +38,12 @@ public:
     void LoadSourceTree();
     // Loads the names of the selected node into the names list.
     void LoadNames();
-    // The product kind whose counts the Preview button shows ("Labels", "Envelopes", "Tent cards").
-    void SetProductKind(const QString& kind) { mProductKind = kind; }
+    // Loads the product chosen in the product window into its surface, with no names placed, and
+    // shows it under the product link. A design that no longer exists leaves no surface shown and
+    // the link asking for a product; other errors do the same and then reach the caller.
+    void LoadSelectedProduct();
+    // The product kind held since the last load ("Labels", "Envelopes", "Tent cards").
+    const QString& ProductKind() const { return mProductKind; }
 
     // Writes and opens the document of the visible surface: a test sheet when no name is placed
     // on a label or tent-card sheet. An error is shown and leaves the program running.
@@ -68,6 +72,9 @@ private:
     void Reload();
     void CloseEditLines();
     void ShowPreviewCount(bool envelopes, int number);
+    // False when the stored id names no design of the kind.
+    bool LoadProduct(const QString& kind);
+    void ShowNoProduct();
 
     frmMain* mWindow;
     QString mProductKind;

@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/clsSourcePanes.h"
 #include "app/modPictures.h"
 #include "app/modPlacement.h"
 #include "catalogue/frmProducts.h"
@@ -250,6 +251,8 @@ frmMain::frmMain(QWidget* parent)
         watched->installEventFilter(this);
     connect(linkProduct, &usrHyperlink::Click, this, &frmMain::linkProduct_Click);
 
+    sourcePanes = new clsSourcePanes(this);
+
     // Load: each step on its own, so that one that fails does not keep the window from opening.
     IgnoringErrors([&] { modGeneral::SetHandCursor(imgQuenbrook); });
     IgnoringErrors([&] { LoadCaptions(); });
@@ -299,12 +302,12 @@ void frmMain::SetColumnHeaders()
 
 void frmMain::LoadSourceTree()
 {
-    // The source tree is filled here from the address sources once they are wired in.
+    sourcePanes->LoadSourceTree();
 }
 
 void frmMain::LoadSelectedProduct()
 {
-    // The product panel loads the stored product here once it is wired in.
+    sourcePanes->LoadSelectedProduct();
 }
 
 void frmMain::OfferTourOrForums()

@@ -12,6 +12,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
+class clsSourcePanes;
 class frmProducts;
 class usrEnvelopeDesign;
 class usrHyperlink;
@@ -71,6 +72,8 @@ public:
 
     // The product window opened last from the product link.
     QPointer<frmProducts> mfrmProducts;
+    // The source tree, names list, Edit Lines panel and Preview, driven from their models.
+    clsSourcePanes* sourcePanes = nullptr;
 
 signals:
     // The user accepted the forum invitation.

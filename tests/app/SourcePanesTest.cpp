@@ -3,6 +3,7 @@
 #include "core/controls/modListView.h"
 #include "core/controls/usrHyperlink.h"
 #include "platform/RegistryHelper.h"
+#include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabel.h"
 #include "surfaces/usrLabelDesign.h"
 #include "tests/app/AppFixtures.h"
@@ -31,21 +32,15 @@ protected:
         gLangText().LoadLanguage(QStringLiteral("1"));
     }
 
-    // The main window as the frame shows it, with its tree built.
-    std::unique_ptr<frmMain> OpenMainWindow()
+    // The main window as the frame shows it: its tree built and the stored product loaded.
+    static std::unique_ptr<frmMain> OpenMainWindow()
     {
         auto window = std::make_unique<frmMain>();
         window->resize(1200, 700);
         window->show();
-        Panes(*window).LoadSourceTree();
         return window;
     }
-    clsSourcePanes& Panes(frmMain& window)
-    {
-        if (!mPanes)
-            mPanes = new clsSourcePanes(&window);
-        return *mPanes;
-    }
+    static clsSourcePanes& Panes(frmMain& window) { return *window.sourcePanes; }
     static void Select(frmMain& window, const char* key)
     {
         QTreeWidgetItem* item = nullptr;
@@ -75,9 +70,6 @@ protected:
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
-
-private:
-    clsSourcePanes* mPanes = nullptr;
 };
 
 TEST_F(SourcePanes, TheHearthCommandLineOpensOnItsListWithItsNamesAndLineChoices)
@@ -126,9 +118,7 @@ TEST_F(SourcePanes, SelectingALeafListsItsNamesAndTheIconHeaderSelectsThemAll)
 TEST_F(SourcePanes, NamesDraggedOntoTheLabelSheetAreCountedOnThePreviewButton)
 {
     auto window = OpenMainWindow();
-    window->usrLabelDesign1->SetShowPages(true);
-    window->usrLabelDesign1->LoadLabelDesign(QStringLiteral("1"));
-    window->usrLabelDesign1->show();
+    EXPECT_EQ(window->cmdPreview->text(), QStringLiteral("Preview (0 Labels)"));
     Select(*window, "3 GiftsHRT 1");
     ASSERT_EQ(window->lvw->topLevelItemCount(), 2);
     window->lvw->selectAll();
@@ -168,13 +158,17 @@ TEST_F(SourcePanes, NamesDraggedOntoTheLabelSheetAreCountedOnThePreviewButton)
 
 TEST_F(SourcePanes, PreviewOfAnEmptySheetIsTheTestSheetAndWithoutASurfaceNothing)
 {
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), QStringLiteral("labels"));
     auto window = OpenMainWindow();
+    EXPECT_FALSE(window->usrLabelDesign1->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->usrEnvelopeDesign1->isVisibleTo(window.get()));
     QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
     EXPECT_TRUE(OpenedTargets().isEmpty());
 
-    window->usrLabelDesign1->SetShowPages(true);
-    window->usrLabelDesign1->LoadTentCardDesign(QStringLiteral("2"));
-    window->usrLabelDesign1->show();
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), QStringLiteral("Tent cards"));
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("Tent cardsPRODUCT_ID"), QStringLiteral("2"));
+    Panes(*window).LoadSelectedProduct();
+    EXPECT_EQ(window->cmdPreview->text(), QStringLiteral("Preview (0 Tent Cards)"));
     QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
     ASSERT_EQ(OpenedTargets().size(), 1);
     EXPECT_TRUE(QFileInfo(OpenedTargets().first()).fileName().startsWith(QStringLiteral("TentCards_")));
@@ -223,6 +217,32 @@ TEST_F(SourcePanes, AGildedCommandLineOpensTheOccasionAndOtherOccasionsOpenWhenE
     ASSERT_EQ(wedding->childCount(), 5);
     EXPECT_EQ(wedding->child(0)->text(0), QStringLiteral("Contacts"));
     EXPECT_NE(Panes(*window).TreeItem(QStringLiteral("0 ContactsGLD 1")), nullptr);
+}
+
+TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneAsksForAProduct)
+{
+    auto window = OpenMainWindow();
+    EXPECT_TRUE(window->usrLabelDesign1->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->usrEnvelopeDesign1->isVisibleTo(window.get()));
+    EXPECT_EQ(window->usrLabelDesign1->goLABEL_DESIGN.LABEL_DESIGN_NB, QStringLiteral("5160"));
+    EXPECT_TRUE(window->linkProduct->Caption().contains(QStringLiteral("\r\n5160 - ")));
+
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), QStringLiteral("Envelopes"));
+    Panes(*window).LoadSelectedProduct();
+    EXPECT_FALSE(window->usrLabelDesign1->isVisibleTo(window.get()));
+    EXPECT_TRUE(window->usrEnvelopeDesign1->isVisibleTo(window.get()));
+    EXPECT_EQ(window->cmdPreview->text(), QStringLiteral("Preview (1 Envelope)"));
+
+    // A design deleted since it was chosen, or an id that is no number, shows no half-loaded surface.
+    for (const char* id : {"999", "1 OR 1=1"}) {
+        gRegistry().SaveValue(kSettingsKey, QStringLiteral("EnvelopesPRODUCT_ID"), QString::fromUtf8(id));
+        Panes(*window).LoadSelectedProduct();
+        EXPECT_EQ(window->linkProduct->Caption(), QStringLiteral("Select Product")) << id;
+        EXPECT_FALSE(window->usrLabelDesign1->isVisibleTo(window.get())) << id;
+        EXPECT_FALSE(window->usrEnvelopeDesign1->isVisibleTo(window.get())) << id;
+    }
+    QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+    EXPECT_TRUE(OpenedTargets().isEmpty());
 }
 
 } // namespace
