@@ -1,15 +1,18 @@
 // Times what the user waits for when a large guest list is selected in the source tree: a
 // Hearth-edition book of 5,000 contacts is written to a temporary folder and its "All Contacts"
-// list is loaded into names-list rows. Not a test: it prints the times and checks nothing.
+// list is loaded into names-list rows and shown in a names list. Not a test: it prints the times
+// and checks nothing.
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
+#include "app/clsSourcePanes.h"
 #include "platform/RegistryHelper.h"
 #include "sources/modCommand.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -76,7 +79,10 @@ bool WriteHearthBook(const QString& path)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The names list is measured without a screen unless one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Avu.orudata"));
     if (!dir.isValid() || !WriteHearthBook(path)) {
@@ -91,18 +97,29 @@ int main(int argc, char* argv[])
     clsLineChoices choices;
     choices.Text = [](int number) { return QString::number(number); };
     clsNamesList list;
-    qint64 first = 0;
-    qint64 best = std::numeric_limits<qint64>::max();
+    QTreeWidget names;
+    names.setColumnCount(6);
+    qint64 firstRows = 0;
+    qint64 bestRows = std::numeric_limits<qint64>::max();
+    qint64 firstShown = 0;
+    qint64 bestShown = std::numeric_limits<qint64>::max();
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
         list.LoadNames(QStringLiteral("0 ContactsHRT"), false, choices);
-        const qint64 elapsed = timer.nsecsElapsed();
-        if (run == 0)
-            first = elapsed;
-        best = std::min(best, elapsed);
+        const qint64 rows = timer.nsecsElapsed();
+        clsSourcePanes::ShowNames(&names, list, QIcon());
+        const qint64 shown = timer.nsecsElapsed();
+        if (run == 0) {
+            firstRows = rows;
+            firstShown = shown;
+        }
+        bestRows = std::min(bestRows, rows);
+        bestShown = std::min(bestShown, shown);
     }
     std::printf("Loading %d Hearth contacts into %zu names-list rows: first %.1f ms, best of 5 %.1f ms\n", kContacts,
-                list.rows.size(), first / 1e6, best / 1e6);
+                list.rows.size(), firstRows / 1e6, bestRows / 1e6);
+    std::printf("... and showing them in the names list (%d rows): first %.1f ms, best of 5 %.1f ms\n",
+                names.topLevelItemCount(), firstShown / 1e6, bestShown / 1e6);
     return 0;
 }
