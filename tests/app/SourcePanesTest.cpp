@@ -219,6 +219,34 @@ TEST_F(SourcePanes, AGildedCommandLineOpensTheOccasionAndOtherOccasionsOpenWhenE
     EXPECT_NE(Panes(*window).TreeItem(QStringLiteral("0 ContactsGLD 1")), nullptr);
 }
 
+TEST_F(SourcePanes, ClientsDraggedOntoTheEnvelopeAreAddressedAndPreviewed)
+{
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), QStringLiteral("Envelopes"));
+    CommandLine line(false, true, 1, 1, -1);
+    auto window = OpenMainWindow();
+    EXPECT_EQ(Panes(*window).SelectedKey(), QStringLiteral("1 Clients"));
+    ASSERT_EQ(Column(window->lvw, 1), QStringList({"Rita Acme", "Noah Smith"}));
+    window->lvw->selectAll();
+
+    usrEnvelopeDesign* envelope = window->usrEnvelopeDesign1;
+    Ui().onDrag = [envelope](QDrag* drag) {
+        DragAndDrop(envelope, drag->mimeData(), QPoint(envelope->width() / 2, envelope->height() / 2));
+        return int(Qt::CopyAction);
+    };
+    QWidget* rows = window->lvw->viewport();
+    const QPoint from = window->lvw->visualItemRect(window->lvw->topLevelItem(1)).center();
+    QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, from + QPoint(0, 5), rows->mapToGlobal(from + QPoint(0, 5)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rows, &move);
+    EXPECT_EQ(window->cmdPreview->text(), QStringLiteral("Preview (2 Envelopes)"));
+    EXPECT_EQ(envelope->TO_ADDRESS_TX(), QStringLiteral("Rita Acme\r\n500 Industry Way\r\nMetro City, NY 10001"));
+
+    QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+    ASSERT_EQ(OpenedTargets().size(), 1);
+    EXPECT_TRUE(QFileInfo(OpenedTargets().first()).fileName().startsWith(QStringLiteral("Envelopes_")));
+}
+
 TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneAsksForAProduct)
 {
     auto window = OpenMainWindow();
