@@ -1,7 +1,6 @@
-// Times the label-sheet document of 3,000 placed names (100 sheets of 30 labels), written into a
-// throw-away program folder with a settings store of its own, and prints the time it took.
-//
-// Usage: build/tools/qb_benchlabels [NAMES]
+// Times what the user waits for when Preview writes a large label run: the label-sheet document
+// of 3,000 placed names (100 sheets of 30 labels) is written into a temporary program folder with
+// a settings store of its own. Not a test: it prints the times and checks nothing.
 #include "core/clsApp.h"
 #include "platform/UiRunner.h"
 #include "rtf/clsRTFLabel.h"
@@ -10,9 +9,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+constexpr int kLabels = 3000;
 
 // A message the build shows goes to the terminal instead of a window nobody answers.
 class ConsoleUi : public UiRunner {
@@ -60,21 +62,27 @@ int main(int argc, char** argv)
     SetUiRunner(std::make_unique<ConsoleUi>());
     clsApp::SetProgramFolder(folder.path());
 
-    const int names = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3000;
-    clsRTFLabel builder;
-    LetterSheet(builder.goLABEL_DESIGN);
-    for (int i = 1; i <= names; ++i) {
-        const QString n = QString::number(i);
-        builder.Labels.Add({n, "Guest Name " + n, n + " Main Street\r\nSpringfield, IL 62701"}, n + " ID");
+    double first = 0;
+    double best = 0;
+    qint64 bytes = 0;
+    for (int run = 1; run <= 5; ++run) {
+        // A builder writes one document.
+        clsRTFLabel builder;
+        LetterSheet(builder.goLABEL_DESIGN);
+        for (int i = 1; i <= kLabels; ++i) {
+            const QString n = QString::number(i);
+            builder.Labels.Add({n, "Guest Name " + n, n + " Main Street\r\nSpringfield, IL 62701"}, n + " ID");
+        }
+        QElapsedTimer timer;
+        timer.start();
+        if (!builder.Build())
+            return 1;
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        first = run == 1 ? ms : first;
+        best = run == 1 ? ms : std::min(best, ms);
+        bytes = QFileInfo(builder.FULL_FILE_NAME()).size();
     }
-
-    QElapsedTimer timer;
-    timer.start();
-    const bool built = builder.Build();
-    const qint64 elapsed = timer.elapsed();
-    if (!built)
-        return 1;
-    std::printf("%d labels: %lld ms, %lld bytes\n", names, static_cast<long long>(elapsed),
-                static_cast<long long>(QFileInfo(builder.FULL_FILE_NAME()).size()));
+    std::printf("Writing the label-sheet document of %d names (%lld bytes): first %.1f ms, best of 5 %.1f ms\n", kLabels,
+                static_cast<long long>(bytes), first, best);
     return 0;
 }
