@@ -22,6 +22,11 @@ struct FirstUseCase {
     const char* lines2Chosen;
 };
 
+void PrintTo(const FirstUseCase& c, std::ostream* os)
+{
+    *os << c.kind;
+}
+
 class FirstUse : public LineChoices, public ::testing::WithParamInterface<FirstUseCase> {};
 
 TEST_P(FirstUse, OffersTheKindsWordsWithTheFirstLineOneAndTheSecondLinesTwoChosen)

@@ -52,6 +52,11 @@ struct RowCase {
     const char* sort;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.nodeKey << " line1=" << (c.line1 ? c.line1 : "default") << " lines2=" << (c.lines2 ? c.lines2 : "default");
+}
+
 class NamesRows : public MainWindowModel, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(NamesRows, ListTheRecordsWithTheTextsOfTheChosenLines)

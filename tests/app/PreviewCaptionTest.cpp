@@ -25,6 +25,11 @@ struct CaptionCase {
     const char* caption; // "" when the caption stays as it is
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* os)
+{
+    *os << c.kind << " " << c.number;
+}
+
 class PreviewCaption : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(PreviewCaption, CountsInTheWordsOfTheProductKind)

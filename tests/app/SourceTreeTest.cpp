@@ -168,6 +168,11 @@ struct KeyCase {
     const char* extra;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.key;
+}
+
 class NodeKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(NodeKeys, ReadBackIntoNumberKindAndExtra)
@@ -206,6 +211,11 @@ struct StartCase {
     int occasionId;
     const char* startKey;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.line;
+}
 
 class StartNode : public MainWindowModel, public ::testing::WithParamInterface<StartCase> {};
 
