@@ -116,6 +116,24 @@ clsSourcePanes::clsSourcePanes(frmMain* window)
     connect(window->usrEnvelopeDesign1, &usrEnvelopeDesign::NumberOfEnvelopes, this,
             [this](int n) { ShowPreviewCount(true, n); });
     connect(window->cmdPreview, &QPushButton::clicked, this, [this] { Preview(); });
+    connect(window->usrLabelDesign1, &usrLabelDesign::LoadMyLists, this, [this] { LoadMyListNodes(); });
+    connect(window->usrEnvelopeDesign1, &usrEnvelopeDesign::MyListAdded, this, [this] { LoadMyListNodes(); });
+}
+
+void clsSourcePanes::LoadMyListNodes()
+{
+    sourceTree.LoadMyListNodes();
+    const QString rootKey = modNodeKey::HeadKey(modNodeKey::kMy_Lists);
+    SourceNode* root = sourceTree.Find(rootKey);
+    QTreeWidgetItem* item = TreeItem(rootKey);
+    if (root == nullptr || item == nullptr)
+        return;
+    const QString selected = SelectedKey();
+    const QSignalBlocker quiet(mWindow->tree);
+    qDeleteAll(item->takeChildren());
+    ShowNodes(item, root->children);
+    if (QTreeWidgetItem* again = selected.isEmpty() ? nullptr : TreeItem(selected))
+        mWindow->tree->setCurrentItem(again);
 }
 
 void clsSourcePanes::LoadSelectedProduct()

@@ -49,6 +49,11 @@ public:
     // on a label or tent-card sheet. An error is shown and leaves the program running.
     void Preview();
 
+    // Rebuilds the My Lists branch with the lists' current numbers of entries.
+    void LoadMyListNodes();
+    // The names list's column captions: the line words with the chosen lines after them.
+    void SetColumnHeaders();
+
     // The tree's selected node's key, empty when none is selected.
     QString SelectedKey() const;
     // The item of a node key, or null.
@@ -65,7 +70,6 @@ private:
     void ShowNodes(QTreeWidgetItem* parent, const std::vector<SourceNode>& nodes);
     void ExpandOccasion(QTreeWidgetItem* item);
     void ShowLineChoices();
-    void SetColumnHeaders();
     void ShowNamesCount();
     void ColumnClick(int column);
     void OpenEditLines();

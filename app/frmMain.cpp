@@ -298,6 +298,9 @@ void frmMain::SetColumnHeaders()
     // The plain captions; the line choices add the chosen words once a source is selected.
     lvw->headerItem()->setText(1, msLine1);
     lvw->headerItem()->setText(2, msLines2);
+    // Once a source is listed, its chosen lines follow the words, also after a change of language.
+    if (sourcePanes != nullptr && !sourcePanes->SelectedKey().isEmpty())
+        sourcePanes->SetColumnHeaders();
 }
 
 void frmMain::LoadSourceTree()

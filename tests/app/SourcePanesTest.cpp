@@ -247,6 +247,28 @@ TEST_F(SourcePanes, ClientsDraggedOntoTheEnvelopeAreAddressedAndPreviewed)
     EXPECT_TRUE(QFileInfo(OpenedTargets().first()).fileName().startsWith(QStringLiteral("Envelopes_")));
 }
 
+TEST_F(SourcePanes, ANameAddedToAMyListFromASurfaceRecountsTheList)
+{
+    auto window = OpenMainWindow();
+    Select(*window, "7 My_Lists");
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("Work (1)"));
+    EXPECT_EQ(window->lvw->headerItem()->text(1), QStringLiteral("Top Lines"));
+    gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ID) VALUES (5, 'New Hire', 7)");
+    emit window->usrLabelDesign1->LoadMyLists();
+    EXPECT_EQ(Panes(*window).SelectedKey(), QStringLiteral("7 My_Lists"));
+    window->lvw->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("Work (1 of 2)"));
+}
+
+TEST_F(SourcePanes, AChangeOfLanguageKeepsTheChosenLinesInTheColumnCaptions)
+{
+    auto window = OpenMainWindow();
+    Select(*window, "0 ContactsHRT");
+    EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
+    window->gxStrings();
+    EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
+}
+
 TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneAsksForAProduct)
 {
     auto window = OpenMainWindow();
