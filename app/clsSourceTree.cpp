@@ -91,15 +91,6 @@ SourceNode& SourceNode::Add(const QString& childKey, const QString& childText, i
     return children.back();
 }
 
-SourceNode* SourceNode::Child(const QString& childKey)
-{
-    for (SourceNode& child : children) {
-        if (child.key == childKey)
-            return &child;
-    }
-    return nullptr;
-}
-
 clsSourceTree::clsSourceTree()
     : OutlookInstalled(&modOutlook::OutlookInstalled), Text([](int number) { return gLangText().GetText(number); })
 {
@@ -275,15 +266,12 @@ void clsSourceTree::AddTextRoot(const QString& key, int textNumber, int icon)
 
 namespace {
 
-SourceNode* FindIn(std::vector<SourceNode>& nodes, const QString& key, SourceNode* parent, SourceNode** parentOut)
+SourceNode* FindIn(std::vector<SourceNode>& nodes, const QString& key)
 {
     for (SourceNode& node : nodes) {
-        if (node.key == key) {
-            if (parentOut != nullptr)
-                *parentOut = parent;
+        if (node.key == key)
             return &node;
-        }
-        if (SourceNode* found = FindIn(node.children, key, &node, parentOut))
+        if (SourceNode* found = FindIn(node.children, key))
             return found;
     }
     return nullptr;
@@ -293,14 +281,7 @@ SourceNode* FindIn(std::vector<SourceNode>& nodes, const QString& key, SourceNod
 
 SourceNode* clsSourceTree::Find(const QString& key)
 {
-    return FindIn(roots, key, nullptr, nullptr);
-}
-
-SourceNode* clsSourceTree::Parent(const QString& key)
-{
-    SourceNode* parent = nullptr;
-    FindIn(roots, key, nullptr, &parent);
-    return parent;
+    return FindIn(roots, key);
 }
 
 QString clsSourceTree::StartNodeKey()

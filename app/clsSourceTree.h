@@ -19,7 +19,6 @@ struct SourceNode {
     // Appends a child and returns it; earlier references to this node's children may move.
     SourceNode& Add(const QString& childKey, const QString& childText, int childIcon,
                     std::optional<int> childCount = std::nullopt);
-    SourceNode* Child(const QString& childKey);
 };
 
 class clsSourceTree {
@@ -45,8 +44,6 @@ public:
 
     // The node with the key, anywhere in the tree; nullptr when there is none.
     SourceNode* Find(const QString& key);
-    // The node whose children hold the key's node; nullptr for a root or a missing key.
-    SourceNode* Parent(const QString& key);
 
     // Runs the start steps for the command line: builds the branch of the occasion it names and
     // gives the key of the node to select, empty when it names none that the tree holds.

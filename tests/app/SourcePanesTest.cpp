@@ -104,6 +104,10 @@ TEST_F(SourcePanes, SelectingALeafListsItsNamesAndTheIconHeaderSelectsThemAll)
     EXPECT_EQ(modListView::ListViewSelectedCount(window->lvw), 4);
     EXPECT_EQ(window->lblNames->text(), QStringLiteral("All Vendors (4 of 4)"));
 
+    window->lvw->clearSelection();
+    QTest::keyClick(window->lvw, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("All Vendors (4 of 4)"));
+
     // A click on "Line1" sorts by it, descending at the second click.
     ClickHeader(window->lvw, 1);
     ClickHeader(window->lvw, 1);
@@ -196,6 +200,10 @@ TEST_F(SourcePanes, EditLinesReloadsTheNamesWithTheNewChoiceAndKeepsItForTheKind
     EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address (No Attn:)"));
     EXPECT_EQ(gRegistry().GetValue(clsLineChoices::SettingsKey(), QStringLiteral("Lines2 VendorsHRT"), QString()),
               QStringLiteral("2"));
+
+    // F1 in either list opens the panel's help.
+    QTest::keyClick(window->cboLines2, Qt::Key_F1);
+    EXPECT_EQ(OpenedTargets().size(), 1);
 
     // Cancel leaves the names as they were.
     ClickLink(window->linkEditLines);
