@@ -4,29 +4,12 @@
 
 using namespace modSurfaceGeometry;
 
-void clsEnvelopeLayout::FitPage(int surfaceWidth, int surfaceHeight, bool showPages)
-{
-    PageFit fit;
-    if (!modSurfaceGeometry::FitPage(surfaceWidth, surfaceHeight, PAGE_WIDTH, PAGE_HEIGHT, showPages, Px, fit))
-        return;
-    Page = fit.page;
-    ScreenScale = fit.screenScale;
-    PageTurn = PageTurnRect(Page, surfaceHeight, kPageTurnSize);
-}
-
 void clsEnvelopeLayout::PlaceMeasure(int code)
 {
+    PlaceMargin(code);
     switch (code) {
-    case 2:
-        MarginTopY = MarginLine(2, Page, MARGIN_TOP, ScreenScale, Px);
-        From.top = MarginTopY + Px.y;
-        break;
-    case 3: MarginBottomY = MarginLine(3, Page, MARGIN_BOTTOM, ScreenScale, Px); break;
-    case 4:
-        MarginLeftX = MarginLine(4, Page, MARGIN_LEFT, ScreenScale, Px);
-        From.left = MarginLeftX + Px.x;
-        break;
-    case 5: MarginRightX = MarginLine(5, Page, MARGIN_RIGHT, ScreenScale, Px); break;
+    case 2: From.top = MarginTopY + Px.y; break;
+    case 4: From.left = MarginLeftX + Px.x; break;
     case 6: To.left = Page.left + SnapTwips(ADDRESS_POSITION_X * ScreenScale); break;
     case 7: To.top = Page.top + SnapTwips(ADDRESS_POSITION_Y * ScreenScale); break;
     default: break;

@@ -17,25 +17,9 @@ int clsLabelSheetLayout::TotalLabels() const
     return static_cast<int>(total);
 }
 
-void clsLabelSheetLayout::FitPage(int surfaceWidth, int surfaceHeight, bool showPages)
-{
-    PageFit fit;
-    if (!modSurfaceGeometry::FitPage(surfaceWidth, surfaceHeight, PAGE_WIDTH, PAGE_HEIGHT, showPages, Px, fit))
-        return;
-    Page = fit.page;
-    ScreenScale = fit.screenScale;
-    PageTurn = PageTurnRect(Page, surfaceHeight, kPageTurnSize);
-}
-
 void clsLabelSheetLayout::PlaceMarginLine(int code)
 {
-    switch (code) {
-    case 2: MarginTopY = MarginLine(2, Page, MARGIN_TOP, ScreenScale, Px); break;
-    case 3: MarginBottomY = MarginLine(3, Page, MARGIN_BOTTOM, ScreenScale, Px); break;
-    case 4: MarginLeftX = MarginLine(4, Page, MARGIN_LEFT, ScreenScale, Px); break;
-    case 5: MarginRightX = MarginLine(5, Page, MARGIN_RIGHT, ScreenScale, Px); break;
-    default: break;
-    }
+    PlaceMargin(code);
 }
 
 void clsLabelSheetLayout::PlaceCells()

@@ -414,9 +414,7 @@ void usrEnvelopeDesign::ArrowsVisible(bool rbShowTopBottomArrows)
 
 void usrEnvelopeDesign::ArrowsPosition(int e)
 {
-    const int lines[] = {mLayout.MarginTopY, mLayout.MarginBottomY, mLayout.MarginLeftX, mLayout.MarginRightX};
-    if (e >= 2 && e <= 5)
-        mFrame.ArrowsPosition(e, lines[e - 2]);
+    mFrame.ArrowsPosition(e, mLayout.MarginLinePosition(e));
 }
 
 QString usrEnvelopeDesign::msfRTFColor(long ro) const

@@ -391,9 +391,7 @@ void usrLabelDesign::ArrowsVisible(bool rbShowTopBottomArrows)
 
 void usrLabelDesign::ArrowsPosition(int e)
 {
-    const int lines[] = {mLayout.MarginTopY, mLayout.MarginBottomY, mLayout.MarginLeftX, mLayout.MarginRightX};
-    if (e >= 2 && e <= 5)
-        mFrame.ArrowsPosition(e, lines[e - 2]);
+    mFrame.ArrowsPosition(e, mLayout.MarginLinePosition(e));
 }
 
 QString usrLabelDesign::msfRTFColor(long ro) const
