@@ -129,15 +129,7 @@ const RecordLayout<clsCONTACT>& clsCONTACT::Layout() const
 void clsCONTACT::OpenRecord(const QString& rsCONTACT_ID, const QString& rsROLE_ID, const QString& rsEMAIL_TX,
                             const QString& rsGUEST_OF_ID)
 {
-    QString where;
-    if (!rsCONTACT_ID.isEmpty())
-        where = QStringLiteral("WHERE CONTACT.CONTACT_ID = ") + rsCONTACT_ID;
-    if (!rsROLE_ID.isEmpty())
-        where = QStringLiteral("WHERE CONTACT.ROLE_ID = ") + rsROLE_ID;
-    if (!rsEMAIL_TX.isEmpty())
-        where = QStringLiteral("WHERE CONTACT.EMAIL_TX = ") + modGeneral::SQLQuote(rsEMAIL_TX, QStringLiteral("NULL"));
-    if (!rsGUEST_OF_ID.isEmpty())
-        where = QStringLiteral("WHERE CONTACT.GUEST_OF_ID = ") + rsGUEST_OF_ID;
+    const QString where = KeyCondition(rsCONTACT_ID, rsROLE_ID, rsEMAIL_TX, rsGUEST_OF_ID);
     if (where.isEmpty())
         return;
     if (OpenRecordFrom(kSelect + where))
@@ -148,12 +140,7 @@ Collection<clsCONTACT> clsCONTACT::OpenRecords(int e, const QString& rsCUSTOM_WH
 {
     Collection<clsCONTACT> contacts =
         RecordsFrom(kSelect + WhereClause(e, rsCUSTOM_WHERE) + QLatin1Char(' ') + OrderByClause(e, rsCUSTOM_ORDER_BY));
-    int withoutCode = 0;
-    for (clsCONTACT& contact : contacts) {
-        if (!contact.FinishRead(contact.FRIEND_OF_CD))
-            ++withoutCode;
-    }
-    ReportMissingFriendOfCodes(withoutCode);
+    FinishReadAll(contacts);
     return contacts;
 }
 

@@ -171,12 +171,7 @@ Collection<clsCONTACT_GLD> clsCONTACT_GLD::OpenRecords(int e, const QString& rsO
                     &failed);
     if (failed)
         return {};
-    int withoutCode = 0;
-    for (clsCONTACT_GLD& contact : contacts) {
-        if (!contact.FinishRead(contact.FRIEND_OF_CD))
-            ++withoutCode;
-    }
-    ReportMissingFriendOfCodes(withoutCode);
+    FinishReadAll(contacts);
     return contacts;
 }
 
@@ -192,15 +187,7 @@ int clsCONTACT_GLD::Total(int e, const QString& rsOCCASION_ID, const QString& rs
 void clsCONTACT_GLD::OpenRecord(const QString& rsCONTACT_ID, const QString& rsROLE_ID, const QString& rsEMAIL_TX,
                                 const QString& rsGUEST_OF_ID, const QString& rsOCCASION_ID)
 {
-    QString where;
-    if (!rsCONTACT_ID.isEmpty())
-        where = QStringLiteral("WHERE CONTACT.CONTACT_ID = ") + rsCONTACT_ID;
-    if (!rsROLE_ID.isEmpty())
-        where = QStringLiteral("WHERE CONTACT.ROLE_ID = ") + rsROLE_ID;
-    if (!rsEMAIL_TX.isEmpty())
-        where = QStringLiteral("WHERE CONTACT.EMAIL_TX = ") + modGeneral::SQLQuote(rsEMAIL_TX, QStringLiteral("NULL"));
-    if (!rsGUEST_OF_ID.isEmpty())
-        where = QStringLiteral("WHERE CONTACT.GUEST_OF_ID = ") + rsGUEST_OF_ID;
+    const QString where = KeyCondition(rsCONTACT_ID, rsROLE_ID, rsEMAIL_TX, rsGUEST_OF_ID);
     // Without an occasion there is nobody to find: a lookup per gift must not fail row after row.
     const QString occasion = rsOCCASION_ID.isEmpty() ? OccasionLastOpen() : rsOCCASION_ID;
     if (where.isEmpty() || occasion.isEmpty())

@@ -121,6 +121,21 @@ bool clsContactName::FinishRead(int& friendOfCode)
     return ok;
 }
 
+QString clsContactName::KeyCondition(const QString& rsCONTACT_ID, const QString& rsROLE_ID, const QString& rsEMAIL_TX,
+                                     const QString& rsGUEST_OF_ID)
+{
+    QString where;
+    if (!rsCONTACT_ID.isEmpty())
+        where = QStringLiteral("WHERE CONTACT.CONTACT_ID = ") + rsCONTACT_ID;
+    if (!rsROLE_ID.isEmpty())
+        where = QStringLiteral("WHERE CONTACT.ROLE_ID = ") + rsROLE_ID;
+    if (!rsEMAIL_TX.isEmpty())
+        where = QStringLiteral("WHERE CONTACT.EMAIL_TX = ") + modGeneral::SQLQuote(rsEMAIL_TX, QStringLiteral("NULL"));
+    if (!rsGUEST_OF_ID.isEmpty())
+        where = QStringLiteral("WHERE CONTACT.GUEST_OF_ID = ") + rsGUEST_OF_ID;
+    return where;
+}
+
 void clsContactName::ReportMissingFriendOfCodes(int count)
 {
     if (count > 0)

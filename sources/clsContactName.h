@@ -1,6 +1,8 @@
 #pragma once
 // A contact's name parts put together in the fixed orders that labels and lists print, shared by
 // the contacts of both editions of the sibling planner.
+#include "core/Collection.h"
+
 #include <QString>
 
 class clsContactName {
@@ -47,10 +49,24 @@ protected:
     // The code of mFriendOfText (0 when missing or not a number), and FULL_NAME set; false when the
     // code was missing or not a number.
     bool FinishRead(int& friendOfCode);
-    // After a list: one message for all its contacts that had no code.
-    static void ReportMissingFriendOfCodes(int count);
+    // FinishRead for every contact of a list, then one message for all that had no code.
+    template <class C>
+    static void FinishReadAll(Collection<C>& contacts)
+    {
+        int withoutCode = 0;
+        for (C& contact : contacts) {
+            if (!static_cast<clsContactName&>(contact).FinishRead(contact.FRIEND_OF_CD))
+                ++withoutCode;
+        }
+        ReportMissingFriendOfCodes(withoutCode);
+    }
+    // The condition (with WHERE) of a single-contact lookup: the last key given wins (contact,
+    // role, e-mail, host); empty without any key.
+    static QString KeyCondition(const QString& rsCONTACT_ID, const QString& rsROLE_ID, const QString& rsEMAIL_TX,
+                                const QString& rsGUEST_OF_ID);
 
 private:
+    static void ReportMissingFriendOfCodes(int count);
     // The blank before the suffix text: none when the suffix text brings its own comma.
     QString SuffixSeparator() const;
     QString mFullName;
