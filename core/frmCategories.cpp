@@ -11,8 +11,6 @@
 #include "platform/UiRunner.h"
 
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
 
 namespace {
@@ -87,8 +85,7 @@ void frmCategories::showEvent(QShowEvent* event)
     if (mLoaded)
         return;
     mLoaded = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    modGeneral::CenterOnScreen(this);
     Load();
 }
 

@@ -5,13 +5,11 @@
 #include "core/modGeneral.h"
 #include "platform/UiRunner.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QKeyEvent>
 
 namespace {
@@ -87,8 +85,7 @@ void frmCategory::showEvent(QShowEvent* event)
     if (mLoaded)
         return;
     mLoaded = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    modGeneral::CenterOnScreen(this);
     Load();
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -123,6 +124,12 @@ void DragForm(QWidget* window)
         return;
     if (QWindow* handle = window->window()->windowHandle())
         handle->startSystemMove();
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,

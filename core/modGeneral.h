@@ -39,6 +39,8 @@ void SetHandCursor(QWidget* control);
 void MouseBusy();
 // Lets the user move a borderless window by dragging its background or header.
 void DragForm(QWidget* window);
+// Puts the window in the middle of the primary screen's free area.
+void CenterOnScreen(QWidget* window);
 // The key filter of numeric boxes: sets keyAscii to 0 when the key is refused.
 void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,
                      bool allowMinus, bool allowComma);
