@@ -29,6 +29,11 @@ protected:
     static QString Styled(const QString& text, bool bold, bool italic, bool underline);
     // What selects font table entry f, colour entry f + 1 and the size in points: "\f0\cf1\fs18 ".
     static QString FontPrefix(int font, const QString& size);
+    // The exact height of a document's last row. LibreOffice needs a little room after a table
+    // that fills the page to its bottom margin for the paragraph that closes the document, and
+    // otherwise puts that paragraph on a blank extra sheet; one twip is room enough and changes
+    // nothing on the printed label.
+    static int LastRowHeight(int height) { return height > 1 ? height - 1 : height; }
     // A design measure in inches, or QbError "Type mismatch".
     static double Inches(const QString& text);
     // A whole number of twips from inches, a half to the even neighbour.

@@ -67,7 +67,7 @@ QString clsRTFEnvelope::FormatAddressText(const QString& top, const QString& bot
     return t + QStringLiteral("\r\n") + FontPrefix(font + 1, style.FONT2_SIZE) + b;
 }
 
-void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom)
+void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool last)
 {
     const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
     // Positions are measured from the design's own margins: the cells start at the nudged ones,
@@ -92,20 +92,21 @@ void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom)
     }
     mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(top, bottom, false), horizontal, 0, 0, 0, 0, 0, 0, 0, false, false,
                  false, mToSpacing, mToSpacing);
-    mRTF.PrintCells(false, modNumber::RoundInt(Inches(design.PAPER_HEIGHT_NB) * 1440.0 - addressY * 1440.0 - 720.0));
+    const int height = modNumber::RoundInt(Inches(design.PAPER_HEIGHT_NB) * 1440.0 - addressY * 1440.0 - 720.0);
+    mRTF.PrintCells(false, last ? LastRowHeight(height) : height);
 }
 
 void clsRTFEnvelope::BuildEnvelopes()
 {
     if (TEST) {
-        AddEnvelope(gLangText().GetText(10), gLangText().GetText(11));
+        AddEnvelope(gLangText().GetText(10), gLangText().GetText(11), true);
     } else if (Envelopes.IsEmpty()) {
         // The return address alone.
-        AddEnvelope(QString(), QString());
+        AddEnvelope(QString(), QString(), true);
     } else {
         for (int i = 1; i <= Envelopes.Count(); ++i) {
             const clsEnvelope& envelope = Envelopes.Item(QString::number(i) + QStringLiteral(" ID"));
-            AddEnvelope(envelope.TO_ADDRESS_TOP_TX, envelope.TO_ADDRESS_BOTTOM_TX);
+            AddEnvelope(envelope.TO_ADDRESS_TOP_TX, envelope.TO_ADDRESS_BOTTOM_TX, i == Envelopes.Count());
         }
     }
 }

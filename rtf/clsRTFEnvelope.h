@@ -26,7 +26,7 @@ public:
 
 private:
     QString FormatAddressText(const QString& top, const QString& bottom, bool returnAddress) const;
-    void AddEnvelope(const QString& top, const QString& bottom);
+    void AddEnvelope(const QString& top, const QString& bottom, bool last);
     void BuildEnvelopes();
 
     // Read once per build.

@@ -27,6 +27,8 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mSpacing = style.SPACING_IN_TWIPS();
     mInRow = 0;
     mOnSheet = 0;
+    mAdded = 0;
+    mLast = 0;
 
     mRTF.FONT1_NAME = style.FONT1_NM;
     mRTF.FONT1_SIZE = style.FONT1_SIZE;
@@ -78,6 +80,7 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
     }
     const int n = ++mInRow;
     ++mOnSheet;
+    ++mAdded;
     const int h = CELL_HORIZONTAL_ALIGNMENT;
     const int v = CELL_VERTICAL_ALIGNMENT;
     // The inner margin lies only on the sides the text is aligned to.
@@ -88,26 +91,31 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
             mRTF.AddCell(CellRightEdge(n, true), QString(), 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
         return;
     }
-    mRTF.PrintCells(false, mRowHeight);
+    const bool lastRow = mAdded == mLast;
     // No gap row follows the last row of a sheet: it would not fit above the bottom margin, and
     // the reader would carry it over to the top of the next sheet, pushing that sheet's rows down.
-    if (mOnSheet >= mColumns * mRows) {
+    const bool sheetEnds = mOnSheet >= mColumns * mRows;
+    if (sheetEnds)
         mOnSheet = 0;
-        return;
+    const bool gapFollows = !sheetEnds && mRowGapInches != 0;
+    mRTF.PrintCells(false, lastRow && !gapFollows ? LastRowHeight(mRowHeight) : mRowHeight);
+    if (gapFollows) {
+        const int gap = Twips(mRowGapInches);
+        mRTF.PrintBlankCells(lastRow ? LastRowHeight(gap) : gap);
     }
-    if (mRowGapInches != 0)
-        mRTF.PrintBlankCells(Twips(mRowGapInches));
 }
 
 void clsRTFSheet::BuildLabels()
 {
     if (TEST) {
         const int total = mColumns * mRows;
+        mLast = total;
         for (int i = 1; i <= total; ++i)
             AddLabel(QString::number(i), QString());
     } else if (!Labels.IsEmpty()) {
         // A number without a name stays a blank label in its place.
         const int highest = modNumber::WholeValue(Inches(Labels.Item(Labels.Count()).LABEL_NUMBER_TX));
+        mLast = mColumns > 0 ? (highest + mColumns - 1) / mColumns * mColumns : highest;
         for (int i = 1; i <= highest; ++i) {
             const QString key = QString::number(i) + QStringLiteral(" ID");
             if (modGeneral::InCollection(Labels, key)) {

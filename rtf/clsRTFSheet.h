@@ -60,7 +60,10 @@ private:
     int mRowHeight = 0;
     double mRowGapInches = 0;
     int mSpacing = 0;
-    // Labels in the current row, and since the current sheet began.
+    // Labels in the current row, since the current sheet began, in all, and the number of the
+    // document's last label.
     int mInRow = 0;
     int mOnSheet = 0;
+    int mAdded = 0;
+    int mLast = 0;
 };

@@ -68,7 +68,8 @@ TEST_F(EnvelopeDocument, EachPlacedEnvelopeIsAPageOfTwoRowsWithTheReturnAddressA
         "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}"));
     EXPECT_TRUE(document.head.contains("\\pghsxn5940\\pgwsxn13680\\margtsxn360\\margbsxn360\\marglsxn360\\margrsxn360"
                                        "\\lndscpsxn\\headery720\\footery720\\fs20"));
-    EXPECT_EQ(Heights(document), (std::vector<int>{2520, 2340, 2520, 2340, 2520, 2340}));
+    // The last envelope's To row is a twip short, leaving room for the closing paragraph.
+    EXPECT_EQ(Heights(document), (std::vector<int>{2520, 2340, 2520, 2340, 2520, 2339}));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const DocumentRow& from = document.rows[static_cast<size_t>(2 * i)];
@@ -124,7 +125,7 @@ TEST_F(EnvelopeDocument, TheSampleEnvelopeOfADesignIsBlackAndNudgesMoveBothAddre
     EXPECT_TRUE(document.head.contains("{\\colortbl;" + QString("\\red0\\green0\\blue0;").repeated(4) + "}"));
     EXPECT_TRUE(document.head.contains("\\margtsxn540\\margbsxn360\\marglsxn450\\margrsxn360"));
     // The rows keep the design's measures, so both addresses move with the margins.
-    EXPECT_EQ(Heights(document), (std::vector<int>{2520, 2340}));
+    EXPECT_EQ(Heights(document), (std::vector<int>{2520, 2339}));
     EXPECT_EQ(document.rows[1].edges, (std::vector<int>{5400, 12870}));
     EXPECT_EQ(document.rows[1].texts.value(1), To("Mr. and Mrs. Sample", "12 Any Street \\par Anytown"));
 }

@@ -68,7 +68,8 @@ TEST_F(LabelDocument, TheTestPageNumbersEveryLabelOfTheSheetAcrossAndDownInBlack
     ASSERT_EQ(document.rows.size(), 10u);
     for (int r = 0; r < 10; ++r) {
         const DocumentRow& row = document.rows[static_cast<size_t>(r)];
-        EXPECT_EQ(row.height, 1440);
+        // The last row leaves the reader a twip for the paragraph that closes the document.
+        EXPECT_EQ(row.height, r == 9 ? 1439 : 1440);
         EXPECT_EQ(row.edges, (std::vector<int>{3780, 3960, 7740, 7920, 11700}));
         EXPECT_EQ(row.texts, (QStringList{Top(QString::number(3 * r + 1)), "", Top(QString::number(3 * r + 2)), "",
                                           Top(QString::number(3 * r + 3))}));
@@ -170,7 +171,7 @@ TEST_F(LabelDocument, RowGapsStandBetweenTheRowsOfASheetButNeverBelowItsLastRow)
 
     const Document document = ReadDocument(builder.FULL_FILE_NAME());
     // Sheet 1: three rows with two gaps; sheet 2: rows (7, 8) and (9, blank), each with its gap.
-    EXPECT_EQ(Heights(document), (std::vector<int>{2880, 180, 2880, 180, 2880, 2880, 180, 2880, 180}));
+    EXPECT_EQ(Heights(document), (std::vector<int>{2880, 180, 2880, 180, 2880, 2880, 180, 2880, 179}));
     // Without a column gap a row is its labels alone; a gap row is the same cells, emptied.
     EXPECT_EQ(document.rows[0].edges, (std::vector<int>{5760, 11790}));
     EXPECT_EQ(document.rows[1].texts, (QStringList{"", ""}));

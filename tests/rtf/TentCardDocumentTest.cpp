@@ -54,7 +54,7 @@ TEST_F(TentCardDocument, TheTestPageHasAGapBetweenItsRowsAndNoneBelowTheLast)
     const Document document = ReadDocument(builder.FULL_FILE_NAME());
     EXPECT_TRUE(document.head.contains("\\pghsxn15840\\pgwsxn12240\\margtsxn3960\\margbsxn0\\marglsxn180\\margrsxn180"
                                        "\\headery720"));
-    EXPECT_EQ(Heights(document), (std::vector<int>{3960, 3960, 3960}));
+    EXPECT_EQ(Heights(document), (std::vector<int>{3960, 3960, 3959}));
     EXPECT_EQ(document.rows[0].texts, (QStringList{Card("1"), "", Card("2")}));
     EXPECT_EQ(document.rows[1].texts, (QStringList{"", "", ""}));
     EXPECT_EQ(document.rows[2].texts, (QStringList{Card("3"), "", Card("4")}));
@@ -68,9 +68,10 @@ TEST_F(TentCardDocument, PlacedNamesFillTheSheetsAndTheLastRowIsPaddedWithItsGap
         std::vector<int> heights;
     };
     const Case cases[] = {
-        {6, {3960, 3960, 3960, 3960, 3960}}, // (1, 2) gap (3, 4) | (5, 6) gap
-        {5, {3960, 3960, 3960, 3960, 3960}}, // the same, 6 a blank card
-        {4, {3960, 3960, 3960}},
+        // (1, 2) gap (3, 4) | (5, 6) gap, the document's last row a twip short
+        {6, {3960, 3960, 3960, 3960, 3959}},
+        {5, {3960, 3960, 3960, 3960, 3959}}, // the same, 6 a blank card
+        {4, {3960, 3960, 3959}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.placed);
