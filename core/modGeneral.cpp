@@ -217,6 +217,12 @@ QString DropTrailingBreaks(const QString& text)
 }
 } // namespace
 
+QString OneLine(const QString& text)
+{
+    QString line = text;
+    return line.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+}
+
 QString TrimCrLf(const QString& text)
 {
     QString t = TrimBlanks(text);

@@ -56,6 +56,8 @@ void ShowError(const std::exception& error);
 // The prompt that ShowError shows for a database error text.
 QString DatabaseErrorPrompt(const QString& description);
 QString TextAfter(const QString& text, const QString& separator);
+// The text on one line: every CR LF becomes ", ".
+QString OneLine(const QString& text);
 QString TrimCrLf(const QString& text);
 QString TrimLeadingCrLf(const QString& text);
 // Blanks only (not tabs) trimmed at both ends.

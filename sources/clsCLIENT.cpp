@@ -8,9 +8,7 @@ const QString kSelect = QStringLiteral(
 
 QString OneLine(const QString& address)
 {
-    QString text = address;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-    return modGeneral::TrimCrLf(text);
+    return modGeneral::TrimCrLf(modGeneral::OneLine(address));
 }
 } // namespace
 

@@ -15,9 +15,7 @@ QString MiddleAndBlank(const QString& middle)
 
 QString clsContactName::ADDRESS_TX_NO_CRLF() const
 {
-    QString text = ADDRESS_TX;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-    return modGeneral::TrimCrLf(text);
+    return modGeneral::TrimCrLf(modGeneral::OneLine(ADDRESS_TX));
 }
 
 QString clsContactName::GUEST_OF_FULL_NM() const

@@ -27,8 +27,7 @@ const RecordLayout<clsGIFT>& clsGIFT::Layout() const
 
 QString clsGIFT::OUTER_ENVELOPE_ADDRESS_TX_NO_CRLF() const
 {
-    QString text = OUTER_ENVELOPE_ADDRESS_TX;
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+    return modGeneral::OneLine(OUTER_ENVELOPE_ADDRESS_TX);
 }
 
 Collection<clsGIFT> clsGIFT::OpenRecords(int e, const QString& rsCUSTOM_WHERE) const

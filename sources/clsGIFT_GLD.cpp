@@ -24,8 +24,7 @@ const RecordLayout<clsGIFT_GLD>& clsGIFT_GLD::Layout() const
 
 QString clsGIFT_GLD::OUTER_ENVELOPE_ADDRESS_TX_NO_CRLF() const
 {
-    QString text = OUTER_ENVELOPE_ADDRESS_TX;
-    return modGeneral::TrimBlanks(text.replace(QStringLiteral("\r\n"), QStringLiteral(", ")));
+    return modGeneral::TrimBlanks(modGeneral::OneLine(OUTER_ENVELOPE_ADDRESS_TX));
 }
 
 Collection<clsGIFT_GLD> clsGIFT_GLD::OpenRecords(int e, const QString& rsOCCASION_ID, const QString& rsCUSTOM_WHERE) const

@@ -16,8 +16,7 @@ const RecordLayout<clsINVITE_WIDGET>& clsINVITE_WIDGET::Layout() const
 
 QString clsINVITE_WIDGET::OUTER_ENVELOPE_ADDRESS_TX_Text(bool UseCrLf) const
 {
-    QString text = OUTER_ENVELOPE_ADDRESS_TX;
-    return UseCrLf ? text : text.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+    return UseCrLf ? OUTER_ENVELOPE_ADDRESS_TX : modGeneral::OneLine(OUTER_ENVELOPE_ADDRESS_TX);
 }
 
 int clsINVITE_WIDGET::Total(const QString& rsEVENT_ID) const

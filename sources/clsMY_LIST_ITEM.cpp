@@ -17,8 +17,7 @@ const RecordLayout<clsMY_LIST_ITEM>& clsMY_LIST_ITEM::Layout() const
 
 QString clsMY_LIST_ITEM::OneLine(const QString& text)
 {
-    QString line = text;
-    return line.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+    return modGeneral::OneLine(text);
 }
 
 QString clsMY_LIST_ITEM::MY_LIST_ITEM_LINE1_NOCRLF() const

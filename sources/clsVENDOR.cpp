@@ -19,6 +19,5 @@ const RecordLayout<clsVENDOR>& clsVENDOR::Layout() const
 
 QString clsVENDOR::ADDRESS_TX_NO_CRLF() const
 {
-    QString text = ADDRESS_TX;
-    return modGeneral::TrimCrLf(text.replace(QStringLiteral("\r\n"), QStringLiteral(", ")));
+    return modGeneral::TrimCrLf(modGeneral::OneLine(ADDRESS_TX));
 }

@@ -17,8 +17,7 @@ const RecordLayout<clsVENDOR_GLD>& clsVENDOR_GLD::Layout() const
 
 QString clsVENDOR_GLD::ADDRESS_TX_NO_CRLF() const
 {
-    QString text = ADDRESS_TX;
-    return modGeneral::TrimCrLf(text.replace(QStringLiteral("\r\n"), QStringLiteral(", ")));
+    return modGeneral::TrimCrLf(modGeneral::OneLine(ADDRESS_TX));
 }
 
 Collection<clsVENDOR_GLD> clsVENDOR_GLD::OpenRecords(const QString& rsOCCASION_ID) const

@@ -78,9 +78,7 @@ QString WhereText(int e, bool gilded, const QString& rsCUSTOM_WHERE, const QStri
 
 QString AddressOnOneLine(const QString& address)
 {
-    QString text = address;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-    return modGeneral::TrimBlanks(text);
+    return modGeneral::TrimBlanks(modGeneral::OneLine(address));
 }
 
 } // namespace modInviteFilter
