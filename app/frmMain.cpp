@@ -230,6 +230,8 @@ frmMain::frmMain(QWidget* parent)
     }
     linkProduct->SetForeColor(0xFFFFFF);
     linkProduct->SetCaption(QStringLiteral("Select Product"));
+    // The caption starts after the product kind's icon.
+    linkProduct->SetIndentCaptionLeft(22);
     linkProduct->move(PxX(120), PxY(105));
 
     usrLabelDesign1 = new usrLabelDesign(this);
