@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/clsDB.h"
 #include "core/clsLANG_TEXT.h"
+#include "core/modGeneral.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -62,8 +63,7 @@ frmSplash::frmSplash()
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(6000 / gTwipsPerPixelX, 4095 / gTwipsPerPixelY);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    modGeneral::CenterOnScreen(this);
     timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setInterval(kShowMilliseconds);
