@@ -8,10 +8,8 @@
 #include "core/modGeneral.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <sqlite3.h>
 
