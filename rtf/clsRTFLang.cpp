@@ -6,7 +6,7 @@
 
 void clsRTFLang::Build()
 {
-    try {
+    Attempt([this] {
         mRTF.FONT1_NAME = QStringLiteral("Verdana");
         mRTF.FONT2_NAME = QStringLiteral("Verdana");
         mRTF.FONT1_SIZE = QStringLiteral("9");
@@ -26,16 +26,7 @@ void clsRTFLang::Build()
         PrintHeaderRow();
         PrintTextRows();
         mRTF.RTFClose();
-        mBuilt = true;
-    } catch (const std::exception& error) {
-        modGeneral::ShowError(error);
-    }
-}
-
-void clsRTFLang::Show()
-{
-    if (mBuilt)
-        mRTF.Show();
+    });
 }
 
 void clsRTFLang::PrintHeaderRow()
@@ -57,10 +48,10 @@ void clsRTFLang::PrintTextRows()
     clsLANG_TEXT_TO_LANG reader;
     for (const clsLANG_TEXT_TO_LANG& text : reader.OpenRecords(gApp().Lang())) {
         // Translators' texts are a user's text: a backslash in one is printed, not obeyed.
-        mRTF.RTFCells.Item(1).CELL_TX = clsRTFMaster::Slashes(text.LANG_TEXT_ID);
-        mRTF.RTFCells.Item(2).CELL_TX = clsRTFMaster::Slashes(text.LANG_CONSTANT_TX);
-        mRTF.RTFCells.Item(3).CELL_TX = clsRTFMaster::Slashes(text.LANG_TEXT_TX);
-        mRTF.RTFCells.Item(4).CELL_TX = clsRTFMaster::Slashes(text.TRANSLATED_TX);
+        mRTF.RTFCells.Item(1).CELL_TX = UserText(text.LANG_TEXT_ID);
+        mRTF.RTFCells.Item(2).CELL_TX = UserText(text.LANG_CONSTANT_TX);
+        mRTF.RTFCells.Item(3).CELL_TX = UserText(text.LANG_TEXT_TX);
+        mRTF.RTFCells.Item(4).CELL_TX = UserText(text.TRANSLATED_TX);
         mRTF.PrintCells(false, 0);
     }
 }

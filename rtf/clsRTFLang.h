@@ -1,20 +1,15 @@
 #pragma once
 // The printable list of every interface text in the current interface language: number,
 // constant name, English text and translation, one boxed table row each.
-#include "rtf/clsRTFMaster.h"
+#include "rtf/clsRTFDocument.h"
 
-class clsRTFLang {
+class clsRTFLang : public clsRTFDocument {
 public:
     // Writes the document into the Reports folder as "Lang_" and the time stamp. An error is
-    // shown in the program's message box and leaves no document.
+    // shown in the program's message box and leaves no document; Show then opens nothing.
     void Build();
-    // Opens the document just built; after a build that failed nothing is opened.
-    void Show();
 
 private:
     void PrintHeaderRow();
     void PrintTextRows();
-
-    clsRTFMaster mRTF;
-    bool mBuilt = false;
 };
