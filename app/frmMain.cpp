@@ -1,10 +1,14 @@
 #include "app/frmMain.h"
 
 #include "app/clsSourcePanes.h"
+#include "app/frmFeatureTour.h"
+#include "app/frmForums.h"
+#include "app/mdiMain.h"
 #include "app/modPictures.h"
 #include "app/modPlacement.h"
 #include "catalogue/frmProducts.h"
 #include "core/Globals.h"
+#include "core/clsApp.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/modGradient.h"
 #include "core/controls/modGrid.h"
@@ -317,7 +321,20 @@ void frmMain::LoadSelectedProduct()
 
 void frmMain::OfferTourOrForums()
 {
-    // The feature tour, then the forum invitation, are offered here once each has its window.
+    if (!gApp().ShownFeatureTour()) {
+        modGeneral::MouseDefault();
+        frmFeatureTour tour(this);
+        gUi().ExecDialog(&tour);
+        gApp().SetShownFeatureTour(true);
+    } else if (!gApp().ShownForums()) {
+        modGeneral::MouseDefault();
+        // Owned by the frame, so it stays over it without blocking the main window.
+        QWidget* owner = mdiMain::Exists() ? static_cast<QWidget*>(&mdiMain::Instance()) : window();
+        mfrmForums = new frmForums(owner);
+        connect(mfrmForums, &frmForums::ShowForum, this, &frmMain::ShowForum);
+        mfrmForums->show();
+        gApp().SetShownForums(true);
+    }
 }
 
 void frmMain::gxStrings()
@@ -468,7 +485,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 bool frmMain::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        OfferTourOrForums();
+        Guard([&] { OfferTourOrForums(); });
     return QWidget::event(event);
 }
 

@@ -13,6 +13,7 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 class clsSourcePanes;
+class frmForums;
 class frmProducts;
 class usrEnvelopeDesign;
 class usrHyperlink;
@@ -72,6 +73,8 @@ public:
 
     // The product window opened last from the product link.
     QPointer<frmProducts> mfrmProducts;
+    // The forum invitation while it is open.
+    QPointer<frmForums> mfrmForums;
     // The source tree, names list, Edit Lines panel and Preview, driven from their models.
     clsSourcePanes* sourcePanes = nullptr;
 

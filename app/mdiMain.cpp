@@ -1,6 +1,9 @@
 #include "app/mdiMain.h"
 
+#include "app/frmAbout.h"
+#include "app/frmLang.h"
 #include "app/frmMain.h"
+#include "app/frmMain_99_Forums.h"
 #include "app/modPictures.h"
 #include "app/modPlacement.h"
 #include "core/Globals.h"
@@ -14,7 +17,9 @@
 #include "core/modNumber.h"
 #include "core/modStrings.h"
 #include "platform/FileHelper.h"
+#include "platform/QbApplication.h"
 #include "platform/RegistryHelper.h"
+#include "platform/UiRunner.h"
 #include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 
@@ -166,6 +171,11 @@ frmMain* mdiMain::MainWindow() const
     return mMainShown ? mfrmMain.data() : nullptr;
 }
 
+frmMain_99_Forums* mdiMain::ForumPage() const
+{
+    return mfrmMain_99_Forums.data();
+}
+
 void mdiMain::gxStrings()
 {
     linkHelp->SetCaption(gLangText().GetText(131));
@@ -227,29 +237,46 @@ void mdiMain::ShowChild(bool rbShowMain)
         ShowForumPage();
         return;
     }
-    if (mfrmMain) {
-        mfrmMain->close();
-        delete mfrmMain;
-    }
+    UnloadChild();
     mfrmMain = new frmMain(mdiClient);
+    // Queued: the main window that asks for the forum page is deleted by the switch.
+    connect(mfrmMain, &frmMain::ShowForum, this, [this] { Guard([&] { ShowChild(false); }); }, Qt::QueuedConnection);
     mdiClient->layout()->addWidget(mfrmMain);
     mMainShown = true;
     mfrmMain->show();
 }
 
+void mdiMain::UnloadChild()
+{
+    if (mfrmMain) {
+        mfrmMain->close();
+        delete mfrmMain;
+    }
+    // The forum page keeps its login fields as it goes.
+    delete mfrmMain_99_Forums;
+    mMainShown = false;
+}
+
 void mdiMain::ShowForumPage()
 {
-    // The forum page takes the main window's place once it exists; until then the main window stays.
+    UnloadChild();
+    mfrmMain_99_Forums = new frmMain_99_Forums(mdiClient);
+    connect(mfrmMain_99_Forums, &frmMain_99_Forums::ShowQuenbrook, this, [this] { Guard([&] { ShowChild(true); }); },
+            Qt::QueuedConnection);
+    mdiClient->layout()->addWidget(mfrmMain_99_Forums);
+    mfrmMain_99_Forums->show();
 }
 
 void mdiMain::ShowAbout()
 {
-    // The about box opens here once it exists.
+    frmAbout about(this);
+    gUi().ExecDialog(&about);
 }
 
 void mdiMain::ShowTranslations()
 {
-    // The translation editor opens here once it exists.
+    frmLang translations(this);
+    gUi().ExecDialog(&translations);
 }
 
 void mdiMain::linkLang_Click()
@@ -303,10 +330,7 @@ void mdiMain::resizeEvent(QResizeEvent* event)
 
 void mdiMain::closeEvent(QCloseEvent* event)
 {
-    if (mfrmMain) {
-        mfrmMain->close();
-        delete mfrmMain;
-    }
+    UnloadChild();
     OpenCloseFrame(false);
     event->accept();
 }

@@ -10,6 +10,7 @@ class ImageList;
 class PopupMenu;
 class QLabel;
 class frmMain;
+class frmMain_99_Forums;
 class usrHyperlink;
 
 class mdiMain : public QMainWindow {
@@ -35,6 +36,8 @@ public:
 
     // The main window while it is the child shown, else null.
     frmMain* MainWindow() const;
+    // The forum page while it is the child shown, else null.
+    frmMain_99_Forums* ForumPage() const;
     // The area that holds the child window.
     QWidget* ClientArea() const { return mdiClient; }
 
@@ -61,9 +64,12 @@ private:
     void ShowForumPage();
     void ShowAbout();
     void ShowTranslations();
+    // Closes and deletes whichever child is shown.
+    void UnloadChild();
 
     QWidget* mdiClient;
     QPointer<frmMain> mfrmMain;
+    QPointer<frmMain_99_Forums> mfrmMain_99_Forums;
     std::unique_ptr<PopupMenu> mPopMenuLang;
     bool mMainShown = false;
     // Text 119, the last item of the language menu.

@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace modPictures {
 
@@ -229,6 +231,131 @@ QPixmap ProductLogo(const QSize& size)
     p.drawText(QRect(h + 4, h * 60 / 100, size.width() - h - 4, h * 40 / 100), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("by Oru Software"));
     return logo;
+}
+
+QPixmap AboutHeader(const QSize& size)
+{
+    QPixmap header(size);
+    QPainter p(&header);
+    const QRect all = header.rect();
+    QLinearGradient background(all.topLeft(), all.bottomLeft());
+    background.setColorAt(0, kGreenDark);
+    background.setColorAt(1, QColor(58, 150, 58));
+    p.fillRect(all, background);
+    const int emblem = all.height() * 7 / 10;
+    DrawEmblem(p, QRectF(all.height() * 0.2, all.height() * 0.15, emblem, emblem));
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::white);
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(qMax(10, all.height() * 32 / 100));
+    title.setBold(true);
+    p.setFont(title);
+    const int textLeft = int(all.height() * 0.3) + emblem;
+    p.drawText(QRect(textLeft, 0, all.width() - textLeft, all.height() * 58 / 100), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Quenbrook"));
+    QFont subtitle(QStringLiteral("Verdana"));
+    subtitle.setPixelSize(qMax(8, all.height() * 13 / 100));
+    p.setFont(subtitle);
+    p.drawText(QRect(textLeft, all.height() * 60 / 100, all.width() - textLeft, all.height() * 40 / 100),
+               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Labels, envelopes and tent cards"));
+    return header;
+}
+
+QPixmap WarningSeal(const QSize& size)
+{
+    QPixmap seal(size);
+    seal.fill(Qt::transparent);
+    QPainter p(&seal);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = QRectF(seal.rect()).adjusted(2, 2, -2, -2);
+    // A scalloped rim, as a seal has, around a plain disc.
+    QPainterPath rim;
+    const QPointF centre = outer.center();
+    const qreal radius = std::min(outer.width(), outer.height()) / 2;
+    constexpr int kPoints = 24;
+    for (int i = 0; i <= kPoints * 2; ++i) {
+        const qreal angle = i * M_PI / kPoints;
+        const qreal r = (i % 2 == 0) ? radius : radius * 0.9;
+        const QPointF at(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+        if (i == 0)
+            rim.moveTo(at);
+        else
+            rim.lineTo(at);
+    }
+    p.setPen(QPen(QColor(120, 90, 0), 1));
+    p.setBrush(QColor(222, 176, 40));
+    p.drawPath(rim);
+    p.setBrush(QColor(176, 32, 32));
+    p.setPen(QPen(QColor(250, 236, 200), qMax<qreal>(1.0, radius / 18)));
+    p.drawEllipse(centre, radius * 0.72, radius * 0.72);
+    QFont mark(QStringLiteral("Arial"));
+    mark.setPixelSize(qMax(8, int(radius * 1.1)));
+    mark.setBold(true);
+    p.setFont(mark);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2), Qt::AlignCenter,
+               QStringLiteral("!"));
+    return seal;
+}
+
+QPixmap FilmPicture(const QSize& size)
+{
+    QPixmap film(size);
+    film.fill(Qt::transparent);
+    QPainter p(&film);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF strip = QRectF(film.rect()).adjusted(size.width() * 0.1, size.height() * 0.2, -size.width() * 0.1,
+                                                      -size.height() * 0.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(48, 48, 48));
+    p.drawRoundedRect(strip, 3, 3);
+    // Sprocket holes along both edges, and three frames between them.
+    const qreal hole = strip.height() / 8;
+    p.setBrush(Qt::white);
+    for (qreal x = strip.left() + hole; x + hole < strip.right(); x += hole * 2) {
+        p.drawRect(QRectF(x, strip.top() + hole * 0.5, hole, hole));
+        p.drawRect(QRectF(x, strip.bottom() - hole * 1.5, hole, hole));
+    }
+    const qreal frameWidth = (strip.width() - hole * 4) / 3;
+    for (int i = 0; i < 3; ++i) {
+        const QRectF frame(strip.left() + hole + i * (frameWidth + hole), strip.top() + hole * 2.5, frameWidth,
+                           strip.height() - hole * 5);
+        QLinearGradient sky(frame.topLeft(), frame.bottomLeft());
+        sky.setColorAt(0, QColor(120, 180, 240));
+        sky.setColorAt(1, kGreenLight);
+        p.setBrush(sky);
+        p.drawRect(frame);
+    }
+    return film;
+}
+
+QPixmap ForumBanner(const QSize& size)
+{
+    QPixmap banner(size);
+    banner.fill(Qt::white);
+    QPainter p(&banner);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int h = size.height();
+    // Two speech bubbles, the forum's sign.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreenDark);
+    p.drawRoundedRect(QRectF(h * 0.08, h * 0.12, h * 0.62, h * 0.44), h * 0.1, h * 0.1);
+    p.setBrush(kGreenLight);
+    p.drawRoundedRect(QRectF(h * 0.32, h * 0.42, h * 0.62, h * 0.44), h * 0.1, h * 0.1);
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(qMax(10, h * 30 / 100));
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(kGreenDark);
+    p.drawText(QRect(h + 4, 0, size.width() - h - 4, h * 55 / 100), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Oru Software"));
+    QFont subtitle(QStringLiteral("Verdana"));
+    subtitle.setPixelSize(qMax(8, h * 18 / 100));
+    p.setFont(subtitle);
+    p.setPen(QColor(64, 64, 64));
+    p.drawText(QRect(h + 4, h * 58 / 100, size.width() - h - 4, h * 42 / 100), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("Forums"));
+    return banner;
 }
 
 } // namespace modPictures

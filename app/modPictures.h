@@ -21,5 +21,13 @@ QPixmap MakerLogo(const QSize& size);
 QPixmap ForumButton(const QSize& size);
 // The product's logo under the source tree.
 QPixmap ProductLogo(const QSize& size);
+// The header art across the top of the about box.
+QPixmap AboutHeader(const QSize& size);
+// A generic warning seal: an exclamation mark in a round seal.
+QPixmap WarningSeal(const QSize& size);
+// The film picture of the feature-tour invitation.
+QPixmap FilmPicture(const QSize& size);
+// The banner of the forum invitation.
+QPixmap ForumBanner(const QSize& size);
 
 } // namespace modPictures

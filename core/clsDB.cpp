@@ -350,3 +350,25 @@ clsDB& gDB()
     static clsDB db;
     return db;
 }
+
+DbTransaction::DbTransaction(clsDB& db) : mDb(db)
+{
+    mDb.Execute(QStringLiteral("BEGIN"));
+}
+
+DbTransaction::~DbTransaction()
+{
+    if (!mOpen)
+        return;
+    try {
+        mDb.Execute(QStringLiteral("ROLLBACK"));
+    } catch (const std::exception&) {
+        // A failed statement may have ended the transaction already; nothing is left to undo.
+    }
+}
+
+void DbTransaction::Commit()
+{
+    mDb.Execute(QStringLiteral("COMMIT"));
+    mOpen = false;
+}

@@ -62,5 +62,20 @@ private:
     int mChanges = 0;
 };
 
+// One transaction on a connection: begun when made, rolled back when it goes unless committed,
+// so a run of statements changes all or nothing.
+class DbTransaction {
+public:
+    explicit DbTransaction(clsDB& db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction&) = delete;
+    DbTransaction& operator=(const DbTransaction&) = delete;
+    void Commit();
+
+private:
+    clsDB& mDb;
+    bool mOpen = true;
+};
+
 // The program database.
 clsDB& gDB();

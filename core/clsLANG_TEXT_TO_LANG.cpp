@@ -3,6 +3,7 @@
 #include "core/modCSV.h"
 
 #include "core/clsApp.h"
+#include "core/clsLANG_TEXT.h"
 #include "platform/FileHelper.h"
 #include "platform/QbError.h"
 
@@ -162,13 +163,15 @@ QString clsLANG_TEXT_TO_LANG::CSVPath()
 
 void clsLANG_TEXT_TO_LANG::PrintCSV()
 {
+    // The delimiter setting that the import reads with, so an exported file reads back unchanged.
+    const QString delimiter = gApp().Delimiter();
     FileHelper file;
     file.OpenFile(CSVPath(), FileHelper::ForWriting);
     for (const int language : kFileLanguages) {
         clsLANG_TEXT_TO_LANG texts;
         texts.ReadTable(QString::number(language));
         for (const clsLANG_TEXT_TO_LANG& text : texts.mTable)
-            file.WriteText(QString::number(language) + QLatin1Char(',') + text.LANG_TEXT_ID + QLatin1Char(',')
+            file.WriteText(QString::number(language) + delimiter + text.LANG_TEXT_ID + delimiter
                                + modCSV::Field(text.TRANSLATED_TX),
                            0);
     }
@@ -193,19 +196,70 @@ std::vector<clsLANG_TEXT_TO_LANG> clsLANG_TEXT_TO_LANG::ReadCSV(const QString& p
     return texts;
 }
 
+bool clsLANG_TEXT_TO_LANG::ImportCSV(const QString& path, const QString& delimiter)
+{
+    const std::vector<clsLANG_TEXT_TO_LANG> records = ReadCSV(path, delimiter);
+    if (records.size() != size_t(clsLANG_TEXT().Total() + clsLANG_TEXT_TO_LANG().Total()))
+        return false;
+    clsLANG_TEXT_TO_LANG reader;
+    QHash<QString, QString> baseTexts;
+    for (const clsLANG_TEXT_TO_LANG& text : reader.OpenRecords(QStringLiteral("1")))
+        baseTexts.insert(text.LANG_TEXT_ID, text.LANG_TEXT_TX);
+
+    DbTransaction transaction(reader.DB());
+    for (size_t i = 0; i < records.size(); ++i) {
+        clsLANG_TEXT_TO_LANG record = records[i];
+        const auto fail = [i](const QString& why) {
+            return QbError(QStringLiteral("The language file was not imported: record %1 %2\r\n\r\nNothing was changed.")
+                               .arg(i + 1)
+                               .arg(why));
+        };
+        try {
+            record.LANG_ID = KeyText(record.LANG_ID, "language");
+            record.LANG_TEXT_ID = KeyText(record.LANG_TEXT_ID, "text number");
+        } catch (const std::exception& e) {
+            throw fail(QStringLiteral("holds no numbers where they belong: %1").arg(QString::fromUtf8(e.what())));
+        }
+        const QString pair = QStringLiteral("(language %1, text %2)").arg(record.LANG_ID, record.LANG_TEXT_ID);
+        if (record.LANG_ID == QLatin1String("1")) {
+            // The base texts are the program's own: the file repeats them for the translator's eyes.
+            if (!baseTexts.contains(record.LANG_TEXT_ID))
+                throw fail(pair + QStringLiteral(" names a text that does not exist."));
+            if (baseTexts.value(record.LANG_TEXT_ID) != record.TRANSLATED_TX)
+                throw fail(pair + QStringLiteral(" changes an English text, which cannot be changed here."));
+            continue;
+        }
+        int changed = 0;
+        try {
+            changed = record.UpdateTranslation();
+        } catch (const std::exception& e) {
+            throw fail(pair + QStringLiteral(" could not be saved: ") + QString::fromUtf8(e.what()));
+        }
+        if (changed == 0)
+            throw fail(pair + QStringLiteral(" has no translation to change."));
+    }
+    transaction.Commit();
+    return true;
+}
+
+int clsLANG_TEXT_TO_LANG::UpdateTranslation() const
+{
+    DB().Execute(QStringLiteral("UPDATE LANG_TEXT_TO_LANG SET TRANSLATED_TX = ")
+                 + modGeneral::SQLQuote(TRANSLATED_TX, QStringLiteral("NULL")) + QStringLiteral(" WHERE LANG_TEXT_ID = ")
+                 + KeyText(LANG_TEXT_ID, "text number") + QStringLiteral(" AND LANG_ID = ") + KeyText(LANG_ID, "language"));
+    return DB().RowsAffected();
+}
+
 bool clsLANG_TEXT_TO_LANG::Save(bool AddRecord)
 {
     try {
-        const QString id = KeyText(LANG_TEXT_ID, "text number");
-        const QString language = KeyText(LANG_ID, "language");
-        const QString text = modGeneral::SQLQuote(TRANSLATED_TX, QStringLiteral("NULL"));
         if (AddRecord)
             DB().Execute(QStringLiteral("INSERT INTO LANG_TEXT_TO_LANG (LANG_TEXT_ID, LANG_ID, TRANSLATED_TX) VALUES (")
-                         + modGeneral::SQLQuote(id) + QStringLiteral(", ") + modGeneral::SQLQuote(language)
-                         + QStringLiteral(", ") + text + QLatin1Char(')'));
+                         + modGeneral::SQLQuote(KeyText(LANG_TEXT_ID, "text number")) + QStringLiteral(", ")
+                         + modGeneral::SQLQuote(KeyText(LANG_ID, "language")) + QStringLiteral(", ")
+                         + modGeneral::SQLQuote(TRANSLATED_TX, QStringLiteral("NULL")) + QLatin1Char(')'));
         else
-            DB().Execute(QStringLiteral("UPDATE LANG_TEXT_TO_LANG SET TRANSLATED_TX = ") + text
-                         + QStringLiteral(" WHERE LANG_TEXT_ID = ") + id + QStringLiteral(" AND LANG_ID = ") + language);
+            UpdateTranslation();
         return true;
     } catch (const std::exception& e) {
         modGeneral::ShowError(e);

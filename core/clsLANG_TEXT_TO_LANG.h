@@ -56,6 +56,13 @@ public:
     // LANG_TEXT_ID and TRANSLATED_TX set, fields split at the delimiter. A record of fewer than
     // three fields, or a file that cannot be read, raises an error.
     static std::vector<clsLANG_TEXT_TO_LANG> ReadCSV(const QString& path, const QString& delimiter);
+    // Imports a language file in one transaction: every translation it holds replaces the stored
+    // one, and base-language records that repeat the base text are passed over. Returns false,
+    // changing nothing, when the file holds another number of records than the database holds
+    // texts and translations. A record that cannot be applied (not numbers, a changed base text,
+    // a pair without a translation row, a database error) raises an error that names it; nothing
+    // has changed then either.
+    static bool ImportCSV(const QString& path, const QString& delimiter);
 
     // Updates the translation of the pair (LANG_TEXT_ID, LANG_ID); a pair without a row changes
     // nothing and still succeeds, so importing a file's base-text lines is harmless. Adding
@@ -69,6 +76,8 @@ public:
 private:
     // Reads a language into the table; errors reach the caller.
     void ReadTable(const QString& rsLANG_ID);
+    // Sets the stored translation of the pair; returns the rows changed. Errors reach the caller.
+    int UpdateTranslation() const;
 
     Collection<clsLANG_TEXT_TO_LANG> mTable;
     // The base texts behind a loaded language other than 1.

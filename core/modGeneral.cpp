@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/modNumber.h"
 #include "platform/FileHelper.h"
 #include "platform/UiRunner.h"
 
@@ -130,6 +131,13 @@ void CenterOnScreen(QWidget* window)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    const auto across = [](int twips) { return modNumber::RoundInt(double(twips) / gTwipsPerPixelX); };
+    const auto down = [](int twips) { return modNumber::RoundInt(double(twips) / gTwipsPerPixelY); };
+    return QRect(across(left), down(top), across(width), down(height));
 }
 
 void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,

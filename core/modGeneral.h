@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <exception>
 
@@ -41,6 +42,8 @@ void MouseBusy();
 void DragForm(QWidget* window);
 // Puts the window in the middle of the primary screen's free area.
 void CenterOnScreen(QWidget* window);
+// A place designed in twips (left, top, width, height) as pixels of this screen.
+QRect TwipsRect(int left, int top, int width, int height);
 // The key filter of numeric boxes: sets keyAscii to 0 when the key is refused.
 void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,
                      bool allowMinus, bool allowComma);

@@ -138,6 +138,26 @@ void RegistryHelper::SaveValue(const QString& key, const QString& valueName, con
     values.insert(v, value);
     mUser.root.insert(k, values);
 
+    WriteUserStore();
+}
+
+void RegistryHelper::DeleteValue(const QString& key, const QString& valueName)
+{
+    Refresh(mUser);
+    const auto k = FindName(mUser.root, NormalKey(key));
+    if (!k)
+        return;
+    QJsonObject values = mUser.root.value(*k).toObject();
+    const auto v = FindName(values, valueName);
+    if (!v)
+        return;
+    values.remove(*v);
+    mUser.root.insert(*k, values);
+    WriteUserStore();
+}
+
+void RegistryHelper::WriteUserStore()
+{
     QDir().mkpath(QFileInfo(mUser.path).absolutePath());
     QSaveFile file(mUser.path);
     if (!file.open(QIODevice::WriteOnly))

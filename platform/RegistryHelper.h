@@ -19,6 +19,8 @@ public:
     QString GetValue(const QString& key, const QString& valueName, const QString& defaultValue);
     QString GetRootValue(qint64 root, const QString& key, const QString& valueName, const QString& defaultValue);
     void SaveValue(const QString& key, const QString& valueName, const QString& value);
+    // Removes a value; nothing happens when it is not stored.
+    void DeleteValue(const QString& key, const QString& valueName);
 
     const QString& UserStorePath() const { return mUser.path; }
 
@@ -35,6 +37,7 @@ private:
         qint64 size = -1;
     };
     static void Refresh(Store& store);
+    void WriteUserStore();
     static QString Lookup(const QJsonObject& keys, const QString& key, const QString& valueName, const QString& defaultValue);
 
     Store mUser;

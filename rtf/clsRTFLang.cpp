@@ -45,13 +45,19 @@ void clsRTFLang::PrintHeaderRow()
 
 void clsRTFLang::PrintTextRows()
 {
+    // Every base text gets its row, so a text that still has no translation shows with an empty
+    // fourth cell: that is what the translator looks for.
+    clsLANG_TEXT_TO_LANG baseReader;
+    const Collection<clsLANG_TEXT_TO_LANG> baseTexts = baseReader.OpenRecords(QStringLiteral("1"));
     clsLANG_TEXT_TO_LANG reader;
-    for (const clsLANG_TEXT_TO_LANG& text : reader.OpenRecords(gApp().Lang())) {
+    const Collection<clsLANG_TEXT_TO_LANG> translated = reader.OpenRecords(gApp().Lang());
+    for (const clsLANG_TEXT_TO_LANG& text : baseTexts) {
+        const QString key = text.LANG_TEXT_ID + QStringLiteral(" KEY");
         // Translators' texts are a user's text: a backslash in one is printed, not obeyed.
         mRTF.RTFCells.Item(1).CELL_TX = UserText(text.LANG_TEXT_ID);
         mRTF.RTFCells.Item(2).CELL_TX = UserText(text.LANG_CONSTANT_TX);
         mRTF.RTFCells.Item(3).CELL_TX = UserText(text.LANG_TEXT_TX);
-        mRTF.RTFCells.Item(4).CELL_TX = UserText(text.TRANSLATED_TX);
+        mRTF.RTFCells.Item(4).CELL_TX = translated.Contains(key) ? UserText(translated.Item(key).TRANSLATED_TX) : QString();
         mRTF.PrintCells(false, 0);
     }
 }

@@ -1,5 +1,8 @@
 // The application frame and the main window: language, placement, splitters and the bottom bar.
+#include "app/frmAbout.h"
+#include "app/frmLang.h"
 #include "app/frmMain.h"
+#include "app/frmMain_99_Forums.h"
 #include "app/frmSplash.h"
 #include "app/mdiMain.h"
 #include "app/modPlacement.h"
@@ -20,6 +23,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -261,4 +265,39 @@ TEST_F(FrameTest, TheLanguageMenuListsEveryLanguageWithItsFlagAndChecksTheCurren
     EXPECT_EQ(menu->entries[4].text, QStringLiteral("-"));
     EXPECT_EQ(menu->entries[5].text, Text(119, QStringLiteral("1")));
     EXPECT_FALSE(menu->entries[5].flag);
+}
+
+TEST_F(FrameTest, TheForumPageTakesTheMainWindowsPlaceAndGivesItBack)
+{
+    mdiMain& frame = OpenFrame();
+    QTest::mouseClick(frame.imgForums, Qt::LeftButton);
+    ASSERT_NE(frame.ForumPage(), nullptr);
+    EXPECT_EQ(frame.MainWindow(), nullptr);
+    frame.ForumPage()->txtName->setText(QStringLiteral("ann"));
+    frame.ForumPage()->txtPassword->setText(QStringLiteral("s3cret"));
+
+    QTest::mouseClick(frame.ForumPage()->linkQuenbrook->CaptionLabel(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 2000));
+    EXPECT_EQ(frame.ForumPage(), nullptr);
+
+    QTest::mouseClick(frame.imgForums, Qt::LeftButton);
+    ASSERT_NE(frame.ForumPage(), nullptr);
+    EXPECT_EQ(frame.ForumPage()->txtName->text(), "ann");
+    EXPECT_EQ(frame.ForumPage()->txtPassword->text(), "s3cret");
+}
+
+TEST_F(FrameTest, AboutAndTheTranslationsItemOpenTheirWindows)
+{
+    mdiMain& frame = OpenFrame();
+    QStringList opened;
+    const auto record = [&](QDialog* dialog) {
+        opened << dialog->metaObject()->className();
+        return int(QDialog::Rejected);
+    };
+    Ui().dialogs.push_back(record);
+    QTest::mouseClick(frame.linkAbout->CaptionLabel(), Qt::LeftButton);
+    Ui().dialogs.push_back(record);
+    Ui().menuPicks.push_back(gLangText().GetText(119));
+    frame.linkLang_Click();
+    EXPECT_EQ(opened, QStringList({"frmAbout", "frmLang"}));
 }

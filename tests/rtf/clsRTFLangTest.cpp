@@ -141,3 +141,20 @@ TEST_F(InterfaceTextList, AListThatCannotBeWrittenIsReportedAndNothingOpens)
     EXPECT_TRUE(Ui().shown[0].prompt.contains("Lang_")) << Ui().shown[0].prompt.toStdString();
     EXPECT_TRUE(OpenedTargets().isEmpty());
 }
+
+TEST_F(InterfaceTextList, ATextWithNoTranslationRowStillHasItsRowWithAnEmptyTranslation)
+{
+    const QString language = gDB().Execute("SELECT MIN(LANG_ID) FROM LANG_TEXT_TO_LANG WHERE LANG_ID <> 1").Text(0);
+    ASSERT_FALSE(language.isEmpty());
+    gDB().Execute("DELETE FROM LANG_TEXT_TO_LANG WHERE LANG_ID = " + language + " AND LANG_TEXT_ID = 2");
+    gApp().SetLang(language);
+    clsRTFLang list;
+    list.Build();
+    const std::vector<Row> rows = Rows(BuiltDocument());
+    const int total = gDB().Execute("SELECT COUNT(*) FROM LANG_TEXT").Text(0).toInt();
+    ASSERT_EQ(static_cast<int>(rows.size()), total + 1);
+    const auto second = std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.cells.value(0) == "2"; });
+    ASSERT_NE(second, rows.end());
+    EXPECT_FALSE(second->cells.value(2).isEmpty());
+    EXPECT_EQ(second->cells.value(3), "");
+}

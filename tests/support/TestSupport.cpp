@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "platform/FileHelper.h"
@@ -105,7 +106,7 @@ QStringList& OpenedTargets()
     return targets;
 }
 
-// Before each test: a new scripted runner, an empty settings store and no opened targets.
+// Before each test: a new scripted runner, a settings store of its own and no opened targets.
 class FreshEnvironment : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override
@@ -115,6 +116,10 @@ public:
         SetUiRunner(std::move(ui));
         mStore = std::make_unique<QTemporaryDir>();
         ResetRegistry(mStore->filePath(QStringLiteral("registry.json")), mStore->filePath(QStringLiteral("machine.json")));
+        // A user who has been offered the feature tour and the forums: a test that opens the main
+        // window meets no offer unless it clears these.
+        gRegistry().SaveValue(kSettingsKey, QStringLiteral("ShownFeatureTour"), QStringLiteral("1"));
+        gRegistry().SaveValue(kAvuKey, QStringLiteral("ShownForums"), QStringLiteral("1"));
         OpenedTargets().clear();
         FileHelper::SetOpener([](const QString& target) {
             OpenedTargets().append(target);

@@ -1,0 +1,41 @@
+#include "app/modWindowParts.h"
+
+#include "core/modGeneral.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace modWindowParts {
+
+QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& twips, double points, const QColor& color)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QRect place = modGeneral::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    if (twips.width() > 0) {
+        label->setWordWrap(true);
+        label->setGeometry(place);
+    } else {
+        label->move(place.topLeft());
+        label->adjustSize();
+    }
+    return label;
+}
+
+QFrame* ButtonBand(QWidget* parent, const QRect& twips)
+{
+    auto* band = new QFrame(parent);
+    band->setObjectName(QStringLiteral("shpButtons"));
+    band->setStyleSheet(QStringLiteral("#shpButtons { background: rgb(244, 244, 244); border: 1px solid rgb(223, 223, 223); }"));
+    band->setGeometry(modGeneral::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    band->lower();
+    return band;
+}
+
+} // namespace modWindowParts
