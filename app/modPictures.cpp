@@ -345,6 +345,9 @@ QPixmap ForumBanner(const QSize& size)
     QFont title(QStringLiteral("Arial"));
     title.setPixelSize(qMax(10, h * 30 / 100));
     title.setBold(true);
+    while (title.pixelSize() > 8
+           && QFontMetrics(title).horizontalAdvance(QStringLiteral("Oru Software")) > size.width() - h - 8)
+        title.setPixelSize(title.pixelSize() - 1);
     p.setFont(title);
     p.setPen(kGreenDark);
     p.drawText(QRect(h + 4, 0, size.width() - h - 4, h * 55 / 100), Qt::AlignLeft | Qt::AlignBottom,

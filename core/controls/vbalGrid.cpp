@@ -128,7 +128,10 @@ vbalGrid::vbalGrid(QWidget* parent)
     mView->setItemDelegate(new GridLineDelegate(mView));
     mView->setColumnCount(0);
     mView->header()->setSectionsMovable(false);
-    mView->header()->setStretchLastSection(true);
+    // The last column is stretched here, not by the header: a visible header that stretches
+    // its own last section hands a column that was last before more were added its earlier
+    // size back at its next layout, over the width the program set.
+    mView->header()->setStretchLastSection(false);
     mView->header()->setSectionsClickable(true);
     mView->header()->setSortIndicatorShown(false);
     mView->installEventFilter(this);
@@ -141,6 +144,7 @@ vbalGrid::vbalGrid(QWidget* parent)
             return;
         mColumns[static_cast<size_t>(section)].width = width;
         emit ColumnWidthChanged(section + 1, width);
+        FitLastColumn();
     });
 }
 
@@ -173,7 +177,30 @@ void vbalGrid::SetGridLines(bool on)
 
 void vbalGrid::SetStretchLastColumn(bool on)
 {
-    mView->header()->setStretchLastSection(on);
+    mStretchLast = on;
+    FitLastColumn();
+}
+
+void vbalGrid::FitLastColumn()
+{
+    if (!mStretchLast)
+        return;
+    int last = -1;
+    for (int i = 0; i < Columns(); ++i) {
+        if (!mView->isColumnHidden(i))
+            last = i;
+    }
+    if (last < 0)
+        return;
+    int others = 0;
+    for (int i = 0; i < last; ++i) {
+        if (!mView->isColumnHidden(i))
+            others += mView->columnWidth(i);
+    }
+    const bool setting = mSettingWidths;
+    mSettingWidths = true;
+    mView->setColumnWidth(last, std::max(mColumns[static_cast<size_t>(last)].width, mView->viewport()->width() - others));
+    mSettingWidths = setting;
 }
 
 void vbalGrid::SetHeaderButtons(bool clickable)
@@ -246,6 +273,7 @@ void vbalGrid::ApplyColumnVisibility()
 {
     for (int i = 0; i < Columns(); ++i)
         mView->setColumnHidden(i, !mColumns[static_cast<size_t>(i)].visible || mGroupColumn == i + 1);
+    FitLastColumn();
 }
 
 int vbalGrid::ColumnIndex(const QString& key) const
@@ -288,6 +316,7 @@ void vbalGrid::SetColumnWidth(GridColumn column, int width)
     mSettingWidths = true;
     mView->setColumnWidth(c - 1, width);
     mSettingWidths = false;
+    FitLastColumn();
 }
 
 bool vbalGrid::ColumnVisible(GridColumn column) const { return mColumns[static_cast<size_t>(Col(column) - 1)].visible; }
@@ -679,7 +708,9 @@ bool vbalGrid::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         emit KeyDown(VbKeys::KeyCode(key->key()), VbKeys::ShiftState(key->modifiers()));
     } else if (watched == mView->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::Resize) {
+            FitLastColumn();
+        } else if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = mView->viewport()->mapTo(this, mouse->position().toPoint());
             emit MouseDown(VbKeys::Button(mouse->button()), VbKeys::ShiftState(mouse->modifiers()),

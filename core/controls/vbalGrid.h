@@ -181,6 +181,8 @@ private:
     int Col(const GridColumn& column) const;
     QTreeWidgetItem* Item(int row) const;
     void ApplyHeader();
+    // Widens the last visible column to the grid's right edge when the grid stretches it.
+    void FitLastColumn();
     void ApplyColumnVisibility();
     void ApplyIcon(QTreeWidgetItem* item, int column) const;
     void ApplyGroupLook(QTreeWidgetItem* item) const;
@@ -199,4 +201,5 @@ private:
     long mGroupRowBackColor;
     bool mRedraw = true;
     bool mSettingWidths = false;
+    bool mStretchLast = true;
 };

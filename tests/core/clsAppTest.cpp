@@ -54,6 +54,9 @@ TEST(clsApp, FoldersAndVersion)
 
 TEST(clsApp, SettingsReadTheirDefaultsAndWriteWhatTheyAreGiven)
 {
+    // A first start: nothing stored yet.
+    QTemporaryDir empty;
+    ResetRegistry(empty.filePath("registry.json"), empty.filePath("machine.json"));
     EXPECT_EQ(gApp().Lang(), "1");
     EXPECT_EQ(gApp().Delimiter(), ",");
     EXPECT_EQ(gApp().ReturnAddressTop(), "");

@@ -232,3 +232,25 @@ TEST(AvuImages, FortyThreeIconsEachAtItsIndex)
     }
     EXPECT_NE(images.Picture(AvuIcon::LabelSheet).toImage(), images.Picture(AvuIcon::Envelope).toImage());
 }
+
+TEST(GridColumnWidths, ColumnsAddedToAShownGridKeepTheirWidthsAndTheLastFillsTheRest)
+{
+    QWidget window;
+    window.resize(400, 200);
+    vbalGrid grid(&window);
+    grid.setGeometry(0, 0, 400, 200);
+    window.show();
+    grid.SetStretchLastColumn(true);
+    grid.Clear(true);
+    grid.AddColumn("A", "a", 35);
+    grid.AddColumn("B", "b", 120);
+    grid.AddColumn("C", "c", 50);
+    grid.ApplyColumns();
+    EXPECT_EQ(grid.ColumnWidth(1), 35);
+    EXPECT_EQ(grid.ColumnWidth(2), 120);
+    const int room = grid.Viewport()->width() - 35 - 120;
+    EXPECT_EQ(grid.ColumnWidth(3), std::max(50, room));
+
+    grid.SetColumnWidth(2, 60);
+    EXPECT_EQ(grid.ColumnWidth(3), std::max(50, grid.Viewport()->width() - 95));
+}
