@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+#include <tuple>
 
 namespace {
 // The window's measures, in pixels at 15 twips per pixel.
@@ -184,6 +186,15 @@ void frmMyLists::showEvent(QShowEvent* event)
     gxStrings();
     LoadLists();
     EnableLinks();
+    // A grid first laid out while its window appears spreads its columns anew: give them back
+    // their widths once the window stands.
+    QTimer::singleShot(0, this, [this] {
+        for (const auto& [grid, key, width] : {std::tuple{gridMyLists, "ICO", 20}, std::tuple{gridMyLists, "MY_LIST_TX", 180},
+                                               std::tuple{gridItems, "ICO", 20}, std::tuple{gridItems, "LINE1", 250}}) {
+            if (grid->ColumnIndex(key) > 0)
+                grid->SetColumnWidth(key, width);
+        }
+    });
 }
 
 void frmMyLists::done(int result)
