@@ -95,7 +95,21 @@ TEST_F(MyListsWindows, TheWizardImportsTheTickedRowsOfASemicolonFileIntoTheList)
     EXPECT_FALSE(wizard->cmdNext->isEnabled());
     EXPECT_FALSE(wizard->cmdBack->isEnabled());
 
-    // The delimiter is set in its dialog before the file is chosen.
+    // The delimiter dialog: an empty box cannot be saved, and Esc keeps the old delimiter.
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* delimiter = static_cast<frmImportCSVDelimiter*>(dialog);
+        delimiter->show();
+        QTest::keyClick(delimiter->txt(), Qt::Key_Backspace);
+        EXPECT_FALSE(delimiter->cmdSave()->isEnabled());
+        QTest::keyClick(delimiter->txt(), Qt::Key_Escape);
+        EXPECT_FALSE(delimiter->isVisible());
+        return delimiter->result();
+    });
+    ClickLink(wizard->linkDelimiter);
+    EXPECT_EQ(gApp().Delimiter(), ",");
+    EXPECT_EQ(wizard->linkDelimiter->Caption(), "CSV Delimiter = ,");
+
+    // It is set there before the file is chosen.
     Ui().dialogs.push_back([](QDialog* dialog) {
         auto* delimiter = static_cast<frmImportCSVDelimiter*>(dialog);
         delimiter->show();
