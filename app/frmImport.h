@@ -5,7 +5,6 @@
 #include "sources/clsImportFile.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <memory>
 
 class PopupMenu;
