@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/clsMyListActions.h"
 #include "app/clsSourcePanes.h"
 #include "app/frmFeatureTour.h"
 #include "app/frmForums.h"
@@ -258,6 +259,8 @@ frmMain::frmMain(QWidget* parent)
     connect(linkProduct, &usrHyperlink::Click, this, &frmMain::linkProduct_Click);
 
     sourcePanes = new clsSourcePanes(this);
+    myListActions = new clsMyListActions(this);
+    connect(linkManage, &usrHyperlink::Click, this, [this] { Guard([&] { linkManage_Click(); }); });
 
     // Load: each step on its own, so that one that fails does not keep the window from opening.
     IgnoringErrors([&] { modGeneral::SetHandCursor(imgQuenbrook); });
@@ -346,6 +349,26 @@ void frmMain::gxStrings()
         node->setText(0, gLangText().GetText(164));
     usrLabelDesign1->gxStrings();
     usrEnvelopeDesign1->gxStrings();
+}
+
+bool frmMain::IsMyListSelected() const
+{
+    return myListActions->IsMyListSelected();
+}
+
+void frmMain::linkManage_Click()
+{
+    myListActions->Manage();
+}
+
+void frmMain::mPopMenuTree_Click(int item)
+{
+    myListActions->TreeMenuClick(item);
+}
+
+void frmMain::DeleteSelectedMyList()
+{
+    myListActions->DeleteSelectedMyList();
 }
 
 void frmMain::linkProduct_Click()

@@ -12,6 +12,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
+class clsMyListActions;
 class clsSourcePanes;
 class frmForums;
 class frmProducts;
@@ -27,6 +28,13 @@ public:
 
     // Re-applies the interface texts after a change of language, the design surfaces' too.
     void gxStrings();
+
+    // My Lists in the tree: whether a list node is selected; the Manage link (and a double-click
+    // on a list node); the list node's menu (1 rename, 2 delete); the delete of the selected list.
+    bool IsMyListSelected() const;
+    void linkManage_Click();
+    void mPopMenuTree_Click(int item);
+    void DeleteSelectedMyList();
 
     QWidget* picAddressLists;
     QLabel* lblAddressLists;
@@ -77,6 +85,8 @@ public:
     QPointer<frmForums> mfrmForums;
     // The source tree, names list, Edit Lines panel and Preview, driven from their models.
     clsSourcePanes* sourcePanes = nullptr;
+    // The My Lists actions of the tree and the names list.
+    clsMyListActions* myListActions = nullptr;
 
 signals:
     // The user accepted the forum invitation.

@@ -3,6 +3,8 @@
 // bottom text), each of several lines joined by CR LF.
 #include "core/clsRecord.h"
 
+#include <vector>
+
 class clsMY_LIST_ITEM : public clsRecord<clsMY_LIST_ITEM> {
 public:
     QString MY_LIST_ITEM_ID;
@@ -29,4 +31,15 @@ public:
 
     // A text in its one-line form.
     static QString OneLine(const QString& text);
+    // A text with every line break (CR LF, CR or LF) as CR LF, the entry's own form.
+    static QString WithCrLf(const QString& text);
+
+    // The texts of one new entry: Line 1 and Lines 2+.
+    struct Lines {
+        QString line1;
+        QString line2;
+    };
+    // Adds one entry per item to the list in one transaction: all of them, or after an error none
+    // of them. The error is not shown: it reaches the caller, which says once what happened.
+    static void AddEntries(const QString& rsMY_LIST_ID, const std::vector<Lines>& entries);
 };

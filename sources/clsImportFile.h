@@ -1,0 +1,34 @@
+#pragma once
+// A CSV file as the import wizard reads it: the field names of its header line and its records,
+// split at the chosen delimiter with quotes honoured, every value kept as the text it is.
+#include "sources/clsPARSE_CSV.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class clsImportFile {
+public:
+    // The most records one import reads.
+    static constexpr int kMaxRows = 10000;
+    // The longest Line 1 an imported entry keeps.
+    static constexpr int kMaxLine1 = 255;
+
+    // The header line's fields, in order, blanks kept.
+    QStringList fields;
+    // The records after the header line, at most kMaxRows of them.
+    std::vector<QStringList> rows;
+    // True when the file held more records than were read.
+    bool truncated = false;
+
+    // Reads the file (UTF-8 with or without a byte-order mark, else Windows-1252). Raises QbError
+    // with a message for the user when the file cannot be read, is not text or holds no header.
+    void Read(const QString& path, const QString& delimiter);
+
+    // A record by its fields' names; a record shorter than the header gets empty values and one
+    // longer keeps only the header's fields.
+    ImportRecord Record(const QStringList& row) const;
+
+    // Line 1 cut to kMaxLine1 characters, never between the two halves of a character.
+    static QString CutLine1(const QString& text);
+};

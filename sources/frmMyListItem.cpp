@@ -1,0 +1,194 @@
+#include "sources/frmMyListItem.h"
+
+#include "core/clsDICT.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/usrDropdown.h"
+#include "core/modGeneral.h"
+#include "platform/UiRunner.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+// The window's measures, in pixels at 15 twips per pixel.
+constexpr QSize kClientSize(360, 296);   // 5400 x 4440
+constexpr int kLeft = 15;
+constexpr int kWidth = 330;              // 4950
+constexpr QRect kButtonStrip(0, 252, 360, 44);
+constexpr int kButtonTop = 262;
+constexpr QSize kButtonSize(83, 25);
+
+// The boxes show line breaks as the control does; the entry keeps them as CR LF.
+QString OnScreen(const QString& stored)
+{
+    QString text = stored;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+} // namespace
+
+frmMyListItem::frmMyListItem(QWidget* parent)
+    : QDialog(parent), mListLabel(new QLabel(this)), mList(new usrDropdown(this))
+{
+    setObjectName(QStringLiteral("frmMyListItem"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, Qt::white);
+    setPalette(back);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    mListLabel->setGeometry(kLeft, 12, kWidth, 16);
+    mList->setGeometry(kLeft, 30, kWidth, 22);
+    const int tops[2] = {62, 148};
+    const int heights[2] = {62, 78}; // 930 and 1170
+    for (int i = 0; i < 2; ++i) {
+        mLineLabel[i] = new QLabel(this);
+        mLineLabel[i]->setGeometry(kLeft, tops[i], kWidth, 16);
+        mLine[i] = new QPlainTextEdit(this);
+        mLine[i]->setGeometry(kLeft, tops[i] + 18, kWidth, heights[i]);
+        mLine[i]->setTabChangesFocus(true);
+        mLine[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(mLine[i], &QPlainTextEdit::textChanged, this, &frmMyListItem::CheckDirty);
+    }
+    connect(mList, &usrDropdown::Click, this, &frmMyListItem::CheckDirty);
+
+    auto* strip = new QWidget(this);
+    strip->setGeometry(kButtonStrip);
+    strip->setAutoFillBackground(true);
+    QPalette grey = strip->palette();
+    grey.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xF4));
+    strip->setPalette(grey);
+    strip->lower();
+    for (int i = 0; i < 3; ++i) {
+        mCmd[i] = new QPushButton(this);
+        mCmd[i]->setAutoDefault(false);
+    }
+    connect(mCmd[0], &QPushButton::clicked, this, &frmMyListItem::SaveAndNew);
+    connect(mCmd[1], &QPushButton::clicked, this, &frmMyListItem::SaveAndClose);
+    connect(mCmd[2], &QPushButton::clicked, this, &frmMyListItem::reject);
+}
+
+frmMyListItem::~frmMyListItem() = default;
+
+void frmMyListItem::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!mLoaded) {
+        mLoaded = true;
+        modGeneral::CenterOnScreen(this);
+        Load();
+    }
+    mLine[0]->setFocus();
+}
+
+void frmMyListItem::Load()
+{
+    mListLabel->setText(gLangText().GetText(143));
+    mLineLabel[0]->setText(gLangText().GetText(41));
+    mLineLabel[1]->setText(gLangText().GetText(42));
+    // The buttons stand at the right end of their strip, each wide enough for its caption.
+    int right = kClientSize.width() - kLeft;
+    for (int i = 2; i >= 0; --i) {
+        mCmd[i]->setText(gLangText().GetText(2 + i));
+        const int w = std::max(kButtonSize.width(), mCmd[i]->sizeHint().width());
+        mCmd[i]->setGeometry(right - w, kButtonTop, w, kButtonSize.height());
+        right -= w + 6;
+    }
+
+    mList->SetEditIsVisible(true);
+    mList->PopulateByDICT(MY_LIST_DICT, false);
+    mList->SetCode(MY_LIST_ID);
+    if (!Adding) {
+        mRecord.OpenRecord(MY_LIST_ITEM_ID);
+        mLine[0]->setPlainText(OnScreen(mRecord.MY_LIST_ITEM_LINE1));
+        mLine[1]->setPlainText(OnScreen(mRecord.MY_LIST_ITEM_LINE2));
+    }
+    SetCaption();
+    CheckDirty();
+}
+
+void frmMyListItem::SetCaption()
+{
+    setWindowTitle(gLangText().GetText(Adding ? 5 : 6) + QLatin1Char(' ') + gLangText().GetText(147));
+}
+
+// The stored entry and the boxes are compared in the entry's own form, so an entry opened and
+// closed unchanged asks nothing.
+void frmMyListItem::CheckDirty()
+{
+    const QString line1 = mLine[0]->toPlainText();
+    const bool changed = mRecord.MY_LIST_ID != mList->Code()
+                         || mRecord.MY_LIST_ITEM_LINE1 != clsMY_LIST_ITEM::WithCrLf(line1)
+                         || mRecord.MY_LIST_ITEM_LINE2 != clsMY_LIST_ITEM::WithCrLf(mLine[1]->toPlainText());
+    const bool valid = !mList->Code().isEmpty() && !modGeneral::TrimBlanks(line1).isEmpty();
+    mDirty = changed && valid;
+    mCmd[0]->setEnabled(mDirty);
+    mCmd[1]->setEnabled(mDirty);
+}
+
+bool frmMyListItem::SaveEntry()
+{
+    mRecord.MY_LIST_ITEM_LINE1 = clsMY_LIST_ITEM::WithCrLf(modGeneral::TrimCrLf(mLine[0]->toPlainText()));
+    mRecord.MY_LIST_ITEM_LINE2 = clsMY_LIST_ITEM::WithCrLf(modGeneral::TrimCrLf(mLine[1]->toPlainText()));
+    mRecord.MY_LIST_ID = mList->Code();
+    if (!mRecord.Save(Adding))
+        return false;
+    if (Adding)
+        emit Added(mRecord);
+    else
+        emit Updated(mRecord);
+    return true;
+}
+
+void frmMyListItem::SaveAndNew()
+{
+    if (!SaveEntry())
+        return;
+    mRecord = clsMY_LIST_ITEM();
+    Adding = true;
+    mLine[0]->clear();
+    mLine[0]->setFocus();
+    mLine[1]->clear();
+    SetCaption();
+    CheckDirty();
+}
+
+void frmMyListItem::SaveAndClose()
+{
+    if (!SaveEntry())
+        return;
+    mDirty = false;
+    accept();
+}
+
+void frmMyListItem::reject()
+{
+    if (mDirty) {
+        switch (modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question)) {
+        case vb::Yes:
+            if (!SaveEntry())
+                return;
+            mDirty = false;
+            break;
+        case vb::No:
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+void frmMyListItem::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        modGeneral::ShowHelpTopic(11);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,487 @@
+// The user's own lists, driven as a user drives them: the import wizard from a CSV file into a
+// list, the list manager's deletes, the entry window's unsaved-changes rule, and the main window's
+// menus that add names to a list and rename or delete one.
+#include "app/clsMyListActions.h"
+#include "app/clsSourcePanes.h"
+#include "app/frmImport.h"
+#include "app/frmMain.h"
+#include "app/frmMyLists.h"
+#include "core/clsApp.h"
+#include "core/clsDB.h"
+#include "core/controls/modListView.h"
+#include "core/controls/usrDropdown.h"
+#include "core/controls/usrHyperlink.h"
+#include "core/controls/vbalGrid.h"
+#include "core/frmCategory.h"
+#include "sources/clsIMPORT_FIELD.h"
+#include "surfaces/PopupMenu.h"
+#include "sources/clsMY_LIST_ITEM.h"
+#include "sources/frmImportCSVDelimiter.h"
+#include "sources/frmMyListItem.h"
+#include "tests/app/AppFixtures.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class MyListsWindows : public MainWindowModel {
+protected:
+    void SetUp() override
+    {
+        MainWindowModel::SetUp();
+        gTwipsPerPixelX = gTwipsPerPixelY = 15;
+        gLangText().LoadLanguage(QStringLiteral("1"));
+        gApp().SetDelimiter(",");
+    }
+
+    static void ClickLink(usrHyperlink* link) { QTest::mouseClick(link->CaptionLabel(), Qt::LeftButton); }
+    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void ClickRow(vbalGrid* grid, int row)
+    {
+        QTest::mouseClick(grid->Viewport(), Qt::LeftButton, {}, grid->RowRect(row).center());
+    }
+
+    static QStringList Entries(const QString& list)
+    {
+        QStringList lines;
+        for (const clsMY_LIST_ITEM& entry : clsMY_LIST_ITEM().OpenRecords(list))
+            lines << entry.MY_LIST_ITEM_LINE1 + " / " + entry.MY_LIST_ITEM_LINE2;
+        return lines;
+    }
+    static QStringList Column(const vbalGrid& grid, int column)
+    {
+        QStringList texts;
+        for (int row = 1; row <= grid.Rows(); ++row)
+            texts << grid.CellText(row, column);
+        return texts;
+    }
+    static QString Shown(int index) { return Ui().shown.at(static_cast<size_t>(index)).prompt; }
+
+    // The wizard opened on a list with a file chosen: it stands on the templates.
+    static std::unique_ptr<frmImport> WizardWithFile(const QString& list, const QString& path)
+    {
+        auto wizard = std::make_unique<frmImport>();
+        wizard->MY_LIST_ID = list;
+        wizard->show();
+        Ui().fileNames.push_back(path);
+        ClickLink(wizard->linkCSV);
+        return wizard;
+    }
+
+    QTemporaryDir mDir;
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(mDir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+};
+
+TEST_F(MyListsWindows, TheWizardImportsTheTickedRowsOfASemicolonFileIntoTheList)
+{
+    auto wizard = std::make_unique<frmImport>();
+    wizard->MY_LIST_ID = "7";
+    wizard->show();
+    EXPECT_EQ(wizard->Step(), 0);
+    EXPECT_EQ(wizard->lblHeader->text(), "Import...1 of 3");
+    EXPECT_FALSE(wizard->cmdNext->isEnabled());
+    EXPECT_FALSE(wizard->cmdBack->isEnabled());
+
+    // The delimiter dialog: an empty box cannot be saved, and Esc keeps the old delimiter.
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* delimiter = static_cast<frmImportCSVDelimiter*>(dialog);
+        delimiter->show();
+        QTest::keyClick(delimiter->txt(), Qt::Key_Backspace);
+        EXPECT_FALSE(delimiter->cmdSave()->isEnabled());
+        QTest::keyClick(delimiter->txt(), Qt::Key_Escape);
+        EXPECT_FALSE(delimiter->isVisible());
+        return delimiter->result();
+    });
+    ClickLink(wizard->linkDelimiter);
+    EXPECT_EQ(gApp().Delimiter(), ",");
+    EXPECT_EQ(wizard->linkDelimiter->Caption(), "CSV Delimiter = ,");
+
+    // It is set there before the file is chosen.
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* delimiter = static_cast<frmImportCSVDelimiter*>(dialog);
+        delimiter->show();
+        EXPECT_EQ(delimiter->txt()->text(), ",");
+        QTest::keyClicks(delimiter->txt(), ";");
+        QTest::keyClick(delimiter->txt(), Qt::Key_Return);
+        return delimiter->result();
+    });
+    ClickLink(wizard->linkDelimiter);
+    EXPECT_EQ(gApp().Delimiter(), ";");
+    EXPECT_EQ(wizard->linkDelimiter->Caption(), "CSV Delimiter = ;");
+
+    // A file name with blanks is taken as it is.
+    QFile::copy(FixturePath("import/semicolon.csv"), mDir.filePath("my guests.csv"));
+    Ui().fileNames.push_back(mDir.filePath("my guests.csv"));
+    ClickLink(wizard->linkCSV);
+    ASSERT_EQ(wizard->Step(), 1);
+    EXPECT_EQ(wizard->txtPath->text(), mDir.filePath("my guests.csv"));
+    QStringList fields;
+    for (const clsIMPORT_FIELD& field : clsIMPORT_FIELD().OpenRecords())
+        fields << field.IMPORT_FIELD_ID + "=" + field.IMPORT_FIELD_NM;
+    EXPECT_EQ(fields, QStringList({"1=First", "2=Last", "3=Zip"}));
+    EXPECT_FALSE(wizard->cmdNext->isEnabled());
+
+    Ui().menuPicks.push_back("First");
+    ClickLink(wizard->linkInsert[0]);
+    QTest::keyClicks(wizard->txtLine1, " ");
+    Ui().menuPicks.push_back("Last");
+    ClickLink(wizard->linkInsert[0]);
+    EXPECT_EQ(wizard->txtLine1->text(), "<First> <Last>");
+    wizard->txtLines2->setPlainText("<Zip>\nUSA");
+    ASSERT_TRUE(wizard->cmdNext->isEnabled());
+
+    Click(wizard->cmdNext);
+    ASSERT_EQ(wizard->Step(), 2);
+    EXPECT_EQ(wizard->lvwItems->topLevelItemCount(), 2);
+    EXPECT_EQ(wizard->lblCount->text(), "0 of 2");
+    EXPECT_FALSE(wizard->cmdNext->isEnabled());
+    EXPECT_EQ(wizard->cmdNext->text(), "Import");
+
+    // Back and Next read the rows anew: no doubles, no ticks left.
+    wizard->lvwItems->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Click(wizard->cmdBack);
+    EXPECT_EQ(wizard->Step(), 1);
+    Click(wizard->cmdNext);
+    EXPECT_EQ(wizard->lvwItems->topLevelItemCount(), 2);
+    EXPECT_EQ(wizard->lblCount->text(), "0 of 2");
+
+    wizard->lvwItems->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(wizard->lblCount->text(), "1 of 2");
+    EXPECT_FALSE(wizard->lvwItems->topLevelItem(0)->icon(0).isNull());
+    ClickLink(wizard->linkSelect[0]);
+    EXPECT_EQ(wizard->lblCount->text(), "2 of 2");
+    ASSERT_TRUE(wizard->cmdNext->isEnabled());
+
+    QSignalSpy completed(wizard.get(), &frmImport::ImportCompleted);
+    Click(wizard->cmdNext);
+    ASSERT_EQ(completed.count(), 1);
+    EXPECT_EQ(completed.at(0).at(0).toString(), "7");
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(Entries("7"), QStringList({"Ann Lee / 02134\r\nUSA", "Boss / 9 Office Park", "Cy \"the kid\" Day / \r\nUSA"}));
+    EXPECT_TRUE(Ui().shown.empty());
+}
+
+TEST_F(MyListsWindows, AFailedImportSavesNothingSaysSoOnceAndStaysOnItsStep)
+{
+    auto wizard = WizardWithFile("12", FixturePath("import/comma.csv"));
+    QTest::keyClicks(wizard->txtLine1, "<First>");
+    Click(wizard->cmdNext);
+    ClickLink(wizard->linkSelect[0]);
+    ASSERT_TRUE(wizard->cmdNext->isEnabled());
+
+    // The list goes away while the wizard waits.
+    gDB().Execute("DELETE FROM MY_LIST_DICT WHERE MY_LIST_ID = 12");
+    QSignalSpy completed(wizard.get(), &frmImport::ImportCompleted);
+    Click(wizard->cmdNext);
+    EXPECT_EQ(completed.count(), 0);
+    EXPECT_EQ(wizard->Step(), 2);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Shown(0).startsWith("Nothing was imported")) << Shown(0).toStdString();
+    EXPECT_EQ(clsMY_LIST_ITEM().Total("12"), 0);
+}
+
+TEST_F(MyListsWindows, TheWizardRefusesFilesItCannotUseAndSaysWhenItReadOnlyTheFirstRows)
+{
+    auto wizard = std::make_unique<frmImport>();
+    wizard->show();
+    const QString empty = WriteFile("empty.csv", QByteArray());
+    Ui().fileNames.push_back(empty);
+    ClickLink(wizard->linkCSV);
+    EXPECT_EQ(wizard->Step(), 0);
+    EXPECT_TRUE(wizard->txtPath->text().isEmpty());
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Shown(0).contains(empty));
+
+    // Cancelling the chooser changes nothing and says nothing.
+    Ui().fileNames.push_back(QString());
+    ClickLink(wizard->linkCSV);
+    EXPECT_EQ(wizard->Step(), 0);
+    EXPECT_EQ(Ui().shown.size(), 1u);
+
+    QByteArray rows = "Name\n";
+    for (int i = 1; i <= 10001; ++i)
+        rows += "Guest " + QByteArray::number(i) + "\n";
+    Ui().fileNames.push_back(WriteFile("guests.csv", rows));
+    ClickLink(wizard->linkCSV);
+    QTest::keyClicks(wizard->txtLine1, "<Name>");
+    Click(wizard->cmdNext);
+    EXPECT_EQ(wizard->lvwItems->topLevelItemCount(), 10000);
+    ASSERT_EQ(Ui().shown.size(), 2u);
+    EXPECT_EQ(Shown(1), "Only the first 10,000 rows were read.");
+}
+
+TEST_F(MyListsWindows, TheManagerOpensOnTheOpenersListAndDeletesEntriesAsTheUserExpects)
+{
+    gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ID) VALUES "
+                  "(5, 'Dan', 4), (6, 'Eve', 4)");
+    frmMyLists manager;
+    manager.MY_LIST_ID = "4";
+    manager.show();
+    EXPECT_EQ(Column(*manager.gridMyLists, 2), QStringList({"Choir", "family", "Work"}));
+    EXPECT_EQ(Column(*manager.gridMyLists, 3), QStringList({"0", "5", "1"}));
+    EXPECT_EQ(manager.msfMY_LIST_ID(), "4");
+    EXPECT_EQ(Column(*manager.gridItems, 2), QStringList({"   ", "Aunt May", "Dan", "Eve", "The Carters, and their dog"}));
+    EXPECT_FALSE(manager.linkItem[1]->Enabled());
+
+    // One entry in the middle: the entry that moves up takes its place.
+    ClickRow(manager.gridItems, 3);
+    Ui().answers.push_back(vb::Yes);
+    ClickLink(manager.linkItem[2]);
+    EXPECT_EQ(Shown(0), "Delete 'Dan'?");
+    EXPECT_EQ(manager.gridItems->CellText(manager.gridItems->SelectedRow(), 2), "Eve");
+    // The last entry: the new last one is selected.
+    ClickRow(manager.gridItems, 4);
+    Ui().answers.push_back(vb::Yes);
+    ClickLink(manager.linkItem[2]);
+    EXPECT_EQ(manager.gridItems->CellText(manager.gridItems->SelectedRow(), 2), "Eve");
+    // No keeps everything.
+    Ui().answers.push_back(vb::No);
+    ClickLink(manager.linkItem[2]);
+    EXPECT_EQ(manager.gridItems->Rows(), 3);
+    // Several at once: one question, and the count follows.
+    ClickLink(manager.linkSelect);
+    Ui().answers.push_back(vb::Yes);
+    ClickLink(manager.linkItem[2]);
+    EXPECT_EQ(Shown(3), "Delete the selected entries?");
+    EXPECT_EQ(manager.gridItems->Rows(), 0);
+    EXPECT_EQ(manager.gridMyLists->CellText(manager.gridMyLists->SelectedRow(), 3), "0");
+    EXPECT_FALSE(manager.linkItem[2]->Enabled());
+    EXPECT_EQ(clsMY_LIST_ITEM().Total("4"), 0);
+}
+
+TEST_F(MyListsWindows, ADeletedListTakesItsEntriesAndANewListStartsEmpty)
+{
+    // The newest list goes; the next list added takes its id.
+    gDB().Execute("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES (13, 'Tenors')");
+    gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ID) VALUES (9, 'Tom', 13)");
+    frmMyLists manager;
+    manager.MY_LIST_ID = "13";
+    manager.show();
+    EXPECT_EQ(Column(*manager.gridItems, 2), QStringList({"Tom"}));
+    Ui().answers.push_back(vb::Yes);
+    ClickLink(manager.linkMyList[2]);
+    EXPECT_EQ(Column(*manager.gridMyLists, 2), QStringList({"Choir", "family", "Work"}));
+    EXPECT_EQ(manager.gridItems->Rows(), 0);
+    EXPECT_FALSE(manager.linkItem[0]->Enabled());
+    EXPECT_EQ(gDB().Execute("SELECT COUNT(*) FROM MY_LIST_ITEM WHERE MY_LIST_ID = 13").Text(0), "0");
+
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* entry = static_cast<frmCategory*>(dialog);
+        entry->show();
+        QTest::keyClicks(entry->txt(), "Band");
+        Click(entry->cmd(1));
+        return entry->result();
+    });
+    ClickLink(manager.linkMyList[0]);
+    ASSERT_EQ(manager.gridMyLists->Rows(), 4);
+    EXPECT_EQ(manager.gridMyLists->RowItemData(4), 13);
+    ClickRow(manager.gridMyLists, 4);
+    EXPECT_EQ(manager.msfMY_LIST_ID(), "13");
+    EXPECT_EQ(manager.gridItems->Rows(), 0);
+    EXPECT_EQ(manager.gridMyLists->CellText(4, 3), "0");
+}
+
+TEST_F(MyListsWindows, TheEntryWindowOffersSaveOnlyForAChangeItCanStore)
+{
+    const struct {
+        const char* name;
+        bool adding;
+        const char* line1;  // typed over Line 1; null leaves the box as loaded
+        bool saveEnabled;
+    } cases[] = {
+        {"adding, one letter", true, "x", true},
+        {"adding, blanks only", true, "   ", false},
+        {"adding, line breaks only", true, "\n\n", true},
+        {"editing, nothing changed", false, nullptr, false},
+        {"editing, Line 1 changed", false, "Aunt June", true},
+        {"editing, Line 1 emptied", false, "", false},
+    };
+    for (const auto& c : cases) {
+        frmMyListItem window;
+        window.Adding = c.adding;
+        window.MY_LIST_ID = "4";
+        window.MY_LIST_ITEM_ID = "1";
+        window.show();
+        if (c.line1 != nullptr)
+            window.txtLine(0)->setPlainText(c.line1);
+        EXPECT_EQ(window.cmd(1)->isEnabled(), c.saveEnabled) << c.name;
+        EXPECT_EQ(window.cmd(0)->isEnabled(), c.saveEnabled) << c.name;
+        // Closing a window without a change it could store asks nothing.
+        if (!c.saveEnabled) {
+            window.reject();
+            EXPECT_TRUE(Ui().shown.empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(MyListsWindows, TheEntryWindowShowsLineBreaksAsTheBoxDoesAndStoresThemAsCrLf)
+{
+    frmMyListItem window;
+    window.MY_LIST_ID = "4";
+    window.MY_LIST_ITEM_ID = "1";
+    window.show();
+    EXPECT_EQ(window.txtLine(1)->toPlainText(), "1 Rose Lane\nOldtown");
+    QSignalSpy updated(&window, &frmMyListItem::Updated);
+    window.txtLine(1)->setPlainText("  2 Rose Lane\nNewtown\n\n");
+    // An unsaved change is offered for saving on close.
+    Ui().answers.push_back(vb::Yes);
+    window.reject();
+    EXPECT_EQ(Shown(0), "Do you want to save your changes?");
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(Entries("4").at(1), "Aunt May / 2 Rose Lane\r\nNewtown");
+
+    // Save and New adds the next entry to the same list.
+    frmMyListItem adding;
+    adding.Adding = true;
+    adding.MY_LIST_ID = "7";
+    adding.show();
+    QSignalSpy added(&adding, &frmMyListItem::Added);
+    adding.txtLine(0)->setPlainText("Clerk");
+    Click(adding.cmd(0));
+    EXPECT_TRUE(adding.txtLine(0)->toPlainText().isEmpty());
+    EXPECT_FALSE(adding.cmd(1)->isEnabled());
+    adding.txtLine(0)->setPlainText("Porter");
+    Click(adding.cmd(1));
+    EXPECT_EQ(added.count(), 2);
+    EXPECT_EQ(clsMY_LIST_ITEM().Total("7"), 3);
+}
+
+class MainWindowMyLists : public MyListsWindows {
+protected:
+    std::unique_ptr<frmMain> OpenMainWindow()
+    {
+        auto window = std::make_unique<frmMain>();
+        window->resize(1200, 700);
+        window->show();
+        return window;
+    }
+    static void Select(frmMain& window, const QString& key)
+    {
+        QTreeWidgetItem* item = window.sourcePanes->TreeItem(key);
+        ASSERT_NE(item, nullptr) << key.toStdString();
+        window.tree->setCurrentItem(item);
+    }
+    static int Count(frmMain& window, const QString& key)
+    {
+        const SourceNode* node = window.sourcePanes->sourceTree.Find(key);
+        return node == nullptr || !node->count ? -1 : *node->count;
+    }
+    static void RightClickNames(frmMain& window)
+    {
+        QTest::mouseClick(window.lvw->viewport(), Qt::RightButton, {}, QPoint(20, 10));
+    }
+};
+
+TEST_F(MainWindowMyLists, SelectedNamesGoToAListOrToANewOneAllAtOnce)
+{
+    auto window = OpenMainWindow();
+    Select(*window, "4 My_Lists");
+    ASSERT_EQ(window->lvw->topLevelItemCount(), 2);
+    window->lvw->selectAll();
+
+    Ui().menuPicks.push_back("Work");
+    RightClickNames(*window);
+    ASSERT_NE(window->myListActions->NamesMenu(), nullptr);
+    EXPECT_EQ(window->myListActions->NamesMenu()->Caption(2), "Add to My List (2)");
+    EXPECT_EQ(Count(*window, "7 My_Lists"), 3);
+    EXPECT_EQ(Entries("7").at(0), "Aunt May / 1 Rose Lane\r\nOldtown");
+
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* entry = static_cast<frmCategory*>(dialog);
+        entry->show();
+        QTest::keyClicks(entry->txt(), "Neighbours");
+        Click(entry->cmd(1));
+        return entry->result();
+    });
+    Ui().menuPicks.push_back("[New My List]");
+    RightClickNames(*window);
+    EXPECT_EQ(Count(*window, "13 My_Lists"), 2);
+
+    // A list that went away meanwhile takes nothing, and one message says so.
+    gDB().Execute("DELETE FROM MY_LIST_DICT WHERE MY_LIST_ID = 12");
+    EXPECT_FALSE(window->myListActions->AddSelectedToMyList("12"));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Shown(0).startsWith("Nothing was added"));
+    EXPECT_EQ(gDB().Execute("SELECT COUNT(*) FROM MY_LIST_ITEM WHERE MY_LIST_ID = 12").Text(0), "0");
+}
+
+TEST_F(MainWindowMyLists, AListNodeIsRenamedAndDeletedFromItsMenu)
+{
+    auto window = OpenMainWindow();
+    // Without a list node nothing happens.
+    window->tree->setCurrentItem(nullptr);
+    EXPECT_FALSE(window->IsMyListSelected());
+    window->mPopMenuTree_Click(1);
+    window->mPopMenuTree_Click(2);
+    window->DeleteSelectedMyList();
+    window->linkManage_Click();
+    Select(*window, " My_Lists");
+    EXPECT_FALSE(window->IsMyListSelected());
+    window->DeleteSelectedMyList();
+    EXPECT_TRUE(Ui().shown.empty());
+
+    Select(*window, "7 My_Lists");
+    EXPECT_TRUE(window->IsMyListSelected());
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* entry = static_cast<frmCategory*>(dialog);
+        entry->show();
+        entry->txt()->selectAll();
+        QTest::keyClicks(entry->txt(), "Office");
+        Click(entry->cmd(1));
+        return entry->result();
+    });
+    window->mPopMenuTree_Click(1);
+    EXPECT_EQ(window->sourcePanes->TreeItem("7 My_Lists")->text(0), "Office");
+
+    Select(*window, "4 My_Lists");
+    Ui().answers.push_back(vb::No);
+    window->mPopMenuTree_Click(2);
+    EXPECT_NE(window->sourcePanes->TreeItem("4 My_Lists"), nullptr);
+    Ui().answers.push_back(vb::Yes);
+    window->mPopMenuTree_Click(2);
+    EXPECT_TRUE(Shown(1).endsWith("(family)")) << Shown(1).toStdString();
+    EXPECT_EQ(window->sourcePanes->TreeItem("4 My_Lists"), nullptr);
+    EXPECT_EQ(window->sourcePanes->SelectedKey(), " My_Lists");
+    EXPECT_EQ(window->lvw->topLevelItemCount(), 0);
+    EXPECT_EQ(gDB().Execute("SELECT COUNT(*) FROM MY_LIST_ITEM WHERE MY_LIST_ID = 4").Text(0), "0");
+}
+
+TEST_F(MainWindowMyLists, ManageOpensTheManagerOnTheListAndShowsItsNamesAfterwards)
+{
+    auto window = OpenMainWindow();
+    Select(*window, "7 My_Lists");
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* manager = static_cast<frmMyLists*>(dialog);
+        manager->show();
+        EXPECT_EQ(manager->msfMY_LIST_ID(), "7");
+        Ui().dialogs.push_back([](QDialog* entryDialog) {
+            auto* entry = static_cast<frmMyListItem*>(entryDialog);
+            entry->show();
+            entry->txtLine(0)->setPlainText("Clerk");
+            Click(entry->cmd(1));
+            return entry->result();
+        });
+        ClickLink(manager->linkItem[0]);
+        Click(manager->cmdClose);
+        return manager->result();
+    });
+    ClickLink(window->linkManage);
+    EXPECT_EQ(window->sourcePanes->SelectedKey(), "7 My_Lists");
+    EXPECT_EQ(Count(*window, "7 My_Lists"), 2);
+    EXPECT_EQ(window->lvw->topLevelItemCount(), 2);
+}
+
+} // namespace

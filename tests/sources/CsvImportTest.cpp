@@ -1,0 +1,212 @@
+// The pieces of the CSV import without its window: line templates evaluated against a record,
+// the file reader with its delimiter, quotes and encodings, the field-name table, and the saving
+// of many entries at once.
+#include "core/clsDB.h"
+#include "core/clsDICT.h"
+#include "sources/clsIMPORT_FIELD.h"
+#include "sources/clsImportFile.h"
+#include "sources/clsMY_LIST_ITEM.h"
+#include "sources/clsPARSE_CSV.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+ImportRecord AnnLeeLeeds()
+{
+    clsImportFile file;
+    file.fields = QStringList{"First", " Last", "City", "Empty"};
+    return file.Record({"Ann", "Lee", "Leeds"});
+}
+
+QString Evaluate(const QString& line)
+{
+    return clsPARSE_CSV().GetText(line, AnnLeeLeeds());
+}
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(LineTemplate, GivesTheRecordsTextForEachTemplate)
+{
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"<First> <Last>", "Ann Lee"},
+        {"<City>, <Last>", "Leeds, Lee"},
+        {"  \r\n<City>\r\n<Last>\r\n  ", "Leeds\r\nLee"},
+        {"<Last> family", "Lee family"},
+        {"no tags at all", "no tags at all"},
+        // A field used twice gives its value twice.
+        {"<First> and <First>", "Ann and Ann"},
+        // Field names are matched without their blanks, in any case.
+        {"< First > <LAST>", "Ann Lee"},
+        {"<Nickname> <Last>", " Lee"},
+        {"<Empty>x", "x"},
+        {"<>Ann", "Ann"},
+        {"", ""},
+        {" \r\n ", ""},
+        // A "<" without its ">" makes the rest the name of a field.
+        {"a < b", "a "},
+        {"<First", "Ann"},
+        {"x <<y>", "x "},
+        {"<First> <", "Ann "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Evaluate(c.line), c.text) << c.line;
+}
+
+TEST(LineTemplate, EveryTemplateEndsItsScanPromptly)
+{
+    // A scan that stops consuming would hang: run each case with a deadline.
+    const QStringList lines{"< First >", "a < b", "<First", "x <<y>", "<<<<", "< >>>< <", "<First> <Last"};
+    for (const QString& line : lines) {
+        std::packaged_task<QString()> task([line] { return Evaluate(line); });
+        std::future<QString> result = task.get_future();
+        std::thread(std::move(task)).detach();
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(2)), std::future_status::ready)
+            << "scan did not end on " << line.toStdString();
+    }
+}
+
+TEST(ImportFile, ReadsFieldsAndRecordsAtTheChosenDelimiterWithQuotes)
+{
+    clsImportFile comma;
+    comma.Read(FixturePath("import/comma.csv"), ",");
+    EXPECT_EQ(comma.fields, QStringList({"First", "Last", "City"}));
+    ASSERT_EQ(comma.rows.size(), 2u);
+    EXPECT_EQ(comma.rows[1], QStringList({"Bob", "Stone, Jr.", "Bath\r\nSomerset"}));
+
+    // The delimiter splits the records too; a byte-order mark is not part of the first name;
+    // a postal code stays text; a short record gets empty values.
+    clsImportFile semicolon;
+    semicolon.Read(FixturePath("import/semicolon.csv"), ";");
+    EXPECT_EQ(semicolon.fields, QStringList({"First", "Last", "Zip"}));
+    ASSERT_EQ(semicolon.rows.size(), 2u);
+    EXPECT_EQ(semicolon.Record(semicolon.rows[0]).value("zip"), "02134");
+    const ImportRecord kid = semicolon.Record(semicolon.rows[1]);
+    EXPECT_EQ(kid.value("first"), "Cy \"the kid\"");
+    EXPECT_EQ(kid.value("zip"), "");
+    EXPECT_FALSE(semicolon.truncated);
+
+    clsImportFile headerOnly;
+    headerOnly.Read(FixturePath("import/header_only.csv"), ",");
+    EXPECT_EQ(headerOnly.fields, QStringList({"Name", " Street"}));
+    EXPECT_TRUE(headerOnly.rows.empty());
+
+    // Extra fields of a record are left out.
+    clsImportFile oneColumn;
+    oneColumn.Read(FixturePath("import/one_column.csv"), ",");
+    EXPECT_EQ(oneColumn.Record({"Ann", "spare"}), ImportRecord({{"name", "Ann"}}));
+}
+
+TEST(ImportFile, ReadsWindowsTextAndRefusesWhatIsNoCsvText)
+{
+    QTemporaryDir dir;
+    clsImportFile file;
+    file.Read(WriteFile(dir, "export.csv", "Name\r\nM\xfcller \x80 5\r\n"), ",");
+    ASSERT_EQ(file.rows.size(), 1u);
+    EXPECT_EQ(file.rows[0].front(), QString::fromUtf8("Müller € 5"));
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } refused[] = {
+        {"empty.csv", QByteArray(), "is empty"},
+        {"picture.csv", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "is not a CSV file"},
+    };
+    for (const auto& r : refused) {
+        const QString path = WriteFile(dir, r.name, r.bytes);
+        try {
+            file.Read(path, ",");
+            ADD_FAILURE() << r.name << " was read";
+        } catch (const QbError& e) {
+            EXPECT_TRUE(e.Description().contains(path)) << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(r.message)) << e.Description().toStdString();
+        }
+    }
+    EXPECT_THROW(file.Read(dir.filePath("missing.csv"), ","), QbError);
+}
+
+TEST(ImportFile, ReadsTheFirstTenThousandRecordsOnly)
+{
+    QTemporaryDir dir;
+    for (const int records : {10000, 10001}) {
+        QByteArray bytes = "Name\n";
+        for (int i = 1; i <= records; ++i)
+            bytes += "Guest " + QByteArray::number(i) + "\n";
+        clsImportFile file;
+        file.Read(WriteFile(dir, "guests.csv", bytes), ",");
+        EXPECT_EQ(file.rows.size(), 10000u);
+        EXPECT_EQ(file.rows.back().front(), "Guest 10000");
+        EXPECT_EQ(file.truncated, records > 10000);
+    }
+}
+
+TEST(ImportFile, CutsLineOneAtACharacterBoundary)
+{
+    const QString plain(300, QLatin1Char('a'));
+    EXPECT_EQ(clsImportFile::CutLine1(plain).size(), 255);
+    // A character outside the basic plane straddling the cut is dropped whole.
+    const QString straddling = QString(254, QLatin1Char('a')) + QString::fromUtf8("😀") + "tail";
+    EXPECT_EQ(clsImportFile::CutLine1(straddling), QString(254, QLatin1Char('a')));
+    EXPECT_EQ(clsImportFile::CutLine1("short"), "short");
+}
+
+TEST(ImportFields, AreNumberedFromOneAfterEachEmptying)
+{
+    TempProgramFolder folder{true};
+    clsIMPORT_FIELD field;
+    ASSERT_TRUE(field.Delete());
+    EXPECT_TRUE(field.OpenRecords().Count() == 0);
+    for (const char* name : {"First", " Last "}) {
+        field.IMPORT_FIELD_NM = name;
+        ASSERT_TRUE(field.Save());
+    }
+    EXPECT_EQ(field.IMPORT_FIELD_ID, "2");
+    const Collection<clsIMPORT_FIELD> fields = field.OpenRecords();
+    ASSERT_EQ(fields.Count(), 2);
+    EXPECT_EQ(fields.Item(2).IMPORT_FIELD_NM, " Last ");
+    ASSERT_TRUE(field.Delete());
+    field.IMPORT_FIELD_NM = "Again";
+    ASSERT_TRUE(field.Save());
+    EXPECT_EQ(field.IMPORT_FIELD_ID, "1");
+}
+
+TEST(MyListEntriesAtOnce, AreAllSavedOrNoneWithLineBreaksAsCrLf)
+{
+    TempProgramFolder folder{true};
+    gDB().Execute("DELETE FROM MY_LIST_DICT");
+    gDB().Execute("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES (3, 'Choir')");
+    gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ID) VALUES (8, 'Kept', 3)");
+
+    clsMY_LIST_ITEM::AddEntries("3", {{"Ann", clsMY_LIST_ITEM::WithCrLf("1 Oak Lane\nBath\rUK")}, {"Bob", ""}});
+    const Collection<clsMY_LIST_ITEM> entries = clsMY_LIST_ITEM().OpenRecords("3");
+    ASSERT_EQ(entries.Count(), 3);
+    EXPECT_EQ(entries.Item(1).MY_LIST_ITEM_ID, "9");
+    EXPECT_EQ(entries.Item(1).MY_LIST_ITEM_LINE2, "1 Oak Lane\r\nBath\r\nUK");
+    EXPECT_EQ(entries.Item(2).MY_LIST_ITEM_ID, "10");
+
+    // A list that does not exist refuses the entries: none of them stays.
+    EXPECT_THROW(clsMY_LIST_ITEM::AddEntries("99", {{"Cy", ""}, {"Di", ""}}), std::exception);
+    EXPECT_EQ(clsMY_LIST_ITEM().Total("99"), 0);
+    EXPECT_EQ(clsMY_LIST_ITEM().Total("3"), 3);
+    // The connection is usable afterwards, outside any transaction.
+    clsMY_LIST_ITEM::AddEntries("3", {{"Eve", ""}});
+    EXPECT_EQ(clsMY_LIST_ITEM().Total("3"), 4);
+}
