@@ -87,6 +87,7 @@ public:
     QWidget* PageArrow(int index) const;
     QWidget* PageTurnPicture() const;
     usrHyperlink* PageLink() const { return mFrame.linkPage; }
+    usrHyperlink* StyleLink() const { return mFrame.linkStyle; }
     QWidget* Placeholder(char which) const; // 'f' return address, 't' To address, 's' stamp
 
 signals:

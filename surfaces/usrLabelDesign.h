@@ -114,6 +114,7 @@ public:
     QWidget* PageArrow(int index) const;
     QWidget* PageTurnPicture() const;
     usrHyperlink* PageLink() const { return mFrame.linkPage; }
+    usrHyperlink* StyleLink() const { return mFrame.linkStyle; }
     QWidget* MarginArrow(char which) const;
     const clsLabelSheetLayout& Layout() const { return mLayout; }
     int AlignmentCode() const { return mAlignmentCode; }
