@@ -171,6 +171,7 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
         underline.setUnderline(true);
         mUnderline[n]->setFont(underline);
         mColor[n] = new usrColor(page);
+        mColor[n]->SetBackColor(0xEEEEEE);
         mColor[n]->setGeometry(Designed(105, 1710, 2430, 255));
 
         const int index = n + 1;

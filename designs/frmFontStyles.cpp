@@ -288,6 +288,7 @@ void frmFontStyles::LoadStyles()
     mGrid->AddColumn(QStringLiteral("ICO"), QString(), 20, GridSort::Icon);
     mGrid->AddColumn(QStringLiteral("FONT_STYLE_NM"), mNameHeading, 100);
     mGrid->ApplyColumns();
+    mGrid->SetColumnWidth(QStringLiteral("ICO"), 20);
     clsFONT_STYLE styles;
     for (const clsFONT_STYLE& style : styles.OpenRecords()) {
         const int row = mGrid->AddRow(style.FONT_STYLE_ID.toLong());
