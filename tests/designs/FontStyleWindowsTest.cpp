@@ -139,6 +139,10 @@ TEST_F(FontStyleWindows, WithoutASelectedStyleApplyEditDeleteAndTheSummaryLinksD
     EXPECT_TRUE(chooser.selected->isEmpty());
     EXPECT_TRUE(chooser.window.isVisible());
     EXPECT_TRUE(Ui().shown.empty());
+    // The Cancel key (Ctrl+Break) closes it, reporting nothing.
+    QTest::keyClick(&chooser.window, Qt::Key_Pause, Qt::ControlModifier);
+    EXPECT_FALSE(chooser.window.isVisible());
+    EXPECT_TRUE(chooser.selected->isEmpty());
 }
 
 TEST_F(FontStyleWindows, AStyleAddedInTheEditorIsSelectedAndApplied)
