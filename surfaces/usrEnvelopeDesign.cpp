@@ -8,11 +8,13 @@
 #include "core/modColor.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "designs/frmFontStyles.h"
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
 #include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/frmLabelEdit.h"
+#include "surfaces/modSurfaceMenus.h"
 
 #include <QDropEvent>
 #include <QHelpEvent>
@@ -590,6 +592,121 @@ void usrEnvelopeDesign::LabelChanged(const QString& top, const QString& bottom)
     // An empty Apply still stores the envelope; its placeholder then shows.
     StoreEnvelope(std::max(mStore.CurrentPage, 1), top, bottom, true);
     SetTO_ADDRESS_TX(top, bottom);
+}
+
+// ---- The envelope menu and the Style link ------------------------------------------------------
+
+void usrEnvelopeDesign::BuildEnvelopeMenu(double x, double y)
+{
+    const auto text = [](int number) { return gLangText().GetText(number); };
+    const bool addressShown = !TO_ADDRESS_TX().isEmpty();
+    if (mPopMenuEnvelope)
+        mPopMenuEnvelope->deleteLater();
+    mPopMenuEnvelope = new PopupMenu(this);
+    PopupMenu& menu = *mPopMenuEnvelope;
+    menu.Images = &AvuImages();
+    menu.MenuStyle = 1;
+    menu.SetItemEnabled(menu.AddItem(text(137), QString(), 0, 0, AvuIcon::Remove), addressShown);
+    menu.SetItemEnabled(menu.AddItem(text(138)), mStore.Count() > 0);
+    const int alignment = menu.AddItem(text(114));
+    const std::optional<double> code = modNumber::ParseNumber(goENVELOPE_DESIGN.ALIGNMENT_ID);
+    menu.SetItemChecked(menu.AddItem(text(88), QString(), 0, alignment, AvuIcon::AlignTopLeft), code && *code == 0);
+    menu.SetItemChecked(menu.AddItem(text(110), QString(), 4, alignment, AvuIcon::AlignTopLeft + 4), code && *code == 4);
+    menu.AddItem(QStringLiteral("-"));
+    mNewMyListItem = modSurfaceMenus::AddMyListItems(menu, addressShown);
+    menu.ShowFlag = true;
+    connect(mPopMenuEnvelope, &PopupMenu::Click, this, &usrEnvelopeDesign::mPopMenuEnvelope_Click);
+    menu.ShowAt(modNumber::RoundInt(x), modNumber::RoundInt(y));
+}
+
+void usrEnvelopeDesign::mPopMenuEnvelope_Click(int ItemNumber)
+{
+    const long data = mPopMenuEnvelope->ItemData(ItemNumber);
+    if (ItemNumber == 1) {
+        RemoveEnvelope();
+    } else if (ItemNumber == 2) {
+        RemoveAllEnvelopes();
+    } else if (ItemNumber == 4 || ItemNumber == 5) {
+        if (modSurfaceMenus::SaveDesignColumn(goENVELOPE_DESIGN, &clsENVELOPE_DESIGN::ALIGNMENT_ID, QString::number(data)))
+            IgnoringErrors([this] { PlaceAddresses(); });
+    } else if (ItemNumber == mNewMyListItem) {
+        const QString id = modSurfaceMenus::NewMyList(window());
+        if (!id.isEmpty())
+            AddEnvelopeToMyList(id);
+    } else if (ItemNumber > mNewMyListItem && mNewMyListItem > 0) {
+        AddEnvelopeToMyList(QString::number(data));
+    }
+    RefreshPages();
+    update();
+}
+
+// The envelopes behind the one removed move one page forward; the page shown stays, or becomes
+// the last one.
+void usrEnvelopeDesign::RemoveEnvelope()
+{
+    mStore.RemoveStoredEnvelope(mStore.CurrentPage);
+    if (mStore.CurrentPage > mStore.Count())
+        mStore.CurrentPage = mStore.Count();
+    if (mStore.CurrentPage == 0)
+        mStore.CurrentPage = 1;
+    if (mStore.Find(mStore.CurrentPage))
+        mPopMenuPage_Click(mStore.CurrentPage);
+    else
+        SetTO_ADDRESS_TX(QString(), QString());
+}
+
+void usrEnvelopeDesign::AddEnvelopeToMyList(const QString& MY_LIST_ID)
+{
+    QString line1;
+    QString line2;
+    modSurfaceMenus::SplitAddress(TO_ADDRESS_TX(), line1, line2);
+    modSurfaceMenus::SaveMyListEntry(MY_LIST_ID, line1, line2);
+    emit MyListAdded();
+}
+
+void usrEnvelopeDesign::linkStyle_Click()
+{
+    if (goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID.isEmpty())
+        return;
+    const QString style = gLangText().GetText(18) + QLatin1Char(' ');
+    if (mPopMenuStyle)
+        mPopMenuStyle->deleteLater();
+    mPopMenuStyle = new PopupMenu(this);
+    mPopMenuStyle->Images = &AvuImages();
+    mPopMenuStyle->MenuStyle = 1;
+    mPopMenuStyle->AddItem(gLangText().GetText(162) + style + goENVELOPE_DESIGN.RA_FONT_STYLE.FONT_STYLE_NM, QString(), 0, 0,
+                           AvuIcon::FontStyle);
+    mPopMenuStyle->AddItem(gLangText().GetText(163) + style + goENVELOPE_DESIGN.TA_FONT_STYLE.FONT_STYLE_NM, QString(), 0, 0,
+                           AvuIcon::FontStyle);
+    mPopMenuStyle->ShowFlag = true;
+    connect(mPopMenuStyle, &PopupMenu::Click, this, &usrEnvelopeDesign::mPopMenuStyle_Click);
+    mFrame.ShowBelow(mPopMenuStyle, mFrame.linkStyle);
+}
+
+void usrEnvelopeDesign::mPopMenuStyle_Click(int ItemNumber)
+{
+    mStyleTarget = ItemNumber;
+    if (mfrmFontStyles)
+        mfrmFontStyles->deleteLater();
+    mfrmFontStyles = new frmFontStyles(window());
+    const bool returnAddress = ItemNumber == 1;
+    mfrmFontStyles->APPLY_TO = gLangText().GetText(returnAddress ? 162 : 163);
+    mfrmFontStyles->FONT_STYLE_ID = returnAddress ? goENVELOPE_DESIGN.RA_FONT_STYLE.FONT_STYLE_ID
+                                                  : goENVELOPE_DESIGN.TA_FONT_STYLE.FONT_STYLE_ID;
+    connect(mfrmFontStyles, &frmFontStyles::FontStyleSelected, this, &usrEnvelopeDesign::mfrmFontStyles_FontStyleSelected);
+    gUi().ExecDialog(mfrmFontStyles);
+}
+
+void usrEnvelopeDesign::mfrmFontStyles_FontStyleSelected(const QString& FONT_STYLE_ID)
+{
+    const bool saved = mStyleTarget == 1
+                           ? modSurfaceMenus::SaveDesignColumn(goENVELOPE_DESIGN, &clsENVELOPE_DESIGN::RA_FONT_STYLE_ID, FONT_STYLE_ID)
+                           : modSurfaceMenus::SaveDesignColumn(goENVELOPE_DESIGN, &clsENVELOPE_DESIGN::TA_FONT_STYLE_ID, FONT_STYLE_ID);
+    if (!saved)
+        return;
+    goENVELOPE_DESIGN.OpenRecord(goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID);
+    ApplyFontStyles();
+    update();
 }
 
 // ---- Drops -------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 class QLabel;
 class PopupMenu;
+class frmFontStyles;
 class frmLabelEdit;
 class usrColor;
 class usrHyperlink;
@@ -86,6 +87,7 @@ public:
     QWidget* PageArrow(int index) const;
     QWidget* PageTurnPicture() const;
     usrHyperlink* PageLink() const { return mFrame.linkPage; }
+    usrHyperlink* StyleLink() const { return mFrame.linkStyle; }
     QWidget* Placeholder(char which) const; // 'f' return address, 't' To address, 's' stamp
 
 signals:
@@ -122,10 +124,15 @@ private:
     void SelectPage(int page);
     void linkPage_Click();
     void mPopMenuPage_Click(int ItemNumber);
-    // The envelope menu of a right-button press (at a point in twips) and the Style link's style
-    // menu come with the surface's menus; these are where they hook in.
-    void BuildEnvelopeMenu(double, double) {}
-    void linkStyle_Click() {}
+    // The envelope menu, opened at a point in twips on the surface.
+    void BuildEnvelopeMenu(double x, double y);
+    void mPopMenuEnvelope_Click(int ItemNumber);
+    void RemoveEnvelope();
+    void AddEnvelopeToMyList(const QString& MY_LIST_ID);
+    // The Style link's menu: which address's style is to change; then the style chooser.
+    void linkStyle_Click();
+    void mPopMenuStyle_Click(int ItemNumber);
+    void mfrmFontStyles_FontStyleSelected(const QString& FONT_STYLE_ID);
     void EditAddress(bool returnAddress);
     void LabelChanged(const QString& top, const QString& bottom);
 
@@ -154,4 +161,11 @@ private:
     QTimer tim;
     QPointer<frmLabelEdit> mfrmLabelEdit;
     QPointer<PopupMenu> mPopMenuPage;
+    QPointer<PopupMenu> mPopMenuEnvelope;
+    QPointer<PopupMenu> mPopMenuStyle;
+    QPointer<frmFontStyles> mfrmFontStyles;
+    // 1: the return address's style is being chosen; 2: the To address's.
+    int mStyleTarget = 0;
+    // The envelope menu's New entry; the lists follow it.
+    int mNewMyListItem = 0;
 };

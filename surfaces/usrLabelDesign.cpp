@@ -2,15 +2,18 @@
 
 #include "core/clsApp.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/ImageList.h"
 #include "core/controls/usrColor.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "designs/frmFontStyles.h"
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
 #include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/frmLabelEdit.h"
+#include "surfaces/modSurfaceMenus.h"
 #include "surfaces/usrLabel.h"
 
 #include <QDrag>
@@ -664,6 +667,123 @@ void usrLabelDesign::LabelChanged(const QString& top, const QString& bottom)
         StoreLabel(number, top, bottom, false);
     FillCell(mSelectedCell, top, bottom);
     RefreshPages();
+}
+
+// ---- The label menu and the Style link -----------------------------------------------------------
+
+void usrLabelDesign::BuildLabelMenu(int x, int y)
+{
+    const auto text = [](int number) { return gLangText().GetText(number); };
+    const bool filled = Cell(mSelectedCell)->IsNotEmpty();
+    if (mPopMenuLabel)
+        mPopMenuLabel->deleteLater();
+    mPopMenuLabel = new PopupMenu(this);
+    PopupMenu& menu = *mPopMenuLabel;
+    menu.Images = &AvuImages();
+    menu.MenuStyle = 1;
+    menu.SetItemEnabled(menu.AddItem(text(111), QString(), 0, 0, AvuIcon::LabelSheet), filled);
+    menu.SetItemEnabled(menu.AddItem(text(gbTentCard ? 174 : 112), QString(), 0, 0, AvuIcon::Remove), filled);
+    menu.SetItemEnabled(menu.AddItem(text(gbTentCard ? 175 : 113)), mStore.Count() > 0);
+    const int alignment = menu.AddItem(text(114));
+    // Three columns of three, one column per horizontal position, laid out like the cell.
+    const int verticalWords[3] = {86, 110, 87};
+    const int horizontalWords[3] = {88, 110, 89};
+    for (int code = 0; code <= 8; ++code) {
+        const int vertical = code % 3;
+        const int horizontal = code / 3;
+        QString caption = code == 4 ? text(110) : text(verticalWords[vertical]) + QLatin1Char(' ') + text(horizontalWords[horizontal]);
+        if (code == 3 || code == 6)
+            caption.prepend(QLatin1Char('|'));
+        const int item = menu.AddItem(caption, QString(), code, alignment, AvuIcon::AlignTopLeft + 3 * vertical + horizontal);
+        menu.SetItemChecked(item, code == mAlignmentCode);
+    }
+    menu.AddItem(QStringLiteral("-"));
+    mNewMyListItem = modSurfaceMenus::AddMyListItems(menu, filled);
+    menu.ShowFlag = true;
+    connect(mPopMenuLabel, &PopupMenu::Click, this, &usrLabelDesign::mPopMenuLabel_Click);
+    menu.ShowAt(x, y);
+}
+
+void usrLabelDesign::mPopMenuLabel_Click(int ItemNumber)
+{
+    const long data = mPopMenuLabel->ItemData(ItemNumber);
+    if (ItemNumber == 1) {
+        CopyLabelToPage();
+    } else if (ItemNumber == 2) {
+        RemoveLabel();
+    } else if (ItemNumber == 3) {
+        RemoveAllLabels();
+    } else if (ItemNumber >= 5 && ItemNumber <= 13) {
+        if (SaveDesignChoice(true, QString::number(data)))
+            ApplyLabelAlignment(WholeNumber(gbTentCard ? goTENT_CARD_DESIGN.LABEL_ALIGNMENT_ID : goLABEL_DESIGN.LABEL_ALIGNMENT_ID));
+    } else if (ItemNumber == mNewMyListItem) {
+        const QString id = modSurfaceMenus::NewMyList(window());
+        if (!id.isEmpty())
+            AddLabelToMyList(id);
+    } else if (ItemNumber > mNewMyListItem && mNewMyListItem > 0) {
+        AddLabelToMyList(QString::number(data));
+    }
+}
+
+// The whole page shows the label, the numbers past the largest label number excepted.
+void usrLabelDesign::CopyLabelToPage()
+{
+    usrLabel* cell = Cell(mSelectedCell);
+    const QString top = cell->LABEL_TOP_TX();
+    const QString bottom = cell->LABEL_BOTTOM_TX();
+    for (int i = 1; i <= std::min(TotalLabels(), CellCount()); ++i) {
+        if (!clsLabelStore::Fits(mStore.PageBase + i, 1))
+            break;
+        StoreLabel(mStore.PageBase + i, top, bottom, false);
+        FillCell(i, top, bottom);
+    }
+    RefreshPages();
+}
+
+void usrLabelDesign::RemoveLabel()
+{
+    mStore.RemoveStoredLabel(mStore.PageBase + mSelectedCell);
+    EmptyCell(mSelectedCell);
+    RaiseNumberOfLabels();
+}
+
+void usrLabelDesign::AddLabelToMyList(const QString& MY_LIST_ID)
+{
+    usrLabel* cell = Cell(mSelectedCell);
+    modSurfaceMenus::SaveMyListEntry(MY_LIST_ID, cell->LABEL_TOP_TX(), cell->LABEL_BOTTOM_TX());
+    emit LoadMyLists();
+}
+
+bool usrLabelDesign::SaveDesignChoice(bool alignment, const QString& value)
+{
+    if (gbTentCard)
+        return modSurfaceMenus::SaveDesignColumn(goTENT_CARD_DESIGN,
+                                                 alignment ? &clsTENT_CARD_DESIGN::LABEL_ALIGNMENT_ID : &clsTENT_CARD_DESIGN::FONT_STYLE_ID, value);
+    return modSurfaceMenus::SaveDesignColumn(goLABEL_DESIGN,
+                                             alignment ? &clsLABEL_DESIGN::LABEL_ALIGNMENT_ID : &clsLABEL_DESIGN::FONT_STYLE_ID, value);
+}
+
+void usrLabelDesign::linkStyle_Click()
+{
+    if (DesignId().isEmpty())
+        return;
+    if (mfrmFontStyles)
+        mfrmFontStyles->deleteLater();
+    mfrmFontStyles = new frmFontStyles(window());
+    mfrmFontStyles->FONT_STYLE_ID = gbTentCard ? goTENT_CARD_DESIGN.FONT_STYLE_ID : goLABEL_DESIGN.FONT_STYLE_ID;
+    connect(mfrmFontStyles, &frmFontStyles::FontStyleSelected, this, &usrLabelDesign::mfrmFontStyles_FontStyleSelected);
+    gUi().ExecDialog(mfrmFontStyles);
+}
+
+void usrLabelDesign::mfrmFontStyles_FontStyleSelected(const QString& FONT_STYLE_ID)
+{
+    if (!SaveDesignChoice(false, FONT_STYLE_ID))
+        return;
+    if (gbTentCard)
+        goTENT_CARD_DESIGN.OpenRecord(goTENT_CARD_DESIGN.TENT_CARD_DESIGN_ID);
+    else
+        goLABEL_DESIGN.OpenRecord(goLABEL_DESIGN.LABEL_DESIGN_ID);
+    ApplyFontStyleToLabels();
 }
 
 // ---- Drops -------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 class QLabel;
 class PopupMenu;
+class frmFontStyles;
 class frmLabelEdit;
 class usrColor;
 class usrHyperlink;
@@ -113,6 +114,7 @@ public:
     QWidget* PageArrow(int index) const;
     QWidget* PageTurnPicture() const;
     usrHyperlink* PageLink() const { return mFrame.linkPage; }
+    usrHyperlink* StyleLink() const { return mFrame.linkStyle; }
     QWidget* MarginArrow(char which) const;
     const clsLabelSheetLayout& Layout() const { return mLayout; }
     int AlignmentCode() const { return mAlignmentCode; }
@@ -165,10 +167,17 @@ private:
     void LabelChanged(const QString& top, const QString& bottom);
     void linkPage_Click();
     void mPopMenuPage_Click(int ItemNumber);
-    // The label menu of a right-button press (at a point in twips on the sheet) and the Style
-    // link's style chooser come with the sheet's menus; these are where they hook in.
-    void BuildLabelMenu(int, int) {}
-    void linkStyle_Click() {}
+    // The label menu of the selected cell, opened at a point in twips on the sheet.
+    void BuildLabelMenu(int x, int y);
+    void mPopMenuLabel_Click(int ItemNumber);
+    void CopyLabelToPage();
+    void RemoveLabel();
+    void AddLabelToMyList(const QString& MY_LIST_ID);
+    void linkStyle_Click();
+    void mfrmFontStyles_FontStyleSelected(const QString& FONT_STYLE_ID);
+    // Writes the alignment code or the style id into the design shown and saves it; true when
+    // saved (a failure leaves the stored value in the record).
+    bool SaveDesignChoice(bool alignment, const QString& value);
 
     int SurfaceWidthTwips() const;
     int SurfaceHeightTwips() const;
@@ -201,4 +210,8 @@ private:
     QTimer tim;
     QPointer<frmLabelEdit> mfrmLabelEdit;
     QPointer<PopupMenu> mPopMenuPage;
+    QPointer<PopupMenu> mPopMenuLabel;
+    QPointer<frmFontStyles> mfrmFontStyles;
+    // The menu's New entry; the lists follow it.
+    int mNewMyListItem = 0;
 };

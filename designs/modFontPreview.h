@@ -1,0 +1,38 @@
+#pragma once
+// What the two font-style windows share to preview a style: the installed font families, the
+// size a typed text can be drawn at, the sizes a document can hold, and the gap between lines.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QLabel;
+
+namespace modFontPreview {
+
+// The largest size a document holds: its font sizes are whole half-points in 15 bits.
+constexpr double kLargestSize = 16383;
+
+// The families of the fonts installed here, sorted ignoring case.
+QStringList InstalledFamilies();
+bool IsInstalled(const QString& family);
+// How a family that is not installed here is listed: its name and a mark, so that a style made
+// elsewhere keeps its font without passing for one this machine has.
+QString NotInstalledCaption(const QString& family);
+
+// The size a sample line is drawn at for a size text: nothing for a text that is not a number
+// or not above 0 (the line keeps its size); sizes beyond what a preview can show are drawn at
+// the largest it shows.
+std::optional<double> PreviewSize(const QString& sizeText);
+// True for a number above 0 and at most kLargestSize.
+bool SizeCanBeSaved(const QString& sizeText);
+
+// The gap between two sample lines in pixels: twice the spacing in pixels, less one, from the
+// number the spacing text starts with (0 when none): 0 pt -> -1, 1.5 pt -> 3, 37.5 pt -> 99.
+int LineGapPixels(const QString& spacingText);
+
+// Gives a sample line a font of a style; an unusable size leaves the line's size as it was.
+void SetSampleFont(QLabel* line, const QString& family, const QString& sizeText, bool bold, bool italic,
+                   bool underline);
+void SetSampleColor(QLabel* line, long color);
+
+} // namespace modFontPreview
