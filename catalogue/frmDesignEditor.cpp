@@ -8,6 +8,7 @@
 #include "core/modNumber.h"
 #include "platform/UiRunner.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,7 +73,9 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
     lblCategory = new QLabel(QStringLiteral("Category"), this);
     lblCategory->move(Px(165), Px(form.category.y() + 45));
     usrCategory = new usrDropdown(this);
-    usrCategory->setGeometry(Designed(form.category));
+    // The dropdown keeps the height of its list; given that height it lays itself out at once.
+    const QRect category = Designed(form.category);
+    usrCategory->setGeometry(category.x(), category.y(), category.width(), usrCategory->List()->sizeHint().height());
     RequiredMark(this, form.markLeft, form.category.y());
     lblProduct = new QLabel(QStringLiteral("Product"), this);
     lblProduct->move(Px(165), Px(form.number.y() + 45));
@@ -168,6 +171,8 @@ void frmDesignEditor::Load()
     usrCategory->SetEditIsVisible(true);
     usrCategory->PopulateByDICT(mForm.dictionary, false);
     if (Adding) {
+        // No category is chosen for the user: the list shows none until one is picked.
+        usrCategory->SetListIndex(-1);
         txt[0]->setText(QStringLiteral("8.5"));
         txt[1]->setText(QStringLiteral("11"));
     } else {
@@ -343,8 +348,21 @@ bool frmDesignEditor::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::KeyPress) {
         for (QLineEdit* box : txt) {
-            if (watched == box)
-                MeasureKeyTyped();
+            if (watched != box)
+                continue;
+            MeasureKeyTyped();
+            // The boxes' key filter refuses control characters, Escape and Enter among them: the
+            // window's buttons take those first.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape) {
+                reject();
+                return true;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (mForm.saveIsDefault && cmdSave->isEnabled())
+                    cmdSave->click();
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);

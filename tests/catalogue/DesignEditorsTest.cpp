@@ -214,7 +214,7 @@ TEST_F(DesignEditorsTest, TheEditorsRefuseWhatIsNoMeasureAndNameTheBox)
     }
 }
 
-TEST_F(DesignEditorsTest, ClosingAsksAboutCompleteUnsavedChangesOnly)
+TEST_F(DesignEditorsTest, EscapeAsksAboutCompleteUnsavedChangesAndEnterSavesOnlySheetDesigns)
 {
     auto window = Open(kLabels);
     WhenEditorOpens([](frmDesignEditor& editor) {
@@ -227,6 +227,11 @@ TEST_F(DesignEditorsTest, ClosingAsksAboutCompleteUnsavedChangesOnly)
         QTest::keyClick(&editor, Qt::Key_Escape);
         EXPECT_TRUE(editor.isVisible());
         EXPECT_EQ(Ui().shown.back().style, vb::YesNoCancel | vb::Question);
+        // Escape typed in a measure box reaches the window, as everywhere else in it.
+        Ui().answers.push_back(vb::Cancel);
+        QTest::keyClick(editor.txt[2], Qt::Key_Escape);
+        EXPECT_EQ(Ui().shown.back().style, vb::YesNoCancel | vb::Question);
+        EXPECT_EQ(Ui().shown.size(), 2u);
         // An emptied box makes the change incomplete: it is dropped without a question.
         editor.txt[3]->clear();
         EXPECT_FALSE(editor.cmdSave->isEnabled());
@@ -238,6 +243,26 @@ TEST_F(DesignEditorsTest, ClosingAsksAboutCompleteUnsavedChangesOnly)
     });
     ClickLink(window->link[1]);
     EXPECT_EQ(Count(kLabels), 15);
+
+    // Enter saves the label sheet from any box; the envelope window has no default button.
+    WhenEditorOpens([](frmDesignEditor& editor) {
+        editor.txtLabels[1]->setText(QStringLiteral("Renamed"));
+        QTest::keyClick(editor.txt[5], Qt::Key_Return);
+        EXPECT_FALSE(editor.isVisible());
+    });
+    ClickLink(window->link[1]);
+    EXPECT_EQ(Column(kLabels, SelectedId(*window), QStringLiteral("LABEL_DESIGN_DESC")), QStringLiteral("Renamed"));
+    window->SelectTab(QString::fromLatin1(kEnvelopes.tab));
+    WhenEditorOpens([](frmDesignEditor& editor) {
+        editor.txtLabels[1]->setText(QStringLiteral("Renamed"));
+        QTest::keyClick(editor.txt[5], Qt::Key_Return);
+        QTest::keyClick(editor.txtLabels[1], Qt::Key_Return);
+        EXPECT_TRUE(editor.isVisible());
+        Ui().answers.push_back(vb::No);
+        editor.reject();
+    });
+    ClickLink(window->link[1]);
+    EXPECT_NE(Column(kEnvelopes, SelectedId(*window), QStringLiteral("ENVELOPE_DESIGN_DESC")), QStringLiteral("Renamed"));
 }
 
 TEST_F(DesignEditorsTest, TheTestPrintOfANewDesignHasItsPageSizeOrientationAndRows)
