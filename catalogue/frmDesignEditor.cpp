@@ -216,6 +216,7 @@ void frmDesignEditor::gxStrings()
     cmdPrint->setText(texts.GetText(97));
     cmdSave->setText(texts.GetText(3));
     cmdClose->setText(texts.GetText(4));
+    gxExtraStrings();
 }
 
 void frmDesignEditor::EnableCommands()

@@ -105,8 +105,8 @@ protected:
     virtual void PrintTest(const QStringList& measures) = 0;
 
     void EnableCommands();
-    bool Loading() const { return mbLoading; }
-    bool Dirty() const { return mbDirty; }
+    // Captions of the controls an editor adds, applied with the others.
+    virtual void gxExtraStrings() {}
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
+#include <optional>
 
 namespace {
 
@@ -497,11 +498,13 @@ void frmProducts::ShowFavoriteMenu(int x, int y)
     const bool favorite = grid->CellIcon(row, QStringLiteral("FAV")) != -1;
     if (mnuHiddenRoot)
         mnuHiddenRoot->deleteLater();
+    // Owned by the window, which the menu opens over: the menu goes before the list it was built on.
     mnuHiddenRoot = new PopupMenu(this);
-    mnuHiddenRoot->OwnerWindow = grid;
+    mnuHiddenRoot->setParent(this);
     mnuHiddenRoot->AddItem(gLangText().GetText(favorite ? 158 : 157));
     connect(mnuHiddenRoot, &PopupMenu::Click, this, &frmProducts::mnuFavorite_Click);
-    mnuHiddenRoot->ShowAt(x, y);
+    const QPoint at = grid->mapTo(this, QPoint(x / gTwipsPerPixelX, y / gTwipsPerPixelY));
+    mnuHiddenRoot->ShowAt(at.x() * gTwipsPerPixelX, at.y() * gTwipsPerPixelY);
 }
 
 void frmProducts::mnuFavorite_Click()

@@ -44,12 +44,9 @@ bool frmTentCardDesign::ExtraDirty() const
     return chkLandscape->isChecked() != moTENT_CARD_DESIGN.LANDSCAPE_FG_Boolean();
 }
 
-void frmTentCardDesign::SetPreviewRedraw(bool redraw)
+void frmTentCardDesign::gxExtraStrings()
 {
-    // The captions are applied first, so the check box reads its text here too.
-    if (!redraw)
-        chkLandscape->setText(gLangText().GetText(169));
-    frmSheetDesign::SetPreviewRedraw(redraw);
+    chkLandscape->setText(gLangText().GetText(169));
 }
 
 void frmTentCardDesign::chkLandscape_Click()

@@ -24,7 +24,7 @@ protected:
     void OpenDesign() override;
     void LoadExtra() override;
     bool ExtraDirty() const override;
-    void SetPreviewRedraw(bool redraw) override;
+    void gxExtraStrings() override;
     bool StoreDesign(const QString& number, const QString& description, const QString& category,
                      const QStringList& measures) override;
     void PrintTest(const QStringList& measures) override;

@@ -132,13 +132,15 @@ TEST_F(DesignEditorsTest, ADesignOfEachKindIsAddedChangedAndDeletedFromTheProduc
         for (int i = 0; i < kind->columns.size(); ++i)
             EXPECT_EQ(Column(*kind, id, kind->columns[i]), kind->values[i]) << kind->columns[i].toStdString();
         EXPECT_EQ(Column(*kind, id, QStringLiteral("FAVORITE_FG")), QStringLiteral("N"));
-        if (kind == &kTentCards)
+        if (kind == &kTentCards) {
             EXPECT_EQ(Column(*kind, id, QStringLiteral("LANDSCAPE_FG")), QStringLiteral("Y"));
-        if (kind == &kEnvelopes)
+        }
+        if (kind == &kEnvelopes) {
             EXPECT_EQ(Column(*kind, id, QStringLiteral("ALIGNMENT_ID")), QStringLiteral("0"));
+        }
 
         // Enter on the row opens it for editing; a value retyped as 08.50 is stored as 8.5.
-        WhenEditorOpens([id](frmDesignEditor& editor) {
+        WhenEditorOpens([](frmDesignEditor& editor) {
             EXPECT_FALSE(editor.Adding);
             EXPECT_EQ(editor.txtLabels[0]->text(), QStringLiteral("T-1"));
             EXPECT_FALSE(editor.cmdSave->isEnabled());
@@ -147,7 +149,6 @@ TEST_F(DesignEditorsTest, ADesignOfEachKindIsAddedChangedAndDeletedFromTheProduc
             editor.txt[0]->setText(QStringLiteral("08.50"));
             QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
             EXPECT_FALSE(editor.isVisible());
-            (void)id;
         });
         QTest::keyClick(window->grid->Viewport()->parentWidget(), Qt::Key_Return);
         EXPECT_EQ(Column(*kind, id, QStringLiteral("%1_DESC").arg(kind->table)), QStringLiteral("Changed"));
