@@ -1,5 +1,6 @@
 // The product window: the designs of each kind by category, the stored choice and the splitter.
 #include "catalogue/frmProducts.h"
+#include "catalogue/modProductPicture.h"
 #include "core/Globals.h"
 #include "core/clsDB.h"
 #include "core/controls/modGrid.h"
@@ -11,7 +12,9 @@
 #include "surfaces/usrLabelDesign.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -327,4 +330,26 @@ TEST_F(ProductWindowTest, TheSelectedDesignsPictureIsFoundInTheSupportFolderOnly
     QTest::mouseClick(window->imgProduct, Qt::LeftButton);
     ASSERT_EQ(OpenedTargets().size(), 1);
     EXPECT_TRUE(OpenedTargets()[0].endsWith(QStringLiteral("/quenbrook/stationery.htm#tent_cards")));
+}
+
+TEST_F(ProductWindowTest, EverySeededDesignHasAPictureTheWindowCanShow)
+{
+    // The pictures the build drew for the starter catalogue, as the program finds them.
+    const QDir built(QStringLiteral(QB_PROGRAM_SUPPORT));
+    for (const QString& name : built.entryList({QStringLiteral("*.gif")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(built.filePath(name), mFolder.Path() + QStringLiteral("/Support/") + name));
+    auto window = Open();
+    for (const char* key : {"Labels", "Envelopes", "Tent cards"}) {
+        window->SelectTab(QString::fromLatin1(key));
+        for (int row = 1; row <= window->grid->Rows(); ++row) {
+            if (window->grid->RowIsGroup(row))
+                continue;
+            const QString number = window->grid->CellText(row, QStringLiteral("PRODUCT_NB"));
+            SCOPED_TRACE(std::string(key) + " " + number.toStdString());
+            window->imgProduct->clear();
+            modGrid::GridSelectRow(*window->grid, row);
+            EXPECT_FALSE(window->imgProduct->pixmap().isNull());
+            EXPECT_LE(QFileInfo(modProductPicture::PicturePath(QString::fromLatin1(key), number)).size(), 4096);
+        }
+    }
 }
