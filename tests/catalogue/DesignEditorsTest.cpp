@@ -14,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -333,17 +334,24 @@ TEST_F(DesignEditorsTest, TheTestPrintOfANewDesignHasItsPageSizeOrientationAndRo
 
 TEST_F(DesignEditorsTest, TheProductWindowsTestPrintUsesTheDefaultSizeForAStyleWithoutOne)
 {
-    gDB().Execute(QStringLiteral("UPDATE FONT_STYLE SET FONT1_SIZE = '', FONT2_SIZE = NULL WHERE FONT_STYLE_ID = 1"));
-    auto window = Open(kLabels);
-    modGrid::GridSelectItemData(*window->grid, 1);
-    ClickLink(window->link[3]);
-    EXPECT_TRUE(Ui().shown.empty()) << Ui().shown.front().prompt.toStdString();
-    ASSERT_EQ(OpenedTargets().size(), 1);
-    const Document document = ReadDocument(OpenedTargets()[0]);
-    ASSERT_EQ(document.rows.size(), 10u);
-    const QString first = document.rows[0].texts.value(0);
-    EXPECT_TRUE(first.startsWith(QStringLiteral("\\f0\\cf1\\fs18 ")) && first.contains(QStringLiteral(" 1 ")))
-        << first.toStdString();
+    gDB().Execute(QStringLiteral("UPDATE FONT_STYLE SET FONT1_SIZE = '', FONT2_SIZE = NULL"));
+    const std::pair<const Kind*, const char*> cases[] = {
+        {&kLabels, "Labels_"}, {&kEnvelopes, "Envelopes_"}, {&kTentCards, "TentCards_"}};
+    for (const auto& [kind, prefix] : cases) {
+        SCOPED_TRACE(kind->tab);
+        OpenedTargets().clear();
+        auto window = Open(*kind);
+        modGrid::GridSelectItemData(*window->grid, 1);
+        ClickLink(window->link[3]);
+        EXPECT_TRUE(Ui().shown.empty()) << Ui().shown.front().prompt.toStdString();
+        ASSERT_EQ(OpenedTargets().size(), 1);
+        EXPECT_TRUE(QFileInfo(OpenedTargets()[0]).fileName().startsWith(QString::fromLatin1(prefix)));
+        const Document document = ReadDocument(OpenedTargets()[0]);
+        ASSERT_FALSE(document.rows.empty());
+        EXPECT_TRUE(document.text.contains(QStringLiteral("\\fs18 ")));
+        EXPECT_FALSE(document.text.contains(QStringLiteral("\\fs0 ")));
+        window->close();
+    }
 }
 
 TEST_F(DesignEditorsTest, TheEnvelopeEditorsTestPrintPlacesTheAddressAsTheSavedDesignDoes)
