@@ -1,5 +1,11 @@
 #include "catalogue/frmProducts.h"
 
+#include "catalogue/frmEnvelopeDesign.h"
+#include "catalogue/frmLabelDesign.h"
+#include "catalogue/frmTentCardDesign.h"
+#include "catalogue/modProductPicture.h"
+#include "catalogue/modTestPrint.h"
+
 #include "core/Globals.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/ImageList.h"
@@ -15,7 +21,10 @@
 #include "designs/clsLABEL_DESIGN.h"
 #include "designs/clsTENT_CARD_DESIGN.h"
 #include "platform/QbApplication.h"
+#include "platform/FileHelper.h"
 #include "platform/RegistryHelper.h"
+#include "platform/UiRunner.h"
+#include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabelDesign.h"
@@ -28,6 +37,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
+#include <optional>
 
 namespace {
 
@@ -87,6 +97,46 @@ QPixmap PlaceholderPicture()
         p.drawRoundedRect(QRectF(sheet.center().x() + 3, top, sheet.width() / 2 - 9, (sheet.height() - 12) / rows - 4), 2, 2);
     }
     return picture;
+}
+
+// Marks or unmarks a design as favourite; the mark as the database holds it afterwards (so a
+// refused save leaves it as it was), or nothing when the design cannot be read.
+template <class D>
+std::optional<bool> ToggleFavorite(const QString& id)
+{
+    D design;
+    if (!design.OpenRecord(id))
+        return std::nullopt;
+    design.SetFAVORITE_FG_Boolean(!design.FAVORITE_FG_Boolean());
+    design.Save(false);
+    D stored;
+    if (!stored.OpenRecord(id))
+        return std::nullopt;
+    return stored.FAVORITE_FG_Boolean();
+}
+
+// Deletes a design unless it is the last of its kind, which is refused with the reason.
+template <class D>
+bool DeleteUnlessLast(const QString& id, const QString& kindName)
+{
+    if (D().Total() < 2) {
+        modGeneral::ShowMessage(QStringLiteral("This is the only %1 design, so it cannot be deleted: there must always be "
+                                               "one to choose. Add another design first.")
+                                    .arg(kindName),
+                                vb::OKOnly | vb::Exclamation);
+        return false;
+    }
+    if (modGeneral::ShowMessage(QStringLiteral("Delete Product?"), vb::YesNo | vb::Question) != vb::Yes)
+        return false;
+    return D().Delete(id);
+}
+
+template <class D>
+D Opened(const QString& id)
+{
+    D design;
+    design.OpenRecord(id);
+    return design;
 }
 
 } // namespace
@@ -186,12 +236,14 @@ frmProducts::frmProducts(QWidget* parent)
     connect(grid, &vbalGrid::KeyDown, this, &frmProducts::grid_KeyDown);
     connect(grid, &vbalGrid::DblClick, this, [this] {
         if (modGrid::GridHasSelectedItem(*grid))
-            EditDesign();
+            link_Click(1);
     });
     connect(grid, &vbalGrid::ColumnWidthChanged, this, &frmProducts::grid_ColumnWidthChanged);
     connect(cmdSelect, &QPushButton::clicked, this, &frmProducts::cmdSelect_Click);
-    connect(link[1], &usrHyperlink::Click, this, &frmProducts::EditDesign);
-    connect(link[2], &usrHyperlink::Click, this, &frmProducts::DeleteDesign);
+    for (int i = 0; i < 4; ++i)
+        connect(link[i], &usrHyperlink::Click, this, [this, i] { link_Click(i); });
+    connect(linkBuyNow, &usrHyperlink::Click, this, &frmProducts::OpenStationeryPage);
+    imgProduct->installEventFilter(this);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [] { modGeneral::ShowHelpTopic(16); });
 
@@ -403,6 +455,7 @@ void frmProducts::ShowSelectedDesign()
                            + grid->CellText(row, kDescriptionKey));
     lblTopCaption->adjustSize();
     lblTopCaption->move(lblTopCaption->x(), std::max(2, (picTop->height() - lblTopCaption->height()) / 2));
+    ShowProductPicture(key, row);
     imgTop->setPixmap(AvuImages().Picture(grid->CellIcon(row, QStringLiteral("ICO"))));
     // A design whose measures are not numbers cannot be drawn; the list stays usable.
     Guard([&] {
@@ -415,14 +468,179 @@ void frmProducts::ShowSelectedDesign()
     });
 }
 
-void frmProducts::EditDesign()
+void frmProducts::ShowProductPicture(const QString& key, int row)
 {
-    // The design editors open here once they exist.
+    // A missing or unreadable picture leaves the one shown before.
+    const QString path = modProductPicture::PicturePath(key, grid->CellText(row, kNumberKey));
+    if (path.isEmpty())
+        return;
+    const QPixmap picture(path);
+    if (picture.isNull())
+        return;
+    imgProduct->setPixmap(picture);
+    imgProduct->resize(picture.size());
+    imgProduct->move(shpBottom->x() + (shpBottom->width() - imgProduct->width()) / 2, imgProduct->y());
 }
 
-void frmProducts::DeleteDesign()
+void frmProducts::ShowFavoriteMenu(int x, int y)
 {
-    // Deleting a design comes with the design editors.
+    // The menu is about the row under the mouse: that row is selected first, so the mark cannot
+    // land on another design; a group row or empty space has no menu.
+    int row = 0;
+    int column = 0;
+    grid->CellFromPoint(x / gTwipsPerPixelX, y / gTwipsPerPixelY, row, column);
+    if (row <= 0 || grid->RowIsGroup(row) || grid->RowItemData(row) == 0)
+        return;
+    if (grid->SelectedRow() != row)
+        modGrid::GridSelectRow(*grid, row);
+    if (!modGrid::GridHasSelectedItem(*grid))
+        return;
+    const bool favorite = grid->CellIcon(row, QStringLiteral("FAV")) != -1;
+    if (mnuHiddenRoot)
+        mnuHiddenRoot->deleteLater();
+    // Owned by the window, which the menu opens over: the menu goes before the list it was built on.
+    mnuHiddenRoot = new PopupMenu(this);
+    mnuHiddenRoot->setParent(this);
+    mnuHiddenRoot->AddItem(gLangText().GetText(favorite ? 158 : 157));
+    connect(mnuHiddenRoot, &PopupMenu::Click, this, &frmProducts::mnuFavorite_Click);
+    const QPoint at = grid->mapTo(this, QPoint(x / gTwipsPerPixelX, y / gTwipsPerPixelY));
+    mnuHiddenRoot->ShowAt(at.x() * gTwipsPerPixelX, at.y() * gTwipsPerPixelY);
+}
+
+void frmProducts::mnuFavorite_Click()
+{
+    if (!modGrid::GridHasSelectedItem(*grid))
+        return;
+    const int row = grid->SelectedRow();
+    const QString id = QString::number(grid->RowItemData(row));
+    const QString key = SelectedTabKey();
+    std::optional<bool> favorite;
+    if (key == kLabels)
+        favorite = ToggleFavorite<clsLABEL_DESIGN>(id);
+    else if (key == kEnvelopes)
+        favorite = ToggleFavorite<clsENVELOPE_DESIGN>(id);
+    else if (key == kTentCards)
+        favorite = ToggleFavorite<clsTENT_CARD_DESIGN>(id);
+    if (favorite)
+        grid->SetCellIcon(row, QStringLiteral("FAV"), *favorite ? AvuIcon::Favorite : -1);
+}
+
+void frmProducts::link_Click(int index)
+{
+    switch (index) {
+    case 0: AddProduct(); break;
+    case 1: EditProduct(); break;
+    case 2: DeleteProduct(); break;
+    case 3: TestDesign(); break;
+    default: break;
+    }
+}
+
+void frmProducts::AddProduct()
+{
+    OpenEditor(true, QString());
+}
+
+void frmProducts::EditProduct()
+{
+    if (modGrid::GridHasSelectedItem(*grid))
+        OpenEditor(false, QString::number(grid->RowItemData(grid->SelectedRow())));
+}
+
+void frmProducts::OpenEditor(bool adding, const QString& id)
+{
+    const QString key = SelectedTabKey();
+    QDialog* editor = nullptr;
+    if (key == kLabels) {
+        mfrmLabelDesign = new frmLabelDesign(this);
+        mfrmLabelDesign->Adding = adding;
+        mfrmLabelDesign->LABEL_DESIGN_ID = id;
+        connect(mfrmLabelDesign, &frmLabelDesign::Refresh, this,
+                [this](const clsLABEL_DESIGN& d) { RefreshKind(kLabels, d.LABEL_DESIGN_ID); });
+        editor = mfrmLabelDesign;
+    } else if (key == kEnvelopes) {
+        mfrmEnvelopeDesign = new frmEnvelopeDesign(this);
+        mfrmEnvelopeDesign->Adding = adding;
+        mfrmEnvelopeDesign->ENVELOPE_DESIGN_ID = id;
+        connect(mfrmEnvelopeDesign, &frmEnvelopeDesign::Refresh, this,
+                [this](const clsENVELOPE_DESIGN& d) { RefreshKind(kEnvelopes, d.ENVELOPE_DESIGN_ID); });
+        editor = mfrmEnvelopeDesign;
+    } else if (key == kTentCards) {
+        mfrmTentCardDesign = new frmTentCardDesign(this);
+        mfrmTentCardDesign->Adding = adding;
+        mfrmTentCardDesign->TENT_CARD_DESIGN_ID = id;
+        connect(mfrmTentCardDesign, &frmTentCardDesign::Refresh, this,
+                [this](const clsTENT_CARD_DESIGN& d) { RefreshKind(kTentCards, d.TENT_CARD_DESIGN_ID); });
+        editor = mfrmTentCardDesign;
+    }
+    if (!editor)
+        return;
+    gUi().ExecDialog(editor);
+    delete editor;
+}
+
+void frmProducts::RefreshKind(const QString& key, const QString& id)
+{
+    if (key == kLabels)
+        PopulateLabelDesigns();
+    else if (key == kEnvelopes)
+        PopulateEnvelopeDesigns();
+    else if (key == kTentCards)
+        PopulateTentCardDesigns();
+    modGrid::GridSelectItemData(*grid, modNumber::RoundInt(modNumber::LeadingNumber(id)));
+    EnableCommands();
+}
+
+void frmProducts::DeleteProduct()
+{
+    if (!modGrid::GridHasSelectedItem(*grid))
+        return;
+    const int row = grid->SelectedRow();
+    const QString id = QString::number(grid->RowItemData(row));
+    const QString key = SelectedTabKey();
+    bool deleted = false;
+    if (key == kLabels)
+        deleted = DeleteUnlessLast<clsLABEL_DESIGN>(id, QStringLiteral("label-sheet"));
+    else if (key == kEnvelopes)
+        deleted = DeleteUnlessLast<clsENVELOPE_DESIGN>(id, QStringLiteral("envelope"));
+    else if (key == kTentCards)
+        deleted = DeleteUnlessLast<clsTENT_CARD_DESIGN>(id, QStringLiteral("tent-card"));
+    if (deleted) {
+        grid->RemoveRow(row);
+        // A category left without designs loses its group row too.
+        const int group = row - 1;
+        if (group >= 1 && grid->RowIsGroup(group) && (group == grid->Rows() || grid->RowIsGroup(group + 1)))
+            grid->RemoveRow(group);
+    }
+    grid->setFocus();
+    EnableCommands();
+}
+
+void frmProducts::TestDesign()
+{
+    if (!modGrid::GridHasSelectedItem(*grid))
+        return;
+    const QString id = QString::number(grid->RowItemData(grid->SelectedRow()));
+    const QString key = SelectedTabKey();
+    if (key == kLabels)
+        modTestPrint::TestLabelDesign(Opened<clsLABEL_DESIGN>(id));
+    else if (key == kEnvelopes)
+        modTestPrint::TestEnvelopeDesign(Opened<clsENVELOPE_DESIGN>(id));
+    else if (key == kTentCards)
+        modTestPrint::TestTentCardDesign(Opened<clsTENT_CARD_DESIGN>(id));
+}
+
+void frmProducts::OpenStationeryPage()
+{
+    const QString key = SelectedTabKey();
+    QString anchor;
+    if (key == kLabels)
+        anchor = QStringLiteral("labels");
+    else if (key == kEnvelopes)
+        anchor = QStringLiteral("envelopes");
+    else if (key == kTentCards)
+        anchor = QStringLiteral("tent_cards");
+    gFileHelper().ShellOpen(modGeneral::WebAddress(QStringLiteral("/quenbrook/stationery.htm#")) + anchor);
 }
 
 void frmProducts::cmdSelect_Click()
@@ -438,7 +656,9 @@ void frmProducts::cmdSelect_Click()
 
 void frmProducts::grid_MouseDown(int button, int, int x, int y)
 {
-    if (grid->SelectedRow() > 0 && button == 1) {
+    if (button == 2)
+        ShowFavoriteMenu(x, y);
+    else if (grid->SelectedRow() > 0 && button == 1) {
         int row = 0;
         int column = 0;
         grid->CellFromPoint(x / gTwipsPerPixelX, y / gTwipsPerPixelY, row, column);
@@ -453,9 +673,9 @@ void frmProducts::grid_KeyDown(int keyCode, int)
     if (!modGrid::GridHasSelectedItem(*grid))
         return;
     if (keyCode == VbKeys::Return)
-        EditDesign();
+        link_Click(1);
     else if (keyCode == VbKeys::Delete)
-        DeleteDesign();
+        link_Click(2);
 }
 
 void frmProducts::grid_ColumnWidthChanged(int column, int width)
@@ -573,6 +793,8 @@ bool frmProducts::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == imgProduct && event->type() == QEvent::MouseButtonPress)
+        OpenStationeryPage();
     if (watched == imgSplitter) {
         if (event->type() == QEvent::MouseButtonPress)
             mDragging = true;

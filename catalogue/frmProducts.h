@@ -3,12 +3,17 @@
 // tabs, each kind listed by category, with a preview beside the list; Select Product stores the
 // chosen design in the settings and reports it to the main window.
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTabBar;
+class PopupMenu;
+class frmEnvelopeDesign;
+class frmLabelDesign;
+class frmTentCardDesign;
 class usrEnvelopeDesign;
 class usrHyperlink;
 class usrLabelDesign;
@@ -49,6 +54,8 @@ public:
     usrEnvelopeDesign* usrEnvelopeDesign1;
     QFrame* shpSelectProduct;
     QPushButton* cmdSelect;
+    // The favourite mark's menu, built anew for each right-click on a design's row.
+    QPointer<PopupMenu> mnuHiddenRoot;
 
 signals:
     // The choice is stored: "TABKEY" and the tab key followed by "PRODUCT_ID".
@@ -82,8 +89,23 @@ private:
     void PersistSplitter(bool rbRestore);
     void SplitterMove(int x);
     void ShowSelectedDesign();
-    void EditDesign();
-    void DeleteDesign();
+    void ShowProductPicture(const QString& key, int row);
+    void ShowFavoriteMenu(int x, int y);
+    void mnuFavorite_Click();
+    void link_Click(int index);
+    void AddProduct();
+    void EditProduct();
+    void DeleteProduct();
+    void TestDesign();
+    // Shows the editor of the current kind, adding or editing the design of the given id.
+    void OpenEditor(bool adding, const QString& id);
+    // After an editor saved: the kind's list again, with the saved design selected.
+    void RefreshKind(const QString& key, const QString& id);
+    void OpenStationeryPage();
+
+    QPointer<frmLabelDesign> mfrmLabelDesign;
+    QPointer<frmEnvelopeDesign> mfrmEnvelopeDesign;
+    QPointer<frmTentCardDesign> mfrmTentCardDesign;
 
     bool mLoading = false;
     bool mDragging = false;

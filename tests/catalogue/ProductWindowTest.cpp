@@ -1,7 +1,9 @@
 // The product window: the designs of each kind by category, the stored choice and the splitter.
 #include "catalogue/frmProducts.h"
+#include "catalogue/modProductPicture.h"
 #include "core/Globals.h"
 #include "core/clsDB.h"
+#include "core/controls/modGrid.h"
 #include "core/controls/vbalGrid.h"
 #include "core/modGeneral.h"
 #include "core/modStrings.h"
@@ -10,6 +12,9 @@
 #include "surfaces/usrLabelDesign.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -224,4 +229,127 @@ TEST_F(ProductWindowTest, AColumnWidthTheUserSetsIsStoredAndUsedByTheNextFill)
 
     window->SelectTab(frmProducts::kTentCards);
     EXPECT_EQ(window->grid->ColumnWidth(QStringLiteral("PRODUCT_NB")), 90);
+}
+
+namespace {
+
+int RowOf(const frmProducts& window, long id)
+{
+    for (int row = 1; row <= window.grid->Rows(); ++row) {
+        if (!window.grid->RowIsGroup(row) && window.grid->RowItemData(row) == id)
+            return row;
+    }
+    return 0;
+}
+
+void RightClick(const frmProducts& window, int row)
+{
+    QTest::mouseClick(window.grid->Viewport(), Qt::RightButton, {}, window.grid->RowRect(row).center());
+}
+
+QString Favorite(const QString& table, long id)
+{
+    return gDB().Execute(QStringLiteral("SELECT FAVORITE_FG FROM %1 WHERE %1_ID = %2").arg(table).arg(id)).Text(0);
+}
+
+} // namespace
+
+TEST_F(ProductWindowTest, ARightClickMarksTheDesignUnderTheMouseAndAgainUnmarksIt)
+{
+    auto window = Open();
+    ASSERT_EQ(SelectedId(*window), 1);
+    // The row under the mouse, not the selected one, is the one marked.
+    const int row = RowOf(*window, 4);
+    Ui().menuPicks.push_back(QStringLiteral("&Mark as Favorite"));
+    RightClick(*window, row);
+    EXPECT_EQ(SelectedId(*window), 4);
+    EXPECT_EQ(window->grid->CellIcon(row, QStringLiteral("FAV")), 23);
+    EXPECT_EQ(Favorite(QStringLiteral("LABEL_DESIGN"), 4), QStringLiteral("Y"));
+    EXPECT_EQ(Favorite(QStringLiteral("LABEL_DESIGN"), 1), QStringLiteral("N"));
+
+    Ui().menuPicks.push_back(QStringLiteral("&Remove from Favorites"));
+    RightClick(*window, row);
+    EXPECT_EQ(window->grid->CellIcon(row, QStringLiteral("FAV")), -1);
+    EXPECT_EQ(Favorite(QStringLiteral("LABEL_DESIGN"), 4), QStringLiteral("N"));
+
+    // A group row has no menu.
+    int group = 1;
+    while (!window->grid->RowIsGroup(group))
+        ++group;
+    Ui().menuPicks.push_back(QStringLiteral("&Mark as Favorite"));
+    RightClick(*window, group);
+    EXPECT_EQ(Ui().menuPicks.size(), 1u);
+}
+
+TEST_F(ProductWindowTest, AFavouriteMarkTheDatabaseRefusesStaysAsItWas)
+{
+    gDB().Execute(QStringLiteral("CREATE TRIGGER LOCKED BEFORE UPDATE ON ENVELOPE_DESIGN "
+                                 "BEGIN SELECT RAISE(ABORT, 'The design is locked.'); END"));
+    auto window = Open();
+    window->SelectTab(frmProducts::kEnvelopes);
+    const int row = RowOf(*window, 3);
+    Ui().menuPicks.push_back(QStringLiteral("&Mark as Favorite"));
+    RightClick(*window, row);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown[0].prompt.contains(QStringLiteral("locked")));
+    EXPECT_EQ(window->grid->CellIcon(row, QStringLiteral("FAV")), -1);
+    EXPECT_EQ(Favorite(QStringLiteral("ENVELOPE_DESIGN"), 3), QStringLiteral("N"));
+}
+
+TEST_F(ProductWindowTest, TheLastDesignOfAKindIsNotDeletedAndTheUserIsToldWhy)
+{
+    gDB().Execute(QStringLiteral("DELETE FROM TENT_CARD_DESIGN WHERE TENT_CARD_DESIGN_ID > 1"));
+    auto window = Open();
+    window->SelectTab(frmProducts::kTentCards);
+    modGrid::GridSelectItemData(*window->grid, 1);
+    QTest::keyClick(window->grid->Viewport()->parentWidget(), Qt::Key_Delete);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown[0].prompt.startsWith(QStringLiteral("This is the only tent-card design")));
+    EXPECT_EQ(Ui().shown[0].style, vb::OKOnly | vb::Exclamation);
+    EXPECT_EQ(gDB().Execute(QStringLiteral("SELECT COUNT(*) FROM TENT_CARD_DESIGN")).Text(0), QStringLiteral("1"));
+    EXPECT_EQ(RowOf(*window, 1), window->grid->SelectedRow());
+}
+
+TEST_F(ProductWindowTest, TheSelectedDesignsPictureIsFoundInTheSupportFolderOnly)
+{
+    const QString support = mFolder.Path() + QStringLiteral("/Support/");
+    ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("pictures/four_by_three.gif")), support + QStringLiteral("LABELS.GIF")));
+    ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("pictures/five_by_two.gif")), support + QStringLiteral("2.Gif")));
+    // A number that climbs out of the folder finds nothing, even where a picture lies.
+    ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("pictures/four_by_three.gif")), mFolder.Path() + QStringLiteral("/secret.gif")));
+    gDB().Execute(QStringLiteral("UPDATE TENT_CARD_DESIGN SET TENT_CARD_DESIGN_NB = '../secret' WHERE TENT_CARD_DESIGN_ID = 3"));
+
+    auto window = Open();
+    EXPECT_EQ(window->imgProduct->pixmap().size(), QSize(4, 3));
+    window->SelectTab(frmProducts::kTentCards);
+    modGrid::GridSelectItemData(*window->grid, 1);
+    EXPECT_EQ(window->imgProduct->pixmap().size(), QSize(5, 2));
+    modGrid::GridSelectItemData(*window->grid, 3);
+    EXPECT_EQ(window->imgProduct->pixmap().size(), QSize(5, 2));
+
+    QTest::mouseClick(window->imgProduct, Qt::LeftButton);
+    ASSERT_EQ(OpenedTargets().size(), 1);
+    EXPECT_TRUE(OpenedTargets()[0].endsWith(QStringLiteral("/quenbrook/stationery.htm#tent_cards")));
+}
+
+TEST_F(ProductWindowTest, EverySeededDesignHasAPictureTheWindowCanShow)
+{
+    // The pictures the build drew for the starter catalogue, as the program finds them.
+    const QDir built(QStringLiteral(QB_PROGRAM_SUPPORT));
+    for (const QString& name : built.entryList({QStringLiteral("*.gif")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(built.filePath(name), mFolder.Path() + QStringLiteral("/Support/") + name));
+    auto window = Open();
+    for (const char* key : {"Labels", "Envelopes", "Tent cards"}) {
+        window->SelectTab(QString::fromLatin1(key));
+        for (int row = 1; row <= window->grid->Rows(); ++row) {
+            if (window->grid->RowIsGroup(row))
+                continue;
+            const QString number = window->grid->CellText(row, QStringLiteral("PRODUCT_NB"));
+            SCOPED_TRACE(std::string(key) + " " + number.toStdString());
+            window->imgProduct->clear();
+            modGrid::GridSelectRow(*window->grid, row);
+            EXPECT_FALSE(window->imgProduct->pixmap().isNull());
+            EXPECT_LE(QFileInfo(modProductPicture::PicturePath(QString::fromLatin1(key), number)).size(), 4096);
+        }
+    }
 }

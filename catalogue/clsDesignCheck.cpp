@@ -1,0 +1,106 @@
+#include "catalogue/clsDesignCheck.h"
+
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+
+#include <cmath>
+
+namespace {
+
+QString Name(const clsDesignCheck::Box& box)
+{
+    if (box.group.isEmpty())
+        return QLatin1Char('"') + box.caption + QLatin1Char('"');
+    return QStringLiteral("\"%1\" under \"%2\"").arg(box.caption, box.group);
+}
+
+QString Bounds(clsDesignCheck::Kind kind)
+{
+    using K = clsDesignCheck::Kind;
+    const QString most = modNumber::NumberText(clsDesignCheck::kMaxInches);
+    switch (kind) {
+    case K::PageSide:
+    case K::Size: return QStringLiteral("more than 0 and at most %1 inches").arg(most);
+    case K::Count: return QStringLiteral("a whole number from 1 to %1").arg(clsDesignCheck::kMaxCount);
+    case K::Length: return QStringLiteral("0 or more and at most %1 inches").arg(most);
+    case K::PositionX: return QStringLiteral("0 or more and less than the envelope's width");
+    case K::PositionY: return QStringLiteral("0 or more and less than the envelope's height");
+    }
+    return QString();
+}
+
+} // namespace
+
+std::optional<double> clsDesignCheck::Value(Kind kind, const QString& text)
+{
+    const std::optional<double> number = modNumber::ParseNumber(text);
+    if (!number)
+        return std::nullopt;
+    const double v = *number;
+    switch (kind) {
+    case Kind::PageSide:
+    case Kind::Size:
+        if (v > 0 && v <= kMaxInches)
+            return v;
+        break;
+    case Kind::Count: {
+        if (std::fabs(v) > kMaxCount + 1)
+            break;
+        const double whole = static_cast<double>(modNumber::RoundHalfEven(v));
+        if (whole >= 1 && whole <= kMaxCount)
+            return whole;
+        break;
+    }
+    case Kind::Length:
+    case Kind::PositionX:
+    case Kind::PositionY:
+        if (v >= 0 && v <= kMaxInches)
+            return v;
+        break;
+    }
+    return std::nullopt;
+}
+
+QString clsDesignCheck::StoredText(Kind kind, const QString& text)
+{
+    const std::optional<double> value = Value(kind, text);
+    if (!value)
+        return QString();
+    return kind == Kind::Count ? QString::number(static_cast<long long>(*value)) : modNumber::NumberText(*value);
+}
+
+QString clsDesignCheck::Problem(const std::vector<Box>& boxes, int* failing)
+{
+    std::vector<double> sides;
+    int index = 0;
+    const auto refuse = [&](const QString& prompt) {
+        if (failing)
+            *failing = index;
+        return prompt;
+    };
+    for (const Box& box : boxes) {
+        if (!modNumber::ParseNumber(box.text))
+            return refuse(QStringLiteral("%1 is not a number. Type it with digits and a full stop, as in 8.5.").arg(Name(box)));
+        const std::optional<double> value = Value(box.kind, box.text);
+        if (!value)
+            return refuse(QStringLiteral("%1 must be %2.").arg(Name(box), Bounds(box.kind)));
+        if (box.kind == Kind::PageSide)
+            sides.push_back(*value);
+        ++index;
+    }
+    index = 0;
+    for (const Box& box : boxes) {
+        const std::size_t side = box.kind == Kind::PositionX ? 0 : box.kind == Kind::PositionY ? 1 : 2;
+        if (side < sides.size() && *Value(box.kind, box.text) >= sides[side])
+            return refuse(QStringLiteral("%1 must be %2.").arg(Name(box), Bounds(box.kind)));
+        ++index;
+    }
+    return QString();
+}
+
+QString clsDesignCheck::ProductNumberProblem(const QString& caption, const QString& number)
+{
+    if (!modGeneral::TrimBlanks(number).isEmpty())
+        return QString();
+    return QStringLiteral("\"%1\" holds only blanks. Type the product's number.").arg(caption);
+}

@@ -1,0 +1,370 @@
+#include "catalogue/frmDesignEditor.h"
+
+#include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/controls/ImageList.h"
+#include "core/controls/modGradient.h"
+#include "core/controls/usrDropdown.h"
+#include "core/modGeneral.h"
+#include "core/modNumber.h"
+#include "platform/UiRunner.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+int Px(int twips)
+{
+    return modNumber::RoundInt(twips / 15.0);
+}
+
+QRect Designed(const QRect& twips)
+{
+    return QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
+}
+
+QLabel* RequiredMark(QWidget* parent, int left, int top)
+{
+    auto* mark = new QLabel(QStringLiteral("*"), parent);
+    mark->setStyleSheet(QStringLiteral("color: rgb(210, 40, 40); font-weight: bold;"));
+    mark->setGeometry(Px(left) - 6, Px(top), 6, 14);
+    return mark;
+}
+
+} // namespace
+
+frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mForm(form)
+{
+    setObjectName(QString::fromLatin1(form.name));
+    setFixedSize(Px(form.width), Px(form.height));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(244, 244, 244));
+    setPalette(back);
+
+    picTop = new QWidget(this);
+    picTop->setGeometry(0, 0, width(), Px(735));
+    picTop->installEventFilter(this);
+    imgTop = new QLabel(picTop);
+    imgTop->setGeometry(Designed(QRect(120, 120, 480, 480)));
+    imgTop->setPixmap(AvuImages().Picture(form.icon).scaled(imgTop->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    lblTopCaption = new QLabel(QString::fromLatin1(form.title), picTop);
+    QFont titleFont(QStringLiteral("Verdana"));
+    titleFont.setPointSizeF(15.75);
+    lblTopCaption->setFont(titleFont);
+    lblTopCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    lblTopCaption->move(Px(735), Px(180));
+    auto* shadow = new QLabel(this);
+    shadow->setGeometry(0, Px(735), width(), Px(105));
+    shadow->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(170, 170, 170), "
+                                         "stop:1 rgb(244, 244, 244));"));
+
+    lblCategory = new QLabel(QStringLiteral("Category"), this);
+    lblCategory->move(Px(165), Px(form.category.y() + 45));
+    usrCategory = new usrDropdown(this);
+    // The dropdown keeps the height of its list; given that height it lays itself out at once.
+    const QRect category = Designed(form.category);
+    usrCategory->setGeometry(category.x(), category.y(), category.width(), usrCategory->List()->sizeHint().height());
+    RequiredMark(this, form.markLeft, form.category.y());
+    lblProduct = new QLabel(QStringLiteral("Product"), this);
+    lblProduct->move(Px(165), Px(form.number.y() + 45));
+    txtLabels[0] = new QLineEdit(this);
+    txtLabels[0]->setGeometry(Designed(form.number));
+    txtLabels[1] = new QLineEdit(this);
+    txtLabels[1]->setGeometry(Designed(form.description));
+    RequiredMark(this, form.markLeft, form.number.y());
+
+    QFont groupFont(QStringLiteral("Verdana"));
+    groupFont.setPointSizeF(9.75);
+    for (const Group& g : form.groups) {
+        auto* header = new QLabel(QString::fromLatin1(g.caption), this);
+        header->setFont(groupFont);
+        header->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+        header->move(Px(165), Px(g.top));
+        lblGroupHeader.push_back(header);
+        auto* line = new QFrame(this);
+        line->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192);"));
+        line->setGeometry(0, Px(g.lineTop), Px(g.lineRight), 1);
+        Lin.push_back(line);
+    }
+    for (int i = 0; i < static_cast<int>(form.measures.size()); ++i) {
+        const Measure& m = form.measures[i];
+        auto* caption = new QLabel(QString::fromLatin1(m.caption), this);
+        caption->move(Px(165), Px(m.top + 45));
+        lblCaption.push_back(caption);
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txt%1").arg(i));
+        box->setGeometry(Designed(QRect(m.left, m.top, 645, 330)));
+        box->installEventFilter(new modGeneral::NumericKeyFilter(box, false, true, false, false));
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, i] { MeasureChanged(i); });
+        txt.push_back(box);
+    }
+
+    shpCanvas = new QFrame(this);
+    shpCanvas->setGeometry(Designed(form.canvas));
+    shpCanvas->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(192, 192, 192); background: white; }"));
+    imgPreview = new QLabel(this);
+    imgPreview->setGeometry(Designed(form.strip));
+    imgPreview->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(250, 250, 250), "
+                                             "stop:1 rgb(226, 226, 226));"));
+    lblPreview = new QLabel(QStringLiteral("Preview"), this);
+    lblPreview->setGeometry(imgPreview->geometry());
+    lblPreview->setAlignment(Qt::AlignCenter);
+    lblPreview->setFont(groupFont);
+    lblPreview->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
+
+    cmdPrint = new QPushButton(QStringLiteral("Test Design..."), this);
+    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    const int widths[3] = {1950, 1155, 1155};
+    QPushButton* buttons[3] = {cmdPrint, cmdSave, cmdClose};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setAutoDefault(false);
+        buttons[i]->setGeometry(Designed(QRect(form.buttonLefts[i], form.buttonTop, widths[i], 375)));
+    }
+    cmdSave->setDefault(form.saveIsDefault);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmDesignEditor::cmdPrint_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmDesignEditor::cmdSave_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmDesignEditor::reject);
+    for (QLineEdit* box : txtLabels) {
+        connect(box, &QLineEdit::textChanged, this, &frmDesignEditor::EnableCommands);
+        box->installEventFilter(this);
+    }
+    connect(usrCategory, &usrDropdown::Click, this, &frmDesignEditor::EnableCommands);
+}
+
+frmDesignEditor::~frmDesignEditor() = default;
+
+void frmDesignEditor::SetPreview(QWidget* surface)
+{
+    surface->setGeometry(Designed(mForm.surface));
+    surface->raise();
+}
+
+void frmDesignEditor::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (mLoaded)
+        return;
+    mLoaded = true;
+    modGeneral::CenterOnScreen(this);
+    Load();
+}
+
+void frmDesignEditor::Load()
+{
+    mbLoading = true;
+    gxStrings();
+    SetPreviewRedraw(false);
+    usrCategory->SetEditIsVisible(true);
+    usrCategory->PopulateByDICT(mForm.dictionary, false);
+    if (Adding) {
+        // No category is chosen for the user: the list shows none until one is picked.
+        usrCategory->SetListIndex(-1);
+        txt[0]->setText(QStringLiteral("8.5"));
+        txt[1]->setText(QStringLiteral("11"));
+    } else {
+        OpenDesign();
+        const QStringList stored = StoredTexts();
+        txtLabels[0]->setText(stored.value(1));
+        txtLabels[1]->setText(stored.value(2));
+        for (std::size_t i = 0; i < txt.size(); ++i)
+            txt[i]->setText(stored.value(3 + static_cast<int>(i)));
+        usrCategory->SetCode(stored.value(0));
+        LoadExtra();
+    }
+    setWindowTitle(gLangText().GetText(Adding ? 5 : 6));
+    mbLoading = false;
+    SetPreviewRedraw(true);
+    EnableCommands();
+}
+
+void frmDesignEditor::gxStrings()
+{
+    const clsLANG_TEXT_TO_LANG& texts = gLangText();
+    lblTopCaption->setText(texts.GetText(mForm.titleText));
+    lblTopCaption->adjustSize();
+    lblCategory->setText(texts.GetText(16));
+    lblCategory->adjustSize();
+    lblProduct->setText(texts.GetText(81));
+    lblProduct->adjustSize();
+    for (std::size_t g = 0; g < lblGroupHeader.size(); ++g) {
+        QLabel* header = lblGroupHeader[g];
+        header->setText(texts.GetText(mForm.groups[g].text));
+        header->adjustSize();
+        // A longer or shorter translated header keeps its gap to the line.
+        const int left = header->x() + header->width() + 4;
+        Lin[g]->setGeometry(left, Lin[g]->y(), std::max(1, Px(mForm.groups[g].lineRight) - left), 1);
+    }
+    for (std::size_t i = 0; i < lblCaption.size(); ++i) {
+        lblCaption[i]->setText(texts.GetText(mForm.measures[i].text));
+        lblCaption[i]->adjustSize();
+    }
+    lblPreview->setText(texts.GetText(153));
+    cmdPrint->setText(texts.GetText(97));
+    cmdSave->setText(texts.GetText(3));
+    cmdClose->setText(texts.GetText(4));
+    gxExtraStrings();
+}
+
+void frmDesignEditor::EnableCommands()
+{
+    if (mbLoading)
+        return;
+    const QStringList stored = StoredTexts();
+    QStringList shown = {usrCategory->Code(), txtLabels[0]->text(), txtLabels[1]->text()};
+    for (QLineEdit* box : txt)
+        shown.append(box->text());
+    bool dirty = ExtraDirty();
+    bool complete = true;
+    for (int i = 0; i < shown.size(); ++i) {
+        dirty = dirty || shown[i] != stored.value(i);
+        complete = complete && !shown[i].isEmpty();
+    }
+    mbDirty = dirty && complete;
+    cmdPrint->setEnabled(complete);
+    cmdSave->setEnabled(mbDirty);
+}
+
+void frmDesignEditor::MeasureChanged(int index)
+{
+    EnableCommands();
+    // A text that is no acceptable measure leaves the preview as it was, so no typed value can
+    // make it lay out an absurd sheet.
+    if (const std::optional<double> value = clsDesignCheck::Value(mForm.measures[index].kind, txt[index]->text()))
+        PreviewMeasure(index, *value);
+}
+
+bool frmDesignEditor::CheckedMeasures(QStringList& measures)
+{
+    std::vector<clsDesignCheck::Box> boxes;
+    for (std::size_t i = 0; i < txt.size(); ++i) {
+        const int group = mForm.measures[i].group;
+        boxes.push_back({lblCaption[i]->text(), lblGroupHeader[group]->text(), mForm.measures[i].kind, txt[i]->text()});
+    }
+    int failing = 0;
+    const QString problem = clsDesignCheck::Problem(boxes, &failing);
+    if (!problem.isEmpty()) {
+        modGeneral::ShowMessage(problem, vb::OKOnly | vb::Exclamation);
+        txt[failing]->setFocus();
+        return false;
+    }
+    measures.clear();
+    for (std::size_t i = 0; i < txt.size(); ++i)
+        measures.append(clsDesignCheck::StoredText(mForm.measures[i].kind, txt[i]->text()));
+    return true;
+}
+
+bool frmDesignEditor::SaveDesign()
+{
+    const QString numberProblem = clsDesignCheck::ProductNumberProblem(lblProduct->text(), txtLabels[0]->text());
+    if (!numberProblem.isEmpty()) {
+        modGeneral::ShowMessage(numberProblem, vb::OKOnly | vb::Exclamation);
+        txtLabels[0]->setFocus();
+        return false;
+    }
+    QStringList measures;
+    if (!CheckedMeasures(measures))
+        return false;
+    if (!StoreDesign(modGeneral::TrimBlanks(txtLabels[0]->text()), modGeneral::TrimBlanks(txtLabels[1]->text()),
+                     usrCategory->Code(), measures))
+        return false;
+    EnableCommands();
+    return true;
+}
+
+void frmDesignEditor::cmdSave_Click()
+{
+    if (!SaveDesign())
+        return;
+    mbDirty = false;
+    accept();
+}
+
+void frmDesignEditor::cmdPrint_Click()
+{
+    QStringList measures;
+    if (CheckedMeasures(measures))
+        PrintTest(measures);
+}
+
+void frmDesignEditor::reject()
+{
+    if (mbDirty) {
+        switch (modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question)) {
+        case vb::Yes:
+            if (!SaveDesign())
+                return;
+            mbDirty = false;
+            break;
+        case vb::No:
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+void frmDesignEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        modGeneral::ShowHelpTopic(16);
+        return;
+    }
+    // Without a default button Enter does nothing here (QDialog would press the first button).
+    if (!mForm.saveIsDefault && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool frmDesignEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picTop && event->type() == QEvent::Paint) {
+        modGradient::PaintGradient(picTop, 2);
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        for (std::size_t i = 0; i < txt.size(); ++i) {
+            if (watched == txt[i]) {
+                modGeneral::SelectAllText(txt[i]);
+                PointArrows(static_cast<int>(i));
+            }
+        }
+        for (QLineEdit* box : txtLabels) {
+            if (watched == box)
+                modGeneral::SelectAllText(box);
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        for (QLineEdit* box : txt) {
+            if (watched != box)
+                continue;
+            MeasureKeyTyped();
+            // The boxes' key filter refuses control characters, Escape and Enter among them: the
+            // window's buttons take those first.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape) {
+                reject();
+                return true;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (mForm.saveIsDefault && cmdSave->isEnabled())
+                    cmdSave->click();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
