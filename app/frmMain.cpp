@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include "app/clsSourcePanes.h"
+#include "app/modNodeKey.h"
 #include "app/modPictures.h"
 #include "app/modPlacement.h"
 #include "catalogue/frmProducts.h"
@@ -16,6 +17,7 @@
 #include "platform/QbApplication.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
+#include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabelDesign.h"
@@ -329,6 +331,27 @@ void frmMain::gxStrings()
         node->setText(0, gLangText().GetText(164));
     usrLabelDesign1->gxStrings();
     usrEnvelopeDesign1->gxStrings();
+}
+
+bool frmMain::IsMyListSelected() const
+{
+    const QString key = sourcePanes->SelectedKey();
+    return modNodeKey::KeyContainsKind(key, modNodeKey::kMy_Lists) && modNodeKey::NodeKeyNumber(key) > 0;
+}
+
+void frmMain::linkManage_Click()
+{
+    // the My Lists actions fill this
+}
+
+void frmMain::mPopMenuTree_Click(int)
+{
+    // the My Lists actions fill this
+}
+
+void frmMain::DeleteSelectedMyList()
+{
+    // the My Lists actions fill this
 }
 
 void frmMain::linkProduct_Click()

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QComboBox;
 class QFrame;
@@ -12,6 +13,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
+class PopupMenu;
 class clsSourcePanes;
 class frmProducts;
 class usrEnvelopeDesign;
@@ -26,6 +28,15 @@ public:
 
     // Re-applies the interface texts after a change of language, the design surfaces' too.
     void gxStrings();
+
+    // True when the tree's selected node is one of the My Lists (not their root).
+    bool IsMyListSelected() const;
+    // The Manage link: the My Lists window on the selected list.
+    void linkManage_Click();
+    // An item of the tree's pop-up menu: 1 renames the selected list, 2 deletes it.
+    void mPopMenuTree_Click(int item);
+    // Asks, then deletes the selected list and its node.
+    void DeleteSelectedMyList();
 
     QWidget* picAddressLists;
     QLabel* lblAddressLists;
@@ -70,6 +81,8 @@ public:
     QString msDeleteMyList;     // 140
     QString msMyLists;          // 141
 
+    // The tree's pop-up menu, built anew at each right-click.
+    std::unique_ptr<PopupMenu> mPopMenuTree;
     // The product window opened last from the product link.
     QPointer<frmProducts> mfrmProducts;
     // The source tree, names list, Edit Lines panel and Preview, driven from their models.

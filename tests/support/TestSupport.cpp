@@ -115,6 +115,8 @@ public:
         SetUiRunner(std::move(ui));
         mStore = std::make_unique<QTemporaryDir>();
         ResetRegistry(mStore->filePath(QStringLiteral("registry.json")), mStore->filePath(QStringLiteral("machine.json")));
+        // The user's own address books are never read: the default contact store is empty.
+        qputenv("XDG_DATA_HOME", mStore->filePath(QStringLiteral("data")).toLocal8Bit());
         OpenedTargets().clear();
         FileHelper::SetOpener([](const QString& target) {
             OpenedTargets().append(target);
