@@ -325,6 +325,8 @@ void frmMain::OfferTourOrForums()
 void frmMain::gxStrings()
 {
     LoadCaptions();
+    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Microsoft_Outlook")))
+        node->setText(0, gLangText().GetText(179));
     if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" My_Lists")))
         node->setText(0, gLangText().GetText(141));
     if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Output Folder")))

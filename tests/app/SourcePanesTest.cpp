@@ -363,6 +363,10 @@ TEST_F(SourcePanes, TheContactStoresBooksOpenUnderTheContactsRootAndAFolderLists
     EXPECT_EQ(window->lvw->topLevelItemCount(), 0);
     EXPECT_TRUE(window->picLoading->isHidden());
     EXPECT_TRUE(Ui().shown.empty());
+
+    gLangText().LoadLanguage(QStringLiteral("2"));
+    window->gxStrings();
+    EXPECT_EQ(root->text(0), QStringLiteral("Kontakte"));
 }
 
 TEST_F(SourcePanes, AStoreThatCannotBeReadIsReportedOnceAndTheRootOpensAgainLater)
