@@ -286,6 +286,19 @@ TEST_F(SourceTree, AnOccasionIdIsTrimmedAndTakenOnlyAsAWholeNumber)
     EXPECT_TRUE(tree.LoadOccasionBranch(occasion, QStringLiteral(" 01 ")));
     EXPECT_EQ(KeysOf(occasion.children),
               QStringList({" ContactsGLD 1", " InvitationsGLD 1", " AttendeesGLD 1", " GiftsGLD 1", " VendorsGLD 1"}));
+    // Every leaf of the branch carries the occasion as its last field.
+    EXPECT_EQ(KeysOf(Node(" ContactsGLD 1").children).join(","),
+              "0 ContactsGLD 1,1 ContactsGLD 1,2 ContactsGLD 1,3 ContactsGLD 1,4 ContactsGLD 1,5 ContactsGLD 1,6 ContactsGLD 1,"
+              "7 ContactsGLD 1,35 ContactsGLD 1,36 ContactsGLD 1,41 ContactsGLD 1,42 ContactsGLD 1,24 ContactsGLD 1,"
+              "25 ContactsGLD 1,8 ContactsGLD 1");
+    EXPECT_EQ(KeysOf(Node(" InvitationsGLD 1").children).join(","),
+              "0 InvitationsGLD 1,1 InvitationsGLD 1,2 InvitationsGLD 1,5 InvitationsGLD 1,6 InvitationsGLD 1,"
+              "7 InvitationsGLD 1,11 InvitationsGLD 1,12 InvitationsGLD 1,9 InvitationsGLD 1,10 InvitationsGLD 1,"
+              "8 InvitationsGLD 1");
+    EXPECT_EQ(KeysOf(Node(" AttendeesGLD 1").children).join(","),
+              "14 AttendeesGLD 1,15 AttendeesGLD 1,16 AttendeesGLD 1,17 AttendeesGLD 1,21 AttendeesGLD 1,22 AttendeesGLD 1,"
+              "28 AttendeesGLD 1,29 AttendeesGLD 1,0 TentcardsGLD 1");
+    EXPECT_EQ(KeysOf(Node(" GiftsGLD 1").children), QStringList({"0 GiftsGLD 1", "1 GiftsGLD 1", "2 GiftsGLD 1"}));
     EXPECT_EQ(Node("0 ContactsGLD 1").count, 16);
 }
 
