@@ -6,6 +6,7 @@
 #include "sources/clsCLIENT.h"
 #include "sources/clsCONTACT.h"
 #include "sources/clsCONTACT_GLD.h"
+#include "sources/clsContactStore.h"
 #include "sources/clsGIFT.h"
 #include "sources/clsGIFT_GLD.h"
 #include "sources/clsINVITE.h"
@@ -45,6 +46,7 @@ void clsNamesList::Clear()
     rows.clear();
     mKeys.clear();
     sortedBySortNumber = false;
+    sortedByLine1 = false;
     lineChoicesFilled = false;
 }
 
@@ -106,7 +108,19 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
         AddRows(*this, clsCLIENT().OpenRecords(n, QString(), QStringLiteral("CLIENT_NM")), c, ClientRow);
     else if (kind == kMy_Lists)
         AddRows(*this, clsMY_LIST_ITEM().OpenRecords(QString::number(n)), c, MyListRow);
+    else if (kind == kMicrosoft_Outlook)
+        LoadContactFolder(nodeKey, c);
     SortBySortNumbers();
+}
+
+void clsNamesList::LoadContactFolder(const QString& nodeKey, LineChoice choice)
+{
+    if (contactStore == nullptr)
+        return;
+    // The folder's id stands where other keys have their number.
+    const QString entryId = nodeKey.left(nodeKey.indexOf(QLatin1Char(' ')));
+    AddRows(*this, contactStore->OpenRecords(entryId, cardRead), choice, modNameRows::ContactFolderRow);
+    sortedByLine1 = true;
 }
 
 bool clsNamesList::AddNameRow(const clsNameRow& row)

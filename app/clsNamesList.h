@@ -6,7 +6,10 @@
 
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <vector>
+
+class clsContactStore;
 
 class clsNamesList {
 public:
@@ -15,6 +18,13 @@ public:
     bool sortedBySortNumber = false;
     // True when the last load offered the kind's line choices and selected the saved ones.
     bool lineChoicesFilled = false;
+    // True when the rows are to be shown in the order of their Line 1 (a contact folder's).
+    bool sortedByLine1 = false;
+
+    // The address books a contact folder's node is read from; without them it lists nothing.
+    const clsContactStore* contactStore = nullptr;
+    // Runs once per contact read from a contact folder, for the progress shown meanwhile.
+    std::function<void()> cardRead;
 
     // Loads the names of the node: nothing for a node with children or a kind that lists no
     // names; otherwise fills the line choices for the kind and adds one row per record.
@@ -39,5 +49,7 @@ public:
     static QString SelectionCaption(const QString& nodeText, int selected, const QString& countWord, int nodeCount);
 
 private:
+    void LoadContactFolder(const QString& nodeKey, LineChoice choice);
+
     QSet<QString> mKeys;
 };

@@ -4,6 +4,7 @@
 #include "app/modNodeKey.h"
 #include "app/modPreview.h"
 #include "core/Globals.h"
+#include "core/clsApp.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/ImageList.h"
 #include "core/controls/modListView.h"
@@ -12,22 +13,27 @@
 #include "designs/clsENVELOPE_DESIGN.h"
 #include "designs/clsLABEL_DESIGN.h"
 #include "designs/clsTENT_CARD_DESIGN.h"
+#include "platform/FileHelper.h"
 #include "platform/QbApplication.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
 #include "rtf/clsRTFEnvelope.h"
 #include "rtf/clsRTFLabel.h"
 #include "rtf/clsRTFTentCard.h"
+#include "surfaces/PopupMenu.h"
+#include "surfaces/SurfaceFrame.h"
 #include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabelDesign.h"
 
 #include <QComboBox>
 #include <QDrag>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -89,7 +95,18 @@ clsSourcePanes::clsSourcePanes(frmMain* window)
     QTreeWidget* tree = window->tree;
     QTreeWidget* lvw = window->lvw;
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] { LoadNames(); });
-    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ExpandOccasion(item); });
+    // The tree's events run under the program's guard: a failure is shown and the program goes on.
+    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { Guard([&] { ExpandNode(item); }); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        Guard([&] {
+            if (mWindow->IsMyListSelected())
+                mWindow->linkManage_Click();
+        });
+    });
+    connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Guard([&] { NodeClick(item); }); });
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) { Guard([&] { ShowTreeMenu(at); }); });
+    tree->installEventFilter(this);
     connect(lvw, &QTreeWidget::itemSelectionChanged, this, [this] { ShowNamesCount(); });
     lvw->header()->setSectionsClickable(true);
     lvw->header()->viewport()->installEventFilter(this);
@@ -257,6 +274,7 @@ void clsSourcePanes::LoadSourceTree()
         // Filling the tree selects nothing; only the start node loads names.
         const QSignalBlocker quiet(tree);
         tree->clear();
+        names.contactStore = nullptr;
         sourceTree.LoadSourceTree();
         // The occasion the command line names gets its branch before the tree is shown.
         start = sourceTree.StartNodeKey();
@@ -287,6 +305,82 @@ void clsSourcePanes::ShowNodes(QTreeWidgetItem* parent, const std::vector<Source
         parent->addChildren(items);
     for (qsizetype i = 0; i < items.size(); ++i)
         ShowNodes(items[i], nodes[static_cast<size_t>(i)].children);
+}
+
+void clsSourcePanes::ExpandNode(QTreeWidgetItem* item)
+{
+    if (modListView::ListItemKey(item) == modNodeKey::HeadKey(modNodeKey::kMicrosoft_Outlook))
+        LoadOutlookFolders(item);
+    ExpandOccasion(item);
+}
+
+void clsSourcePanes::LoadOutlookFolders(QTreeWidgetItem* item)
+{
+    bool listed = false;
+    modGeneral::MouseBusy();
+    try {
+        listed = sourceTree.LoadOutlookFolders();
+    } catch (...) {
+        modGeneral::MouseDefault();
+        // Closed again, so that opening it once more tries again.
+        item->setExpanded(false);
+        throw;
+    }
+    modGeneral::MouseDefault();
+    if (!listed) {
+        if (names.contactStore == nullptr)
+            item->setExpanded(false);
+        return;
+    }
+    const SourceNode* node = sourceTree.Find(modListView::ListItemKey(item));
+    if (node == nullptr)
+        return;
+    names.contactStore = sourceTree.ContactStore();
+    qDeleteAll(item->takeChildren());
+    ShowNodes(item, node->children);
+}
+
+void clsSourcePanes::NodeClick(QTreeWidgetItem* item)
+{
+    const QString key = modListView::ListItemKey(item);
+    if (key == modNodeKey::kOutputFolder) {
+        gFileHelper().ShellOpen(gApp().ReportPath(), 0);
+    } else if (key == modNodeKey::kBackupDatabase) {
+        // The folder that holds the database: opening the live file itself would start whatever
+        // program the desktop associates with it.
+        gFileHelper().ShellOpen(QFileInfo(gApp().DatabasePath()).absolutePath(), 0);
+    }
+}
+
+void clsSourcePanes::ShowTreeMenu(const QPoint& viewportPoint)
+{
+    QTreeWidget* tree = mWindow->tree;
+    auto menu = std::make_unique<PopupMenu>(mWindow);
+    menu->Images = &AvuImages();
+    menu->MenuStyle = 1;
+    // The menu is for the selected node, whichever node the pointer is over.
+    if (mWindow->IsMyListSelected()) {
+        menu->AddItem(gLangText().GetText(139), QString(), 0, 0, -1);
+        menu->AddItem(gLangText().GetText(7), QString(), 0, 0, AvuIcon::Remove);
+    }
+    connect(menu.get(), &PopupMenu::Click, mWindow, [window = mWindow](int item) { window->mPopMenuTree_Click(item); });
+    mWindow->mPopMenuTree = std::move(menu);
+    PopupMenu& shown = *mWindow->mPopMenuTree;
+    shown.ShowFlag = true;
+    if (shown.Count() == 0)
+        return;
+    const QPoint at = tree->viewport()->mapTo(tree, viewportPoint);
+    shown.ShowAt(double(tree->x() + at.x()) * gTwipsPerPixelX, double(tree->y() + at.y()) * gTwipsPerPixelY);
+}
+
+void clsSourcePanes::TreeKeyDown(int key)
+{
+    if (key == Qt::Key_Delete) {
+        if (mWindow->IsMyListSelected())
+            mWindow->DeleteSelectedMyList();
+    } else if (key == Qt::Key_F1) {
+        modGeneral::ShowHelpTopic(15);
+    }
 }
 
 void clsSourcePanes::ExpandOccasion(QTreeWidgetItem* item)
@@ -328,14 +422,39 @@ void clsSourcePanes::LoadNames()
     const QTreeWidgetItem* item = mWindow->tree->currentItem();
     const QString key = SelectedKey();
     const bool hasChildren = item != nullptr && item->childCount() > 0;
+    const QString kind = clsSourceTree::SelectedSourceKind(key);
+    // A contact folder is read card by card behind the Loading box, whose bar counts up to the
+    // folder's count.
+    const bool contactFolder = kind == modNodeKey::kMicrosoft_Outlook && !hasChildren;
+    struct LoadingBox {
+        QWidget* box = nullptr;
+        ~LoadingBox()
+        {
+            if (box != nullptr)
+                box->hide();
+        }
+    } loading;
+    names.cardRead = nullptr;
+    if (contactFolder) {
+        QProgressBar* bar = mWindow->progress;
+        mWindow->lvw->clear();
+        bar->setMinimum(0);
+        bar->setMaximum(NodeCount(item));
+        bar->setValue(0);
+        mWindow->picLoading->raise();
+        mWindow->picLoading->show();
+        mWindow->picLoading->repaint();
+        loading.box = mWindow->picLoading;
+        names.cardRead = [bar] { bar->setValue(bar->value() + 1); };
+    }
     names.LoadNames(key, hasChildren, lineChoices);
+    names.cardRead = nullptr;
     if (item != nullptr) {
         mWindow->lblNames->setText(clsNamesList::LoadedCaption(item->text(0), NodeCount(item)));
         mWindow->lblNames->adjustSize();
     }
     if (!key.isEmpty() && !hasChildren)
         ShowLineChoices();
-    const QString kind = clsSourceTree::SelectedSourceKind(key);
     const QSignalBlocker quiet(mWindow->lvw);
     ShowNames(mWindow->lvw, names, IconOf(IconIndex(clsNamesList::RowIconKey(kind))));
 }
@@ -359,6 +478,8 @@ void clsSourcePanes::ShowNames(QTreeWidget* list, const clsNamesList& rows, cons
     list->addTopLevelItems(items);
     if (rows.sortedBySortNumber)
         modListView::ListViewSortByColumn(list, kColSort + 1, true, true);
+    else if (rows.sortedByLine1)
+        modListView::ListViewSortByColumn(list, kColLine1 + 1, true, false);
     list->show();
 }
 
@@ -474,6 +595,13 @@ bool clsSourcePanes::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             mDragging = false;
+        }
+    }
+    if (watched == mWindow->tree && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_F1) {
+            IgnoringErrors([&] { TreeKeyDown(key); });
+            return true;
         }
     }
     if ((watched == mWindow->cboLine1 || watched == mWindow->cboLines2) && event->type() == QEvent::KeyPress

@@ -22,6 +22,8 @@
 #include "sources/clsVENDOR_GLD.h"
 #include "sources/modCommand.h"
 
+#include <QRegularExpression>
+
 #include <initializer_list>
 
 using namespace modNodeKey;
@@ -48,6 +50,9 @@ constexpr int kIconOccasion = 37;
 constexpr int kIconMyLists = 39;
 constexpr int kIconOutputFolder = 40;
 constexpr int kIconBackupDatabase = 42;
+
+// The contacts root's only child until its folders are listed.
+const QString kOutlookPlaceholder = QStringLiteral("TEMP");
 
 const std::initializer_list<Leaf> kHearthContacts = {
     {0, "All Contacts"}, {1, "Friend of Bride"}, {2, "Friend of Groom"}, {3, "Friend of Both"}, {4, "A List"},
@@ -92,13 +97,16 @@ SourceNode& SourceNode::Add(const QString& childKey, const QString& childText, i
 }
 
 clsSourceTree::clsSourceTree()
-    : OutlookInstalled(&modOutlook::OutlookInstalled), Text([](int number) { return gLangText().GetText(number); })
+    : OutlookInstalled(&modOutlook::OutlookInstalled),
+      OutlookFolders([](const clsContactStore& store) { return clsOutlookFolder().Folders(store); }),
+      Text([](int number) { return gLangText().GetText(number); })
 {
 }
 
 void clsSourceTree::LoadSourceTree()
 {
     roots.clear();
+    mContactStore.reset();
     if (!gDBAvuHRT().Database.isEmpty() && !AddHearthBranch())
         return;
     if (!gDBAvuGLD().Database.isEmpty() && !AddGildedBranch())
@@ -184,14 +192,17 @@ bool clsSourceTree::AddGildedBranch()
 
 bool clsSourceTree::LoadOccasionBranch(SourceNode& occasion, const QString& occasionId)
 {
-    if (occasionId.isEmpty())
+    // The id goes into every query of the branch and into its keys: only a whole number is one.
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,9}$"));
+    const QString trimmed = occasionId.trimmed();
+    if (!wholeNumber.match(trimmed).hasMatch())
         return false;
+    const QString x = QString::number(trimmed.toInt());
     clsOCCASION record;
-    record.OpenRecord(occasionId);
+    record.OpenRecord(x);
     if (record.OCCASION_TX.isEmpty())
         return false;
 
-    const QString& x = occasionId;
     const clsCONTACT_GLD contacts;
     const auto contactCount = [&](int n) { return contacts.Total(n, x, QString(), true); };
 
@@ -229,8 +240,36 @@ void clsSourceTree::AddOutlookRoot()
 {
     if (!OutlookInstalled || !OutlookInstalled())
         return;
-    SourceNode& root = AddRoot(HeadKey(kMicrosoft_Outlook), QStringLiteral("Microsoft Outlook"), kIconOutlook);
-    root.Add(QStringLiteral("TEMP"), QString(), -1);
+    // The root's name is the program's own word for the address books, not a product's.
+    QString text = QStringLiteral("Contacts");
+    try {
+        text = Text(179);
+    } catch (const std::exception&) {
+    }
+    SourceNode& root = AddRoot(HeadKey(kMicrosoft_Outlook), text, kIconOutlook);
+    root.Add(kOutlookPlaceholder, QString(), -1);
+}
+
+bool clsSourceTree::LoadOutlookFolders()
+{
+    if (mContactStore || !OutlookInstalled || !OutlookInstalled())
+        return false;
+    SourceNode* root = Find(HeadKey(kMicrosoft_Outlook));
+    if (root == nullptr)
+        return false;
+    clsContactStore store;
+    const Collection<clsOutlookFolder> folders = OutlookFolders(store);
+    std::erase_if(root->children, [](const SourceNode& child) { return child.key == kOutlookPlaceholder; });
+    for (const clsOutlookFolder& folder : folders) {
+        // "Family Friends (12)": the name keeps its blanks, the last word is the count.
+        const qsizetype blank = folder.FOLDER_NM.lastIndexOf(QLatin1Char(' '));
+        const QString text = (blank < 0 ? folder.FOLDER_NM : folder.FOLDER_NM.left(blank)).trimmed();
+        QString count = blank < 0 ? QString() : folder.FOLDER_NM.mid(blank + 1);
+        count.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        root->Add(folder.ENTRY_ID + kMicrosoft_Outlook, text, kIconContacts, count.isEmpty() ? 0 : count.toInt());
+    }
+    mContactStore = store;
+    return true;
 }
 
 void clsSourceTree::LoadMyListNodes()

@@ -2,6 +2,9 @@
 // The source tree as data: every address source the user can pick, with its key, text, icon and
 // count, built from the sibling planner's databases and the program's own My Lists. The main
 // window shows it in its tree control and asks it which node the command line starts on.
+#include "sources/clsContactStore.h"
+#include "sources/clsOutlookFolder.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -25,8 +28,11 @@ class clsSourceTree {
 public:
     std::vector<SourceNode> roots;
 
-    // Whether Outlook is on this machine; the stand-in says no, tests say otherwise.
+    // Whether the contact store holds a card, asked when the tree is built and again when the
+    // contacts root is first opened.
     std::function<bool()> OutlookInstalled;
+    // The store's folders; tests put a failing store in its place.
+    std::function<Collection<clsOutlookFolder>(const clsContactStore&)> OutlookFolders;
     // The interface text of a number; raises for a number without a text.
     std::function<QString(int)> Text;
 
@@ -41,6 +47,13 @@ public:
     bool LoadOccasionBranch(SourceNode& occasion, const QString& occasionId);
     // Replaces the occasion node's placeholder by its branch, the first time only.
     void ExpandOccasion(SourceNode& occasion);
+    // Replaces the contacts root's placeholder by one node per folder of the contact store, the
+    // first time only; true when the folders were added. When the store cannot be read the
+    // error reaches the caller and the root keeps its placeholder, so that a later try can list
+    // them.
+    bool LoadOutlookFolders();
+    // The store whose folders the tree lists; null until they are listed.
+    const clsContactStore* ContactStore() const { return mContactStore ? &*mContactStore : nullptr; }
 
     // The node with the key, anywhere in the tree; nullptr when there is none.
     SourceNode* Find(const QString& key);
@@ -62,4 +75,6 @@ private:
     void AddOutlookRoot();
     void AddTextRoot(const QString& key, int textNumber, int icon);
     SourceNode& AddRoot(const QString& key, const QString& text, int icon);
+
+    std::optional<clsContactStore> mContactStore;
 };

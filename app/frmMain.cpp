@@ -5,6 +5,7 @@
 #include "app/frmFeatureTour.h"
 #include "app/frmForums.h"
 #include "app/mdiMain.h"
+#include "app/modNodeKey.h"
 #include "app/modPictures.h"
 #include "app/modPlacement.h"
 #include "catalogue/frmProducts.h"
@@ -21,6 +22,7 @@
 #include "platform/QbApplication.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
+#include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabelDesign.h"
@@ -343,6 +345,8 @@ void frmMain::OfferTourOrForums()
 void frmMain::gxStrings()
 {
     LoadCaptions();
+    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Microsoft_Outlook")))
+        node->setText(0, gLangText().GetText(179));
     if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" My_Lists")))
         node->setText(0, gLangText().GetText(141));
     if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Output Folder")))

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QComboBox;
 class QFrame;
@@ -13,6 +14,7 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 class clsMyListActions;
+class PopupMenu;
 class clsSourcePanes;
 class frmForums;
 class frmProducts;
@@ -29,8 +31,9 @@ public:
     // Re-applies the interface texts after a change of language, the design surfaces' too.
     void gxStrings();
 
-    // My Lists in the tree: whether a list node is selected; the Manage link (and a double-click
-    // on a list node); the list node's menu (1 rename, 2 delete); the delete of the selected list.
+    // My Lists in the tree: whether a list node is selected (not their root); the Manage link (and
+    // a double-click on a list node); the list node's menu (1 rename, 2 delete); the delete of the
+    // selected list.
     bool IsMyListSelected() const;
     void linkManage_Click();
     void mPopMenuTree_Click(int item);
@@ -79,6 +82,8 @@ public:
     QString msDeleteMyList;     // 140
     QString msMyLists;          // 141
 
+    // The tree's pop-up menu, built anew at each right-click.
+    std::unique_ptr<PopupMenu> mPopMenuTree;
     // The product window opened last from the product link.
     QPointer<frmProducts> mfrmProducts;
     // The forum invitation while it is open.

@@ -9,6 +9,7 @@
 #include "sources/clsINVITE_GLD.h"
 #include "sources/clsINVITE_WIDGET.h"
 #include "sources/clsMY_LIST_ITEM.h"
+#include "sources/clsOutlookContact.h"
 #include "sources/clsTENTCARD.h"
 #include "sources/clsTENTCARD_GLD.h"
 #include "sources/clsVENDOR.h"
@@ -170,6 +171,16 @@ clsNameRow MyListRow(const clsMY_LIST_ITEM& record, LineChoice choice)
     clsNameRow row = RowOfLines(record.MY_LIST_ITEM_ID, record.MY_LIST_ITEM_LINE1);
     if (choice.lines2 != 0)
         SetLines2(row, record.MY_LIST_ITEM_LINE2_NOCRLF(), record.MY_LIST_ITEM_LINE2);
+    return row;
+}
+
+clsNameRow ContactFolderRow(const clsOutlookContact& record, LineChoice choice)
+{
+    clsNameRow row = Row(record.EntryID, record.FullName);
+    const QString address = choice.lines2 == 1 ? record.HomeAddress
+                            : choice.lines2 == 2 ? record.BusinessAddress
+                                                 : QString();
+    SetLines2(row, OneLine(address), address);
     return row;
 }
 

@@ -12,6 +12,7 @@ class clsINVITE;
 class clsINVITE_GLD;
 class clsINVITE_WIDGET;
 class clsMY_LIST_ITEM;
+class clsOutlookContact;
 class clsTENTCARD;
 class clsTENTCARD_GLD;
 class clsVENDOR;
@@ -42,6 +43,9 @@ clsNameRow WidgetRow(const clsINVITE_WIDGET& record, LineChoice choice);
 // 2 the billing address.
 clsNameRow ClientRow(const clsCLIENT& record, LineChoice choice);
 clsNameRow MyListRow(const clsMY_LIST_ITEM& record, LineChoice choice);
+// Line 1 is always the full name; Lines 2+: 1 the home address, 2 the business address, any
+// other index nothing.
+clsNameRow ContactFolderRow(const clsOutlookContact& record, LineChoice choice);
 
 // A text of several lines on one: each CR LF becomes ", ".
 QString OneLine(const QString& text);

@@ -1,10 +1,12 @@
 #include "app/modOutlook.h"
 
+#include "sources/clsMicrosoft.h"
+
 namespace modOutlook {
 
 bool OutlookInstalled()
 {
-    return false;
+    return !clsMicrosoft().MicrosoftAppPath(clsMicrosoft::Outlook).isEmpty();
 }
 
 } // namespace modOutlook

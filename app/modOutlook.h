@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the question whether Outlook is installed: this platform has no Outlook
-// automation, so the answer is always no and the source tree shows no Outlook root.
+// Whether the contacts root belongs in the source tree: the user's vCard address books stand in
+// for Outlook on this platform, so the root appears when the contact store holds a card.
 namespace modOutlook {
 
 bool OutlookInstalled();

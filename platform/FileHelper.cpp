@@ -65,12 +65,17 @@ QString FileHelper::DecodeText(const QByteArray& bytes)
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
+    const QString text = utf8.decode(data);
     if (!utf8.hasError())
         return text;
-    text.clear();
-    text.reserve(data.size());
-    for (const char c : data) {
+    return DecodeWindows1252(data);
+}
+
+QString FileHelper::DecodeWindows1252(const QByteArray& bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         text.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
     }

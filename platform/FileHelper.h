@@ -33,6 +33,8 @@ public:
 
     // Decodes bytes read from a file that may come from Windows.
     static QString DecodeText(const QByteArray& bytes);
+    // Decodes bytes known to be Windows-1252 (a superset of Latin-1's printable characters).
+    static QString DecodeWindows1252(const QByteArray& bytes);
 
     // The opener behind ShellOpen: returns false when the target could not be handed over.
     using Opener = std::function<bool(const QString& target)>;

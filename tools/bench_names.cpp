@@ -1,14 +1,18 @@
 // Times what the user waits for when a large guest list is selected in the source tree: a
 // Hearth-edition book of 5,000 contacts is written to a temporary folder and its "All Contacts"
-// list is loaded into names-list rows and shown in a names list. Not a test: it prints the times
-// and checks nothing.
+// list is loaded into names-list rows and shown in a names list; then the same for an address
+// book of 5,000 vCards in one file, as a phone or mail program exports it. Not a test: it prints
+// the times and checks nothing.
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
 #include "app/clsSourcePanes.h"
 #include "platform/RegistryHelper.h"
+#include "sources/clsContactStore.h"
+#include "sources/clsOutlookFolder.h"
 #include "sources/modCommand.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,6 +79,32 @@ bool WriteHearthBook(const QString& path)
     return ok;
 }
 
+// One file of 5,000 cards in the three versions, with folded lines, escapes and addresses of
+// home and work.
+bool WriteAddressBook(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (int id = 1; id <= kContacts; ++id) {
+        const QByteArray n = QByteArray::number(id);
+        bytes += "BEGIN:VCARD\r\n";
+        if (id % 3 == 0) {
+            bytes += "VERSION:2.1\r\nN;CHARSET=Windows-1252;ENCODING=QUOTED-PRINTABLE:M=FCller" + n + ";J=FCrgen;;;\r\n"
+                     "ADR;HOME;ENCODING=QUOTED-PRINTABLE:;;" + n + " Stra=DFe=0D=0AHinterhaus;M=FCnchen;;80331;Deutsch=\r\nland\r\n";
+        } else {
+            bytes += (id % 3 == 1 ? "VERSION:3.0\r\n" : "VERSION:4.0\r\n");
+            bytes += "FN:First" + QByteArray::number(id % 97) + " Last" + QByteArray::number((id * 7919) % 1301) + "\r\n";
+            bytes += "N:Last;First;;;\r\nTEL;TYPE=cell:+1 555 01" + n + "\r\nEMAIL:someone" + n + "@example.com\r\n";
+            bytes += "ADR;TYPE=home:;;" + n + " Long Street\\, Apt 4;Springfi\r\n eld;IL;6270" + QByteArray::number(id % 10) + ";USA\r\n";
+            bytes += "ADR;TYPE=work:;;1 Office Park;Chicago;IL;60601;\r\nUID:card-" + n + "\r\n";
+        }
+        bytes += "END:VCARD\r\n";
+    }
+    return file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -121,5 +151,33 @@ int main(int argc, char* argv[])
                 list.rows.size(), firstRows / 1e6, bestRows / 1e6);
     std::printf("... and showing them in the names list (%d rows): first %.1f ms, best of 5 %.1f ms\n",
                 names.topLevelItemCount(), firstShown / 1e6, bestShown / 1e6);
+
+    const QString books = dir.filePath(QStringLiteral("contacts"));
+    if (!QDir().mkpath(books) || !WriteAddressBook(books + QStringLiteral("/export.vcf"))) {
+        std::fprintf(stderr, "could not write the address book\n");
+        return 1;
+    }
+    const clsContactStore store(books);
+    QElapsedTimer listing;
+    listing.start();
+    const Collection<clsOutlookFolder> folders = clsOutlookFolder().Folders(store);
+    std::printf("Listing the address books (%s): %.1f ms\n", folders.Item(1).FOLDER_NM.toUtf8().constData(),
+                listing.nsecsElapsed() / 1e6);
+    list.contactStore = &store;
+    firstShown = 0;
+    bestShown = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        list.LoadNames(QStringLiteral(". Microsoft_Outlook"), false, choices);
+        clsSourcePanes::ShowNames(&names, list, QIcon());
+        const qint64 shown = timer.nsecsElapsed();
+        if (run == 0)
+            firstShown = shown;
+        bestShown = std::min(bestShown, shown);
+    }
+    std::printf("Loading a single-file address book of %d vCards into the names list, sorted by name (%d rows): first "
+                "%.1f ms, best of 5 %.1f ms\n",
+                kContacts, names.topLevelItemCount(), firstShown / 1e6, bestShown / 1e6);
     return 0;
 }

@@ -122,4 +122,5 @@ INSERT INTO LANG_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, LANG_TEXT_TX) VALUES
     (174, 'REMOVE_TENT_CARD', 'Remove Tent Card'),
     (175, 'REMOVE_ALL_TENT_CARDS', 'Remove All Tent Cards'),
     (176, 'DELETE_ENTRIES_QUESTION', 'Delete the selected entries?'),
-    (178, 'BACKUP_DATABASE', 'Backup Database');
+    (178, 'BACKUP_DATABASE', 'Backup Database'),
+    (179, 'CONTACT_STORE', 'Contacts');

@@ -128,7 +128,8 @@ INSERT INTO TRANSLATION (LANG_TEXT_ID, GERMAN, SPANISH, FRENCH) VALUES
     (174, 'Tischkarte entfernen', 'Quitar tarjeta de mesa', 'Retirer la carte chevalet'),
     (175, 'Alle Tischkarten entfernen', 'Quitar todas las tarjetas de mesa', 'Retirer toutes les cartes chevalet'),
     (176, 'Ausgewählte Einträge löschen?', '¿Eliminar las entradas seleccionadas?', 'Supprimer les entrées sélectionnées ?'),
-    (178, 'Datenbank sichern', 'Copia de seguridad de la base de datos', 'Sauvegarder la base de données');
+    (178, 'Datenbank sichern', 'Copia de seguridad de la base de datos', 'Sauvegarder la base de données'),
+    (179, 'Kontakte', 'Contactos', 'Contacts');
 
 INSERT INTO LANG_TEXT_TO_LANG (LANG_TEXT_ID, LANG_ID, TRANSLATED_TX)
     SELECT LANG_TEXT_ID, 2, GERMAN FROM TRANSLATION

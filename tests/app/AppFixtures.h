@@ -22,7 +22,8 @@ inline QHash<int, QString> MainWindowTexts()
             {130, "of"},              {134, "Envelope"},
             {135, "Envelopes"},       {141, "My Lists"},
             {164, "Output Folder"},   {165, "Label"},
-            {168, "Tent Cards"},      {178, "Backup Database"}};
+            {168, "Tent Cards"},      {178, "Backup Database"},
+            {179, "Contacts"}};
 }
 
 // Sets the command-line globals for one test and puts back "no command line" afterwards.

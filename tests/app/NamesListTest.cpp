@@ -5,6 +5,7 @@
 #include "core/clsDB.h"
 #include "platform/RegistryHelper.h"
 #include "sources/clsCONTACT.h"
+#include "sources/clsContactStore.h"
 #include "sources/clsVENDOR_GLD.h"
 #include "tests/app/AppFixtures.h"
 
@@ -247,3 +248,41 @@ TEST(NamesListKeys, TheHeaderShowsTheNodeAndItsCountThenTheSelection)
 }
 
 } // namespace
+
+TEST_F(MainWindowModel, AContactFolderGivesARowPerNamedCardWithTheChosenAddressOfThatCardAlone)
+{
+    const clsContactStore store(FixturePath(QStringLiteral("contacts")));
+    const QString key = QStringLiteral(". Microsoft_Outlook");
+    const QString file = FixturePath(QStringLiteral("contacts/phone.vcf"));
+    clsLineChoices choices;
+    clsNamesList list;
+    list.LoadNames(key, false, choices);
+    EXPECT_TRUE(list.rows.empty()) << "no store, no folder to open";
+
+    list.contactStore = &store;
+    int read = 0;
+    list.cardRead = [&] { ++read; };
+    list.LoadNames(key, false, choices);
+    // The card without a name gives no row; Bob Brown, read after Zoe's addresses, has none.
+    EXPECT_EQ(Keys(list), "zoe-adams," + file + "#2,carol-clark");
+    EXPECT_EQ(read, 4);
+    EXPECT_TRUE(list.sortedByLine1);
+    EXPECT_EQ(list.rows[0], (clsNameRow{"zoe-adams", "Zoe Adams", "12 Elm Street, Springfield, IL 62701, USA", "Zoe Adams",
+                                        "12 Elm Street\r\nSpringfield, IL 62701\r\nUSA", ""}));
+    EXPECT_EQ(list.rows[1].lines2, "");
+    EXPECT_EQ(list.rows[1].ADDRESS_BOTTOM_TX, "");
+
+    struct {
+        const char* lines2;
+        const char* bottom;
+    } const choicesAndAddresses[] = {{"2", "1 Office Park, Suite 5\r\nChicago, IL 60601"}, {"0", ""}};
+    for (const auto& c : choicesAndAddresses) {
+        ChooseLines(key, nullptr, c.lines2);
+        list.LoadNames(key, false, choices);
+        const clsNameRow* zoe = RowOf(list, QStringLiteral("zoe-adams"));
+        ASSERT_NE(zoe, nullptr);
+        EXPECT_EQ(zoe->line1, "Zoe Adams") << c.lines2;
+        EXPECT_EQ(zoe->ADDRESS_BOTTOM_TX, c.bottom) << c.lines2;
+        EXPECT_EQ(RowOf(list, file + "#2")->ADDRESS_BOTTOM_TX, "") << c.lines2;
+    }
+}

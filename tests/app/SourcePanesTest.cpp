@@ -1,5 +1,9 @@
 #include "app/clsSourcePanes.h"
 #include "app/frmMain.h"
+#include "core/clsApp.h"
+#include "core/modGeneral.h"
+#include "platform/QbError.h"
+#include "surfaces/PopupMenu.h"
 #include "core/controls/modListView.h"
 #include "core/controls/usrHyperlink.h"
 #include "platform/RegistryHelper.h"
@@ -16,6 +20,10 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTemporaryDir>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -63,6 +71,27 @@ protected:
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             texts.append(list->topLevelItem(i)->text(column));
         return texts;
+    }
+    // A click on a node where the user sees it.
+    static void ClickNode(frmMain& window, const char* key)
+    {
+        QTreeWidgetItem* item = Panes(window).TreeItem(QString::fromUtf8(key));
+        ASSERT_NE(item, nullptr) << key;
+        window.tree->scrollToItem(item);
+        QTest::mouseClick(window.tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          window.tree->visualItemRect(item).center());
+    }
+    // The right mouse button over the tree, as the desktop reports it; the node under the pointer
+    // is not selected by it.
+    static void RightClickTree(frmMain& window)
+    {
+        const QPoint at(10, 10);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, window.tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(window.tree->viewport(), &event);
+    }
+    static void PressKey(frmMain& window, Qt::Key key)
+    {
+        QTest::keyClick(window.tree, key);
     }
     static void ClickHeader(QTreeWidget* list, int column)
     {
@@ -304,3 +333,115 @@ TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneAsksForAPro
 }
 
 } // namespace
+
+TEST_F(SourcePanes, TheContactStoresBooksOpenUnderTheContactsRootAndAFolderListsItsNamesByName)
+{
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("ContactStore"), FixturePath(QStringLiteral("contacts")));
+    auto window = OpenMainWindow();
+    QTreeWidgetItem* root = Panes(*window).TreeItem(QStringLiteral(" Microsoft_Outlook"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), QStringLiteral("Contacts"));
+    window->tree->expandItem(root);
+    window->tree->collapseItem(root);
+    window->tree->expandItem(root);
+    ASSERT_EQ(root->childCount(), 4);
+    EXPECT_EQ(root->child(3)->text(0), QStringLiteral("Family"));
+
+    Select(*window, "Family Microsoft_Outlook");
+    EXPECT_EQ(Column(window->lvw, 1), QStringList({"Ana Lima", "J\u00fcrgen M\u00fcller", "Se\u00e1n O\u2019Brien"}));
+    EXPECT_EQ(window->lvw->topLevelItem(1)->text(2), QStringLiteral("Stra\u00dfe 5, Hinterhaus, M\u00fcnchen, 80331, Deutschland"));
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("Family (3)"));
+    EXPECT_TRUE(window->picLoading->isHidden());
+    EXPECT_EQ(window->progress->maximum(), 3);
+    EXPECT_EQ(window->progress->value(), 3);
+
+    // The nameless card gives no row, while the header keeps the folder's count.
+    Select(*window, ". Microsoft_Outlook");
+    EXPECT_EQ(Column(window->lvw, 1), QStringList({"Bob Brown", "Dr. Carol Ann Clark PhD", "Zoe Adams"}));
+    EXPECT_EQ(window->lblNames->text(), QStringLiteral("contacts (4)"));
+    Select(*window, "Empty Microsoft_Outlook");
+    EXPECT_EQ(window->lvw->topLevelItemCount(), 0);
+    EXPECT_TRUE(window->picLoading->isHidden());
+    EXPECT_TRUE(Ui().shown.empty());
+
+    gLangText().LoadLanguage(QStringLiteral("2"));
+    window->gxStrings();
+    EXPECT_EQ(root->text(0), QStringLiteral("Kontakte"));
+}
+
+TEST_F(SourcePanes, AStoreThatCannotBeReadIsReportedOnceAndTheRootOpensAgainLater)
+{
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("ContactStore"), FixturePath(QStringLiteral("contacts")));
+    auto window = OpenMainWindow();
+    QTreeWidgetItem* root = Panes(*window).TreeItem(QStringLiteral(" Microsoft_Outlook"));
+    ASSERT_NE(root, nullptr);
+    const auto store = Panes(*window).sourceTree.OutlookFolders;
+    Panes(*window).sourceTree.OutlookFolders = [](const clsContactStore&) -> Collection<clsOutlookFolder> {
+        throw QbError(QStringLiteral("The disk is gone."));
+    };
+    window->tree->expandItem(root);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown[0].prompt.contains(QStringLiteral("The disk is gone.")));
+    EXPECT_FALSE(root->isExpanded());
+    ASSERT_EQ(root->childCount(), 1);
+    EXPECT_EQ(modListView::ListItemKey(root->child(0)), QStringLiteral("TEMP"));
+
+    Panes(*window).sourceTree.OutlookFolders = store;
+    window->tree->expandItem(root);
+    EXPECT_EQ(root->childCount(), 4);
+    EXPECT_EQ(Ui().shown.size(), 1u);
+}
+
+TEST_F(SourcePanes, TheTreesMenuDeleteKeyAndDoubleClickReachTheMyListActionsOnlyForAList)
+{
+    auto window = OpenMainWindow();
+    Select(*window, "0 VendorsHRT");
+    RightClickTree(*window);
+    ASSERT_NE(window->mPopMenuTree, nullptr);
+    EXPECT_EQ(window->mPopMenuTree->Count(), 0);
+    EXPECT_FALSE(window->IsMyListSelected());
+
+    Select(*window, "4 My_Lists");
+    EXPECT_TRUE(window->IsMyListSelected());
+    Ui().menuPicks = {QStringLiteral("Rename")};
+    RightClickTree(*window);
+    ASSERT_EQ(window->mPopMenuTree->Count(), 2);
+    EXPECT_EQ(window->mPopMenuTree->Caption(1), QStringLiteral("Rename"));
+    EXPECT_EQ(window->mPopMenuTree->Caption(2), QStringLiteral("Delete"));
+    EXPECT_TRUE(Ui().menuPicks.empty()) << "the menu was shown and an item picked";
+
+    // The root of My Lists is no list: Delete and a double-click leave it be.
+    Select(*window, " My_Lists");
+    EXPECT_FALSE(window->IsMyListSelected());
+    PressKey(*window, Qt::Key_Delete);
+    QTest::mouseDClick(window->tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       window->tree->visualItemRect(Panes(*window).TreeItem(QStringLiteral(" My_Lists"))).center());
+    EXPECT_NE(Panes(*window).TreeItem(QStringLiteral(" My_Lists")), nullptr);
+    EXPECT_TRUE(Ui().shown.empty());
+
+    PressKey(*window, Qt::Key_F1);
+    ASSERT_EQ(OpenedTargets().size(), 1);
+    EXPECT_TRUE(OpenedTargets().first().endsWith(modGeneral::HelpTopicPath(15)));
+}
+
+TEST_F(SourcePanes, OutputFolderAndBackupDatabaseOpenTheirFoldersNeverTheDatabaseFile)
+{
+    auto window = OpenMainWindow();
+    ClickNode(*window, " Output Folder");
+    ClickNode(*window, " Backup Database");
+    EXPECT_EQ(OpenedTargets(), QStringList({gApp().ReportPath(), folder.Path() + QStringLiteral("/Database")}));
+
+    // A database the redirect file names under a name of its own: still only its folder.
+    QTemporaryDir elsewhere;
+    const QString moved = elsewhere.filePath(QStringLiteral("wedding-labels.db"));
+    ASSERT_TRUE(QFile::rename(folder.DatabasePath(), moved));
+    QFile redirect(folder.Path() + QStringLiteral("/Database/quenbrook.connect"));
+    ASSERT_TRUE(redirect.open(QIODevice::WriteOnly));
+    redirect.write(moved.toUtf8() + "\r\n");
+    redirect.close();
+    OpenedTargets().clear();
+    ClickNode(*window, " Output Folder");
+    ClickNode(*window, " Backup Database");
+    EXPECT_EQ(OpenedTargets(), QStringList({gApp().ReportPath(), elsewhere.path()}));
+    gDB().CloseConnection();
+}

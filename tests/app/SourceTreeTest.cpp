@@ -1,5 +1,8 @@
 #include "app/clsSourceTree.h"
 #include "app/modNodeKey.h"
+#include "core/Globals.h"
+#include "platform/QbError.h"
+#include "platform/RegistryHelper.h"
 #include "tests/app/AppFixtures.h"
 
 #include <QStringList>
@@ -12,6 +15,14 @@ QStringList KeysOf(const std::vector<SourceNode>& nodes)
     for (const SourceNode& node : nodes)
         keys.append(node.key);
     return keys;
+}
+
+QStringList TextsOf(const std::vector<SourceNode>& nodes)
+{
+    QStringList texts;
+    for (const SourceNode& node : nodes)
+        texts.append(node.text + " " + QString::number(node.count.value_or(-1)));
+    return texts;
 }
 
 class SourceTree : public MainWindowModel {
@@ -132,7 +143,7 @@ TEST_F(SourceTree, WithoutTheEditionsOnlyTheProgramsOwnRootsStand)
     tree.OutlookInstalled = [] { return true; };
     tree.LoadSourceTree();
     EXPECT_EQ(KeysOf(tree.roots), QStringList({" Microsoft_Outlook", " My_Lists", " Output Folder", " Backup Database"}));
-    EXPECT_EQ(Node(" Microsoft_Outlook").text, "Microsoft Outlook");
+    EXPECT_EQ(Node(" Microsoft_Outlook").text, "Contacts");
     EXPECT_EQ(Node(" Microsoft_Outlook").icon, 25);
     EXPECT_EQ(KeysOf(Node(" Microsoft_Outlook").children), QStringList({"TEMP"}));
 }
@@ -262,3 +273,74 @@ TEST_F(SourceTree, AHearthCommandLineWithAFourthNumberAlsoOpensThatGildedOccasio
 }
 
 } // namespace
+
+TEST_F(SourceTree, AnOccasionIdIsTrimmedAndTakenOnlyAsAWholeNumber)
+{
+    tree.LoadSourceTree();
+    SourceNode& occasion = *tree.Find(QStringLiteral("1 Occasion"));
+    for (const char* id : {"", "1 OR 1=1", "1;", "1.5", "-1", "0x1", "99999999999"}) {
+        occasion.children.clear();
+        EXPECT_FALSE(tree.LoadOccasionBranch(occasion, QString::fromUtf8(id))) << id;
+        EXPECT_TRUE(occasion.children.empty()) << id;
+    }
+    EXPECT_TRUE(tree.LoadOccasionBranch(occasion, QStringLiteral(" 01 ")));
+    EXPECT_EQ(KeysOf(occasion.children),
+              QStringList({" ContactsGLD 1", " InvitationsGLD 1", " AttendeesGLD 1", " GiftsGLD 1", " VendorsGLD 1"}));
+    // Every leaf of the branch carries the occasion as its last field.
+    EXPECT_EQ(KeysOf(Node(" ContactsGLD 1").children).join(","),
+              "0 ContactsGLD 1,1 ContactsGLD 1,2 ContactsGLD 1,3 ContactsGLD 1,4 ContactsGLD 1,5 ContactsGLD 1,6 ContactsGLD 1,"
+              "7 ContactsGLD 1,35 ContactsGLD 1,36 ContactsGLD 1,41 ContactsGLD 1,42 ContactsGLD 1,24 ContactsGLD 1,"
+              "25 ContactsGLD 1,8 ContactsGLD 1");
+    EXPECT_EQ(KeysOf(Node(" InvitationsGLD 1").children).join(","),
+              "0 InvitationsGLD 1,1 InvitationsGLD 1,2 InvitationsGLD 1,5 InvitationsGLD 1,6 InvitationsGLD 1,"
+              "7 InvitationsGLD 1,11 InvitationsGLD 1,12 InvitationsGLD 1,9 InvitationsGLD 1,10 InvitationsGLD 1,"
+              "8 InvitationsGLD 1");
+    EXPECT_EQ(KeysOf(Node(" AttendeesGLD 1").children).join(","),
+              "14 AttendeesGLD 1,15 AttendeesGLD 1,16 AttendeesGLD 1,17 AttendeesGLD 1,21 AttendeesGLD 1,22 AttendeesGLD 1,"
+              "28 AttendeesGLD 1,29 AttendeesGLD 1,0 TentcardsGLD 1");
+    EXPECT_EQ(KeysOf(Node(" GiftsGLD 1").children), QStringList({"0 GiftsGLD 1", "1 GiftsGLD 1", "2 GiftsGLD 1"}));
+    EXPECT_EQ(Node("0 ContactsGLD 1").count, 16);
+}
+
+TEST_F(SourceTree, TheContactStoresFoldersReplaceThePlaceholderOnceWithTheirCounts)
+{
+    SiblingDatabases none{QString(), QString()};
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("ContactStore"), FixturePath(QStringLiteral("contacts")));
+    tree.LoadSourceTree();
+    EXPECT_EQ(KeysOf(tree.roots), QStringList({" Microsoft_Outlook", " My_Lists", " Output Folder", " Backup Database"}));
+    EXPECT_EQ(KeysOf(Node(" Microsoft_Outlook").children), QStringList({"TEMP"}));
+
+    ASSERT_TRUE(tree.LoadOutlookFolders());
+    const SourceNode& root = Node(" Microsoft_Outlook");
+    EXPECT_EQ(KeysOf(root.children), QStringList({". Microsoft_Outlook", "Book%20Club Microsoft_Outlook", "Empty Microsoft_Outlook",
+                                                  "Family Microsoft_Outlook"}));
+    // A name keeps its blanks; the count is the number in parentheses.
+    EXPECT_EQ(TextsOf(root.children), QStringList({"contacts 4", "Book Club 1", "Empty 0", "Family 3"}));
+    EXPECT_EQ(root.children.front().icon, 0);
+    EXPECT_FALSE(tree.LoadOutlookFolders());
+    EXPECT_EQ(Node(" Microsoft_Outlook").children.size(), 4u);
+    ASSERT_NE(tree.ContactStore(), nullptr);
+    EXPECT_EQ(tree.ContactStore()->Root(), FixturePath(QStringLiteral("contacts")));
+}
+
+TEST_F(SourceTree, AStoreThatFailsToListKeepsThePlaceholderForTheNextTry)
+{
+    SiblingDatabases none{QString(), QString()};
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("ContactStore"), FixturePath(QStringLiteral("contacts")));
+    tree.LoadSourceTree();
+    const auto store = tree.OutlookFolders;
+    tree.OutlookFolders = [](const clsContactStore&) -> Collection<clsOutlookFolder> { throw QbError("disk gone"); };
+    EXPECT_THROW(tree.LoadOutlookFolders(), QbError);
+    EXPECT_EQ(KeysOf(Node(" Microsoft_Outlook").children), QStringList({"TEMP"}));
+    EXPECT_EQ(tree.ContactStore(), nullptr);
+
+    // Emptied since the tree was built: nothing to list, and nothing given up either.
+    tree.OutlookFolders = store;
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("ContactStore"), FixturePath(QStringLiteral("no such folder")));
+    EXPECT_FALSE(tree.LoadOutlookFolders());
+    EXPECT_EQ(KeysOf(Node(" Microsoft_Outlook").children), QStringList({"TEMP"}));
+
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("ContactStore"), FixturePath(QStringLiteral("contacts")));
+    EXPECT_TRUE(tree.LoadOutlookFolders());
+    EXPECT_EQ(Node(" Microsoft_Outlook").children.size(), 4u);
+}

@@ -120,6 +120,8 @@ public:
         // window meets no offer unless it clears these.
         gRegistry().SaveValue(kSettingsKey, QStringLiteral("ShownFeatureTour"), QStringLiteral("1"));
         gRegistry().SaveValue(kAvuKey, QStringLiteral("ShownForums"), QStringLiteral("1"));
+        // The user's own address books are never read: the default contact store is empty.
+        qputenv("XDG_DATA_HOME", mStore->filePath(QStringLiteral("data")).toLocal8Bit());
         OpenedTargets().clear();
         FileHelper::SetOpener([](const QString& target) {
             OpenedTargets().append(target);
