@@ -1,5 +1,6 @@
 #include "app/clsSourcePanes.h"
 #include "app/frmMain.h"
+#include "core/frmCategory.h"
 #include "core/clsApp.h"
 #include "core/modGeneral.h"
 #include "platform/QbError.h"
@@ -404,6 +405,11 @@ TEST_F(SourcePanes, TheTreesMenuDeleteKeyAndDoubleClickReachTheMyListActionsOnly
     Select(*window, "4 My_Lists");
     EXPECT_TRUE(window->IsMyListSelected());
     Ui().menuPicks = {QStringLiteral("Rename")};
+    // Rename opens the list's entry window; the user cancels it.
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        EXPECT_NE(qobject_cast<frmCategory*>(dialog), nullptr);
+        return int(QDialog::Rejected);
+    });
     RightClickTree(*window);
     ASSERT_EQ(window->mPopMenuTree->Count(), 2);
     EXPECT_EQ(window->mPopMenuTree->Caption(1), QStringLiteral("Rename"));
