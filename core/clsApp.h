@@ -1,6 +1,6 @@
 #pragma once
-// The settings object: named settings in the registry store, the program's folders and its
-// version. Nothing is cached: every read goes to the store, every write straight to it.
+// The settings object: named settings in the registry store, the program's and the user's folders
+// and the version. Nothing is cached: every read goes to the store, every write straight to it.
 #include <QString>
 
 class clsApp {
@@ -38,6 +38,14 @@ public:
     QString ProgramFolder() const;
     // Tests and tools run the program on another folder.
     static void SetProgramFolder(const QString& folder);
+    // What the program ships (the seed database, Support): share/quenbrook of the install prefix
+    // when the executable sits in its bin folder, otherwise the executable's own folder (a build).
+    QString ShippedFolder() const;
+    // The database a user's first start begins with; never opened for writing.
+    QString SeedDatabasePath() const;
+    // The user's own data (the Database folder): the folder named by QUENBROOK_DATA, otherwise the
+    // user's data folder. No build, update or install writes there.
+    QString UserFolder() const;
 
     static constexpr int kMajor = 6;
     static constexpr int kMinor = 0;
