@@ -384,6 +384,9 @@ clsUserDatabase::Result clsUserDatabase::Prepare(const QString& userPath, const 
     if (version > known)
         return {true, NewerMessage(userPath, version, known)};
 
+    // A file the user made read-only stays as it is, whoever runs the program.
+    if (!(QFile::permissions(userPath) & QFile::WriteOwner))
+        return {true, FailedMessage(userPath, QStringLiteral("the file is read-only"))};
     const QString backup = BackupPath(userPath, version);
     const bool madeBackup = !QFileInfo::exists(backup);
     if (madeBackup && !CopyInto(userPath, backup))
