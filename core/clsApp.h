@@ -5,6 +5,8 @@
 
 class clsApp {
 public:
+    // The user's database in the user folder's Database folder, or the file that a
+    // quenbrook.connect beside it names.
     QString DatabasePath() const;
     QString Delimiter() const;
     void SetDelimiter(const QString& value);
@@ -20,6 +22,7 @@ public:
     float NudgeLeftTentcard() const;
     QString OCCASION_ID() const;
     QString Release() const;
+    // The documents folder: Quenbrook in the user's documents, or Reports under QUENBROOK_DATA.
     QString ReportPath() const;
     QString ReturnAddressTop() const;
     void SetReturnAddressTop(const QString& value);
@@ -29,6 +32,7 @@ public:
     void SetShownFeatureTour(bool value);
     bool ShownForums() const;
     void SetShownForums(bool value);
+    // The shipped pictures, ending in a separator.
     QString SupportPath() const;
 
     // The password that the database connection passes on (kept as a setting, never in code).

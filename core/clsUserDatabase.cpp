@@ -323,8 +323,8 @@ void AddRows(sqlite3* db, int userVersion)
 QString NewerMessage(const QString& path, int version, int known)
 {
     return QStringLiteral("Your database was saved by a newer version of Quenbrook (database version %1; this version "
-                          "knows up to version %2). It is opened read-only, so that nothing in it is lost: changes "
-                          "cannot be saved until the newer version is installed again.\r\n\r\n%3")
+                          "knows up to version %2). It opens read-only, so that nothing in it is lost: changes "
+                          "can be saved again with the newer version.\r\n\r\n%3")
         .arg(version)
         .arg(known)
         .arg(path);
