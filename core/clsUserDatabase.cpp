@@ -141,6 +141,11 @@ TableShape Shape(sqlite3* db, const QString& schema, const QString& table)
     Statement fks(db, QStringLiteral("PRAGMA %1.foreign_key_list(%2)").arg(schema, Quoted(table)));
     while (fks.Step())
         shape.foreignKeys.append({fks.Text(3), fks.Text(2), fks.Text(4)});
+    // A reference that names no column means the parent's key.
+    for (ForeignKey& fk : shape.foreignKeys) {
+        if (fk.parentColumn.isEmpty() && fk.parent != table)
+            fk.parentColumn = Shape(db, schema, fk.parent).keys.value(0);
+    }
     return shape;
 }
 
@@ -290,9 +295,9 @@ void AddRows(sqlite3* db, int userVersion)
                 QVariant& value = row[fk.column];
                 if (value.isNull())
                     continue;
-                const auto moved = newIds.value(fk.parent).constFind(value.toLongLong());
-                if (moved != newIds.value(fk.parent).constEnd())
-                    value = *moved;
+                const QHash<qlonglong, qlonglong>& moved = newIds[fk.parent];
+                if (const auto to = moved.constFind(value.toLongLong()); to != moved.constEnd())
+                    value = *to;
                 if (!RowExists(db, fk.parent, {fk.parentColumn}, {value}))
                     parentsThere = false;
             }
@@ -441,6 +446,12 @@ QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPat
         const int target = Column(db, QStringLiteral("PRAGMA seed.user_version")).value(0).toInt();
         Exec(db, QStringLiteral("BEGIN IMMEDIATE"));
         try {
+            // A second copy of the program that started at the same time may have done it already.
+            if (Column(db, QStringLiteral("PRAGMA main.user_version")).value(0).toInt() >= target) {
+                Exec(db, QStringLiteral("ROLLBACK"));
+                sqlite3_close_v2(db);
+                return QString();
+            }
             AddSchema(db);
             AddRows(db, userVersion);
             Exec(db, QStringLiteral("PRAGMA main.user_version = %1").arg(target));
