@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDB.h"
+#include "core/clsUserDatabase.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "core/modStrings.h"
@@ -21,9 +22,10 @@ namespace {
 
 const QString kSupportAddress = QStringLiteral("support@orusoftware.com");
 
-bool OpenProgramDatabase()
+bool OpenProgramDatabase(bool readOnly)
 {
     gDB().Database = gApp().DatabasePath();
+    gDB().ReadOnly = readOnly;
     try {
         return gDB().OpenConnection(true);
     } catch (const std::exception&) {
@@ -58,7 +60,12 @@ bool Main(const QStringList& arguments)
     gTwipsPerPixelX = TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
     gTwipsPerPixelY = TwipsPerPixel(screen ? screen->logicalDotsPerInchY() : 96.0);
 
-    if (!OpenProgramDatabase()) {
+    // The user's database comes from the shipped seed at the first start and is brought up to
+    // date after an update; what could not be done is said once, before it opens.
+    const clsUserDatabase::Result prepared = clsUserDatabase::PrepareProgramDatabase();
+    if (!prepared.message.isEmpty())
+        gUi().MessageBox(prepared.message, vb::OKOnly | vb::Exclamation, kDatabaseFailureTitle);
+    if (!OpenProgramDatabase(prepared.readOnly)) {
         gUi().MessageBox(DatabaseFailurePrompt(gApp().DatabasePath()), vb::OKOnly | vb::Exclamation,
                          kDatabaseFailureTitle);
         return false;

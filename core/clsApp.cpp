@@ -8,12 +8,28 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString& ProgramFolderOverride()
 {
     static QString folder;
     return folder;
+}
+
+// Points the whole user folder (database and documents) elsewhere: the demo run and the tests.
+QString DataOverride()
+{
+    QString folder = qEnvironmentVariable("QUENBROOK_DATA");
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return folder;
+}
+
+QString DatabaseFolder()
+{
+    return gApp().UserFolder() + QStringLiteral("/Database");
 }
 } // namespace
 
@@ -54,12 +70,34 @@ void clsApp::SaveSetting(const QString& name, const QString& value)
     gRegistry().SaveValue(kSettingsKey, name, value);
 }
 
+QString clsApp::ShippedFolder() const
+{
+    const QString installed = QDir::cleanPath(ProgramFolder() + QStringLiteral("/../share/quenbrook"));
+    if (QFileInfo(ProgramFolder()).fileName() == QStringLiteral("bin") && QFileInfo(installed).isDir())
+        return installed;
+    return ProgramFolder();
+}
+
+QString clsApp::SeedDatabasePath() const
+{
+    return ShippedFolder() + QStringLiteral("/Database/quenbrook.orudata");
+}
+
+QString clsApp::UserFolder() const
+{
+    const QString folder = DataOverride();
+    if (!folder.isEmpty())
+        return folder;
+    // The same folder whatever organisation name the application object carries.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quenbrook");
+}
+
 QString clsApp::DatabasePath() const
 {
-    const QString path = ProgramFolder() + QStringLiteral("/Database/quenbrook.orudata");
+    const QString path = DatabaseFolder() + QStringLiteral("/quenbrook.orudata");
     if (modGeneral::FileExists(path))
         return path;
-    const QString redirect = ProgramFolder() + QStringLiteral("/Database/quenbrook.connect");
+    const QString redirect = DatabaseFolder() + QStringLiteral("/quenbrook.connect");
     if (!modGeneral::FileExists(redirect))
         return path;
     FileHelper file;
@@ -117,7 +155,10 @@ QString clsApp::Release() const
 
 QString clsApp::ReportPath() const
 {
-    const QString path = ProgramFolder() + QStringLiteral("/Reports");
+    const QString data = DataOverride();
+    const QString path = data.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Quenbrook")
+        : data + QStringLiteral("/Reports");
     QDir().mkpath(path);
     return path;
 }
@@ -149,7 +190,7 @@ void clsApp::SetShownForums(bool value)
 
 QString clsApp::SupportPath() const
 {
-    return ProgramFolder() + QStringLiteral("/Support/");
+    return ShippedFolder() + QStringLiteral("/Support/");
 }
 
 QString clsApp::DatabasePassword() const

@@ -56,6 +56,8 @@ int main(int argc, char** argv)
 {
     QTemporaryDir folder;
     qputenv("QUENBROOK_REGISTRY", (folder.path() + "/registry.json").toLocal8Bit());
+    // The documents go into the throw-away folder, never the user's documents.
+    qputenv("QUENBROOK_DATA", folder.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

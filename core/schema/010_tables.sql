@@ -12,6 +12,14 @@
 -- "'LABEL_DESIGN' includes related" (or ENVELOPE_DESIGN, TENT_CARD_DESIGN), which the message box
 -- turns into its own text; the triggers at the end give that refusal before the foreign key
 -- check would, and also on a connection that forgot to switch foreign keys on.
+--
+-- Versions: a user's database is never replaced by a newer one, it is brought up to date. This
+-- script always describes the newest tables and names their version below; a new table or column
+-- is added to a user's older database as it stands here (a new column needs no NOT NULL without
+-- a default). Rows never change once shipped: a script holds the rows of one version and names
+-- it on its first line, and rows of a later version go into a script of their own, numbered after
+-- the others. A user's database receives only the rows of versions newer than its own.
+PRAGMA user_version = 1;
 
 -- Interface languages (dictionary kind 2); never written by the program.
 CREATE TABLE LANG_DICT (

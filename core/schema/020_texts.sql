@@ -1,3 +1,4 @@
+PRAGMA user_version = 1;
 -- The base (English) interface texts, one per number that the program asks for. The
 -- constant name is what translators see beside each text.
 --

@@ -1,3 +1,4 @@
+PRAGMA user_version = 1;
 -- The interface languages and the translations of every base text into each of them.
 -- Language 1 is English, whose words are the base texts themselves; the frame's flags are those
 -- of languages 1 to 4 in this order. French sets a no-break space (U+00A0) before "?" and ":".

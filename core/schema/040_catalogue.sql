@@ -1,3 +1,4 @@
+PRAGMA user_version = 1;
 -- The starter catalogue: font styles, design categories and common stationery.
 --
 -- Measures are inches, written in their shortest decimal form. Metric stationery is converted at

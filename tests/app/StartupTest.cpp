@@ -4,6 +4,7 @@
 #include "app/mdiMain.h"
 #include "app/modSubMain.h"
 #include "core/Globals.h"
+#include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "core/clsLANG_TEXT.h"
 #include "core/controls/usrHyperlink.h"
@@ -85,6 +86,22 @@ TEST(Startup, AFileThatIsNoDatabaseIsReportedLikeAMissingOne)
     ASSERT_EQ(Ui().shown.size(), 1u);
     EXPECT_TRUE(Ui().shown.front().prompt.startsWith(QStringLiteral("Unable to connect to database: ")));
     EXPECT_FALSE(frmSplash::Exists());
+}
+
+TEST(Startup, ADatabaseOfANewerVersionStartsReadOnlyAfterOneMessage)
+{
+    TempProgramFolder folder(true);
+    gDB().Execute(QStringLiteral("PRAGMA user_version = 99"));
+    gDB().CloseConnection();
+    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+
+    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown.front().prompt.contains(QStringLiteral("newer version")));
+    EXPECT_TRUE(gDB().ReadOnly);
+    EXPECT_THROW(gDB().Execute(QStringLiteral("INSERT INTO MY_LIST_DICT VALUES (1, 'Neighbours')")), DbError);
+    EXPECT_TRUE(frmSplash::Exists());
+    CloseEverything();
 }
 
 TEST(Startup, TwipsPerPixelFollowTheScreensResolution)

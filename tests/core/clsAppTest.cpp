@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,33 @@ TEST(clsApp, FoldersAndVersion)
     EXPECT_EQ(gApp().MajorMinor(), "6.0");
     EXPECT_EQ(gApp().MajorMinorRevision(), "6.0.0");
     EXPECT_EQ(gApp().Release(), "Release 6.0");
+}
+
+TEST(clsApp, WithoutTheDataVariableTheUsersDataAndDocumentsFoldersAreUsed)
+{
+    QTemporaryDir home;
+    const QByteArray data = qgetenv("QUENBROOK_DATA");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("QUENBROOK_DATA");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("share")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    QDir().mkpath(home.filePath("config"));
+    WriteFile(home.filePath("config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(home.filePath("Papers")) + "\"\n");
+    QDir().mkpath(home.filePath("Papers"));
+
+    EXPECT_EQ(gApp().UserFolder(), home.filePath("share/Quenbrook"));
+    EXPECT_EQ(gApp().DatabasePath(), home.filePath("share/Quenbrook/Database/quenbrook.orudata"));
+    EXPECT_EQ(gApp().ReportPath(), home.filePath("Papers/Quenbrook"));
+    EXPECT_TRUE(QDir(home.filePath("Papers/Quenbrook")).exists());
+
+    qputenv("QUENBROOK_DATA", data);
+    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_CONFIG_HOME", configHome);
+    if (dataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    if (configHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(clsApp, SettingsReadTheirDefaultsAndWriteWhatTheyAreGiven)

@@ -1,5 +1,7 @@
 #include "platform/QbApplication.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 void InstallFreshEnvironment();
@@ -8,6 +10,9 @@ int main(int argc, char** argv)
 {
     // Windows are driven headless; nothing may block on a real screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No test reaches the user's own database or documents, even one that forgets its own folder.
+    QTemporaryDir userFolder;
+    qputenv("QUENBROOK_DATA", QFile::encodeName(userFolder.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QbApplication app(argc, argv);
     InstallFreshEnvironment();

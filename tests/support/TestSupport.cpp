@@ -138,7 +138,7 @@ void InstallFreshEnvironment()
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
 }
 
-TempProgramFolder::TempProgramFolder(bool withDatabase)
+TempProgramFolder::TempProgramFolder(bool withDatabase) : mPreviousData(qgetenv("QUENBROOK_DATA"))
 {
     QDir root(mDir.path());
     root.mkpath(QStringLiteral("Database"));
@@ -149,7 +149,9 @@ TempProgramFolder::TempProgramFolder(bool withDatabase)
             ADD_FAILURE() << "cannot copy the program database";
         QFile::setPermissions(DatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
     }
+    // The folder stands for both the program's own folder and the user's.
     clsApp::SetProgramFolder(mDir.path());
+    qputenv("QUENBROOK_DATA", QFile::encodeName(mDir.path()));
     // The program database of this folder is the one gDB opens on its next statement.
     gDB().CloseConnection();
     gDB().Database = DatabasePath();
@@ -160,7 +162,9 @@ TempProgramFolder::~TempProgramFolder()
 {
     gDB().CloseConnection();
     gDB().Database.clear();
+    gDB().ReadOnly = false;
     clsApp::SetProgramFolder(QString());
+    qputenv("QUENBROOK_DATA", mPreviousData);
 }
 
 QString TempProgramFolder::DatabasePath() const

@@ -45,7 +45,8 @@ ScriptedUi& Ui();
 QStringList& OpenedTargets();
 
 // A program folder with Database, Reports and Support, removed after the test; optionally with a
-// fresh copy of the built program database. While it lives, gDB() opens the folder's database.
+// fresh copy of the built program database. It is the user's folder too (QUENBROOK_DATA), so the
+// database there is both the seed and the user's. While it lives, gDB() opens that database.
 class TempProgramFolder {
 public:
     explicit TempProgramFolder(bool withDatabase = false);
@@ -54,6 +55,7 @@ public:
     QString DatabasePath() const;
 
 private:
+    QByteArray mPreviousData;
     QTemporaryDir mDir;
 };
 

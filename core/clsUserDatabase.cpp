@@ -1,0 +1,468 @@
+#include "core/clsUserDatabase.h"
+
+#include "core/clsApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A failure inside the update; its text reaches the user's message.
+struct MigrationError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+QString Quoted(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// One prepared statement over the update's connection; failures throw with the database's text.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql) : mDb(db)
+    {
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &mStatement, nullptr) != SQLITE_OK)
+            Fail();
+    }
+    ~Statement() { sqlite3_finalize(mStatement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, const QVariant& value)
+    {
+        int rc = SQLITE_OK;
+        switch (value.typeId()) {
+        case QMetaType::UnknownType: rc = sqlite3_bind_null(mStatement, index); break;
+        case QMetaType::LongLong: rc = sqlite3_bind_int64(mStatement, index, value.toLongLong()); break;
+        case QMetaType::Double: rc = sqlite3_bind_double(mStatement, index, value.toDouble()); break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob(mStatement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            rc = sqlite3_bind_text(mStatement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        }
+        if (rc != SQLITE_OK)
+            Fail();
+    }
+
+    bool Step()
+    {
+        const int rc = sqlite3_step(mStatement);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            Fail();
+        return false;
+    }
+
+    int Columns() const { return sqlite3_column_count(mStatement); }
+    QString Name(int column) const { return QString::fromUtf8(sqlite3_column_name(mStatement, column)); }
+
+    QVariant Value(int column) const
+    {
+        switch (sqlite3_column_type(mStatement, column)) {
+        case SQLITE_NULL: return QVariant();
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(mStatement, column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(mStatement, column));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(mStatement, column)),
+                                       sqlite3_column_bytes(mStatement, column)));
+        default:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(mStatement, column)),
+                                              sqlite3_column_bytes(mStatement, column)));
+        }
+    }
+    QString Text(int column) const { return Value(column).toString(); }
+
+private:
+    [[noreturn]] void Fail() { throw MigrationError(sqlite3_errmsg(mDb)); }
+
+    sqlite3* mDb;
+    sqlite3_stmt* mStatement = nullptr;
+};
+
+void Exec(sqlite3* db, const QString& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : sqlite3_errmsg(db);
+        sqlite3_free(error);
+        throw MigrationError(text);
+    }
+}
+
+QStringList Column(sqlite3* db, const QString& sql)
+{
+    QStringList values;
+    Statement statement(db, sql);
+    while (statement.Step())
+        values.append(statement.Text(0));
+    return values;
+}
+
+struct ForeignKey {
+    QString column;
+    QString parent;
+    QString parentColumn;
+};
+
+struct TableShape {
+    QStringList columns;
+    QStringList keys; // primary-key columns in key order
+    QList<ForeignKey> foreignKeys;
+};
+
+TableShape Shape(sqlite3* db, const QString& schema, const QString& table)
+{
+    TableShape shape;
+    QMap<int, QString> keys;
+    Statement info(db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, Quoted(table)));
+    while (info.Step()) {
+        shape.columns.append(info.Text(1));
+        if (const int pk = info.Value(5).toInt(); pk > 0)
+            keys.insert(pk, info.Text(1));
+    }
+    shape.keys = keys.values();
+    Statement fks(db, QStringLiteral("PRAGMA %1.foreign_key_list(%2)").arg(schema, Quoted(table)));
+    while (fks.Step())
+        shape.foreignKeys.append({fks.Text(3), fks.Text(2), fks.Text(4)});
+    // A reference that names no column means the parent's key.
+    for (ForeignKey& fk : shape.foreignKeys) {
+        if (fk.parentColumn.isEmpty() && fk.parent != table)
+            fk.parentColumn = Shape(db, schema, fk.parent).keys.value(0);
+    }
+    return shape;
+}
+
+// The definition of a seed column as ALTER TABLE ADD COLUMN takes it.
+QString ColumnDefinition(sqlite3* db, const QString& table, const QString& column, const TableShape& shape)
+{
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    int notNull = 0;
+    int primaryKey = 0;
+    int autoIncrement = 0;
+    if (sqlite3_table_column_metadata(db, "seed", table.toUtf8().constData(), column.toUtf8().constData(), &type,
+                                      &collation, &notNull, &primaryKey, &autoIncrement)
+        != SQLITE_OK)
+        throw MigrationError(sqlite3_errmsg(db));
+    QString definition = Quoted(column);
+    if (type && *type)
+        definition += QLatin1Char(' ') + QString::fromUtf8(type);
+    if (notNull)
+        definition += QStringLiteral(" NOT NULL");
+    Statement info(db, QStringLiteral("PRAGMA seed.table_info(%1)").arg(Quoted(table)));
+    while (info.Step()) {
+        if (info.Text(1) == column && !info.Value(4).isNull())
+            definition += QStringLiteral(" DEFAULT ") + info.Text(4);
+    }
+    if (collation && QString::fromUtf8(collation).compare(QStringLiteral("BINARY"), Qt::CaseInsensitive) != 0)
+        definition += QStringLiteral(" COLLATE ") + QString::fromUtf8(collation);
+    for (const ForeignKey& fk : shape.foreignKeys) {
+        if (fk.column == column)
+            definition += QStringLiteral(" REFERENCES %1 (%2)").arg(Quoted(fk.parent), Quoted(fk.parentColumn));
+    }
+    return definition;
+}
+
+QStringList SeedTables(sqlite3* db)
+{
+    return Column(db, QStringLiteral("SELECT name FROM seed.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                     "AND name <> 'SEED_ROW' ORDER BY name"));
+}
+
+// New tables, columns, indexes and triggers of the seed, added as the seed defines them.
+void AddSchema(sqlite3* db)
+{
+    const QStringList tables = SeedTables(db);
+    const QSet<QString> existing = [&] {
+        const QStringList names = Column(db, QStringLiteral("SELECT name FROM main.sqlite_master"));
+        return QSet<QString>(names.begin(), names.end());
+    }();
+    for (const QString& table : tables) {
+        if (!existing.contains(table)) {
+            Statement sql(db, QStringLiteral("SELECT sql FROM seed.sqlite_master WHERE name = ?"));
+            sql.Bind(1, table);
+            if (sql.Step())
+                Exec(db, sql.Text(0));
+            continue;
+        }
+        const TableShape seed = Shape(db, QStringLiteral("seed"), table);
+        const QStringList have = Shape(db, QStringLiteral("main"), table).columns;
+        for (const QString& column : seed.columns) {
+            if (!have.contains(column))
+                Exec(db, QStringLiteral("ALTER TABLE main.%1 ADD COLUMN %2").arg(Quoted(table), ColumnDefinition(db, table, column, seed)));
+        }
+    }
+    Statement others(db, QStringLiteral("SELECT name, sql FROM seed.sqlite_master WHERE type IN ('index', 'trigger') "
+                                        "AND sql IS NOT NULL AND tbl_name <> 'SEED_ROW'"));
+    while (others.Step()) {
+        if (!existing.contains(others.Text(0)))
+            Exec(db, others.Text(1));
+    }
+}
+
+// Parents before children, so that a new row's references can follow the ids its parents got.
+QStringList ParentsFirst(const QStringList& tables, const QHash<QString, TableShape>& shapes)
+{
+    QStringList ordered;
+    QStringList left = tables;
+    while (!left.isEmpty()) {
+        const qsizetype before = left.size();
+        for (auto it = left.begin(); it != left.end();) {
+            bool ready = true;
+            for (const ForeignKey& fk : shapes[*it].foreignKeys) {
+                if (fk.parent != *it && left.contains(fk.parent))
+                    ready = false;
+            }
+            if (ready) {
+                ordered.append(*it);
+                it = left.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (left.size() == before) { // a cycle: keep the rest as they come
+            ordered.append(left);
+            break;
+        }
+    }
+    return ordered;
+}
+
+bool RowExists(sqlite3* db, const QString& table, const QStringList& columns, const QVariantList& values)
+{
+    QStringList where;
+    for (const QString& column : columns)
+        where.append(Quoted(column) + QStringLiteral(" = ?"));
+    Statement find(db, QStringLiteral("SELECT 1 FROM main.%1 WHERE %2").arg(Quoted(table), where.join(QStringLiteral(" AND "))));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        find.Bind(int(i + 1), values[i]);
+    return find.Step();
+}
+
+// The seed rows of versions newer than the user's. Texts and languages keep their ids (only the
+// program makes them); a design, style or category whose id the user's own rows already use gets
+// the next free id, and the rows that name it follow. A row already there is never changed, and
+// one whose parent the user deleted is left out.
+void AddRows(sqlite3* db, int userVersion)
+{
+    const QStringList tables = SeedTables(db);
+    QHash<QString, TableShape> shapes;
+    for (const QString& table : tables)
+        shapes.insert(table, Shape(db, QStringLiteral("seed"), table));
+    QHash<QString, QHash<qlonglong, qlonglong>> newIds;
+
+    for (const QString& table : ParentsFirst(tables, shapes)) {
+        const TableShape& shape = shapes[table];
+        const bool keepsIds = table.startsWith(QStringLiteral("LANG_"));
+        const bool ownKey = shape.keys.size() == 1 && !keepsIds;
+        QStringList columns;
+        for (const QString& column : shape.columns)
+            columns.append(Quoted(column));
+        Statement rows(db, QStringLiteral("SELECT %1 FROM seed.%2 WHERE rowid IN (SELECT ROW_ID FROM seed.SEED_ROW "
+                                          "WHERE TABLE_NM = ? AND VERSION_NB > ?) ORDER BY rowid")
+                               .arg(columns.join(QStringLiteral(", ")), Quoted(table)));
+        rows.Bind(1, table);
+        rows.Bind(2, qlonglong(userVersion));
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        const QString insert = QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                                   .arg(Quoted(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        while (rows.Step()) {
+            QHash<QString, QVariant> row;
+            for (int i = 0; i < rows.Columns(); ++i)
+                row.insert(shape.columns[i], rows.Value(i));
+
+            bool parentsThere = true;
+            for (const ForeignKey& fk : shape.foreignKeys) {
+                QVariant& value = row[fk.column];
+                if (value.isNull())
+                    continue;
+                const QHash<qlonglong, qlonglong>& moved = newIds[fk.parent];
+                if (const auto to = moved.constFind(value.toLongLong()); to != moved.constEnd())
+                    value = *to;
+                if (!RowExists(db, fk.parent, {fk.parentColumn}, {value}))
+                    parentsThere = false;
+            }
+            if (!parentsThere)
+                continue;
+
+            QVariantList key;
+            for (const QString& column : shape.keys)
+                key.append(row[column]);
+            if (!key.isEmpty() && RowExists(db, table, shape.keys, key)) {
+                if (!ownKey)
+                    continue;
+                const QString column = shape.keys.first();
+                Statement next(db, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM main.%2").arg(Quoted(column), Quoted(table)));
+                next.Step();
+                const qlonglong id = next.Value(0).toLongLong();
+                newIds[table].insert(row[column].toLongLong(), id);
+                row[column] = id;
+            }
+            Statement add(db, insert);
+            for (qsizetype i = 0; i < shape.columns.size(); ++i)
+                add.Bind(int(i + 1), row[shape.columns[i]]);
+            add.Step();
+        }
+    }
+}
+
+QString NewerMessage(const QString& path, int version, int known)
+{
+    return QStringLiteral("Your database was saved by a newer version of Quenbrook (database version %1; this version "
+                          "knows up to version %2). It opens read-only, so that nothing in it is lost: changes "
+                          "can be saved again with the newer version.\r\n\r\n%3")
+        .arg(version)
+        .arg(known)
+        .arg(path);
+}
+
+QString FailedMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Your database could not be brought up to date for this version of Quenbrook and was left "
+                          "as it was (%1). It is opened read-only.\r\n\r\n%2")
+        .arg(reason, path);
+}
+
+// Copies within the folder and renames, so that no half-written database is ever found.
+bool CopyInto(const QString& from, const QString& to)
+{
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(from, part))
+        return false;
+    QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner);
+    if (!QFile::rename(part, to)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+clsUserDatabase::Result clsUserDatabase::PrepareProgramDatabase()
+{
+    try {
+        const QString path = gApp().DatabasePath();
+        const QString own = gApp().UserFolder() + QStringLiteral("/Database/quenbrook.orudata");
+        return Prepare(path, gApp().SeedDatabasePath(), path == own);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+clsUserDatabase::Result clsUserDatabase::Prepare(const QString& userPath, const QString& seedPath, bool mayCopySeed)
+{
+    if (!QFileInfo::exists(userPath)) {
+        if (mayCopySeed && QFileInfo::exists(seedPath) && QDir().mkpath(QFileInfo(userPath).absolutePath()))
+            CopyInto(seedPath, userPath);
+        return {};
+    }
+    const int known = Version(seedPath);
+    int version = Version(userPath);
+    if (known <= 0 || version < 0 || QFileInfo(userPath).canonicalFilePath() == QFileInfo(seedPath).canonicalFilePath())
+        return {};
+    // Databases made before versions were kept hold the tables and rows of the first version.
+    if (version == 0)
+        version = 1;
+    if (version == known)
+        return {};
+    if (version > known)
+        return {true, NewerMessage(userPath, version, known)};
+
+    // A file the user made read-only stays as it is, whoever runs the program.
+    if (!(QFile::permissions(userPath) & QFile::WriteOwner))
+        return {true, FailedMessage(userPath, QStringLiteral("the file is read-only"))};
+    const QString backup = BackupPath(userPath, version);
+    const bool madeBackup = !QFileInfo::exists(backup);
+    if (madeBackup && !CopyInto(userPath, backup))
+        return {true, FailedMessage(userPath, QStringLiteral("no copy could be kept as %1").arg(backup))};
+    const QString reason = Migrate(userPath, seedPath, version);
+    if (reason.isEmpty())
+        return {};
+    if (madeBackup)
+        QFile::remove(backup);
+    return {true, FailedMessage(userPath, reason)};
+}
+
+int clsUserDatabase::Version(const QString& path)
+{
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
+        return -1;
+    sqlite3* db = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        try {
+            Column(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+            version = Column(db, QStringLiteral("PRAGMA user_version")).value(0).toInt();
+        } catch (const MigrationError&) {
+            version = -1;
+        }
+    }
+    sqlite3_close_v2(db);
+    return version;
+}
+
+QString clsUserDatabase::BackupPath(const QString& path, int version)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".v%1.").arg(version) + info.suffix();
+}
+
+QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPath, int userVersion)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(userPath).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close_v2(db);
+        return reason;
+    }
+    sqlite3_busy_timeout(db, 3000);
+    QString reason;
+    try {
+        Exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        Statement attach(db, QStringLiteral("ATTACH DATABASE ? AS seed"));
+        attach.Bind(1, QUrl::fromLocalFile(seedPath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro"));
+        attach.Step();
+        const int target = Column(db, QStringLiteral("PRAGMA seed.user_version")).value(0).toInt();
+        Exec(db, QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            // A second copy of the program that started at the same time may have done it already.
+            if (Column(db, QStringLiteral("PRAGMA main.user_version")).value(0).toInt() >= target) {
+                Exec(db, QStringLiteral("ROLLBACK"));
+                sqlite3_close_v2(db);
+                return QString();
+            }
+            AddSchema(db);
+            AddRows(db, userVersion);
+            Exec(db, QStringLiteral("PRAGMA main.user_version = %1").arg(target));
+            Exec(db, QStringLiteral("COMMIT"));
+        } catch (const MigrationError&) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const MigrationError& error) {
+        reason = QString::fromUtf8(error.what());
+    }
+    sqlite3_close_v2(db);
+    return reason;
+}

@@ -1,0 +1,121 @@
+// The program installed for every user, and rebuilt: from a temporary prefix it starts on a user
+// folder of its own and finds what it ships; a rebuild never reaches the user's database.
+#include "app/frmSplash.h"
+#include "app/mdiMain.h"
+#include "app/modSubMain.h"
+#include "core/clsApp.h"
+#include "core/clsDB.h"
+#include "core/clsUserDatabase.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a command to its end; its exit code, or -1 when it could not run, with its output.
+int RunCommand(const QString& program, const QStringList& arguments, QString* output = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace
+
+TEST(InstalledProgram, StartsFromItsPrefixOnAnEmptyUserFolderWithItsSeedAndPictures)
+{
+    QTemporaryDir prefix;
+    QString output;
+    ASSERT_EQ(RunCommand(QStringLiteral(QB_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(QB_BINARY_DIR),
+                                                     QStringLiteral("--prefix"), prefix.path()}, &output), 0)
+        << output.toStdString();
+
+    const QString desktopEntry = prefix.filePath(QStringLiteral("share/applications/quenbrook.desktop"));
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
+    EXPECT_EQ(RunCommand(validator, {desktopEntry}, &output), 0) << output.toStdString();
+    EXPECT_TRUE(QFile::exists(prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/quenbrook.svg"))));
+
+    // In this process, as if it were the installed executable.
+    TempProgramFolder userFolder;
+    QDir(userFolder.Path()).removeRecursively();
+    clsApp::SetProgramFolder(prefix.filePath(QStringLiteral("bin")));
+    EXPECT_EQ(gApp().ShippedFolder(), prefix.filePath(QStringLiteral("share/quenbrook")));
+    EXPECT_TRUE(QFile::exists(gApp().SupportPath() + QStringLiteral("FromAddress.png")));
+    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    EXPECT_TRUE(Ui().shown.empty());
+    EXPECT_EQ(gDB().Database, userFolder.Path() + QStringLiteral("/Database/quenbrook.orudata"));
+    EXPECT_TRUE(frmSplash::Exists());
+    frmSplash::Instance().close();
+    if (mdiMain::Exists())
+        mdiMain::Instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gDB().CloseConnection();
+
+    // The installed executable itself, headless, on a user folder of its own.
+    QTemporaryDir data;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QUENBROOK_DATA"), data.path());
+    environment.insert(QStringLiteral("QUENBROOK_REGISTRY"), data.filePath(QStringLiteral("registry.json")));
+    program.setProcessEnvironment(environment);
+    program.start(prefix.filePath(QStringLiteral("bin/quenbrook")), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const QString database = data.filePath(QStringLiteral("Database/quenbrook.orudata"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(database); }, 10000));
+    EXPECT_FALSE(program.waitForFinished(1000)) << "the installed program ended at once";
+    program.kill();
+    program.waitForFinished();
+    EXPECT_EQ(QFile(database).size(), QFile(gApp().SeedDatabasePath()).size());
+}
+
+TEST(UserFolder, ARebuildAfterTheScriptsChangedLeavesTheUsersDatabaseAlone)
+{
+    TempProgramFolder userFolder;
+    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+    QDir(userFolder.Path()).removeRecursively();
+    clsUserDatabase::PrepareProgramDatabase();
+    const QString mine = gApp().DatabasePath();
+    gDB().Database = mine;
+    gDB().Execute(QStringLiteral("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES ('1', 'Neighbours')"));
+    gDB().CloseConnection();
+    const QByteArray before = [&] {
+        QFile file(mine);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    // The scripts changed: the build makes the seed anew.
+    const QString seed = gApp().SeedDatabasePath();
+    const QDateTime seedBuilt = QFileInfo(seed).lastModified();
+    QFile script(QStringLiteral(QB_SOURCE_DIR "/core/schema/020_texts.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(script.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+    script.close();
+    QString output;
+    ASSERT_EQ(RunCommand(QStringLiteral(QB_CMAKE_COMMAND), {QStringLiteral("--build"), QStringLiteral(QB_BINARY_DIR),
+                                                            QStringLiteral("--target"), QStringLiteral("qb_program_database")},
+                         &output), 0)
+        << output.toStdString();
+    EXPECT_NE(QFileInfo(seed).lastModified(), seedBuilt);
+
+    EXPECT_TRUE(clsUserDatabase::PrepareProgramDatabase().message.isEmpty());
+    QFile file(mine);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(gDB().Execute(QStringLiteral("SELECT MY_LIST_TX FROM MY_LIST_DICT")).Text(QStringLiteral("MY_LIST_TX")),
+              QStringLiteral("Neighbours"));
+}

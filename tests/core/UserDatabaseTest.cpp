@@ -1,0 +1,162 @@
+// The user's database: made from the shipped seed at the first start, never replaced afterwards,
+// and brought up to date by an update without losing anything the user made.
+#include "core/clsApp.h"
+#include "core/clsUserDatabase.h"
+#include "tests/core/ProgramDatabaseFile.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSeedVersion2 = QStringLiteral(QB_TEST_DATA_DIR "/seed_version2.orudata");
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A user's database of the first version, with a list of two names, a text the user changed in
+// the translation editor, a font style and a label design of the user's own (ids 8 and 16, which
+// the next version's seed also uses), and a design of the seed the user deleted.
+void MakeItTheUsers(const QString& path)
+{
+    ProgramDatabaseFile db(path, true);
+    for (const QString& sql : {
+             QStringLiteral("INSERT INTO MY_LIST_DICT VALUES (1, 'Neighbours')"),
+             QStringLiteral("INSERT INTO MY_LIST_ITEM VALUES (1, 'Ann Baker', '2 Elm Row', 1), (2, 'Carl Dunn', '4 Elm Row', 1)"),
+             QStringLiteral("UPDATE LANG_TEXT SET LANG_TEXT_TX = 'Print preview' WHERE LANG_TEXT_ID = 17"),
+             QStringLiteral("CREATE TEMP TABLE MINE AS SELECT * FROM FONT_STYLE WHERE FONT_STYLE_ID = 2"),
+             QStringLiteral("UPDATE MINE SET FONT_STYLE_ID = 8, FONT_STYLE_NM = 'Grandma'"),
+             QStringLiteral("INSERT INTO FONT_STYLE SELECT * FROM MINE"),
+             QStringLiteral("CREATE TEMP TABLE MY_DESIGN AS SELECT * FROM LABEL_DESIGN WHERE LABEL_DESIGN_ID = 2"),
+             QStringLiteral("UPDATE MY_DESIGN SET LABEL_DESIGN_ID = 16, LABEL_DESIGN_DESC = 'Jam jar labels', FONT_STYLE_ID = 8"),
+             QStringLiteral("INSERT INTO LABEL_DESIGN SELECT * FROM MY_DESIGN"),
+             QStringLiteral("DELETE FROM LABEL_DESIGN WHERE LABEL_DESIGN_ID = 15"),
+         })
+        ASSERT_EQ(db.Execute(sql), QString()) << sql.toStdString();
+}
+
+} // namespace
+
+TEST(UserDatabase, TheFirstStartCopiesTheSeedAndLaterStartsKeepTheUsersCopy)
+{
+    TempProgramFolder userFolder;
+    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+    const QString seed = gApp().SeedDatabasePath();
+    ASSERT_EQ(seed, QStringLiteral(QB_PROGRAM_DATABASE));
+    const QByteArray seedBytes = Bytes(seed);
+    const QString mine = userFolder.Path() + QStringLiteral("/Database/quenbrook.orudata");
+    QDir(userFolder.Path()).removeRecursively();
+
+    clsUserDatabase::Result first = clsUserDatabase::PrepareProgramDatabase();
+    EXPECT_TRUE(first.message.isEmpty());
+    EXPECT_FALSE(first.readOnly);
+    EXPECT_EQ(gApp().DatabasePath(), mine);
+    EXPECT_EQ(Bytes(mine), seedBytes);
+    EXPECT_TRUE(QFile::permissions(mine) & QFile::WriteOwner);
+
+    {
+        ProgramDatabaseFile db(mine, true);
+        ASSERT_EQ(db.Execute(QStringLiteral("INSERT INTO MY_LIST_DICT VALUES (1, 'Neighbours')")), QString());
+    }
+    clsUserDatabase::Result second = clsUserDatabase::PrepareProgramDatabase();
+    EXPECT_TRUE(second.message.isEmpty());
+    EXPECT_EQ(ProgramDatabaseFile(mine).Value(QStringLiteral("SELECT MY_LIST_TX FROM MY_LIST_DICT")), QStringLiteral("Neighbours"));
+    EXPECT_EQ(Bytes(seed), seedBytes);
+    EXPECT_EQ(QDir(userFolder.Path() + QStringLiteral("/Database")).entryList(QDir::Files), QStringList{QStringLiteral("quenbrook.orudata")});
+}
+
+TEST(UserDatabase, AnUpdateKeepsEverythingTheUserMadeAndAddsOnlyTheNewVersionsRows)
+{
+    TempProgramFolder folder(true);
+    const QString path = folder.DatabasePath();
+    MakeItTheUsers(path);
+    const QByteArray before = Bytes(path);
+
+    const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kSeedVersion2, true);
+    EXPECT_TRUE(result.message.isEmpty()) << result.message.toStdString();
+    EXPECT_FALSE(result.readOnly);
+    EXPECT_EQ(Bytes(clsUserDatabase::BackupPath(path, 1)), before);
+    EXPECT_EQ(clsUserDatabase::BackupPath(path, 1), folder.Path() + QStringLiteral("/Database/quenbrook.v1.orudata"));
+
+    ProgramDatabaseFile db(path);
+    EXPECT_EQ(db.Value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    // The user's own rows, as they were.
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT MY_LIST_ITEM_LINE1, MY_LIST_ID FROM MY_LIST_ITEM ORDER BY 1")),
+              (QVector<QStringList>{{"Ann Baker", "1"}, {"Carl Dunn", "1"}}));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT MY_LIST_TX FROM MY_LIST_DICT WHERE MY_LIST_ID = 1")), QStringLiteral("Neighbours"));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT LANG_TEXT_TX FROM LANG_TEXT WHERE LANG_TEXT_ID = 17")), QStringLiteral("Print preview"));
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT FONT_STYLE_NM, SHADOW_FG FROM FONT_STYLE WHERE FONT_STYLE_ID = 8")),
+              (QVector<QStringList>{{"Grandma", "N"}}));
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT LABEL_DESIGN_DESC, FONT_STYLE_ID FROM LABEL_DESIGN WHERE LABEL_DESIGN_ID = 16")),
+              (QVector<QStringList>{{"Jam jar labels", "8"}}));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT COUNT(*) FROM LABEL_DESIGN WHERE LABEL_DESIGN_ID = 15")), QStringLiteral("0"));
+    // The new version's rows: texts keep their ids, a style and a design whose ids were taken get
+    // the next free ones and still belong together.
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT LANG_TEXT_TX FROM LANG_TEXT WHERE LANG_TEXT_ID = 500")), QStringLiteral("Name Badges"));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT TRANSLATED_TX FROM LANG_TEXT_TO_LANG WHERE LANG_TEXT_ID = 500 AND LANG_ID = 2")),
+              QStringLiteral("Namensschilder"));
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT FONT_STYLE_ID, SHADOW_FG FROM FONT_STYLE WHERE FONT_STYLE_NM = 'Badge'")),
+              (QVector<QStringList>{{"9", "Y"}}));
+    EXPECT_EQ(db.Rows(QStringLiteral("SELECT LABEL_DESIGN_ID, FONT_STYLE_ID, LABEL_DESIGN_CATEGORY_ID FROM LABEL_DESIGN "
+                                     "WHERE LABEL_DESIGN_NB = '5395'")),
+              (QVector<QStringList>{{"17", "9", "6"}}));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT RETURN_ADDRESS_TX FROM RETURN_ADDRESS")), QStringLiteral("The Old Mill"));
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT COUNT(*) FROM LANG_TEXT")).toInt(),
+              ProgramDatabaseFile(QStringLiteral(QB_PROGRAM_DATABASE)).Value(QStringLiteral("SELECT COUNT(*) FROM LANG_TEXT")).toInt() + 1);
+    EXPECT_EQ(db.Value(QStringLiteral("PRAGMA foreign_key_check")), QString());
+
+    // Up to date: the next start changes nothing.
+    const QByteArray updated = Bytes(path);
+    EXPECT_TRUE(clsUserDatabase::Prepare(path, kSeedVersion2, true).message.isEmpty());
+    EXPECT_EQ(Bytes(path), updated);
+}
+
+TEST(UserDatabase, AnUpdateThatCannotBeDoneLeavesTheFileAsItWasAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"a read-only file", [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup); }},
+        // Fails after the new column went into FONT_STYLE: that must be undone too.
+        {"the user's view stands where the new table goes",
+         [](const QString& path) {
+             ProgramDatabaseFile(path, true).Execute(QStringLiteral("CREATE VIEW RETURN_ADDRESS AS SELECT 1 AS RETURN_ADDRESS_ID, '' AS RETURN_ADDRESS_TX"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder(true);
+        const QString path = folder.DatabasePath();
+        MakeItTheUsers(path);
+        c.spoil(path);
+        const QByteArray before = Bytes(path);
+
+        const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kSeedVersion2, true);
+        EXPECT_TRUE(result.readOnly);
+        EXPECT_TRUE(result.message.startsWith(QStringLiteral("Your database could not be brought up to date"))) << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(path));
+        EXPECT_EQ(Bytes(path), before);
+        EXPECT_EQ(ProgramDatabaseFile(path).Value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+        EXPECT_FALSE(QFile::exists(clsUserDatabase::BackupPath(path, 1)));
+    }
+}
+
+TEST(UserDatabase, ADatabaseOfANewerVersionIsOpenedReadOnlyAsItIs)
+{
+    TempProgramFolder folder(true);
+    const QString path = folder.DatabasePath();
+    ProgramDatabaseFile(path, true).Execute(QStringLiteral("PRAGMA user_version = 3"));
+    const QByteArray before = Bytes(path);
+
+    const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kSeedVersion2, true);
+    EXPECT_TRUE(result.readOnly);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("newer version"))) << result.message.toStdString();
+    EXPECT_EQ(Bytes(path), before);
+}
