@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDB.h"
+#include "core/clsJetImport.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "core/modStrings.h"
@@ -25,6 +26,10 @@ bool OpenProgramDatabase()
 {
     gDB().Database = gApp().DatabasePath();
     try {
+        // A database from the Windows version is brought over once, before anything opens it.
+        const QString imported = clsJetImport::ImportInPlace(gDB().Database);
+        if (!imported.isEmpty())
+            gUi().MessageBox(imported, vb::OKOnly | vb::Information, kDatabaseFailureTitle);
         return gDB().OpenConnection(true);
     } catch (const std::exception&) {
         // A missing, foreign or damaged file is the same failure to the user as a refused open.
