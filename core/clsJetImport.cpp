@@ -217,14 +217,15 @@ QString clsJetImport::ImportInPlace(const QString& path)
 QString clsJetImport::Summary(const QString& oldDatabase, const Result& result)
 {
     const QString paragraph = QStringLiteral("\r\n\r\n");
-    QString text = QStringLiteral("Your lists, designs and settings were imported from the database of the Windows version (")
-                   + oldDatabase + QStringLiteral(").");
     QStringList lines;
     for (const TableRows& table : result.tables) {
         if (table.rows > 0)
             lines.append(QStringLiteral("%1: %2 %3").arg(table.table).arg(table.rows).arg(table.rows == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
     }
-    text += paragraph + (lines.isEmpty() ? QStringLiteral("It held no rows for this version.") : lines.join(QStringLiteral("\r\n")));
+    QString text = lines.isEmpty()
+                       ? QStringLiteral("The database of the Windows version (%1) held nothing for this version.").arg(oldDatabase)
+                       : QStringLiteral("Your lists and designs were imported from the database of the Windows version (%1):").arg(oldDatabase)
+                             + paragraph + lines.join(QStringLiteral("\r\n"));
     if (!result.unknownColumns.isEmpty())
         text += paragraph + QStringLiteral("Left out, as this version has no place for them: ")
                 + result.unknownColumns.join(QStringLiteral(", ")) + QLatin1Char('.');

@@ -97,7 +97,8 @@ TEST(Startup, ADatabaseOfTheWindowsVersionIsImportedOnceAndTheProgramStartsOnThe
 
     ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
     ASSERT_EQ(Ui().shown.size(), 1u);
-    EXPECT_TRUE(Ui().shown.front().prompt.startsWith(QStringLiteral("Your lists, designs and settings were imported")));
+    EXPECT_EQ(Ui().shown.front().prompt.section(QStringLiteral("\r\n"), 0, 0),
+              QStringLiteral("The database of the Windows version (%1) held nothing for this version.").arg(folder.DatabasePath()));
     EXPECT_EQ(Ui().shown.front().style, vb::OKOnly | vb::Information);
     EXPECT_TRUE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".jet-imported")));
     EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".new")));

@@ -103,7 +103,9 @@ TEST(WindowsDatabaseImport, AJetFileIsImportedOnceAndKeptUnchangedBesideTheNewDa
     EXPECT_EQ(Checksum(result.keptAs), original);
 
     const QString message = clsJetImport::Summary(oldPath, result);
-    EXPECT_TRUE(message.contains("Shippers: 3 rows\r\nCATEGORIES: 8 rows")) << message.toStdString();
+    EXPECT_TRUE(message.startsWith("Your lists and designs were imported from the database of the Windows version (" + oldPath
+                                   + "):\r\n\r\nShippers: 3 rows\r\nCATEGORIES: 8 rows\r\n\r\n"))
+        << message.toStdString();
     EXPECT_TRUE(message.contains("Left out, as this version has no place for them: Shippers.Phone, CATEGORIES.Description, CATEGORIES.Picture."));
     EXPECT_TRUE(message.endsWith("The old database is kept, unchanged, as " + oldPath + ".jet-imported."));
 }
