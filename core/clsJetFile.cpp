@@ -147,32 +147,39 @@ struct clsJetFile::Handle {
     }
 };
 
-bool clsJetFile::IsJetFile(const QString& path)
+namespace {
+
+// The engine version the header names (MDB_VER_JET3 or MDB_VER_JET4), or -1 for any other file.
+int JetVersion(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return -1;
     const QByteArray head = file.read(kVersionOffset + 1);
     if (head.size() <= kVersionOffset || std::memcmp(head.constData(), kMagic, kMagicSize) != 0)
-        return false;
-    const char version = head.at(kVersionOffset);
-    return version == MDB_VER_JET3 || version == MDB_VER_JET4;
+        return -1;
+    const int version = head.at(kVersionOffset);
+    return version == MDB_VER_JET3 || version == MDB_VER_JET4 ? version : -1;
+}
+
+} // namespace
+
+bool clsJetFile::IsJetFile(const QString& path)
+{
+    return JetVersion(path) >= 0;
 }
 
 clsJetFile::clsJetFile(const QString& path)
     : mPath(path), mHandle(std::make_unique<Handle>())
 {
-    if (!IsJetFile(path))
+    const int version = JetVersion(path);
+    if (version < 0)
         Damaged();
     // A file cut short is no longer whole pages, and libmdb can spin on the missing tail.
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const char version = file.read(kVersionOffset + 1).at(kVersionOffset);
     const qint64 pageSize = version == MDB_VER_JET3 ? 2048 : 4096;
     mHandle->fileSize = QFileInfo(path).size();
     if (mHandle->fileSize % pageSize != 0 || mHandle->fileSize < 3 * pageSize)
         Damaged();
-    file.close();
 
     mHandle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!mHandle->mdb)
@@ -193,14 +200,6 @@ clsJetFile::~clsJetFile() = default;
 void clsJetFile::Damaged() const
 {
     throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(mPath));
-}
-
-QStringList clsJetFile::TableNames() const
-{
-    QStringList names;
-    for (const MdbCatalogEntry* entry : mHandle->tables)
-        names.append(QString::fromUtf8(entry->object_name));
-    return names;
 }
 
 void clsJetFile::CopyInto(sqlite3* db)

@@ -9,7 +9,6 @@
 // currency and other numbers as REAL, binary and OLE data as BLOB. Names keep their case,
 // blanks and accents.
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 struct sqlite3;
@@ -27,16 +26,14 @@ public:
     clsJetFile(const clsJetFile&) = delete;
     clsJetFile& operator=(const clsJetFile&) = delete;
 
-    // The user tables, in the catalogue's order (system tables and linked tables left out).
-    QStringList TableNames() const;
-
-    // Creates each user table in db under its own name and copies every row into it. A table
-    // that cannot be read whole raises DbError as a damaged file does.
+    // Creates each user table (system and linked tables left out) in db under its own name and
+    // copies every row into it. A table that cannot be read whole raises DbError as a damaged
+    // file does.
     void CopyInto(sqlite3* db);
 
 private:
     struct Handle;
-    void CopyTable(int catalogIndex, sqlite3* db);
+    void CopyTable(int tableIndex, sqlite3* db);
     [[noreturn]] void Damaged() const;
 
     QString mPath;
