@@ -5,6 +5,7 @@
 #include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "core/clsUserDatabase.h"
+#include "core/clsJetImport.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "core/modStrings.h"
@@ -27,6 +28,10 @@ bool OpenProgramDatabase(bool readOnly)
     gDB().Database = gApp().DatabasePath();
     gDB().ReadOnly = readOnly;
     try {
+        // A database from the Windows version is brought over once, before anything opens it.
+        const QString imported = clsJetImport::ImportInPlace(gDB().Database, gApp().SeedDatabasePath());
+        if (!imported.isEmpty())
+            gUi().MessageBox(imported, vb::OKOnly | vb::Information, kDatabaseFailureTitle);
         return gDB().OpenConnection(true);
     } catch (const std::exception&) {
         // A missing, foreign or damaged file is the same failure to the user as a refused open.

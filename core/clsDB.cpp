@@ -1,7 +1,7 @@
 #include "core/clsDB.h"
 
+#include "core/clsJetFile.h"
 #include "core/modCSV.h"
-
 #include "core/modJetSQL.h"
 #include "platform/FileHelper.h"
 #include "platform/QbError.h"
@@ -123,6 +123,10 @@ void clsDB::OpenFile()
     // SQLite takes an empty file for an empty database; the program never made one.
     if (info.size() == 0)
         throw DbError(unrecognised);
+    if (clsJetFile::IsJetFile(Database)) {
+        OpenJetFile();
+        return;
+    }
     sqlite3* db = nullptr;
     // Never SQLITE_OPEN_CREATE: a mistyped path must fail, not leave an empty database behind.
     const int flags = ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -140,6 +144,30 @@ void clsDB::OpenFile()
         sqlite3_close_v2(db);
         throw DbError(message);
     }
+    modJetSQL::RegisterFunctions(db);
+    mDb = db;
+    mText = false;
+}
+
+// A Jet file is read whole into memory once: a planner's file of a few megabytes takes a few
+// hundredths of a second, and every statement then runs on SQLite as usual. The copy refuses
+// writes, so nothing the program means to keep can vanish with it.
+void clsDB::OpenJetFile()
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw DbError(QStringLiteral("out of memory"));
+    }
+    try {
+        clsJetFile file(Database);
+        file.CopyInto(db);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_exec(db, "PRAGMA query_only = ON;", nullptr, nullptr, nullptr);
     modJetSQL::RegisterFunctions(db);
     mDb = db;
     mText = false;

@@ -1,7 +1,8 @@
 #pragma once
 // One database connection: an SQLite database file (the program database read-write, the
-// sibling product's databases read-only) or a folder of CSV files read as tables; runs the
-// program's Jet-dialect SQL on it and hands back the rows.
+// sibling product's databases read-only), a Jet file from Windows (read into memory, never
+// written) or a folder of CSV files read as tables; runs the program's Jet-dialect SQL on it and
+// hands back the rows.
 #include "core/Recordset.h"
 
 #include <QSet>
@@ -25,7 +26,8 @@ public:
     clsDB& operator=(const clsDB&) = delete;
 
     // Opens the connection unless one is open: UseAccess true opens the database file of
-    // Database (never creating it; a missing file or one that is not a database raises DbError),
+    // Database (never creating it; a missing file or one that is not a database raises DbError;
+    // a file whose header says Jet is read through clsJetFile and refuses writes),
     // false opens the folder of CSV files (each file a table named by its file name with its
     // extension, header row as column names, every value text as written). Returns whether a
     // connection is open afterwards. An open connection stays as it is, whatever UseAccess says.
@@ -48,6 +50,7 @@ public:
 
 private:
     void OpenFile();
+    void OpenJetFile();
     void OpenFolder();
     void LoadCsvTables(const QString& sql);
     void LoadCsvTable(const QString& fileName);

@@ -307,6 +307,12 @@ std::vector<Piece> Pieces(const std::vector<Token>& tokens)
                     continue;
                 }
             }
+            // Jet's Yes is -1, and Yes/No columns read from Jet files hold -1 and 0; SQLite's
+            // own TRUE would be 1.
+            if (!afterDot && (IsWord(t, "True") || IsWord(t, "False"))) {
+                pieces.push_back({IsWord(t, "True") ? QStringLiteral("-1") : QStringLiteral("0")});
+                break;
+            }
             pieces.push_back({t.text, IsBoundary(t)});
             break;
         }

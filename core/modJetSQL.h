@@ -18,6 +18,7 @@ namespace modJetSQL {
 // - Format, Left, Right, Mid, InStr, Len, UCase and LCase call the registered Jet functions;
 // - #date# literals become ISO text ('2024-06-15' or '2024-06-15 14:30:00'), the form in
 //   which the databases store dates;
+// - the words True and False become -1 and 0, Jet's values of Yes and No;
 // - "text" literals become 'text'.
 // String literals and [bracketed names] are never touched. Names in bareTables (CSV file names
 // such as Temp_20240115.csv) are bracketed where they stand unbracketed.

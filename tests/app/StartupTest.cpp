@@ -11,6 +11,7 @@
 #include "platform/RegistryHelper.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,6 +103,53 @@ TEST(Startup, ADatabaseOfANewerVersionStartsReadOnlyAfterOneMessage)
     EXPECT_THROW(gDB().Execute(QStringLiteral("INSERT INTO MY_LIST_DICT VALUES (1, 'Neighbours')")), DbError);
     EXPECT_TRUE(frmSplash::Exists());
     CloseEverything();
+}
+
+TEST(Startup, ADatabaseOfTheWindowsVersionIsImportedOnceAndTheProgramStartsOnTheNewOne)
+{
+    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
+        GTEST_SKIP() << "the Jet sample files are not on this machine";
+    TempProgramFolder folder(false);
+    ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), folder.DatabasePath()));
+
+    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Ui().shown.front().prompt.section(QStringLiteral("\r\n"), 0, 0),
+              QStringLiteral("The database of the Windows version (%1) held nothing for this version.").arg(folder.DatabasePath()));
+    EXPECT_EQ(Ui().shown.front().style, vb::OKOnly | vb::Information);
+    EXPECT_TRUE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".jet-imported")));
+    EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".new")));
+    // The new database holds the shipped texts and takes the user's writes.
+    EXPECT_EQ(BaseText(115), QStringLiteral("Address Lists"));
+    gDB().Execute(QStringLiteral("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES ('1', 'Family')"));
+    CloseEverything();
+
+    Ui().shown.clear();
+    gDB().CloseConnection();
+    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    EXPECT_TRUE(Ui().shown.empty());
+    CloseEverything();
+}
+
+TEST(Startup, ADamagedDatabaseOfTheWindowsVersionIsReportedAndLeftAsItWas)
+{
+    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
+        GTEST_SKIP() << "the Jet sample files are not on this machine";
+    TempProgramFolder folder(false);
+    QFile sample(JetSample(QStringLiteral("nwind.mdb")));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QFile cut(folder.DatabasePath());
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(sample.read(1000000));
+    cut.close();
+
+    EXPECT_FALSE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown.front().prompt.startsWith(QStringLiteral("Unable to connect to database: ") + folder.DatabasePath()));
+    EXPECT_EQ(QFileInfo(folder.DatabasePath()).size(), 1000000);
+    EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".jet-imported")));
+    EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".new")));
+    EXPECT_FALSE(frmSplash::Exists());
 }
 
 TEST(Startup, TwipsPerPixelFollowTheScreensResolution)

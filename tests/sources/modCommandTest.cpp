@@ -226,4 +226,21 @@ TEST_F(SiblingDatabaseLookup, AFileThatIsNoDatabaseDoesNotStopTheStart)
     EXPECT_TRUE(Ui().shown.empty());
 }
 
+TEST_F(SiblingDatabaseLookup, APlannersJetFileOpensAndADamagedOneDoesNotStopTheStart)
+{
+    const QString sample = JetSample(QStringLiteral("nwind.mdb"));
+    if (sample.isEmpty())
+        GTEST_SKIP() << "the Jet sample files are not on this machine";
+    const QString folder = install.WithProgram(QStringLiteral("FromWindows"));
+    QFile whole(sample);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    PlannerInstall::Write(folder + QStringLiteral("/Database/Avu.orudata"), whole.read(1000000));
+    StartWith(folder, sample);
+    EXPECT_TRUE(gDBAvuHRT().Database.isEmpty());
+    EXPECT_EQ(gDBAvuGLD().Database, sample);
+    EXPECT_TRUE(gDBAvuGLD().IsOpen());
+    EXPECT_EQ(gDBAvuGLD().Execute(QStringLiteral("SELECT COUNT(*) FROM Shippers")).Text(0), QStringLiteral("3"));
+    EXPECT_TRUE(Ui().shown.empty());
+}
+
 } // namespace

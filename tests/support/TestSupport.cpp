@@ -182,6 +182,12 @@ QString FixturePath(const QString& relative)
     return QStringLiteral(QB_FIXTURES_DIR) + QLatin1Char('/') + relative;
 }
 
+QString JetSample(const QString& name)
+{
+    const QString folder = QStringLiteral(QB_JET_TEST_DATA);
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+}
+
 QString CreateDatabase(const QString& path, const QString& script)
 {
     sqlite3* db = nullptr;

@@ -63,6 +63,9 @@ private:
 QString FixtureDatabase(const QString& name);
 // The path of a file in tests/fixtures.
 QString FixturePath(const QString& relative);
+// The path of a public Jet sample file (nwind.mdb, DateTestDatabase.mdb), or "" when the samples
+// are not on this machine.
+QString JetSample(const QString& name);
 // Creates an SQLite database file at path from an SQL script, for a test that needs tables of its
 // own; returns the path.
 QString CreateDatabase(const QString& path, const QString& script);

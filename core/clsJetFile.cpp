@@ -1,0 +1,380 @@
+// libmdb's header includes glib inside extern "C", where glib's C++ parts cannot stand: glib
+// comes first. Both come before Qt, whose keyword macros clash with glib's names.
+#include <glib.h>
+#include <mdbtools.h>
+
+#include "core/clsJetFile.h"
+
+#include "platform/QbError.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+// The header of every Jet file: a page-0 marker, then the engine's name.
+constexpr char kMagic[] = "\x00\x01\x00\x00Standard Jet DB";
+constexpr int kMagicSize = sizeof(kMagic) - 1;
+constexpr int kVersionOffset = 0x14;
+// Texts and memos arrive through buffers of this size: a planner's notes stay far below it.
+constexpr size_t kBindSize = 256 * 1024;
+// Row offsets on a data page carry flags in their top bits.
+constexpr int kRowOffsetMask = 0x1FFF;
+
+enum class Kind { Boolean, Byte, Integer, Long, Currency, Single, Double, Date, Numeric, Text, Binary, Ole, Other };
+
+Kind KindOf(int columnType)
+{
+    switch (columnType) {
+    case MDB_BOOL: return Kind::Boolean;
+    case MDB_BYTE: return Kind::Byte;
+    case MDB_INT: return Kind::Integer;
+    case MDB_LONGINT: return Kind::Long;
+    case MDB_MONEY: return Kind::Currency;
+    case MDB_FLOAT: return Kind::Single;
+    case MDB_DOUBLE: return Kind::Double;
+    case MDB_DATETIME: return Kind::Date;
+    case MDB_NUMERIC: return Kind::Numeric;
+    case MDB_TEXT:
+    case MDB_MEMO: return Kind::Text;
+    case MDB_BINARY: return Kind::Binary;
+    case MDB_OLE: return Kind::Ole;
+    default: return Kind::Other;
+    }
+}
+
+const char* SqlType(Kind kind)
+{
+    switch (kind) {
+    case Kind::Boolean:
+    case Kind::Byte:
+    case Kind::Integer:
+    case Kind::Long: return "INTEGER";
+    case Kind::Currency:
+    case Kind::Single:
+    case Kind::Double: return "REAL";
+    case Kind::Numeric: return "NUMERIC";
+    case Kind::Text: return "TEXT COLLATE NOCASE";
+    case Kind::Binary:
+    case Kind::Ole: return "BLOB";
+    case Kind::Date:
+    case Kind::Other: return "TEXT";
+    }
+    return "TEXT";
+}
+
+// libmdb hands texts over in the bound buffer; everything else is read from the row's own bytes,
+// which keeps numbers exact and free of the user's locale.
+bool IsBound(Kind kind)
+{
+    return kind == Kind::Boolean || kind == Kind::Numeric || kind == Kind::Text || kind == Kind::Ole || kind == Kind::Other;
+}
+
+QString Quoted(const QString& name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+template <typename T>
+T LittleEndian(const unsigned char* bytes)
+{
+    return qFromLittleEndian<T>(bytes);
+}
+
+double DoubleAt(const unsigned char* bytes)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(bytes);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// A single-precision number as the decimal it was typed as (0.05, not 0.0500000007450581).
+double SingleAt(const unsigned char* bytes)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(bytes);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double result = value;
+    std::from_chars(text, written.ptr, result);
+    return result;
+}
+
+// Jet keeps a date as days since 30 December 1899, the fraction being the time of day; before
+// that day the whole part counts back and the fraction still counts forwards.
+QString DateText(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 3e6)
+        return QString();
+    const double whole = std::trunc(value);
+    const qint64 seconds = std::llround(std::fabs(value - whole) * 86400.0);
+    const QDateTime at = QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(whole)), QTime(0, 0), Qt::UTC).addSecs(seconds);
+    return at.toString(at.time() == QTime(0, 0) ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+struct TableGuard {
+    MdbTableDef* table;
+    ~TableGuard() { mdb_free_tabledef(table); }
+};
+
+struct StatementGuard {
+    sqlite3_stmt* statement = nullptr;
+    ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+} // namespace
+
+struct clsJetFile::Handle {
+    MdbHandle* mdb = nullptr;
+    qint64 fileSize = 0;
+    std::vector<MdbCatalogEntry*> tables;
+    ~Handle()
+    {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+namespace {
+
+// The engine version the header names (MDB_VER_JET3 or MDB_VER_JET4), or -1 for any other file.
+int JetVersion(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = file.read(kVersionOffset + 1);
+    if (head.size() <= kVersionOffset || std::memcmp(head.constData(), kMagic, kMagicSize) != 0)
+        return -1;
+    const int version = head.at(kVersionOffset);
+    return version == MDB_VER_JET3 || version == MDB_VER_JET4 ? version : -1;
+}
+
+} // namespace
+
+bool clsJetFile::IsJetFile(const QString& path)
+{
+    return JetVersion(path) >= 0;
+}
+
+clsJetFile::clsJetFile(const QString& path)
+    : mPath(path), mHandle(std::make_unique<Handle>())
+{
+    const int version = JetVersion(path);
+    if (version < 0)
+        Damaged();
+    // A file cut short is no longer whole pages, and libmdb can spin on the missing tail.
+    const qint64 pageSize = version == MDB_VER_JET3 ? 2048 : 4096;
+    mHandle->fileSize = QFileInfo(path).size();
+    if (mHandle->fileSize % pageSize != 0 || mHandle->fileSize < 3 * pageSize)
+        Damaged();
+
+    mHandle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    if (!mHandle->mdb)
+        Damaged();
+    mdb_set_bind_size(mHandle->mdb, kBindSize);
+    mdb_set_boolean_fmt_numbers(mHandle->mdb);
+    if (!mdb_read_catalog(mHandle->mdb, MDB_TABLE))
+        Damaged();
+    for (unsigned int i = 0; i < mHandle->mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mHandle->mdb->catalog, i));
+        if (mdb_is_user_table(entry))
+            mHandle->tables.push_back(entry);
+    }
+}
+
+clsJetFile::~clsJetFile() = default;
+
+void clsJetFile::Damaged() const
+{
+    throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(mPath));
+}
+
+void clsJetFile::CopyInto(sqlite3* db)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    try {
+        for (size_t i = 0; i < mHandle->tables.size(); ++i)
+            CopyTable(static_cast<int>(i), db);
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void clsJetFile::CopyTable(int tableIndex, sqlite3* db)
+{
+    MdbHandle* mdb = mHandle->mdb;
+    MdbTableDef* table = mdb_read_table(mHandle->tables[static_cast<size_t>(tableIndex)]);
+    if (!table)
+        Damaged();
+    const TableGuard tableGuard{table};
+    if (!mdb_read_columns(table))
+        Damaged();
+    mdb_rewind_table(table);
+
+    const int count = static_cast<int>(table->num_cols);
+    std::vector<MdbColumn*> columns(static_cast<size_t>(count));
+    std::vector<Kind> kinds(static_cast<size_t>(count));
+    std::vector<std::unique_ptr<char[]>> buffers(static_cast<size_t>(count));
+    std::vector<int> lengths(static_cast<size_t>(count), 0);
+    QStringList definitions;
+    QStringList marks;
+    for (int c = 0; c < count; ++c) {
+        const size_t at = static_cast<size_t>(c);
+        columns[at] = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
+        kinds[at] = KindOf(columns[at]->col_type);
+        definitions.append(Quoted(QString::fromUtf8(columns[at]->name)) + QLatin1Char(' ') + QLatin1String(SqlType(kinds[at])));
+        marks.append(QStringLiteral("?"));
+        if (IsBound(kinds[at])) {
+            // Left unfilled: only the pages a value touches are ever mapped.
+            buffers[at] = std::make_unique_for_overwrite<char[]>(kBindSize);
+            mdb_bind_column(table, c + 1, buffers[at].get(), &lengths[at]);
+        }
+    }
+
+    const QString name = Quoted(QString::fromUtf8(table->name));
+    const QByteArray create = QStringLiteral("CREATE TABLE %1 (%2)").arg(name, definitions.join(QStringLiteral(", "))).toUtf8();
+    if (sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    StatementGuard insert;
+    const QByteArray insertText = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, marks.join(QStringLiteral(", "))).toUtf8();
+    if (sqlite3_prepare_v2(db, insertText.constData(), -1, &insert.statement, nullptr) != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+
+    std::vector<unsigned char> nulls(static_cast<size_t>(count), 0);
+    MdbField fields[MDB_MAX_COLS];
+    unsigned int rows = 0;
+    while (mdb_fetch_row(table)) {
+        ++rows;
+        // An empty bound text is either Null or a zero-length text: the row itself tells which.
+        bool cracked = false;
+        for (int c = 0; c < count && !cracked; ++c) {
+            const size_t at = static_cast<size_t>(c);
+            if (kinds[at] == Kind::Text && lengths[at] == 0) {
+                std::fill(nulls.begin(), nulls.end(), 1);
+                int start = 0;
+                size_t size = 0;
+                if (mdb_find_row(mdb, static_cast<int>(table->cur_row) - 1, &start, &size) == 0) {
+                    const int found = mdb_crack_row(table, start & kRowOffsetMask, size, fields);
+                    for (int f = 0; f < found && f < count; ++f)
+                        if (fields[f].colnum >= 0 && fields[f].colnum < count)
+                            nulls[static_cast<size_t>(fields[f].colnum)] = fields[f].is_null;
+                }
+                cracked = true;
+            }
+        }
+        for (int c = 0; c < count; ++c) {
+            const size_t at = static_cast<size_t>(c);
+            const MdbColumn* column = columns[at];
+            const int place = c + 1;
+            const unsigned char* bytes = mdb->pg_buf + column->cur_value_start;
+            const bool empty = column->cur_value_len == 0;
+            switch (kinds[at]) {
+            case Kind::Boolean:
+                sqlite3_bind_int(insert.statement, place, buffers[at][0] == '1' ? -1 : 0);
+                break;
+            case Kind::Text:
+            case Kind::Numeric:
+            case Kind::Other:
+                if (lengths[at] == 0 && (kinds[at] != Kind::Text || nulls[at]))
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_text(insert.statement, place, buffers[at].get(), lengths[at], SQLITE_TRANSIENT);
+                break;
+            case Kind::Byte:
+                if (empty)
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_int(insert.statement, place, bytes[0]);
+                break;
+            case Kind::Integer:
+                if (empty)
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_int(insert.statement, place, LittleEndian<qint16>(bytes));
+                break;
+            case Kind::Long:
+                if (empty)
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_int(insert.statement, place, LittleEndian<qint32>(bytes));
+                break;
+            case Kind::Currency:
+                if (empty)
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_double(insert.statement, place, static_cast<double>(LittleEndian<qint64>(bytes)) / 10000.0);
+                break;
+            case Kind::Single:
+                if (empty)
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_double(insert.statement, place, SingleAt(bytes));
+                break;
+            case Kind::Double:
+                if (empty)
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_double(insert.statement, place, DoubleAt(bytes));
+                break;
+            case Kind::Date: {
+                const QByteArray text = empty ? QByteArray() : DateText(DoubleAt(bytes)).toUtf8();
+                if (text.isEmpty())
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_text(insert.statement, place, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case Kind::Binary:
+                if (empty)
+                    sqlite3_bind_null(insert.statement, place);
+                else
+                    sqlite3_bind_blob(insert.statement, place, bytes, column->cur_value_len, SQLITE_TRANSIENT);
+                break;
+            case Kind::Ole: {
+                if (empty) {
+                    sqlite3_bind_null(insert.statement, place);
+                    break;
+                }
+                // The bound buffer holds the value's header; the data follows page by page. A
+                // damaged file can chain pages in a circle: no value is larger than the file.
+                char header[MDB_MEMO_OVERHEAD];
+                std::memcpy(header, buffers[at].get(), sizeof header);
+                auto* ole = const_cast<MdbColumn*>(column);
+                QByteArray data;
+                size_t length = mdb_ole_read(mdb, ole, header, kBindSize);
+                while (length > 0) {
+                    data.append(buffers[at].get(), static_cast<qsizetype>(length));
+                    if (data.size() > mHandle->fileSize)
+                        Damaged();
+                    length = mdb_ole_read_next(mdb, ole, header);
+                }
+                sqlite3_bind_blob(insert.statement, place, data.constData(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        const int stepped = sqlite3_step(insert.statement);
+        sqlite3_reset(insert.statement);
+        sqlite3_clear_bindings(insert.statement);
+        if (stepped != SQLITE_DONE)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    // The table's definition counts its rows: fewer found means pages are missing or broken.
+    if (rows < table->num_rows)
+        Damaged();
+}

@@ -1,0 +1,240 @@
+#include "core/clsJetImport.h"
+
+#include "core/clsDB.h"
+#include "core/clsJetFile.h"
+#include "platform/QbError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <sqlite3.h>
+
+namespace {
+
+QString Quoted(const QString& name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+void Run(sqlite3* db, const char* sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+        sqlite3_free(error);
+        throw DbError(message);
+    }
+}
+
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    Statement(sqlite3* db, const QString& sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &handle, nullptr) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(handle);
+            throw DbError(message);
+        }
+    }
+    ~Statement() { sqlite3_finalize(handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+struct TargetColumn {
+    QString name;
+    int keyOrder = 0;
+};
+
+std::vector<TargetColumn> ColumnsOf(sqlite3* db, const QString& table)
+{
+    std::vector<TargetColumn> columns;
+    Statement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(table)));
+    while (sqlite3_step(info.handle) == SQLITE_ROW)
+        columns.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 1))),
+                           sqlite3_column_int(info.handle, 5)});
+    return columns;
+}
+
+// One table: the old rows go in by their key, replacing a shipped row with the same key.
+void ImportTable(clsDB& source, const QString& sourceTable, sqlite3* db, const QString& table, clsJetImport::Result& result)
+{
+    const std::vector<TargetColumn> targetColumns = ColumnsOf(db, table);
+    QHash<QString, const TargetColumn*> byName;
+    for (const TargetColumn& column : targetColumns)
+        byName.insert(column.name.toLower(), &column);
+
+    Recordset rows = source.Execute(QStringLiteral("SELECT * FROM [%1]").arg(sourceTable));
+    const QStringList fields = rows.FieldNames();
+    QList<int> known;
+    QStringList names;
+    for (int f = 0; f < fields.size(); ++f) {
+        const TargetColumn* column = byName.value(fields[f].toLower());
+        if (!column) {
+            result.unknownColumns.append(table + QLatin1Char('.') + fields[f]);
+            continue;
+        }
+        known.append(f);
+        names.append(column->name);
+    }
+    if (known.isEmpty())
+        return;
+
+    QStringList keys;
+    QStringList updates;
+    int keyCount = 0;
+    for (const TargetColumn& column : targetColumns)
+        keyCount += column.keyOrder > 0 ? 1 : 0;
+    for (int k = 1; k <= keyCount; ++k)
+        for (const TargetColumn& column : targetColumns)
+            if (column.keyOrder == k && names.contains(column.name))
+                keys.append(Quoted(column.name));
+    for (const QString& name : names) {
+        if (!keys.contains(Quoted(name)))
+            updates.append(Quoted(name) + QStringLiteral(" = excluded.") + Quoted(name));
+    }
+    QStringList quotedNames;
+    QStringList marks;
+    for (const QString& name : names) {
+        quotedNames.append(Quoted(name));
+        marks.append(QStringLiteral("?"));
+    }
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(Quoted(table), quotedNames.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (keyCount > 0 && keys.size() == keyCount) {
+        sql += QStringLiteral(" ON CONFLICT (%1) DO ").arg(keys.join(QStringLiteral(", ")));
+        sql += updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QStringLiteral(", "));
+    }
+    Statement insert(db, sql);
+
+    int imported = 0;
+    int refused = 0;
+    QString reason;
+    for (; !rows.AtEnd(); rows.MoveNext()) {
+        for (int i = 0; i < known.size(); ++i) {
+            if (rows.IsNull(known[i])) {
+                sqlite3_bind_null(insert.handle, i + 1);
+            } else {
+                const QByteArray value = rows.Text(known[i]).toUtf8();
+                sqlite3_bind_text(insert.handle, i + 1, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(insert.handle) == SQLITE_DONE) {
+            ++imported;
+        } else {
+            ++refused;
+            if (reason.isEmpty())
+                reason = QString::fromUtf8(sqlite3_errmsg(db));
+        }
+        sqlite3_reset(insert.handle);
+        sqlite3_clear_bindings(insert.handle);
+    }
+    result.tables.append({table, imported});
+    if (refused > 0)
+        result.refusedRows.append(QStringLiteral("%1: %2 (%3)").arg(table).arg(refused).arg(reason));
+}
+
+} // namespace
+
+clsJetImport::Result clsJetImport::Import(clsDB& source, clsDB& target)
+{
+    Result result;
+    source.OpenConnection(true);
+    target.OpenConnection(true);
+    QHash<QString, QString> sourceTables;
+    for (Recordset rs = source.Execute(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")); !rs.AtEnd(); rs.MoveNext())
+        sourceTables.insert(rs.Text(0).toLower(), rs.Text(0));
+
+    sqlite3* db = target.Connection();
+    QStringList tables;
+    {
+        Statement list(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+        while (sqlite3_step(list.handle) == SQLITE_ROW)
+            tables.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.handle, 0))));
+    }
+    // The old database was whole under its own rules; checked row by row, a design would be
+    // refused for a font style that only a later table brings.
+    Run(db, "PRAGMA foreign_keys = OFF");
+    try {
+        Run(db, "BEGIN");
+        for (const QString& table : tables) {
+            const auto found = sourceTables.constFind(table.toLower());
+            if (found != sourceTables.constEnd())
+                ImportTable(source, found.value(), db, table, result);
+        }
+        Run(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Run(db, "PRAGMA foreign_keys = ON");
+    return result;
+}
+
+clsJetImport::Result clsJetImport::ImportFile(const QString& oldDatabase, const QString& newDatabase)
+{
+    Result result;
+    {
+        clsDB source;
+        source.Database = oldDatabase;
+        source.ReadOnly = true;
+        clsDB target;
+        target.Database = newDatabase;
+        result = Import(source, target);
+    }
+    QString kept = oldDatabase + kKeptSuffix;
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = oldDatabase + kKeptSuffix + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(oldDatabase, kept))
+        throw DbError(QStringLiteral("Could not rename '%1' to '%2'.").arg(oldDatabase, kept));
+    result.keptAs = kept;
+    return result;
+}
+
+QString clsJetImport::ImportInPlace(const QString& path, const QString& seed)
+{
+    if (!clsJetFile::IsJetFile(path))
+        return QString();
+    const QString fresh = path + QStringLiteral(".new");
+    QFile::remove(fresh);
+    Result result;
+    try {
+        // The new database starts as the shipped one, so it carries this version's schema, rows
+        // and version marks for later updates.
+        if (!QFile::copy(seed, fresh))
+            throw DbError(QStringLiteral("Could not find file '%1'.").arg(seed));
+        QFile::setPermissions(fresh, QFile::permissions(fresh) | QFile::WriteOwner | QFile::ReadOwner);
+        result = ImportFile(path, fresh);
+    } catch (...) {
+        QFile::remove(fresh);
+        throw;
+    }
+    if (!QFile::rename(fresh, path))
+        throw DbError(QStringLiteral("Could not rename '%1' to '%2'.").arg(fresh, path));
+    return Summary(path, result);
+}
+
+QString clsJetImport::Summary(const QString& oldDatabase, const Result& result)
+{
+    const QString paragraph = QStringLiteral("\r\n\r\n");
+    QStringList lines;
+    for (const TableRows& table : result.tables) {
+        if (table.rows > 0)
+            lines.append(QStringLiteral("%1: %2 %3").arg(table.table).arg(table.rows).arg(table.rows == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
+    }
+    QString text = lines.isEmpty()
+                       ? QStringLiteral("The database of the Windows version (%1) held nothing for this version.").arg(oldDatabase)
+                       : QStringLiteral("Your lists and designs were imported from the database of the Windows version (%1):").arg(oldDatabase)
+                             + paragraph + lines.join(QStringLiteral("\r\n"));
+    if (!result.unknownColumns.isEmpty())
+        text += paragraph + QStringLiteral("Left out, as this version has no place for them: ")
+                + result.unknownColumns.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!result.refusedRows.isEmpty())
+        text += paragraph + QStringLiteral("Rows not imported: ") + result.refusedRows.join(QStringLiteral("; ")) + QLatin1Char('.');
+    if (!result.keptAs.isEmpty())
+        text += paragraph + QStringLiteral("The old database is kept, unchanged, as ") + result.keptAs + QLatin1Char('.');
+    return text;
+}

@@ -1,0 +1,208 @@
+// Jet files from Windows read through the database connection: the public sample files stand in
+// for a planner's database, since nothing on Linux writes Jet files.
+#include "core/clsDB.h"
+#include "core/clsJetFile.h"
+#include "platform/QbError.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+#define REQUIRE_JET_SAMPLES()                                                                                          \
+    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())                                                              \
+    GTEST_SKIP() << "the Jet sample files are not on this machine"
+
+QString Nwind() { return JetSample(QStringLiteral("nwind.mdb")); }
+QString DateTest() { return JetSample(QStringLiteral("DateTestDatabase.mdb")); }
+
+QString ErrorOf(clsDB& db)
+{
+    try {
+        db.OpenConnection(true);
+    } catch (const DbError& e) {
+        return e.Description();
+    }
+    return QStringLiteral("(no error)");
+}
+
+QString Column(clsDB& db, const QString& sql)
+{
+    QStringList values;
+    for (Recordset rs = db.Execute(sql); !rs.AtEnd(); rs.MoveNext())
+        values.append(rs.IsNull(0) ? QStringLiteral("<Null>") : rs.Text(0));
+    return values.join(QLatin1Char('|'));
+}
+
+QByteArray Checksum(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(JetFiles, TheHeaderTellsAJetFileFromAnyOther)
+{
+    REQUIRE_JET_SAMPLES();
+    QTemporaryDir dir;
+    const struct {
+        QString path;
+        bool jet;
+    } cases[] = {
+        {Nwind(), true},
+        {DateTest(), true},
+        {FixtureDatabase(QStringLiteral("hearth")), false},
+        {WriteFile(dir.filePath("short.mdb"), ReadFile(Nwind()).left(10)), false},
+        {WriteFile(dir.filePath("ace.accdb"), ReadFile(Nwind()).replace("Standard Jet DB", "Standard ACE DB")), false},
+        {dir.filePath("missing.mdb"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clsJetFile::IsJetFile(c.path), c.jet) << c.path.toStdString();
+}
+
+TEST(JetFiles, EveryTableOfAJet3FileArrivesWithAllItsRows)
+{
+    REQUIRE_JET_SAMPLES();
+    clsDB db;
+    db.Database = Nwind();
+    db.ReadOnly = true;
+    const struct {
+        const char* table;
+        const char* rows;
+    } cases[] = {{"[Order Details]", "2155"}, {"Orders", "830"}, {"Products", "77"}, {"Shippers", "3"},
+                 {"Categories", "8"},         {"Customers", "91"}, {"Employees", "9"}, {"Suppliers", "29"},
+                 {"Umsätze", "830"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Column(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromUtf8(c.table))), c.rows) << c.table;
+    // Names keep their case, blanks and accents; the system tables stay behind.
+    EXPECT_EQ(Column(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+              "Categories|Customers|Employees|Order Details|Orders|Products|Shippers|Suppliers|Umsätze");
+}
+
+TEST(JetFiles, ValuesArriveWithTheTypesTheStatementsExpect)
+{
+    REQUIRE_JET_SAMPLES();
+    clsDB db;
+    db.Database = Nwind();
+    const struct {
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        // Whole numbers, currency and single-precision numbers as the program reads numbers.
+        {"SELECT OrderID & ' ' & typeof(OrderID) FROM Orders WHERE OrderID = 10248", "10248 integer"},
+        {"SELECT Freight & ' ' & typeof(Freight) FROM Orders WHERE OrderID = 10248", "32.38 real"},
+        {"SELECT UnitPrice FROM [Order Details] WHERE OrderID = 10248 ORDER BY ProductID", "14|9.8|34.8"},
+        {"SELECT DISTINCT Discount FROM [Order Details] WHERE Discount > 0.04 AND Discount < 0.06", "0.05"},
+        // Yes/No as Jet keeps it, and the word True meaning it.
+        {"SELECT DISTINCT Discontinued FROM Products ORDER BY Discontinued", "-1|0"},
+        {"SELECT ProductName FROM Products WHERE Discontinued = True AND ProductID < 10", "Chef Anton's Gumbo Mix|Mishi Kobe Niku"},
+        {"SELECT COUNT(*) FROM Products WHERE Discontinued = False", "69"},
+        // Dates as ISO text; Nulls stay Null, also in text columns.
+        {"SELECT OrderDate FROM Orders WHERE OrderID = 10330", "1994-11-16"},
+        {"SELECT ShipRegion FROM Orders WHERE OrderID IN (10330, 10331) ORDER BY OrderID", "Lara|<Null>"},
+        // Non-ASCII text of a Jet 3 file, and a memo longer than a text column holds.
+        {"SELECT Address & ', ' & City FROM Customers WHERE CustomerID = 'ANATR'", "Avda. de la Constitución 2222, México D.F."},
+        {"SELECT ProductName FROM Products WHERE ProductID = 28", "Rössle Sauerkraut"},
+        {"SELECT Length(Notes) FROM Employees WHERE LastName = 'Fuller'", "448"},
+        {"SELECT Right(Notes, 38) FROM Employees WHERE LastName = 'Fuller'", "the Pacific Rim Importers Association."},
+        // OLE pictures whole, as bytes.
+        {"SELECT typeof(Photo) & ' ' & length(Photo) FROM Employees WHERE EmployeeID = 3", "blob 21722"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Column(db, QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+}
+
+TEST(JetFiles, TheDialectLayerRunsItsStatementsOnJetTables)
+{
+    REQUIRE_JET_SAMPLES();
+    clsDB db;
+    db.Database = Nwind();
+    // A join with IIf(IsNull()), & and Format of a date, as the source classes write them.
+    EXPECT_EQ(Column(db, "SELECT Customers.CompanyName & ' - ' & IIf(IsNull(Orders.ShipRegion), Orders.ShipCountry, "
+                         "Orders.ShipRegion) & ' - ' & Format(Orders.OrderDate, 'dd-mmm-yyyy') "
+                         "FROM Customers INNER JOIN Orders ON Customers.CustomerID = Orders.CustomerID "
+                         "WHERE Orders.OrderID IN (10330, 10331) ORDER BY Orders.OrderID"),
+              "LILA-Supermercado - Lara - 16-Nov-1994|Bon app' - France - 16-Nov-1994");
+    // Texts compare ignoring case, as on Jet; a #date# literal finds a date.
+    EXPECT_EQ(Column(db, "SELECT CompanyName FROM Customers WHERE CustomerID = 'alfki'"), "Alfreds Futterkiste");
+    EXPECT_EQ(Column(db, "SELECT COUNT(*) FROM Orders WHERE OrderDate = #11/16/1994#"), "2");
+    EXPECT_EQ(Column(db, "SELECT Nz(Region, '-') & ' ' & UCase(City) FROM Customers WHERE CustomerID = 'BERGS'"), "- LULEÅ");
+}
+
+TEST(JetFiles, AJet4FileGivesItsDatesAndUnicodeTexts)
+{
+    REQUIRE_JET_SAMPLES();
+    clsDB db;
+    db.Database = DateTest();
+    EXPECT_EQ(Column(db, "SELECT DateTimeCol FROM DateTest ORDER BY IDCol"),
+              "2021-12-02|9999-01-01|1898-01-01|0632-01-01|2021-12-02|2021-12-02");
+    EXPECT_EQ(Column(db, "SELECT Format(DateCol, 'mm/dd/yyyy') FROM DateTest WHERE IDCol = 3"), "01/01/1899");
+    EXPECT_EQ(Column(db, "SELECT ShortTextCol FROM DateTest WHERE IDCol = 2"), "Year 1999");
+    EXPECT_EQ(Column(db, "SELECT LongTextCol FROM DateTest WHERE IDCol = 6"), "New line\r\nin field");
+}
+
+TEST(JetFiles, ADamagedOrForeignFileCannotBeOpened)
+{
+    REQUIRE_JET_SAMPLES();
+    QTemporaryDir dir;
+    const QByteArray whole = ReadFile(Nwind());
+    QByteArray random(64 * 1024, '\0');
+    for (char& byte : random)
+        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut-mid-page.mdb", whole.left(1518182)},
+        {"cut-at-page.mdb", whole.left(500 * 2048)},
+        {"header-only.mdb", whole.left(2048)},
+        {"random.mdb", random},
+        {"jet-header-then-random.mdb", whole.left(2048) + random},
+    };
+    for (const auto& c : cases) {
+        clsDB db;
+        db.Database = WriteFile(dir.filePath(c.name), c.bytes);
+        EXPECT_EQ(ErrorOf(db), "Unrecognized database format '" + db.Database + "'.") << c.name;
+        EXPECT_FALSE(db.IsOpen()) << c.name;
+    }
+}
+
+TEST(JetFiles, AJetFileIsNeverWritten)
+{
+    REQUIRE_JET_SAMPLES();
+    const QByteArray before = Checksum(Nwind());
+    clsDB db;
+    db.Database = Nwind();
+    for (const char* sql : {"DELETE * FROM Shippers", "UPDATE Shippers SET Phone = '1'", "INSERT INTO Shippers (ShipperID) VALUES (9)"}) {
+        try {
+            db.Execute(sql);
+            ADD_FAILURE() << "written: " << sql;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Description(), "Cannot update.  Database or object is read-only.") << sql;
+        }
+    }
+    EXPECT_EQ(Column(db, "SELECT COUNT(*) FROM Shippers"), "3");
+    db.CloseConnection();
+    EXPECT_EQ(Checksum(Nwind()), before);
+}
