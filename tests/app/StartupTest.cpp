@@ -110,6 +110,8 @@ TEST(Startup, ADatabaseOfTheWindowsVersionIsImportedOnceAndTheProgramStartsOnThe
     if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
         GTEST_SKIP() << "the Jet sample files are not on this machine";
     TempProgramFolder folder(false);
+    // The user's folder holds the old file; the program's own folder ships the new database.
+    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
     ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), folder.DatabasePath()));
 
     ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
