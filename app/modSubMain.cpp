@@ -8,12 +8,14 @@
 #include "core/modNumber.h"
 #include "core/modStrings.h"
 #include "platform/QbApplication.h"
+#include "platform/QbError.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
 #include "sources/modCommand.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <optional>
 
 namespace modSubMain {
 
@@ -21,15 +23,74 @@ namespace {
 
 const QString kSupportAddress = QStringLiteral("support@orusoftware.com");
 
-bool OpenProgramDatabase()
+// The tables that start-up and the main window read: a database without them is not this
+// program's, however well it opens.
+const QStringList kProgramTables = {
+    QStringLiteral("LANG_DICT"), QStringLiteral("LANG_TEXT"), QStringLiteral("LANG_TEXT_TO_LANG"),
+    QStringLiteral("LABEL_DESIGN_CATEGORY_DICT"), QStringLiteral("ENVELOPE_DESIGN_CATEGORY_DICT"),
+    QStringLiteral("TENT_CARD_DESIGN_CATEGORY_DICT"), QStringLiteral("MY_LIST_DICT"), QStringLiteral("MY_LIST_ITEM"),
+    QStringLiteral("FONT_STYLE"), QStringLiteral("LABEL_DESIGN"), QStringLiteral("TENT_CARD_DESIGN"),
+    QStringLiteral("ENVELOPE_DESIGN")};
+
+struct OpenFailure {
+    QString path;
+    QString reason;
+};
+
+// Opens the program database; on failure, the path to name and why, in the user's words.
+std::optional<OpenFailure> OpenProgramDatabase()
 {
-    gDB().Database = gApp().DatabasePath();
+    QString path;
     try {
-        return gDB().OpenConnection(true);
+        path = gApp().DatabasePath();
     } catch (const std::exception&) {
-        // A missing, foreign or damaged file is the same failure to the user as a refused open.
+        return OpenFailure{gApp().ProgramFolder() + QStringLiteral("/Database/quenbrook.connect"),
+                           QStringLiteral("This file, which names the database, is empty or cannot be read.")};
+    }
+    gDB().Database = path;
+    try {
+        if (!gDB().OpenConnection(true))
+            return OpenFailure{path, QString()};
+        if (!gDB().MissingTables(kProgramTables).isEmpty()) {
+            gDB().CloseConnection();
+            return OpenFailure{path, QStringLiteral("It is not a Quenbrook database.")};
+        }
+        return std::nullopt;
+    } catch (const DbError& e) {
+        gDB().CloseConnection();
+        switch (e.Kind()) {
+        case DbError::Failure::Missing: return OpenFailure{path, QStringLiteral("The file does not exist.")};
+        case DbError::Failure::Damaged: return OpenFailure{path, QStringLiteral("The file is damaged or is not a database.")};
+        case DbError::Failure::Locked: return OpenFailure{path, QStringLiteral("The database is in use by another program.")};
+        default: return OpenFailure{path, e.Description()};
+        }
+    } catch (const std::exception& e) {
+        gDB().CloseConnection();
+        return OpenFailure{path, ErrorDescription(e)};
+    }
+}
+
+bool Start(const QStringList& arguments)
+{
+    modCommand::ReadCommandLine(arguments.mid(1).join(QLatin1Char(' ')));
+    gReleaseKey = kSettingsKey + QLatin1Char('\\') + gApp().Release();
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("Release"), gApp().MajorMinorRevision());
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("AppPath"), gApp().ProgramFolder());
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    gTwipsPerPixelX = TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
+    gTwipsPerPixelY = TwipsPerPixel(screen ? screen->logicalDotsPerInchY() : 96.0);
+
+    if (const auto failure = OpenProgramDatabase()) {
+        gUi().MessageBox(DatabaseFailurePrompt(failure->path, failure->reason), vb::OKOnly | vb::Exclamation,
+                         kDatabaseFailureTitle);
         return false;
     }
+    modStrings::LoadStrings();
+    // From here on an error that escapes a handler is shown in the program's own message box.
+    SetErrorReporter([](const QString& description) { modGeneral::ShowMessage(description, vb::OKOnly | vb::Exclamation); });
+    frmSplash::Instance().show();
+    return true;
 }
 
 } // namespace
@@ -41,33 +102,27 @@ int TwipsPerPixel(double dotsPerInch)
     return modNumber::RoundInt(1440.0 / dotsPerInch);
 }
 
-QString DatabaseFailurePrompt(const QString& path)
+QString DatabaseFailurePrompt(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Unable to connect to database: ") + path + QStringLiteral("\r\n\r\nPlease e-mail: ")
-        + kSupportAddress;
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Unable to connect to database: ") + path + crlf + crlf
+           + (reason.isEmpty() ? QString() : reason + crlf + crlf) + QStringLiteral("Please e-mail: ") + kSupportAddress;
 }
 
 bool Main(const QStringList& arguments)
 {
-    modCommand::ReadCommandLine(arguments.mid(1).join(QLatin1Char(' ')));
-    gReleaseKey = kSettingsKey + QLatin1Char('\\') + gApp().Release();
-    gRegistry().SaveValue(kSettingsKey, QStringLiteral("Release"), gApp().MajorMinorRevision());
-    gRegistry().SaveValue(kSettingsKey, QStringLiteral("AppPath"), gApp().ProgramFolder());
-
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    gTwipsPerPixelX = TwipsPerPixel(screen ? screen->logicalDotsPerInchX() : 96.0);
-    gTwipsPerPixelY = TwipsPerPixel(screen ? screen->logicalDotsPerInchY() : 96.0);
-
-    if (!OpenProgramDatabase()) {
-        gUi().MessageBox(DatabaseFailurePrompt(gApp().DatabasePath()), vb::OKOnly | vb::Exclamation,
-                         kDatabaseFailureTitle);
-        return false;
+    // Nothing may end the program unseen before its first window: whatever fails is told in a plain
+    // box (the interface texts may not be there) and the program ends with a failure code.
+    try {
+        return Start(arguments);
+    } catch (const std::exception& e) {
+        gDB().CloseConnection();
+        gUi().MessageBox(ErrorDescription(e), vb::OKOnly | vb::Exclamation, kDatabaseFailureTitle);
+    } catch (...) {
+        gDB().CloseConnection();
+        gUi().MessageBox(QStringLiteral("An unexpected error occurred."), vb::OKOnly | vb::Exclamation, kDatabaseFailureTitle);
     }
-    modStrings::LoadStrings();
-    // From here on an error that escapes a handler is shown in the program's own message box.
-    SetErrorReporter([](const QString& description) { modGeneral::ShowMessage(description, vb::OKOnly | vb::Exclamation); });
-    frmSplash::Instance().show();
-    return true;
+    return false;
 }
 
 } // namespace modSubMain

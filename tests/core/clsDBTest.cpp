@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -339,4 +340,17 @@ TEST(CsvFolderMissing, AFolderThatDoesNotExistIsAnError)
     clsDB db;
     db.Database = "/no/such/folder";
     EXPECT_EQ(ErrorOf([&] { db.OpenConnection(false); }), "'/no/such/folder' is not a valid path.");
+}
+
+TEST_F(CsvFolder, ARowThatCannotBeStoredFailsTheReadInsteadOfVanishing)
+{
+    WriteFile(dir.filePath("long.csv"), "Name,Note\r\nAnn,short\r\nBob," + QByteArray(300, 'x') + "\r\nCid,short\r\n");
+    // The database refuses any value longer than this, as it would any row it cannot store.
+    sqlite3_limit(db.Connection(), SQLITE_LIMIT_LENGTH, 200);
+    const QString refused = "Could not read record 2 of file '" + dir.filePath("long.csv") + "'";
+    EXPECT_TRUE(ErrorOf([&] { db.Execute("SELECT * FROM [long.csv]"); }).startsWith(refused));
+    // Nothing of the file is left behind as a table with a row missing: once the value fits, every row is read.
+    sqlite3_limit(db.Connection(), SQLITE_LIMIT_LENGTH, 1000000);
+    Recordset rs = db.Execute("SELECT Name FROM [long.csv]");
+    EXPECT_EQ(rs.RecordCount(), 3);
 }

@@ -2,9 +2,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -23,18 +21,6 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file under a folder with its bytes, to show that nothing was written.
-QMap<QString, QByteArray> Snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path, QFileInfo(path).isFile() ? ReadFile(path) : QByteArray("<folder>"));
-    }
-    return files;
 }
 
 const QString kKey = QStringLiteral("Software\\OruSoftware\\Quenbrook");
@@ -170,7 +156,7 @@ TEST(RegistryHelper, AStoreThatCannotBeWrittenKeepsValuesForThisRunAndChangesNoF
     };
     if (permissionsHold)
         cases.push_back({"a read-only store in a read-only folder", dir.filePath("readonly/registry.ini")});
-    const auto before = Snapshot(dir.path());
+    const auto before = FolderSnapshot(dir.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Ui().shown.clear();
@@ -185,7 +171,7 @@ TEST(RegistryHelper, AStoreThatCannotBeWrittenKeepsValuesForThisRunAndChangesNoF
         EXPECT_TRUE(Ui().shown.front().prompt.contains(c.store));
         EXPECT_TRUE(Ui().shown.front().prompt.contains("kept until the program ends"));
     }
-    EXPECT_EQ(Snapshot(dir.path()), before);
+    EXPECT_EQ(FolderSnapshot(dir.path()), before);
     QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
