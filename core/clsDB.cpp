@@ -298,6 +298,8 @@ void clsDB::Fail(int code, const QString& sql)
     }
     switch (code & 0xFF) {
     case SQLITE_READONLY: throw DbError(QStringLiteral("Cannot update.  Database or object is read-only."));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw DbError(QStringLiteral("Could not use '%1'; file already in use.").arg(Database), DbError::Failure::Locked);
     case SQLITE_NOTADB: throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(Database));
     default: throw DbError(message);
     }

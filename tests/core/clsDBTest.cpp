@@ -67,6 +67,21 @@ TEST(DatabaseConnection, ASiblingDatabaseOpenedReadOnlyRefusesWrites)
     EXPECT_EQ(db.Execute("SELECT COUNT(*) FROM VENDOR").Text(0), "1");
 }
 
+TEST(DatabaseConnection, ADatabaseAnotherProgramHoldsIsNamedAsInUse)
+{
+    QTemporaryDir dir;
+    clsDB db;
+    db.Database = CreateDatabase(dir.filePath("book.orudata"), "CREATE TABLE CONTACT (CONTACT_ID INTEGER PRIMARY KEY);");
+    db.ReadOnly = true;
+    ASSERT_TRUE(db.OpenConnection(true));
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(QFile::encodeName(db.Database).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("SELECT COUNT(*) FROM CONTACT"); }), "Could not use '" + db.Database + "'; file already in use.");
+    sqlite3_close(other);
+    EXPECT_EQ(db.Execute("SELECT COUNT(*) FROM CONTACT").Text(0), "0");
+}
+
 TEST(DatabaseConnection, ForeignKeysAreEnforcedAndRefusalsNameTheTableInJetWords)
 {
     QTemporaryDir dir;
