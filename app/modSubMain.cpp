@@ -70,6 +70,24 @@ std::optional<OpenFailure> OpenProgramDatabase()
     }
 }
 
+} // namespace
+
+int TwipsPerPixel(double dotsPerInch)
+{
+    if (dotsPerInch <= 0)
+        return 15;
+    return modNumber::RoundInt(1440.0 / dotsPerInch);
+}
+
+QString DatabaseFailurePrompt(const QString& path, const QString& reason)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Unable to connect to database: ") + path + crlf + crlf
+           + (reason.isEmpty() ? QString() : reason + crlf + crlf) + QStringLiteral("Please e-mail: ") + kSupportAddress;
+}
+
+namespace {
+
 bool Start(const QStringList& arguments)
 {
     modCommand::ReadCommandLine(arguments.mid(1).join(QLatin1Char(' ')));
@@ -94,20 +112,6 @@ bool Start(const QStringList& arguments)
 }
 
 } // namespace
-
-int TwipsPerPixel(double dotsPerInch)
-{
-    if (dotsPerInch <= 0)
-        return 15;
-    return modNumber::RoundInt(1440.0 / dotsPerInch);
-}
-
-QString DatabaseFailurePrompt(const QString& path, const QString& reason)
-{
-    const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Unable to connect to database: ") + path + crlf + crlf
-           + (reason.isEmpty() ? QString() : reason + crlf + crlf) + QStringLiteral("Please e-mail: ") + kSupportAddress;
-}
 
 bool Main(const QStringList& arguments)
 {
