@@ -80,8 +80,10 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
         AddRows(*this, clsINVITE().OpenRecords(n, true, QString()), c, invitation);
     else if (kind == kInvitationsGLD)
         AddRows(*this, clsINVITE_GLD().OpenRecords(n, x, QString(), true), c, invitation);
-    else if (kind == kAttendeesHRT && n == kMealMarker)
-        AddRows(*this, clsCONTACT().OpenRecords(1000, QStringLiteral("CONTACT.MEAL_ID = ") + x, QString()), c, attendee);
+    else if (kind == kAttendeesHRT && n == kMealMarker) {
+        if (const auto meal = WholeId(x))
+            AddRows(*this, clsCONTACT().OpenRecords(1000, QStringLiteral("CONTACT.MEAL_ID = ") + QString::number(*meal), QString()), c, attendee);
+    }
     else if (kind == kAttendeesHRT)
         AddRows(*this, clsCONTACT().OpenRecords(n, QString(), QString()), c, attendee);
     else if (kind == kAttendeesGLD)
@@ -90,8 +92,10 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
         AddRows(*this, clsTENTCARD().OpenRecords(), c, tentCard);
     else if (kind == kTentcardsGLD)
         AddRows(*this, clsTENTCARD_GLD().OpenRecords(x), c, tentCard);
-    else if (kind == kGiftsHRT && n == 3)
-        AddRows(*this, clsGIFT().OpenRecords(3, QStringLiteral("WHERE EVENT.EVENT_ID = ") + x), c, gift);
+    else if (kind == kGiftsHRT && n == 3) {
+        if (const auto event = WholeId(x))
+            AddRows(*this, clsGIFT().OpenRecords(3, QStringLiteral("WHERE EVENT.EVENT_ID = ") + QString::number(*event)), c, gift);
+    }
     else if (kind == kGiftsHRT)
         AddRows(*this, clsGIFT().OpenRecords(n, QString()), c, gift);
     else if (kind == kGiftsGLD)

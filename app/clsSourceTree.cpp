@@ -88,6 +88,14 @@ void AddLeaves(SourceNode& head, const std::initializer_list<Leaf>& leaves, cons
         head.Add(NodeKey(leaf.n, kind, extra), QString::fromUtf8(leaf.text), icon, count(leaf.n));
 }
 
+// An edition whose database is there but cannot be read stays in the tree, without lists, with
+// the reason beside its name, so the user knows why its names are missing.
+void AddUnavailableEdition(std::vector<SourceNode>& roots, const QString& kind, const QString& edition, const QString& problem)
+{
+    if (!problem.isEmpty())
+        roots.push_back(SourceNode{NodeKey(kRootMarker, kind), edition + QStringLiteral(" (") + problem + QLatin1Char(')'), kIconEdition, std::nullopt, {}});
+}
+
 } // namespace
 
 SourceNode& SourceNode::Add(const QString& childKey, const QString& childText, int childIcon, std::optional<int> childCount)
@@ -107,10 +115,18 @@ void clsSourceTree::LoadSourceTree()
 {
     roots.clear();
     mContactStore.reset();
-    if (!gDBAvuHRT().Database.isEmpty() && !AddHearthBranch())
-        return;
-    if (!gDBAvuGLD().Database.isEmpty() && !AddGildedBranch())
-        return;
+    if (!gDBAvuHRT().Database.isEmpty()) {
+        if (!AddHearthBranch())
+            return;
+    } else {
+        AddUnavailableEdition(roots, kAVUHRT, QStringLiteral("Avu Hearth Edition"), modCommand::HearthProblem());
+    }
+    if (!gDBAvuGLD().Database.isEmpty()) {
+        if (!AddGildedBranch())
+            return;
+    } else {
+        AddUnavailableEdition(roots, kAVUGLD, QStringLiteral("Avu Gilded Edition"), modCommand::GildedProblem());
+    }
     AddOutlookRoot();
     LoadMyListNodes();
     AddTextRoot(kOutputFolder, 164, kIconOutputFolder);
@@ -139,8 +155,12 @@ bool clsSourceTree::AddHearthBranch()
     SourceNode& attendeesHead = root.Add(HeadKey(kAttendeesHRT), QStringLiteral("Attendees"), kIconAttendees);
     AddLeaves(attendeesHead, kHearthAttendees, kAttendeesHRT, QString(), kIconAttendees, contactCount);
     for (const clsMEAL_DICT& meal : clsMEAL_DICT().OpenRecords()) {
-        attendeesHead.Add(NodeKey(kMealMarker, kAttendeesHRT, meal.MEAL_ID), meal.MEAL_TX, kIconAttendees,
-                          contacts.Total(1000, QStringLiteral("CONTACT.MEAL_ID = ") + meal.MEAL_ID));
+        const auto id = WholeId(meal.MEAL_ID);
+        if (!id)
+            continue;
+        const QString mealId = QString::number(*id);
+        attendeesHead.Add(NodeKey(kMealMarker, kAttendeesHRT, mealId), meal.MEAL_TX, kIconAttendees,
+                          contacts.Total(1000, QStringLiteral("CONTACT.MEAL_ID = ") + mealId));
     }
     const clsTENTCARD tentcards;
     if (tentcards.TablesExists())
@@ -150,9 +170,13 @@ bool clsSourceTree::AddHearthBranch()
     const clsGIFT gifts;
     AddLeaves(giftsHead, kGifts, kGiftsHRT, QString(), kIconGifts, [&](int n) { return gifts.Total(n, QString()); });
     for (const clsEVENT& event : clsEVENT().OpenRecords(QString())) {
-        const int c = gifts.Total(3, QStringLiteral("WHERE EVENT.EVENT_ID = ") + event.EVENT_ID);
+        const auto id = WholeId(event.EVENT_ID);
+        if (!id)
+            continue;
+        const QString eventId = QString::number(*id);
+        const int c = gifts.Total(3, QStringLiteral("WHERE EVENT.EVENT_ID = ") + eventId);
         if (c > 0)
-            giftsHead.Add(NodeKey(3, kGiftsHRT, event.EVENT_ID), event.EVENT_TX, kIconGifts, c);
+            giftsHead.Add(NodeKey(3, kGiftsHRT, eventId), event.EVENT_TX, kIconGifts, c);
     }
 
     SourceNode& vendorsHead = root.Add(HeadKey(kVendorsHRT), QStringLiteral("Vendors"), kIconVendors);

@@ -9,6 +9,6 @@ int main(int argc, char** argv)
     if (!modSubMain::Main(app.arguments()))
         return 1;
     if (QApplication::topLevelWidgets().isEmpty())
-        return 0;
+        return 1;
     return app.exec();
 }

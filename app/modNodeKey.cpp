@@ -50,6 +50,13 @@ QString NodeKeyExtra(const QString& key)
     return AfterFirstBlank(AfterFirstBlank(key)).trimmed();
 }
 
+std::optional<int> WholeId(const QString& text)
+{
+    bool ok = false;
+    const int id = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(id) : std::nullopt;
+}
+
 bool KeyContainsKind(const QString& key, const QString& kind)
 {
     return key.contains(kind);

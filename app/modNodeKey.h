@@ -3,6 +3,7 @@
 // an extra field (occasion, meal or event id). Every part of the main window that asks what a
 // node stands for reads its key back through here.
 #include <QString>
+#include <optional>
 
 namespace modNodeKey {
 
@@ -48,6 +49,9 @@ int NodeKeyNumber(const QString& key);
 QString NodeKeyKind(const QString& key);
 // The third field, trimmed; empty when there is none.
 QString NodeKeyExtra(const QString& key);
+// An id read from a sibling database or a key's extra field, as a whole number; nothing for any
+// other text, so that only a number ever reaches a statement.
+std::optional<int> WholeId(const QString& text);
 // True when the kind (with its blank) occurs anywhere in the key.
 bool KeyContainsKind(const QString& key, const QString& kind);
 

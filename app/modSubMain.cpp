@@ -4,18 +4,20 @@
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDB.h"
-#include "core/clsUserDatabase.h"
 #include "core/clsJetImport.h"
+#include "core/clsUserDatabase.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "core/modStrings.h"
 #include "platform/QbApplication.h"
+#include "platform/QbError.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
 #include "sources/modCommand.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <optional>
 
 namespace modSubMain {
 
@@ -23,19 +25,56 @@ namespace {
 
 const QString kSupportAddress = QStringLiteral("support@orusoftware.com");
 
-bool OpenProgramDatabase(bool readOnly)
+// The tables that start-up and the main window read: a database without them is not this
+// program's, however well it opens.
+const QStringList kProgramTables = {
+    QStringLiteral("LANG_DICT"), QStringLiteral("LANG_TEXT"), QStringLiteral("LANG_TEXT_TO_LANG"),
+    QStringLiteral("LABEL_DESIGN_CATEGORY_DICT"), QStringLiteral("ENVELOPE_DESIGN_CATEGORY_DICT"),
+    QStringLiteral("TENT_CARD_DESIGN_CATEGORY_DICT"), QStringLiteral("MY_LIST_DICT"), QStringLiteral("MY_LIST_ITEM"),
+    QStringLiteral("FONT_STYLE"), QStringLiteral("LABEL_DESIGN"), QStringLiteral("TENT_CARD_DESIGN"),
+    QStringLiteral("ENVELOPE_DESIGN")};
+
+struct OpenFailure {
+    QString path;
+    QString reason;
+};
+
+// Opens the program database, read-only when asked; on failure, the path to name and why, in the
+// user's words.
+std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
 {
-    gDB().Database = gApp().DatabasePath();
+    QString path;
+    try {
+        path = gApp().DatabasePath();
+    } catch (const std::exception&) {
+        return OpenFailure{gApp().UserFolder() + QStringLiteral("/Database/quenbrook.connect"),
+                           QStringLiteral("This file, which names the database, is empty or cannot be read.")};
+    }
+    gDB().Database = path;
     gDB().ReadOnly = readOnly;
     try {
         // A database from the Windows version is brought over once, before anything opens it.
-        const QString imported = clsJetImport::ImportInPlace(gDB().Database, gApp().SeedDatabasePath());
+        const QString imported = clsJetImport::ImportInPlace(path, gApp().SeedDatabasePath());
         if (!imported.isEmpty())
             gUi().MessageBox(imported, vb::OKOnly | vb::Information, kDatabaseFailureTitle);
-        return gDB().OpenConnection(true);
-    } catch (const std::exception&) {
-        // A missing, foreign or damaged file is the same failure to the user as a refused open.
-        return false;
+        if (!gDB().OpenConnection(true))
+            return OpenFailure{path, QString()};
+        if (!gDB().MissingTables(kProgramTables).isEmpty()) {
+            gDB().CloseConnection();
+            return OpenFailure{path, QStringLiteral("It is not a Quenbrook database.")};
+        }
+        return std::nullopt;
+    } catch (const DbError& e) {
+        gDB().CloseConnection();
+        switch (e.Kind()) {
+        case DbError::Failure::Missing: return OpenFailure{path, QStringLiteral("The file does not exist.")};
+        case DbError::Failure::Damaged: return OpenFailure{path, QStringLiteral("The file is damaged or is not a database.")};
+        case DbError::Failure::Locked: return OpenFailure{path, QStringLiteral("The database is in use by another program.")};
+        default: return OpenFailure{path, e.Description()};
+        }
+    } catch (const std::exception& e) {
+        gDB().CloseConnection();
+        return OpenFailure{path, ErrorDescription(e)};
     }
 }
 
@@ -48,13 +87,16 @@ int TwipsPerPixel(double dotsPerInch)
     return modNumber::RoundInt(1440.0 / dotsPerInch);
 }
 
-QString DatabaseFailurePrompt(const QString& path)
+QString DatabaseFailurePrompt(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Unable to connect to database: ") + path + QStringLiteral("\r\n\r\nPlease e-mail: ")
-        + kSupportAddress;
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Unable to connect to database: ") + path + crlf + crlf
+           + (reason.isEmpty() ? QString() : reason + crlf + crlf) + QStringLiteral("Please e-mail: ") + kSupportAddress;
 }
 
-bool Main(const QStringList& arguments)
+namespace {
+
+bool Start(const QStringList& arguments)
 {
     modCommand::ReadCommandLine(arguments.mid(1).join(QLatin1Char(' ')));
     gReleaseKey = kSettingsKey + QLatin1Char('\\') + gApp().Release();
@@ -70,8 +112,8 @@ bool Main(const QStringList& arguments)
     const clsUserDatabase::Result prepared = clsUserDatabase::PrepareProgramDatabase();
     if (!prepared.message.isEmpty())
         gUi().MessageBox(prepared.message, vb::OKOnly | vb::Exclamation, kDatabaseFailureTitle);
-    if (!OpenProgramDatabase(prepared.readOnly)) {
-        gUi().MessageBox(DatabaseFailurePrompt(gApp().DatabasePath()), vb::OKOnly | vb::Exclamation,
+    if (const auto failure = OpenProgramDatabase(prepared.readOnly)) {
+        gUi().MessageBox(DatabaseFailurePrompt(failure->path, failure->reason), vb::OKOnly | vb::Exclamation,
                          kDatabaseFailureTitle);
         return false;
     }
@@ -80,6 +122,24 @@ bool Main(const QStringList& arguments)
     SetErrorReporter([](const QString& description) { modGeneral::ShowMessage(description, vb::OKOnly | vb::Exclamation); });
     frmSplash::Instance().show();
     return true;
+}
+
+} // namespace
+
+bool Main(const QStringList& arguments)
+{
+    // Nothing may end the program unseen before its first window: whatever fails is told in a plain
+    // box (the interface texts may not be there) and the program ends with a failure code.
+    try {
+        return Start(arguments);
+    } catch (const std::exception& e) {
+        gDB().CloseConnection();
+        gUi().MessageBox(ErrorDescription(e), vb::OKOnly | vb::Exclamation, kDatabaseFailureTitle);
+    } catch (...) {
+        gDB().CloseConnection();
+        gUi().MessageBox(QStringLiteral("An unexpected error occurred."), vb::OKOnly | vb::Exclamation, kDatabaseFailureTitle);
+    }
+    return false;
 }
 
 } // namespace modSubMain

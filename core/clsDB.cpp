@@ -118,11 +118,11 @@ void clsDB::OpenFile()
 {
     const QFileInfo info(Database);
     if (Database.isEmpty() || !info.isFile())
-        throw DbError(QStringLiteral("Could not find file '%1'.").arg(Database));
+        throw DbError(QStringLiteral("Could not find file '%1'.").arg(Database), DbError::Failure::Missing);
     const QString unrecognised = QStringLiteral("Unrecognized database format '%1'.").arg(Database);
     // SQLite takes an empty file for an empty database; the program never made one.
     if (info.size() == 0)
-        throw DbError(unrecognised);
+        throw DbError(unrecognised, DbError::Failure::Damaged);
     if (clsJetFile::IsJetFile(Database)) {
         OpenJetFile();
         return;
@@ -140,8 +140,13 @@ void clsDB::OpenFile()
     // Any file "opens"; the first read tells whether it is a database.
     const int probe = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master; PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
     if (probe != SQLITE_OK) {
-        const QString message = (probe & 0xFF) == SQLITE_NOTADB ? unrecognised : ErrorText(db);
+        const int primary = probe & 0xFF;
+        const QString message = primary == SQLITE_NOTADB ? unrecognised : ErrorText(db);
         sqlite3_close_v2(db);
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw DbError(message, DbError::Failure::Locked);
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            throw DbError(message, DbError::Failure::Damaged);
         throw DbError(message);
     }
     modJetSQL::RegisterFunctions(db);
@@ -189,6 +194,20 @@ void clsDB::OpenFolder()
     mLoaded.clear();
 }
 
+QStringList clsDB::MissingTables(const QStringList& tables)
+{
+    QStringList missing;
+    for (const QString& table : tables) {
+        QString literal = table;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        const Recordset found = Execute(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = '%1' COLLATE NOCASE").arg(literal));
+        if (found.AtEnd() || found.Text(0).toLongLong() == 0)
+            missing.append(table);
+    }
+    return missing;
+}
+
 // A folder may hold many large files: only those a statement names are read, once.
 void clsDB::LoadCsvTables(const QString& sql)
 {
@@ -209,31 +228,40 @@ void clsDB::LoadCsvTable(const QString& fileName)
     QStringList columns;
     for (const QString& name : names)
         columns.append(Quoted(name) + QStringLiteral(" TEXT"));
-    Query(mDb, QStringLiteral("CREATE TABLE %1 (%2)").arg(Quoted(fileName), columns.join(QStringLiteral(", "))));
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks.append(QStringLiteral("?"));
     const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(Quoted(fileName), marks.join(QStringLiteral(", ")));
+    // The table is made and filled in one transaction: a row that cannot be stored fails the whole
+    // read, so that no name goes missing from a list without a word.
+    Query(mDb, QStringLiteral("BEGIN"));
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(mDb, insert.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-        throw DbError(ErrorText(mDb));
-    sqlite3_exec(mDb, "BEGIN", nullptr, nullptr, nullptr);
-    for (size_t r = 1; r < records.size(); ++r) {
-        const auto& record = records[r];
-        for (int c = 0; c < names.size(); ++c) {
-            const size_t at = static_cast<size_t>(c);
-            if (at < record.size() && !record[at].isNull()) {
-                const QByteArray value = record[at].toUtf8();
-                sqlite3_bind_text(statement, c + 1, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_null(statement, c + 1);
+    try {
+        Query(mDb, QStringLiteral("CREATE TABLE %1 (%2)").arg(Quoted(fileName), columns.join(QStringLiteral(", "))));
+        if (sqlite3_prepare_v2(mDb, insert.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+            throw DbError(ErrorText(mDb));
+        for (size_t r = 1; r < records.size(); ++r) {
+            const auto& record = records[r];
+            bool stored = true;
+            for (int c = 0; c < names.size() && stored; ++c) {
+                if (c < record.size() && !record[c].isNull()) {
+                    const QByteArray value = record[c].toUtf8();
+                    stored = sqlite3_bind_text(statement, c + 1, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+                } else {
+                    stored = sqlite3_bind_null(statement, c + 1) == SQLITE_OK;
+                }
             }
+            if (!stored || sqlite3_step(statement) != SQLITE_DONE)
+                throw DbError(QStringLiteral("Could not read record %1 of file '%2': %3").arg(r).arg(file.fileName(), ErrorText(mDb)));
+            sqlite3_reset(statement);
         }
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
+        sqlite3_finalize(statement);
+        Query(mDb, QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_finalize(statement);
+        sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
-    sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_finalize(statement);
     mLoaded.insert(fileName);
 }
 
@@ -298,6 +326,8 @@ void clsDB::Fail(int code, const QString& sql)
     }
     switch (code & 0xFF) {
     case SQLITE_READONLY: throw DbError(QStringLiteral("Cannot update.  Database or object is read-only."));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw DbError(QStringLiteral("Could not use '%1'; file already in use.").arg(Database), DbError::Failure::Locked);
     case SQLITE_NOTADB: throw DbError(QStringLiteral("Unrecognized database format '%1'.").arg(Database));
     default: throw DbError(message);
     }

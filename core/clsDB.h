@@ -45,6 +45,9 @@ public:
     // including a related record that blocks a delete and a duplicate key, raises DbError with
     // the database's text.
     Recordset Execute(const QString& sql);
+    // Those of the tables named that the database lacks: a file without its program's tables is
+    // some other program's database.
+    QStringList MissingTables(const QStringList& tables);
     // The rows that the last INSERT, UPDATE or DELETE run by Execute changed.
     int RowsAffected() const { return mChanges; }
 

@@ -25,5 +25,12 @@ inline QString ErrorDescription(const std::exception& e)
 // message box may replace by the program's wording.
 class DbError : public QbError {
 public:
-    using QbError::QbError;
+    // Why a database file could not be opened, for callers that tell the user in their own words.
+    enum class Failure { Other, Missing, Damaged, Locked };
+    explicit DbError(const QString& description, Failure failure = Failure::Other)
+        : QbError(description), mFailure(failure) {}
+    Failure Kind() const { return mFailure; }
+
+private:
+    Failure mFailure;
 };

@@ -1,14 +1,14 @@
 #include "platform/RegistryHelper.h"
 
-#include "platform/QbError.h"
+#include "platform/UiRunner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <optional>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStringList>
 
 namespace {
 
@@ -22,36 +22,81 @@ QString RootName(qint64 root)
     }
 }
 
-// The stored spelling of a name, compared ignoring case; nothing when absent. The empty name
-// is the key's unnamed default value.
-std::optional<QString> FindName(const QJsonObject& object, const QString& name)
+QStringList KeyParts(const QString& key)
 {
-    if (object.contains(name))
-        return name;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.key();
-    }
-    return std::nullopt;
+    return key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
-QString NormalKey(const QString& key)
+// An INI key cannot be empty: the key's unnamed value is "@", as registry export files write it.
+QString ValueKey(const QString& valueName)
 {
-    QString k = key;
-    while (k.startsWith('\\'))
-        k.remove(0, 1);
-    while (k.endsWith('\\'))
-        k.chop(1);
-    return k;
+    return valueName.isEmpty() ? QStringLiteral("@") : valueName;
+}
+
+// The stored spelling of a name, compared ignoring case; the name itself when none is stored.
+QString Spelling(const QStringList& stored, const QString& name)
+{
+    if (stored.contains(name))
+        return name;
+    for (const QString& s : stored) {
+        if (s.compare(name, Qt::CaseInsensitive) == 0)
+            return s;
+    }
+    return name;
+}
+
+// The settings key of a value as the store spells it, so that "QUENBROOK" finds "Quenbrook".
+QString StoredKey(QSettings& settings, const QString& key, const QString& valueName)
+{
+    QStringList path;
+    for (const QString& part : KeyParts(key)) {
+        path.append(Spelling(settings.childGroups(), part));
+        settings.beginGroup(path.back());
+    }
+    const QString name = Spelling(settings.childKeys(), ValueKey(valueName));
+    for (qsizetype i = 0; i < path.size(); ++i)
+        settings.endGroup();
+    path.append(name);
+    return path.join(QLatin1Char('/'));
+}
+
+QString MemoryKey(const QString& key, const QString& valueName)
+{
+    return (KeyParts(key).join(QLatin1Char('\\')) + QLatin1Char('\\') + valueName).toLower();
+}
+
+QString JsonText(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return value.toString();
+}
+
+QString NotKept(const QString& path)
+{
+    return QStringLiteral("The settings cannot be saved to %1.\r\n\r\nChanges made now are kept until the program ends.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
 
 RegistryHelper::RegistryHelper(const QString& userStorePath, const QString& machineStorePath)
 {
-    mUser.path = userStorePath;
+    const QFileInfo info(userStorePath);
+    const QString base = info.dir().filePath(info.completeBaseName());
+    if (info.suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0) {
+        mUser.path = base + QStringLiteral(".ini");
+        mJsonPath = userStorePath;
+    } else {
+        mUser.path = userStorePath;
+        mJsonPath = base + QStringLiteral(".json");
+    }
     mMachine.path = machineStorePath;
 }
+
+RegistryHelper::~RegistryHelper() = default;
 
 QString RegistryHelper::DefaultUserStorePath()
 {
@@ -61,7 +106,7 @@ QString RegistryHelper::DefaultUserStorePath()
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/Quenbrook/registry.json");
+    return base + QStringLiteral("/Quenbrook/registry.ini");
 }
 
 QString RegistryHelper::DefaultMachineStorePath()
@@ -69,53 +114,134 @@ QString RegistryHelper::DefaultMachineStorePath()
     const QString env = qEnvironmentVariable("QUENBROOK_MACHINE_REGISTRY");
     if (!env.isEmpty())
         return env;
-    return QFileInfo(DefaultUserStorePath()).absolutePath() + QStringLiteral("/machine-registry.json");
+    return QFileInfo(DefaultUserStorePath()).absolutePath() + QStringLiteral("/machine-registry.ini");
+}
+
+void RegistryHelper::Tell(const QString& text)
+{
+    gUi().MessageBox(text, vb::OKOnly | vb::Exclamation, QStringLiteral("Quenbrook"));
+}
+
+bool RegistryHelper::MoveAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    if (QFileInfo::exists(aside) || !QFile::rename(path, aside))
+        return false;
+    Tell(QStringLiteral("The settings could not be read from %1.\r\n\r\nThat file was moved to %2, and the program starts "
+                        "with its default settings.")
+             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)));
+    return true;
+}
+
+void RegistryHelper::OpenUserStore()
+{
+    if (mOpened)
+        return;
+    mOpened = true;
+    const QFileInfo info(mUser.path);
+    if (info.exists() && !info.isFile()) {
+        // Something else stands where the store belongs: it is not ours to move.
+        mMemoryOnly = true;
+        Tell(NotKept(mUser.path));
+        return;
+    }
+    if (info.exists()) {
+        QFile probe(mUser.path);
+        bool readable = probe.open(QIODevice::ReadOnly);
+        probe.close();
+        if (readable) {
+            QSettings settings(mUser.path, QSettings::IniFormat);
+            settings.allKeys();
+            readable = settings.status() == QSettings::NoError;
+        }
+        if (!readable && !MoveAside(mUser.path)) {
+            mMemoryOnly = true;
+            Tell(QStringLiteral("The settings could not be read from %1, and that file cannot be moved aside.\r\n\r\nThe "
+                                "program starts with its default settings; changes made now are kept until the program ends.")
+                     .arg(QDir::toNativeSeparators(mUser.path)));
+            return;
+        }
+    }
+    mUser.settings = std::make_unique<QSettings>(mUser.path, QSettings::IniFormat);
+    mUser.settings->allKeys();
+    if (!QFileInfo::exists(mUser.path))
+        CarryOverJsonStore();
+    Refresh(mUser);
+}
+
+void RegistryHelper::CarryOverJsonStore()
+{
+    if (!QFileInfo(mJsonPath).isFile())
+        return;
+    QFile file(mJsonPath);
+    QJsonParseError error{};
+    const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+    file.close();
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        if (!MoveAside(mJsonPath))
+            Tell(QStringLiteral("The settings could not be read from %1.\r\n\r\nThe program starts with its default settings.")
+                     .arg(QDir::toNativeSeparators(mJsonPath)));
+        return;
+    }
+    const QJsonObject root = doc.object();
+    QSettings& settings = *mUser.settings;
+    for (auto key = root.begin(); key != root.end(); ++key) {
+        const QJsonObject values = key.value().toObject();
+        for (auto value = values.begin(); value != values.end(); ++value)
+            settings.setValue(StoredKey(settings, key.key(), value.key()), JsonText(value.value()));
+    }
+    QDir().mkpath(QFileInfo(mUser.path).absolutePath());
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        for (auto key = root.begin(); key != root.end(); ++key) {
+            const QJsonObject values = key.value().toObject();
+            for (auto value = values.begin(); value != values.end(); ++value)
+                mMemory.insert(MemoryKey(key.key(), value.key()), JsonText(value.value()));
+        }
+        mMemoryOnly = true;
+        Tell(NotKept(mUser.path));
+    }
 }
 
 void RegistryHelper::Refresh(Store& store)
 {
     // A value changed outside the program is seen at the next read: reload when the file changed.
+    if (!store.settings)
+        return;
     const QFileInfo info(store.path);
-    if (!info.exists()) {
-        store.root = QJsonObject();
-        store.stamp = QDateTime();
-        store.size = -1;
+    const QDateTime stamp = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (stamp == store.stamp && size == store.size)
         return;
-    }
-    if (info.lastModified() == store.stamp && info.size() == store.size)
-        return;
-    QFile file(store.path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw QbError(QStringLiteral("Unable to read the settings store %1: %2").arg(store.path, file.errorString()));
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    store.root = doc.object();
-    store.stamp = info.lastModified();
-    store.size = info.size();
+    store.settings->sync();
+    store.stamp = stamp;
+    store.size = size;
 }
 
-QString RegistryHelper::Lookup(const QJsonObject& keys, const QString& key, const QString& valueName, const QString& defaultValue)
+QString RegistryHelper::Lookup(QSettings& settings, const QString& key, const QString& valueName, const QString& defaultValue)
 {
-    const auto k = FindName(keys, NormalKey(key));
-    if (!k)
+    const QVariant value = settings.value(StoredKey(settings, key, valueName));
+    if (!value.isValid())
         return defaultValue;
-    const QJsonObject values = keys.value(*k).toObject();
-    const auto v = FindName(values, valueName);
-    if (!v)
-        return defaultValue;
-    const QJsonValue value = values.value(*v);
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    return defaultValue;
+    // A hand-written value with commas and no quotes reads as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
 }
 
 QString RegistryHelper::GetValue(const QString& key, const QString& valueName, const QString& defaultValue)
 {
-    Refresh(mUser);
-    return Lookup(mUser.root, key, valueName, defaultValue);
+    OpenUserStore();
+    if (mMemoryOnly) {
+        const auto kept = mMemory.constFind(MemoryKey(key, valueName));
+        if (kept != mMemory.constEnd())
+            return *kept;
+    } else {
+        Refresh(mUser);
+    }
+    if (!mUser.settings)
+        return defaultValue;
+    return Lookup(*mUser.settings, key, valueName, defaultValue);
 }
 
 QString RegistryHelper::GetRootValue(qint64 root, const QString& key, const QString& valueName, const QString& defaultValue)
@@ -123,51 +249,53 @@ QString RegistryHelper::GetRootValue(qint64 root, const QString& key, const QStr
     if (root == HKEY_CURRENT_USER)
         return GetValue(key, valueName, defaultValue);
     const QString name = RootName(root);
-    if (name.isEmpty() || mMachine.path.isEmpty())
+    if (name.isEmpty() || mMachine.path.isEmpty() || !QFileInfo(mMachine.path).isFile())
         return defaultValue;
+    if (!mMachine.settings)
+        mMachine.settings = std::make_unique<QSettings>(mMachine.path, QSettings::IniFormat);
     Refresh(mMachine);
-    return Lookup(mMachine.root.value(name).toObject(), key, valueName, defaultValue);
+    return Lookup(*mMachine.settings, name + QLatin1Char('\\') + key, valueName, defaultValue);
+}
+
+void RegistryHelper::KeepInMemory(const QString& key, const QString& valueName, const QString& value)
+{
+    mMemory.insert(MemoryKey(key, valueName), value);
 }
 
 void RegistryHelper::SaveValue(const QString& key, const QString& valueName, const QString& value)
 {
+    OpenUserStore();
+    if (mMemoryOnly) {
+        KeepInMemory(key, valueName, value);
+        return;
+    }
     Refresh(mUser);
-    const QString k = FindName(mUser.root, NormalKey(key)).value_or(NormalKey(key));
-    QJsonObject values = mUser.root.value(k).toObject();
-    const QString v = FindName(values, valueName).value_or(valueName);
-    values.insert(v, value);
-    mUser.root.insert(k, values);
-
-    WriteUserStore();
+    QSettings& settings = *mUser.settings;
+    QDir().mkpath(QFileInfo(mUser.path).absolutePath());
+    // sync() takes the store's lock, reads what others wrote since, adds this value and replaces the
+    // file in one step, so two running programs never lose each other's values.
+    settings.setValue(StoredKey(settings, key, valueName), value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        KeepInMemory(key, valueName, value);
+        mMemoryOnly = true;
+        Tell(NotKept(mUser.path));
+        return;
+    }
+    Refresh(mUser);
 }
 
 void RegistryHelper::DeleteValue(const QString& key, const QString& valueName)
 {
+    OpenUserStore();
+    mMemory.remove(MemoryKey(key, valueName));
+    if (mMemoryOnly || !mUser.settings)
+        return;
     Refresh(mUser);
-    const auto k = FindName(mUser.root, NormalKey(key));
-    if (!k)
-        return;
-    QJsonObject values = mUser.root.value(*k).toObject();
-    const auto v = FindName(values, valueName);
-    if (!v)
-        return;
-    values.remove(*v);
-    mUser.root.insert(*k, values);
-    WriteUserStore();
-}
-
-void RegistryHelper::WriteUserStore()
-{
-    QDir().mkpath(QFileInfo(mUser.path).absolutePath());
-    QSaveFile file(mUser.path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw QbError(QStringLiteral("Unable to write the settings store %1: %2").arg(mUser.path, file.errorString()));
-    file.write(QJsonDocument(mUser.root).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        throw QbError(QStringLiteral("Unable to write the settings store %1: %2").arg(mUser.path, file.errorString()));
-    const QFileInfo info(mUser.path);
-    mUser.stamp = info.lastModified();
-    mUser.size = info.size();
+    QSettings& settings = *mUser.settings;
+    settings.remove(StoredKey(settings, key, valueName));
+    settings.sync();
+    Refresh(mUser);
 }
 
 namespace {

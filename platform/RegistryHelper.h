@@ -1,12 +1,22 @@
 #pragma once
-// Stand-in for the Windows registry: text values under backslash key paths, kept in a JSON
-// settings store file in the user's config folder. Key paths and value names compare ignoring
-// case, as the registry does. A second, read-only store answers the machine roots
-// (HKEY_CLASSES_ROOT, HKEY_LOCAL_MACHINE); it is absent on most machines, which reads as empty.
+// Stand-in for the Windows registry: text values under backslash key paths, kept in an INI
+// settings store in the user's config folder, each key path a group and each value name a key
+// ("@" for a key's unnamed value). Key paths and value names compare ignoring case, as the
+// registry does. Every save is written at once under the store's lock, merged with what other
+// processes saved meanwhile, and replaces the file atomically. A second, read-only store answers
+// the machine roots (HKEY_CLASSES_ROOT, HKEY_LOCAL_MACHINE); it is absent on most machines, which
+// reads as empty.
+//
+// A store that cannot be read is never written over: it is moved aside (".damaged-" and the time)
+// and the program goes on with no settings. A store that cannot be written keeps the program's
+// values in memory for this run. The user is told once of either. The JSON store of the earlier
+// version, beside the store with the same base name, is carried over while no store exists.
 #include <QDateTime>
-#include <QJsonObject>
+#include <QHash>
 #include <QString>
 #include <memory>
+
+class QSettings;
 
 class RegistryHelper {
 public:
@@ -14,7 +24,10 @@ public:
     static constexpr qint64 HKEY_CURRENT_USER = 0x80000001LL;
     static constexpr qint64 HKEY_LOCAL_MACHINE = 0x80000002LL;
 
+    // A user store path ending in ".json" names the earlier version's store: the INI store is then
+    // the file beside it with the same base name.
     RegistryHelper(const QString& userStorePath, const QString& machineStorePath);
+    ~RegistryHelper();
 
     QString GetValue(const QString& key, const QString& valueName, const QString& defaultValue);
     QString GetRootValue(qint64 root, const QString& key, const QString& valueName, const QString& defaultValue);
@@ -24,24 +37,34 @@ public:
 
     const QString& UserStorePath() const { return mUser.path; }
 
-    // $QUENBROOK_REGISTRY, else $XDG_CONFIG_HOME (or ~/.config)/Quenbrook/registry.json.
+    // $QUENBROOK_REGISTRY, else $XDG_CONFIG_HOME (or ~/.config)/Quenbrook/registry.ini.
     static QString DefaultUserStorePath();
-    // $QUENBROOK_MACHINE_REGISTRY, else machine-registry.json beside the user store.
+    // $QUENBROOK_MACHINE_REGISTRY, else machine-registry.ini beside the user store.
     static QString DefaultMachineStorePath();
 
 private:
     struct Store {
         QString path;
-        QJsonObject root;
+        std::unique_ptr<QSettings> settings;
         QDateTime stamp;
         qint64 size = -1;
     };
+    void OpenUserStore();
+    void CarryOverJsonStore();
+    bool MoveAside(const QString& path);
+    void KeepInMemory(const QString& key, const QString& valueName, const QString& value);
+    void Tell(const QString& text);
     static void Refresh(Store& store);
-    void WriteUserStore();
-    static QString Lookup(const QJsonObject& keys, const QString& key, const QString& valueName, const QString& defaultValue);
+    static QString Lookup(QSettings& settings, const QString& key, const QString& valueName, const QString& defaultValue);
 
     Store mUser;
     Store mMachine;
+    QString mJsonPath;
+    bool mOpened = false;
+    // Set once the store has refused a write or cannot be used at all: values live in mMemory.
+    bool mMemoryOnly = false;
+    // Values kept for this run only, by their key path and value name in lower case.
+    QHash<QString, QString> mMemory;
 };
 
 // The shared instance, created on first use from the default store paths.

@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
 cmake --build build
-export QUENBROOK_REGISTRY="$PWD/build/demo/registry.json"
+export QUENBROOK_REGISTRY="$PWD/build/demo/registry.ini"
 export QUENBROOK_DATA="$PWD/build/demo/data"
 exec build/bin/quenbrook "$@"

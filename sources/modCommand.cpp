@@ -74,24 +74,55 @@ void ReadNumbers(const QStringList& parts)
         gCmdOccasionID = *occasion;
 }
 
-// Opens a sibling database read-only; one that cannot be opened counts as absent.
-void OpenSiblingDatabase(clsDB& db, const QString& path)
+// Tables that every release of each edition has, some of which the other edition lacks (tent cards
+// and widgets came later): a file without them is not that edition's database.
+const QStringList kHearthTables = {QStringLiteral("CONTACT"), QStringLiteral("INVITE"), QStringLiteral("EVENT"),
+                                   QStringLiteral("GIFT")};
+const QStringList kGildedTables = {QStringLiteral("CLIENT"), QStringLiteral("OCCASION"), QStringLiteral("CONTACT"),
+                                   QStringLiteral("INVITE"), QStringLiteral("OCCASION_TO_CONTACT"), QStringLiteral("GIFT")};
+
+QString& HearthProblemText()
+{
+    static QString text;
+    return text;
+}
+
+QString& GildedProblemText()
+{
+    static QString text;
+    return text;
+}
+
+// Opens a sibling database read-only. One that cannot be opened counts as absent; the reason is
+// given back in a few words, for the tree to show beside the edition's name.
+QString OpenSiblingDatabase(clsDB& db, const QString& path, const QStringList& tables, const QString& edition)
 {
     db.CloseConnection();
     db.ReadOnly = true;
     db.Database = path;
     if (path.isEmpty())
-        return;
-    if (!modGeneral::FileExists(path)) {
-        db.Database.clear();
-        return;
-    }
+        return QString();
+    QString problem;
     try {
         if (!db.OpenConnection(true))
-            db.Database.clear();
+            problem = QStringLiteral("database cannot be opened");
+        else if (!db.MissingTables(tables).isEmpty())
+            problem = QStringLiteral("not an %1 database").arg(edition);
+    } catch (const DbError& e) {
+        switch (e.Kind()) {
+        case DbError::Failure::Missing: problem = QStringLiteral("database not found"); break;
+        case DbError::Failure::Damaged: problem = QStringLiteral("database damaged"); break;
+        case DbError::Failure::Locked: problem = QStringLiteral("database in use by another program"); break;
+        default: problem = QStringLiteral("database cannot be opened"); break;
+        }
     } catch (const std::exception&) {
+        problem = QStringLiteral("database cannot be opened");
+    }
+    if (!problem.isEmpty()) {
+        db.CloseConnection();
         db.Database.clear();
     }
+    return problem;
 }
 
 QString FolderIdentity(const QString& folder)
@@ -134,11 +165,21 @@ void ReadCommandLine(const QString& commandLine)
     QString hearthPath;
     if (!modGeneral::TrimBlanks(appPath).isEmpty() && modGeneral::FileExists(appPath + QStringLiteral("/Avu.exe")))
         hearthPath = AvuDatabasePath(appPath);
-    OpenSiblingDatabase(gDBAvuHRT(), hearthPath);
+    HearthProblemText() = OpenSiblingDatabase(gDBAvuHRT(), hearthPath, kHearthTables, QStringLiteral("Avu Hearth Edition"));
 
     const QString gildedPath =
         modGeneral::TrimBlanks(gRegistry().GetValue(kAvuGldKey, QStringLiteral("DatabasePath"), QString()));
-    OpenSiblingDatabase(gDBAvuGLD(), gildedPath);
+    GildedProblemText() = OpenSiblingDatabase(gDBAvuGLD(), gildedPath, kGildedTables, QStringLiteral("Avu Gilded Edition"));
+}
+
+QString HearthProblem()
+{
+    return HearthProblemText();
+}
+
+QString GildedProblem()
+{
+    return GildedProblemText();
 }
 
 QString AvuDatabasePath(const QString& folder)

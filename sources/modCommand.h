@@ -22,6 +22,10 @@ namespace modCommand {
 void ReadCommandLine();
 // Sets the five command-line globals from the line and finds and opens both editions' databases.
 void ReadCommandLine(const QString& commandLine);
+// Why an edition found on this machine has no database open, in a few words ("database in use
+// by another program"); empty when its database is open or the edition is not installed.
+QString HearthProblem();
+QString GildedProblem();
 // The Hearth database for an install folder, following the planner's redirect files; the missing
 // database path under the folder when none is found.
 QString AvuDatabasePath(const QString& folder);

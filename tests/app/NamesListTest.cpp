@@ -160,6 +160,17 @@ TEST_F(MainWindowModel, ALeafOfAKindWithoutNamesListsNothingAndOffersNoChoices)
     }
 }
 
+TEST_F(MainWindowModel, AMealOrEventIdThatIsNoWholeNumberListsNothing)
+{
+    for (const char* key : {"998 AttendeesHRT 4 OR 1=1", "998 AttendeesHRT x", "3 GiftsHRT 1 OR 1=1", "3 GiftsHRT"}) {
+        clsLineChoices choices;
+        clsNamesList list;
+        list.LoadNames(QString::fromUtf8(key), false, choices);
+        EXPECT_TRUE(list.rows.empty()) << key;
+    }
+    EXPECT_TRUE(Ui().shown.empty());
+}
+
 TEST_F(MainWindowModel, ARecordWhoseIdRepeatsGivesNoSecondRow)
 {
     // Occasion 1 booked Fine Foods twice: the source lists it once per booking.

@@ -5,7 +5,11 @@
 #include "platform/RegistryHelper.h"
 #include "tests/app/AppFixtures.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <sqlite3.h>
 
 namespace {
 
@@ -146,6 +150,109 @@ TEST_F(SourceTree, WithoutTheEditionsOnlyTheProgramsOwnRootsStand)
     EXPECT_EQ(Node(" Microsoft_Outlook").text, "Contacts");
     EXPECT_EQ(Node(" Microsoft_Outlook").icon, 25);
     EXPECT_EQ(KeysOf(Node(" Microsoft_Outlook").children), QStringList({"TEMP"}));
+}
+
+// The planner's settings name these databases while the test runs, and nothing afterwards.
+class PlannerSettings {
+public:
+    PlannerSettings(const QString& appPath, const QString& gildedPath)
+    {
+        gRegistry().SaveValue(kAvuKey, "AppPath", appPath);
+        gRegistry().SaveValue(kAvuGldKey, "DatabasePath", gildedPath);
+        modCommand::ReadCommandLine(QString());
+    }
+    ~PlannerSettings()
+    {
+        gRegistry().SaveValue(kAvuKey, "AppPath", QString());
+        gRegistry().SaveValue(kAvuGldKey, "DatabasePath", QString());
+        modCommand::ReadCommandLine(QString());
+    }
+    PlannerSettings(const PlannerSettings&) = delete;
+    PlannerSettings& operator=(const PlannerSettings&) = delete;
+};
+
+TEST_F(SourceTree, AnEditionWhoseDatabaseCannotBeReadStaysInTheTreeWithTheReason)
+{
+    struct Case {
+        const char* name;
+        // A fixture's name, "damaged", "locked" (the Hearth book, held by another program) or "" for no file.
+        QString hearth;
+        QString gilded;
+        QString hearthText;
+        QString gildedText;
+    };
+    const std::vector<Case> cases = {
+        {"each edition's database in the other's place", "gilded", "hearth",
+         "Avu Hearth Edition (not an Avu Hearth Edition database)", "Avu Gilded Edition (not an Avu Gilded Edition database)"},
+        {"a damaged file and one that is gone", "damaged", "",
+         "Avu Hearth Edition (database damaged)", "Avu Gilded Edition (database not found)"},
+        {"a database another program is writing", "locked", "gilded",
+         "Avu Hearth Edition (database in use by another program)", "Avu Gilded Edition"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui().shown.clear();
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("Avu/Database");
+        QFile(dir.filePath("Avu/Avu.exe")).open(QIODevice::WriteOnly);
+        const auto place = [](const QString& what, const QString& path) {
+            if (what == "damaged") {
+                QFile file(path);
+                file.open(QIODevice::WriteOnly);
+                file.write("SQLite format 3\0 and then nothing a database holds", 50);
+            } else if (!what.isEmpty()) {
+                QFile::copy(FixtureDatabase(what == "locked" ? "hearth" : what), path);
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            }
+        };
+        const QString hearthPath = dir.filePath("Avu/Database/Avu.orudata");
+        const QString gildedPath = dir.filePath("AvuGLD.orudata");
+        place(c.hearth, hearthPath);
+        place(c.gilded, gildedPath);
+        sqlite3* holder = nullptr;
+        if (c.hearth == "locked") {
+            sqlite3_open_v2(QFile::encodeName(hearthPath).constData(), &holder, SQLITE_OPEN_READWRITE, nullptr);
+            ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        {
+            PlannerSettings settings(dir.filePath("Avu"), gildedPath);
+            tree.LoadSourceTree();
+        }
+        sqlite3_close(holder);
+
+        ASSERT_GE(tree.roots.size(), 2u);
+        EXPECT_EQ(KeysOf(tree.roots).mid(0, 2), QStringList({"999 AVUHRT", "999 AVUGLD"}));
+        EXPECT_EQ(tree.roots[0].text, c.hearthText);
+        EXPECT_EQ(tree.roots[1].text, c.gildedText);
+        EXPECT_TRUE(tree.roots[0].children.empty());
+        EXPECT_EQ(tree.roots[1].children.empty(), c.gildedText.contains('('));
+        EXPECT_EQ(KeysOf(tree.roots).mid(2), QStringList({" My_Lists", " Output Folder", " Backup Database"}));
+        EXPECT_TRUE(Ui().shown.empty());
+    }
+}
+
+TEST_F(SourceTree, MealAndEventIdsThatAreNoWholeNumbersReachNoStatement)
+{
+    QTemporaryDir dir;
+    // A book whose id columns hold text: the ids would otherwise widen the lists' conditions.
+    const QString book = dir.filePath("hearth.db");
+    QFile::copy(FixtureDatabase("hearth"), book);
+    QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner);
+    CreateDatabase(book, "CREATE TABLE M AS SELECT * FROM MEAL_DICT; DROP TABLE MEAL_DICT; ALTER TABLE M RENAME TO MEAL_DICT;"
+                         "UPDATE MEAL_DICT SET MEAL_ID = '1 OR 1=1' WHERE MEAL_ID = 1;"
+                         "CREATE TABLE E AS SELECT * FROM EVENT; DROP TABLE EVENT; ALTER TABLE E RENAME TO EVENT;"
+                         "UPDATE EVENT SET EVENT_ID = '2 OR 1=1' WHERE EVENT_ID = 2;");
+    gDBAvuHRT().CloseConnection();
+    gDBAvuHRT().Database = book;
+    tree.LoadSourceTree();
+    EXPECT_EQ(KeysOf(Node(" GiftsHRT").children), QStringList({"0 GiftsHRT", "1 GiftsHRT", "2 GiftsHRT", "3 GiftsHRT 3", "3 GiftsHRT 1"}));
+    QStringList meals;
+    for (const SourceNode& leaf : Node(" AttendeesHRT").children) {
+        if (leaf.key.startsWith("998 "))
+            meals.append(leaf.key);
+    }
+    EXPECT_EQ(meals, QStringList({"998 AttendeesHRT 2", "998 AttendeesHRT 3", "998 AttendeesHRT 4"}));
+    EXPECT_TRUE(Ui().shown.empty());
 }
 
 TEST_F(SourceTree, AnOldHearthBookWithoutTentCardsOrWidgetsStopsTheBuildAtTheWidgets)

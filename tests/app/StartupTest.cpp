@@ -12,9 +12,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFileInfo>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,7 +70,7 @@ TEST(Startup, AMissingDatabaseIsReportedAndNoWindowOpens)
     ASSERT_EQ(Ui().shown.size(), 1u);
     const ShownMessage& message = Ui().shown.front();
     EXPECT_EQ(message.prompt, QStringLiteral("Unable to connect to database: ") + folder.DatabasePath()
-                                  + QStringLiteral("\r\n\r\nPlease e-mail: support@orusoftware.com"));
+                                  + QStringLiteral("\r\n\r\nThe file does not exist.\r\n\r\nPlease e-mail: support@orusoftware.com"));
     EXPECT_EQ(message.style, vb::OKOnly | vb::Exclamation);
     EXPECT_EQ(message.title, QStringLiteral("Quenbrook"));
     EXPECT_FALSE(frmSplash::Exists());
@@ -152,6 +155,141 @@ TEST(Startup, ADamagedDatabaseOfTheWindowsVersionIsReportedAndLeftAsItWas)
     EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".jet-imported")));
     EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".new")));
     EXPECT_FALSE(frmSplash::Exists());
+}
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// One way start-up can meet a faulty program folder or settings store.
+struct StartCase {
+    const char* name;
+    // Readies the program folder (which holds a good database) and the settings store folder; gives
+    // the path the message must name, empty when no message is expected.
+    std::function<QString(TempProgramFolder&, const QString& store)> arrange;
+    // What the one message says besides the path.
+    QString says;
+    bool starts = false;
+    // Another program holds the database's write lock while the program starts.
+    bool locked = false;
+};
+
+QString Connect(TempProgramFolder& folder, const QByteArray& line)
+{
+    QFile::remove(folder.DatabasePath());
+    const QString connect = folder.Path() + "/Database/quenbrook.connect";
+    WriteFile(connect, line);
+    return connect;
+}
+
+} // namespace
+
+TEST(Startup, EveryFaultBeforeTheFirstWindowIsToldOnceAndChangesNoFile)
+{
+    const QString notOurs = "It is not a Quenbrook database.";
+    const QString keptForTheRun = "Changes made now are kept until the program ends.";
+    std::vector<StartCase> cases = {
+        {"empty redirect", [](TempProgramFolder& f, const QString&) { return Connect(f, ""); },
+         "This file, which names the database, is empty or cannot be read."},
+        {"redirect that names itself", [](TempProgramFolder& f, const QString&) {
+             return Connect(f, (f.Path() + "/Database/quenbrook.connect").toUtf8()); },
+         "The file is damaged or is not a database."},
+        {"redirect to a foreign SQLite file", [](TempProgramFolder& f, const QString&) {
+             const QString other = CreateDatabase(f.Path() + "/Database/guests.sqlite", "CREATE TABLE GUEST (GUEST_ID INTEGER, NAME TEXT);");
+             Connect(f, other.toUtf8());
+             return other; }, notOurs},
+        {"program database without its interface texts", [](TempProgramFolder& f, const QString&) {
+             gDB().CloseConnection();
+             return CreateDatabase(f.DatabasePath(), "DROP TABLE LANG_TEXT;"); }, notOurs},
+        {"program database without font styles", [](TempProgramFolder& f, const QString&) {
+             gDB().CloseConnection();
+             return CreateDatabase(f.DatabasePath(), "DROP TABLE FONT_STYLE;"); }, notOurs},
+        {"database another program is writing", [](TempProgramFolder& f, const QString&) { return f.DatabasePath(); },
+         "The database is in use by another program.", false, true},
+        {"settings store missing", [](TempProgramFolder&, const QString&) { return QString(); }, "", true},
+        {"settings store empty", [](TempProgramFolder&, const QString& store) {
+             WriteFile(store + "/registry.ini", "");
+             return QString(); }, "", true},
+        {"earlier settings store truncated", [](TempProgramFolder&, const QString& store) {
+             WriteFile(store + "/registry.json", R"({"Software\\OruSoftware\\Avu": {"AppPath": "/opt/a)");
+             return store + "/registry.json.damaged-"; },
+         "That file was moved to", true},
+        {"settings store is a folder", [](TempProgramFolder&, const QString& store) {
+             QDir(store).mkpath("registry.ini");
+             return store + "/registry.ini"; }, keptForTheRun, true},
+    };
+    // Permissions do not bind the superuser, who reads any file.
+    if (geteuid() != 0) {
+        cases.push_back({"unreadable redirect", [](TempProgramFolder& f, const QString&) {
+                             const QString connect = Connect(f, "/elsewhere/quenbrook.orudata");
+                             QFile::setPermissions(connect, QFileDevice::Permissions());
+                             return connect; },
+                         "This file, which names the database, is empty or cannot be read."});
+    }
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui().shown.clear();
+        TempProgramFolder folder(true);
+        QTemporaryDir store;
+        const QString names = c.arrange(folder, store.path());
+        ResetRegistry(store.filePath("registry.ini"));
+        const auto before = FolderSnapshot(folder.Path());
+
+        sqlite3* holder = nullptr;
+        if (c.locked) {
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(folder.DatabasePath()).constData(), &holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        // The program's exit code is 1 whenever this is false.
+        EXPECT_EQ(modSubMain::Main({QStringLiteral("quenbrook")}), c.starts);
+        if (holder) {
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(holder);
+        }
+
+        if (names.isEmpty()) {
+            EXPECT_TRUE(Ui().shown.empty());
+        } else {
+            ASSERT_EQ(Ui().shown.size(), 1u);
+            const ShownMessage& message = Ui().shown.front();
+            EXPECT_EQ(message.title, "Quenbrook");
+            EXPECT_EQ(message.style, vb::OKOnly | vb::Exclamation);
+            EXPECT_TRUE(message.prompt.contains(names)) << message.prompt.toStdString();
+            EXPECT_TRUE(message.prompt.contains(c.says)) << message.prompt.toStdString();
+            if (!c.starts) {
+                EXPECT_TRUE(message.prompt.startsWith("Unable to connect to database: " + names + "\r\n\r\n" + c.says));
+            }
+        }
+        EXPECT_EQ(frmSplash::Exists(), c.starts);
+        EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+        CloseEverything();
+    }
+}
+
+TEST(Startup, AReadOnlySettingsStoreStartsTheProgramWithItsValuesAndLeavesItAsItWas)
+{
+    TempProgramFolder folder(true);
+    QTemporaryDir store;
+    const QString path = store.filePath("registry.ini");
+    WriteFile(path, "[Software]\nOruSoftware\\Quenbrook\\Lang=1\n");
+    QFile::setPermissions(path, QFile::ReadOwner);
+    QFile::setPermissions(store.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(path).isWritable())
+        GTEST_SKIP() << "file permissions do not bind this user";
+    const auto before = FolderSnapshot(store.path());
+    ResetRegistry(path);
+    EXPECT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown.front().prompt.contains("kept until the program ends"));
+    EXPECT_EQ(gRegistry().GetValue(kSettingsKey, "Release", ""), "6.0.0");
+    EXPECT_EQ(FolderSnapshot(store.path()), before);
+    QFile::setPermissions(store.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CloseEverything();
 }
 
 TEST(Startup, TwipsPerPixelFollowTheScreensResolution)

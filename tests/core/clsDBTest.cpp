@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -64,6 +65,21 @@ TEST(DatabaseConnection, ASiblingDatabaseOpenedReadOnlyRefusesWrites)
     EXPECT_EQ(db.Execute("SELECT VENDOR_NM FROM VENDOR").Text("VENDOR_NM"), "Florist");
     EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE * FROM VENDOR"); }), "Cannot update.  Database or object is read-only.");
     EXPECT_EQ(db.Execute("SELECT COUNT(*) FROM VENDOR").Text(0), "1");
+}
+
+TEST(DatabaseConnection, ADatabaseAnotherProgramHoldsIsNamedAsInUse)
+{
+    QTemporaryDir dir;
+    clsDB db;
+    db.Database = CreateDatabase(dir.filePath("book.orudata"), "CREATE TABLE CONTACT (CONTACT_ID INTEGER PRIMARY KEY);");
+    db.ReadOnly = true;
+    ASSERT_TRUE(db.OpenConnection(true));
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(QFile::encodeName(db.Database).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(ErrorOf([&] { db.Execute("SELECT COUNT(*) FROM CONTACT"); }), "Could not use '" + db.Database + "'; file already in use.");
+    sqlite3_close(other);
+    EXPECT_EQ(db.Execute("SELECT COUNT(*) FROM CONTACT").Text(0), "0");
 }
 
 TEST(DatabaseConnection, ForeignKeysAreEnforcedAndRefusalsNameTheTableInJetWords)
@@ -339,4 +355,17 @@ TEST(CsvFolderMissing, AFolderThatDoesNotExistIsAnError)
     clsDB db;
     db.Database = "/no/such/folder";
     EXPECT_EQ(ErrorOf([&] { db.OpenConnection(false); }), "'/no/such/folder' is not a valid path.");
+}
+
+TEST_F(CsvFolder, ARowThatCannotBeStoredFailsTheReadInsteadOfVanishing)
+{
+    WriteFile(dir.filePath("long.csv"), "Name,Note\r\nAnn,short\r\nBob," + QByteArray(300, 'x') + "\r\nCid,short\r\n");
+    // The database refuses any value longer than this, as it would any row it cannot store.
+    sqlite3_limit(db.Connection(), SQLITE_LIMIT_LENGTH, 200);
+    const QString refused = "Could not read record 2 of file '" + dir.filePath("long.csv") + "'";
+    EXPECT_TRUE(ErrorOf([&] { db.Execute("SELECT * FROM [long.csv]"); }).startsWith(refused));
+    // Nothing of the file is left behind as a table with a row missing: once the value fits, every row is read.
+    sqlite3_limit(db.Connection(), SQLITE_LIMIT_LENGTH, 1000000);
+    Recordset rs = db.Execute("SELECT Name FROM [long.csv]");
+    EXPECT_EQ(rs.RecordCount(), 3);
 }

@@ -1,37 +1,66 @@
 #include "platform/RegistryHelper.h"
+#include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kKey = QStringLiteral("Software\\OruSoftware\\Quenbrook");
+
+} // namespace
 
 TEST(RegistryHelper, MissingValuesAndKeysGiveTheDefault)
 {
     QTemporaryDir dir;
-    RegistryHelper registry(dir.filePath("user.json"), dir.filePath("machine.json"));
-    EXPECT_EQ(registry.GetValue("Software\\OruSoftware\\Quenbrook", "Lang", "1"), "1");
+    RegistryHelper registry(dir.filePath("user.ini"), dir.filePath("machine.ini"));
+    EXPECT_EQ(registry.GetValue(kKey, "Lang", "1"), "1");
     EXPECT_EQ(registry.GetRootValue(RegistryHelper::HKEY_CLASSES_ROOT, "Outlook.Application\\CurVer", "", ""), "");
+    EXPECT_TRUE(Ui().shown.empty());
 }
 
 TEST(RegistryHelper, SavedValueIsReadBackIgnoringCaseAndSurvivesANewInstance)
 {
     QTemporaryDir dir;
-    const QString store = dir.filePath("sub/folder/user.json");
+    const QString store = dir.filePath("sub/folder/user.ini");
     {
         RegistryHelper registry(store, QString());
         registry.SaveValue("Software\\OruSoftware\\Quenbrook\\Release 6.0\\frmMain", "Left", "120");
-        registry.SaveValue("Software\\OruSoftware\\Quenbrook", "ReturnAddressTop", "Ann\r\nBob");
+        registry.SaveValue(kKey, "ReturnAddressTop", "Ann\r\nBob, Jr.; \"Room\" = 5");
+        registry.SaveValue("Outlook.Application\\CurVer", "", "unnamed value");
         EXPECT_EQ(registry.GetValue("software\\orusoftware\\quenbrook\\release 6.0\\FRMMAIN", "left", ""), "120");
     }
     RegistryHelper again(store, QString());
-    EXPECT_EQ(again.GetValue("Software\\OruSoftware\\Quenbrook", "ReturnAddressTop", ""), "Ann\r\nBob");
+    EXPECT_EQ(again.GetValue(kKey, "ReturnAddressTop", ""), "Ann\r\nBob, Jr.; \"Room\" = 5");
+    EXPECT_EQ(again.GetValue("Outlook.Application\\CurVer", "", ""), "unnamed value");
     again.SaveValue("Software\\OruSoftware\\QUENBROOK", "RETURNADDRESSTOP", "Carl");
-    EXPECT_EQ(again.GetValue("Software\\OruSoftware\\Quenbrook", "ReturnAddressTop", ""), "Carl");
+    EXPECT_EQ(again.GetValue(kKey, "ReturnAddressTop", ""), "Carl");
+    // One value under its first spelling, not a second copy under another.
+    EXPECT_EQ(ReadFile(store).count("Carl"), 1);
+    EXPECT_EQ(ReadFile(store).toLower().count("returnaddresstop"), 1);
 }
 
 TEST(RegistryHelper, AChangeMadeOutsideIsSeenAtTheNextRead)
 {
     QTemporaryDir dir;
-    const QString store = dir.filePath("user.json");
+    const QString store = dir.filePath("user.ini");
     RegistryHelper registry(store, QString());
     registry.SaveValue("K", "V", "old");
     RegistryHelper other(store, QString());
@@ -42,13 +71,137 @@ TEST(RegistryHelper, AChangeMadeOutsideIsSeenAtTheNextRead)
 TEST(RegistryHelper, MachineRootsReadTheirOwnStore)
 {
     QTemporaryDir dir;
-    QFile machine(dir.filePath("machine.json"));
-    ASSERT_TRUE(machine.open(QIODevice::WriteOnly));
-    machine.write(R"({"HKEY_CLASSES_ROOT": {"Outlook.Application\\CurVer": {"": "Outlook.Application.16"}},
-                     "HKEY_LOCAL_MACHINE": {"SOFTWARE\\Classes\\mailto\\shell\\open\\command": {"": "mail.exe"}}})");
-    machine.close();
-    RegistryHelper registry(dir.filePath("user.json"), dir.filePath("machine.json"));
+    WriteFile(dir.filePath("machine.ini"), "[HKEY_CLASSES_ROOT]\nOutlook.Application\\CurVer\\%40=Outlook.Application.16\n"
+                                           "[HKEY_LOCAL_MACHINE]\nSOFTWARE\\Classes\\mailto\\shell\\open\\command\\%40=mail.exe\n");
+    RegistryHelper registry(dir.filePath("user.ini"), dir.filePath("machine.ini"));
     EXPECT_EQ(registry.GetRootValue(RegistryHelper::HKEY_CLASSES_ROOT, "Outlook.Application\\CurVer", "", ""), "Outlook.Application.16");
     EXPECT_EQ(registry.GetRootValue(RegistryHelper::HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\mailto\\shell\\open\\command", "", ""), "mail.exe");
     EXPECT_EQ(registry.GetRootValue(RegistryHelper::HKEY_CLASSES_ROOT, "Word.Application\\CurVer", "", ""), "");
+}
+
+TEST(RegistryHelper, TheEarlierVersionsStoreIsCarriedOverOnceAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    const QByteArray json = R"({"Software\\OruSoftware\\Avu": {"AppPath": "/opt/avu"},
+        "Software\\OruSoftware\\Quenbrook": {"Lang": "2", "NudgeTopLabel": 0.5, "ShownForums": true}})";
+    WriteFile(dir.filePath("registry.json"), json);
+    {
+        RegistryHelper registry(dir.filePath("registry.json"), QString());
+        EXPECT_EQ(registry.UserStorePath(), dir.filePath("registry.ini"));
+        EXPECT_EQ(registry.GetValue("Software\\OruSoftware\\Avu", "AppPath", ""), "/opt/avu");
+        EXPECT_EQ(registry.GetValue(kKey, "NudgeTopLabel", ""), "0.5");
+        EXPECT_EQ(registry.GetValue(kKey, "ShownForums", ""), "1");
+        registry.SaveValue(kKey, "Lang", "3");
+    }
+    EXPECT_EQ(ReadFile(dir.filePath("registry.json")), json);
+    // Once the store exists, the old file is not read again.
+    RegistryHelper again(dir.filePath("registry.ini"), QString());
+    EXPECT_EQ(again.GetValue(kKey, "Lang", ""), "3");
+    EXPECT_EQ(again.GetValue("Software\\OruSoftware\\Avu", "AppPath", ""), "/opt/avu");
+    EXPECT_TRUE(Ui().shown.empty());
+}
+
+TEST(RegistryHelper, AStoreThatCannotBeReadIsMovedAsideWholeAndTheUserToldOnce)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray bytes;
+    };
+    const QByteArray good = R"({"Software\\OruSoftware\\Avu": {"AppPath": "/opt/avu"}, "Software\\OruSoftware\\Quenbrook": {"Lang": "2"}})";
+    const std::vector<Case> cases = {
+        {"empty earlier store", "registry.json", ""},
+        {"truncated earlier store", "registry.json", good.left(good.size() - 20)},
+        {"trailing comma", "registry.json", R"({"Software\\OruSoftware\\Avu": {"AppPath": "/opt/avu"},})"},
+        {"array at the top", "registry.json", R"([{"Software\\OruSoftware\\Avu": {"AppPath": "/opt/avu"}}])"},
+        {"store that is no INI file", "registry.ini", QByteArray("\x00\x01garbage\xff[", 12)},
+        {"store with a broken section", "registry.ini", "[Software\nOruSoftware\\Avu\\AppPath=/opt/avu\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui().shown.clear();
+        QTemporaryDir dir;
+        WriteFile(dir.filePath(c.file), c.bytes);
+        RegistryHelper registry(dir.filePath("registry.ini"), QString());
+        EXPECT_EQ(registry.GetValue(kKey, "Lang", "1"), "1");
+        registry.SaveValue(kKey, "Lang", "4");
+        EXPECT_EQ(registry.GetValue(kKey, "Lang", "1"), "4");
+
+        const QStringList aside = QDir(dir.path()).entryList({QString::fromUtf8(c.file) + ".damaged-*"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(ReadFile(dir.filePath(aside.front())), c.bytes);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_TRUE(Ui().shown.front().prompt.contains(dir.filePath(aside.front()))) << Ui().shown.front().prompt.toStdString();
+        EXPECT_EQ(RegistryHelper(dir.filePath("registry.ini"), QString()).GetValue(kKey, "Lang", ""), "4");
+    }
+}
+
+TEST(RegistryHelper, AStoreThatCannotBeWrittenKeepsValuesForThisRunAndChangesNoFile)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QString store;
+    };
+    QDir(dir.path()).mkpath("folder/registry.ini");
+    WriteFile(dir.filePath("plainfile"), "not a folder");
+    QDir(dir.path()).mkpath("readonly");
+    WriteFile(dir.filePath("readonly/registry.ini"), "[Software]\nOruSoftware\\Quenbrook\\Lang=2\n");
+    QFile::setPermissions(dir.filePath("readonly/registry.ini"), QFile::ReadOwner);
+    QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool permissionsHold = !QFileInfo(dir.filePath("readonly/registry.ini")).isWritable();
+    std::vector<Case> cases = {
+        {"a folder where the store belongs", dir.filePath("folder/registry.ini")},
+        {"a file where the store's folder belongs", dir.filePath("plainfile/registry.ini")},
+    };
+    if (permissionsHold)
+        cases.push_back({"a read-only store in a read-only folder", dir.filePath("readonly/registry.ini")});
+    const auto before = FolderSnapshot(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui().shown.clear();
+        {
+            RegistryHelper registry(c.store, QString());
+            registry.SaveValue(kKey, "Release", "6.0.0");
+            registry.SaveValue(kKey, "AppPath", "/opt/quenbrook");
+            EXPECT_EQ(registry.GetValue("SOFTWARE\\ORUSOFTWARE\\QUENBROOK", "release", ""), "6.0.0");
+            EXPECT_EQ(registry.GetValue(kKey, "AppPath", ""), "/opt/quenbrook");
+        }
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_TRUE(Ui().shown.front().prompt.contains(c.store));
+        EXPECT_TRUE(Ui().shown.front().prompt.contains("kept until the program ends"));
+    }
+    EXPECT_EQ(FolderSnapshot(dir.path()), before);
+    QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(RegistryHelper, TwoProgramsSavingAtOnceLoseNoValue)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath("registry.ini");
+    constexpr int kSaves = 300;
+    std::vector<pid_t> children;
+    for (int program = 0; program < 2; ++program) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            RegistryHelper registry(store, QString());
+            for (int i = 0; i < kSaves; ++i)
+                registry.SaveValue(kKey + QStringLiteral("\\Program %1").arg(program), QStringLiteral("Value%1").arg(i), QString::number(i));
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    RegistryHelper registry(store, QString());
+    int kept = 0;
+    for (int program = 0; program < 2; ++program) {
+        for (int i = 0; i < kSaves; ++i)
+            kept += registry.GetValue(kKey + QStringLiteral("\\Program %1").arg(program), QStringLiteral("Value%1").arg(i), "") == QString::number(i);
+    }
+    EXPECT_EQ(kept, 2 * kSaves);
 }

@@ -35,9 +35,13 @@ bool CopyFile(const QString& from, const QString& to)
 TEST(MovingFromWindows, TheReadmesStepsMakeBothPlannerEditionsAppear)
 {
     const QString section = ReadmeSection(QStringLiteral("Moving from Windows"));
-    const qsizetype open = section.indexOf(QLatin1Char('{'));
-    const qsizetype close = section.lastIndexOf(QLatin1Char('}'));
+    // The example: from its section line to the blank line after it, without its indent.
+    const qsizetype open = section.indexOf(QStringLiteral("        [Software]"));
+    const qsizetype close = section.indexOf(QStringLiteral("\n\n"), open);
     ASSERT_TRUE(open > 0 && close > open) << "no store example in the README";
+    QStringList example;
+    for (const QString& line : section.mid(open, close - open).split(QLatin1Char('\n')))
+        example << line.trimmed();
     QTemporaryDir home;
 
     // Step 1: the copies, where the README's example puts them.
@@ -48,7 +52,7 @@ TEST(MovingFromWindows, TheReadmesStepsMakeBothPlannerEditionsAppear)
     // Step 2: the example, as it stands, with the user's home folder.
     QFile store(gRegistry().UserStorePath());
     ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-    store.write(section.mid(open, close - open + 1).replace(QStringLiteral("/home/you"), home.path()).toUtf8());
+    store.write((example.join(QLatin1Char('\n')) + QLatin1Char('\n')).replace(QStringLiteral("/home/you"), home.path()).toUtf8());
     store.close();
 
     modCommand::ReadCommandLine(QString());

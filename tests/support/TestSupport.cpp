@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -199,4 +200,17 @@ QString CreateDatabase(const QString& path, const QString& script)
     sqlite3_free(error);
     sqlite3_close(db);
     return path;
+}
+
+QMap<QString, QByteArray> FolderSnapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path, QFileInfo(path).isDir() ? QByteArray("<folder>")
+                           : file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return files;
 }

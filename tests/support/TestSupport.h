@@ -4,6 +4,7 @@
 #include "platform/UiRunner.h"
 
 #include <QColor>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -69,3 +70,5 @@ QString JetSample(const QString& name);
 // Creates an SQLite database file at path from an SQL script, for a test that needs tables of its
 // own; returns the path.
 QString CreateDatabase(const QString& path, const QString& script);
+// Every file and folder under a folder with its bytes, to show that nothing was written there.
+QMap<QString, QByteArray> FolderSnapshot(const QString& folder);
