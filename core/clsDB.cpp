@@ -167,6 +167,10 @@ void clsDB::OpenJetFile()
     try {
         clsJetFile file(Database);
         file.CopyInto(db);
+    } catch (const DbError& e) {
+        sqlite3_close_v2(db);
+        // A Jet file that cannot be read through is a damaged one, whatever step found it.
+        throw DbError(e.Description(), DbError::Failure::Damaged);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;

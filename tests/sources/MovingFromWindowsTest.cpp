@@ -52,7 +52,8 @@ TEST(MovingFromWindows, TheReadmesStepsMakeBothPlannerEditionsAppear)
     // Step 2: the example, as it stands, with the user's home folder.
     QFile store(gRegistry().UserStorePath());
     ASSERT_TRUE(store.open(QIODevice::WriteOnly));
-    store.write((example.join(QLatin1Char('\n')) + QLatin1Char('\n')).replace(QStringLiteral("/home/you"), home.path()).toUtf8());
+    QString text = example.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    store.write(text.replace(QStringLiteral("/home/you"), home.path()).toUtf8());
     store.close();
 
     modCommand::ReadCommandLine(QString());

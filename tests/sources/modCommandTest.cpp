@@ -226,7 +226,7 @@ TEST_F(SiblingDatabaseLookup, AFileThatIsNoDatabaseDoesNotStopTheStart)
     EXPECT_TRUE(Ui().shown.empty());
 }
 
-TEST_F(SiblingDatabaseLookup, APlannersJetFileOpensAndADamagedOneDoesNotStopTheStart)
+TEST_F(SiblingDatabaseLookup, AJetFileIsReadAndCheckedAndADamagedOneDoesNotStopTheStart)
 {
     const QString sample = JetSample(QStringLiteral("nwind.mdb"));
     if (sample.isEmpty())
@@ -237,9 +237,10 @@ TEST_F(SiblingDatabaseLookup, APlannersJetFileOpensAndADamagedOneDoesNotStopTheS
     PlannerInstall::Write(folder + QStringLiteral("/Database/Avu.orudata"), whole.read(1000000));
     StartWith(folder, sample);
     EXPECT_TRUE(gDBAvuHRT().Database.isEmpty());
-    EXPECT_EQ(gDBAvuGLD().Database, sample);
-    EXPECT_TRUE(gDBAvuGLD().IsOpen());
-    EXPECT_EQ(gDBAvuGLD().Execute(QStringLiteral("SELECT COUNT(*) FROM Shippers")).Text(0), QStringLiteral("3"));
+    EXPECT_EQ(modCommand::HearthProblem(), QStringLiteral("database damaged"));
+    // The Jet sample opens and is read, and is then told apart from a planner's book.
+    EXPECT_TRUE(gDBAvuGLD().Database.isEmpty());
+    EXPECT_EQ(modCommand::GildedProblem(), QStringLiteral("not an Avu Gilded Edition database"));
     EXPECT_TRUE(Ui().shown.empty());
 }
 
