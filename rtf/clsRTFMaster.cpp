@@ -157,7 +157,7 @@ void clsRTFMaster::PrintCells(bool RowHeader, int RTF_HEIGHT)
 {
     // A negative \trrh is an exact height: the rows must reproduce the sheet, not grow with text.
     Write(QStringLiteral("\\trowd\\trkeep") + (RTF_HEIGHT > 0 ? QStringLiteral("\\trrh-") + Number(RTF_HEIGHT) : QString()) +
-              (RowHeader ? QStringLiteral("\\trhdr") : QString()) + QStringLiteral("\\trgaph45\\trleft0\\trql"),
+              (RowHeader ? QStringLiteral("\\trhdr") : QString()) + QStringLiteral("\\trgaph0\\trleft0\\trql"),
           0);
     for (const clsRTFCell& cell : RTFCells) {
         Write(cell.RTF_CELL_SHADING_COLOR() + cell.RTF_CELL_BORDER() + cell.RTF_CELL_VERTICAL_ALIGNMENT(), 0);
@@ -289,9 +289,10 @@ QString clsRTFMaster::CellTextToRTF(clsRTFCell& cell)
     QString text = cell.CELL_TX;
     text.replace(QLatin1Char('{'), QStringLiteral("\\{"));
     text.replace(QLatin1Char('}'), QStringLiteral("\\}"));
-    // Text boxes on Linux give bare line feeds; both kinds of break are a new paragraph.
+    // CR LF, a lone LF (Linux text boxes) and a lone CR (old Mac files) are each one new paragraph.
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" \\par "));
     text.replace(QLatin1Char('\n'), QStringLiteral(" \\par "));
+    text.replace(QLatin1Char('\r'), QStringLiteral(" \\par "));
     // Cleared once applied, so the same cells printed again are plain.
     if (cell.BOLD) {
         text = BOLD(text);
