@@ -27,6 +27,8 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mRowHeight = Twips(Inches(design.ROW_HEIGHT_NB));
     mRowGapInches = Inches(design.ROW_BUFFER_HEIGHT_NB);
     mSpacing = style.SPACING_IN_TWIPS();
+    mFont1Prefix.clear();
+    mFont2Prefix.clear();
     mInRow = 0;
     mOnSheet = 0;
     mAdded = 0;
@@ -70,13 +72,18 @@ int clsRTFSheet::CellRightEdge(int column, bool gap) const
 QString clsRTFSheet::FormatCellText(const QString& top, const QString& bottom) const
 {
     const clsFONT_STYLE& style = *mStyle;
-    const QString t = FontPrefix(0, style.FONT1_SIZE) +
+    // Made at their first use, so that a size the document never uses raises nothing.
+    if (mFont1Prefix.isEmpty())
+        mFont1Prefix = FontPrefix(0, style.FONT1_SIZE);
+    const QString t = mFont1Prefix +
                       Styled(top, style.FONT1_BOLD_Boolean(), style.FONT1_ITALIC_Boolean(), style.FONT1_UNDERLINE_Boolean());
     const QString b = Styled(bottom, style.FONT2_BOLD_Boolean(), style.FONT2_ITALIC_Boolean(), style.FONT2_UNDERLINE_Boolean());
     // A styled font 2 keeps its (empty) paragraph.
     if (b.isEmpty())
         return t;
-    return t + QStringLiteral("\r\n") + FontPrefix(1, style.FONT2_SIZE) + b;
+    if (mFont2Prefix.isEmpty())
+        mFont2Prefix = FontPrefix(1, style.FONT2_SIZE);
+    return t + QStringLiteral("\r\n") + mFont2Prefix + b;
 }
 
 void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)

@@ -62,6 +62,9 @@ private:
     int mRowHeight = 0;
     double mRowGapInches = 0;
     int mSpacing = 0;
+    // What selects font 1 and font 2 at their sizes, made once per build.
+    mutable QString mFont1Prefix;
+    mutable QString mFont2Prefix;
     // Twips the last row of each sheet gives up to a nudge larger than the margin opposite it.
     int mLastRowCut = 0;
     // Labels in the current row, since the current sheet began, in all, and the number of the
