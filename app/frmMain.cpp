@@ -327,6 +327,8 @@ void frmMain::gxStrings()
         node->setText(0, gLangText().GetText(141));
     if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Output Folder")))
         node->setText(0, gLangText().GetText(164));
+    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Backup Database")))
+        node->setText(0, gLangText().GetText(178));
     usrLabelDesign1->gxStrings();
     usrEnvelopeDesign1->gxStrings();
 }
