@@ -34,6 +34,7 @@ Recordset Recordset::FromStatement(sqlite3_stmt* statement)
     for (int c = 0; c < columns; ++c)
         rawNames.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
     rs.NameFields(rawNames);
+    rs.mRows.reserve(256);
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE)

@@ -200,6 +200,7 @@ protected:
                 return records;
             // The columns are found by name once for all rows.
             const std::vector<int> columns = Columns(rs);
+            records.Reserve(rs.RecordCount());
             for (; !rs.AtEnd(); rs.MoveNext()) {
                 T record;
                 static_cast<clsRecord<T>&>(record).ReadRow(rs, columns);
@@ -308,6 +309,7 @@ private:
     QStringList StoredTexts() const
     {
         QStringList texts;
+        texts.reserve(static_cast<qsizetype>(L().fields.size()));
         for (const RecordField<T>& f : L().fields) {
             if (f.stored)
                 texts.append(FieldText(f));
