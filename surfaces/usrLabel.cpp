@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 modSurfaceGeometry::PixelTwips Px()
@@ -157,9 +158,18 @@ void usrLabel::ApplyAlignmentAndSpacing()
 void usrLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QColor(192, 192, 192));
-    painter.setBrush(mFill);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), mFill);
+    // The edges lie on whole device pixels inside the cell, one device pixel wide, so that on a
+    // scaled screen (125 %, 150 %) no edge falls between pixels or under a neighbouring cell.
+    const qreal ratio = devicePixelRatioF();
+    const qreal right = (std::floor(width() * ratio) - 1) / ratio;
+    const qreal bottom = (std::floor(height() * ratio) - 1) / ratio;
+    const qreal half = 0.5 / ratio;
+    QPen edge(QColor(192, 192, 192));
+    edge.setCosmetic(true);
+    edge.setWidth(0);
+    painter.setPen(edge);
+    painter.drawRect(QRectF(half, half, right, bottom));
     mLines.Paint(painter);
 }
 
