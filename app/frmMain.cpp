@@ -351,6 +351,8 @@ void frmMain::gxStrings()
         node->setText(0, gLangText().GetText(141));
     if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Output Folder")))
         node->setText(0, gLangText().GetText(164));
+    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Backup Database")))
+        node->setText(0, gLangText().GetText(178));
     usrLabelDesign1->gxStrings();
     usrEnvelopeDesign1->gxStrings();
 }
@@ -486,6 +488,9 @@ void frmMain::FitLastColumn()
 void frmMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The logo's frame takes its size from the logo before the tree leaves room for it; at start-up
+    // it has none yet, and the logo would be pushed below the window's edge.
+    IgnoringErrors([&] { modGrid::FrameControl(*imgQuenbrook, *shpQuenbrook); });
     IgnoringErrors([&] { tree->resize(tree->width(), height() - tree->y() - shpQuenbrook->height() - 8); });
     IgnoringErrors([&] { lvw->resize(lvw->width(), height() - lvw->y() - 4); });
     IgnoringErrors([&] {

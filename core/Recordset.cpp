@@ -34,6 +34,7 @@ Recordset Recordset::FromStatement(sqlite3_stmt* statement)
     for (int c = 0; c < columns; ++c)
         rawNames.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
     rs.NameFields(rawNames);
+    rs.mRows.reserve(256);
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE)
@@ -86,11 +87,14 @@ bool Recordset::HasField(const QString& name) const
 
 int Recordset::IndexOf(const QString& name) const
 {
+    if (const auto spelt = mSpelt.constFind(name); spelt != mSpelt.constEnd())
+        return spelt.value();
     const auto it = mIndex.constFind(name.toLower());
     if (it == mIndex.constEnd())
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: '%1'.").arg(name));
     if (it.value() < 0)
         throw DbError(QStringLiteral("The field name '%1' names more than one column of the result.").arg(name));
+    mSpelt.insert(name, it.value());
     return it.value();
 }
 
@@ -125,7 +129,12 @@ bool Recordset::IsNull(int index) const
 
 int Recordset::WholeNumber(const QString& name) const
 {
-    const Value& value = At(IndexOf(name));
+    return WholeNumber(IndexOf(name));
+}
+
+int Recordset::WholeNumber(int index) const
+{
+    const Value& value = At(index);
     if (value.isNull)
         throw QbError(QStringLiteral("Invalid use of Null"));
     const auto number = modNumber::ParseNumber(value.text);

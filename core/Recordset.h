@@ -32,6 +32,10 @@ public:
     bool IsNull(int index) const;
     // A field the program keeps as a whole number: Null and non-numbers raise an error.
     int WholeNumber(const QString& name) const;
+    int WholeNumber(int index) const;
+    // The index of the field of that name, ignoring case, for a reader that takes every row's
+    // fields by index; unknown and ambiguous names raise DbError as Text does.
+    int FieldIndex(const QString& name) const { return IndexOf(name); }
 
 private:
     struct Value {
@@ -45,6 +49,9 @@ private:
     QStringList mNames;
     // Lower-case name to index; -1 marks a name that two fields share.
     QHash<QString, int> mIndex;
+    // The names as callers spelt them, so that a name is lowered once per record set, not once
+    // for every field read.
+    mutable QHash<QString, int> mSpelt;
     std::vector<std::vector<Value>> mRows;
     size_t mRow = 0;
 };

@@ -196,9 +196,14 @@ protected:
             *failed = false;
         try {
             Recordset rs = Self().DB().Execute(sql);
+            if (rs.AtEnd())
+                return records;
+            // The columns are found by name once for all rows.
+            const std::vector<int> columns = Columns(rs);
+            records.Reserve(rs.RecordCount());
             for (; !rs.AtEnd(); rs.MoveNext()) {
                 T record;
-                static_cast<clsRecord<T>&>(record).ReadRow(rs);
+                static_cast<clsRecord<T>&>(record).ReadRow(rs, columns);
                 records.Add(std::move(record));
             }
         } catch (const std::exception& e) {
@@ -235,13 +240,27 @@ protected:
     }
 
     // Every field from the column of its name, in field order.
-    void ReadRow(const Recordset& rs)
+    void ReadRow(const Recordset& rs) { ReadRow(rs, Columns(rs)); }
+
+    // The record set's column of each field, in field order.
+    std::vector<int> Columns(const Recordset& rs) const
     {
+        std::vector<int> columns;
+        columns.reserve(L().fields.size());
+        for (const RecordField<T>& f : L().fields)
+            columns.push_back(rs.FieldIndex(f.column));
+        return columns;
+    }
+
+    void ReadRow(const Recordset& rs, const std::vector<int>& columns)
+    {
+        size_t i = 0;
         for (const RecordField<T>& f : L().fields) {
+            const int column = columns[i++];
             if (auto text = std::get_if<QString T::*>(&f.member))
-                Self().*(*text) = rs.Text(f.column);
+                Self().*(*text) = rs.Text(column);
             else
-                Self().*std::get<int T::*>(f.member) = rs.WholeNumber(f.column);
+                Self().*std::get<int T::*>(f.member) = rs.WholeNumber(column);
         }
         mStoredTexts = StoredTexts();
     }
@@ -290,6 +309,7 @@ private:
     QStringList StoredTexts() const
     {
         QStringList texts;
+        texts.reserve(static_cast<qsizetype>(L().fields.size()));
         for (const RecordField<T>& f : L().fields) {
             if (f.stored)
                 texts.append(FieldText(f));

@@ -34,6 +34,15 @@ protected:
     // otherwise puts that paragraph on a blank extra sheet; one twip is room enough and changes
     // nothing on the printed label.
     static int LastRowHeight(int height) { return height > 1 ? height - 1 : height; }
+    // Sets the page's margins from the design's (in inches) moved by the printer's nudges. A nudge
+    // moves the printed grid on the paper without changing what fits on a page: what one margin
+    // gains the opposite one gives up. Where that margin is smaller than the nudge, the rest comes
+    // off the table: the returned twips are what the sheet's last row must give up (the last
+    // column ends at the right margin and narrows by itself), less the free room the rows leave
+    // above the bottom margin (free, in twips). A margin never goes below 0, so a nudge towards
+    // the paper's edge stops there.
+    int SetNudgedMargins(double top, double bottom, double left, double right, double nudgeTop, double nudgeLeft,
+                         int free);
     // A design measure in inches, or QbError "Type mismatch".
     static double Inches(const QString& text);
     // A whole number of twips from inches, a half to the even neighbour.

@@ -6,6 +6,8 @@
 #include "core/modNumber.h"
 #include "surfaces/usrEnvelopeDesign.h"
 
+#include <algorithm>
+
 bool clsRTFEnvelope::BuildUsingEnvelopeDesign(const usrEnvelopeDesign& surface)
 {
     return Attempt([&] {
@@ -37,10 +39,12 @@ bool clsRTFEnvelope::Build()
         mRTF.LANDSCAPE = true;
         mRTF.PAPER_WIDTH = static_cast<float>(Inches(design.PAPER_WIDTH_NB));
         mRTF.PAPER_HEIGHT = static_cast<float>(Inches(design.PAPER_HEIGHT_NB));
-        mRTF.MARGIN_TOP = static_cast<float>(Inches(design.MARGIN_TOP_NB)) + gApp().NudgeTopEnvelope();
-        mRTF.MARGIN_LEFT = static_cast<float>(Inches(design.MARGIN_LEFT_NB)) + gApp().NudgeLeftEnvelope();
-        mRTF.MARGIN_BOTTOM = static_cast<float>(Inches(design.MARGIN_BOTTOM_NB));
-        mRTF.MARGIN_RIGHT = static_cast<float>(Inches(design.MARGIN_RIGHT_NB));
+        // The rows end half an inch above the envelope's bottom edge: what the bottom margin leaves
+        // of that half inch is free room for a nudge.
+        mLastRowCut = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB),
+                                       Inches(design.MARGIN_LEFT_NB), Inches(design.MARGIN_RIGHT_NB),
+                                       gApp().NudgeTopEnvelope(), gApp().NudgeLeftEnvelope(),
+                                       720 - Twips(Inches(design.MARGIN_BOTTOM_NB)));
         mRTF.MARGIN_HEADER = 0.5f;
         mRTF.MARGIN_FOOTER = 0.5f;
         mReturnTop = gApp().ReturnAddressTop();
@@ -92,7 +96,9 @@ void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool
     }
     mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(top, bottom, false), horizontal, 0, 0, 0, 0, 0, 0, 0, false, false,
                  false, mToSpacing, mToSpacing);
-    const int height = modNumber::RoundInt(Inches(design.PAPER_HEIGHT_NB) * 1440.0 - addressY * 1440.0 - 720.0);
+    // The To address ends its page: it gives up what a nudge takes beyond the bottom margin.
+    const int height = std::max(
+        1, modNumber::RoundInt(Inches(design.PAPER_HEIGHT_NB) * 1440.0 - addressY * 1440.0 - 720.0) - mLastRowCut);
     mRTF.PrintCells(false, last ? LastRowHeight(height) : height);
 }
 

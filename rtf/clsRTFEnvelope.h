@@ -34,4 +34,5 @@ private:
     QString mReturnBottom;
     int mReturnSpacing = 0;
     int mToSpacing = 0;
+    int mLastRowCut = 0;
 };

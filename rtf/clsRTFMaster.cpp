@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -21,22 +23,28 @@ QString Number(long long value)
 }
 
 // RTF is 7-bit: a reader that met raw UTF-8 bytes under \ansi would print them as code-page
-// characters ("JosÃ©").
-QString UnicodeEscaped(const QString& text)
+// characters ("JosÃ©"). Appends the text to out with every character outside ASCII escaped.
+void AppendUnicodeEscaped(QString& out, const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            out.append(c);
-        } else {
-            // The escape carries the signed 16-bit unit; the "?" is what a reader without
-            // Unicode shows, and a surrogate pair becomes two escapes.
-            out.append(QStringLiteral("\\u") + QString::number(static_cast<qint16>(c.unicode())) + QLatin1Char('?'));
-        }
+    const QChar* begin = text.constData();
+    const QChar* end = begin + text.size();
+    const QChar* run = begin;
+    for (const QChar* c = begin; c != end; ++c) {
+        if (c->unicode() < 0x80)
+            continue;
+        out.append(run, c - run);
+        // The escape carries the signed 16-bit unit; the "?" is what a reader without Unicode
+        // shows, and a surrogate pair becomes two escapes.
+        out.append(QLatin1String("\\u"));
+        out.append(QString::number(static_cast<qint16>(c->unicode())));
+        out.append(QLatin1Char('?'));
+        run = c + 1;
     }
-    return out;
+    out.append(run, end - run);
 }
+
+// The document is handed to the file in pieces of about this many characters.
+constexpr qsizetype kFlushAt = 1 << 16;
 
 } // namespace
 
@@ -155,30 +163,63 @@ void clsRTFMaster::PrintBlankCells(int height)
 
 void clsRTFMaster::PrintCells(bool RowHeader, int RTF_HEIGHT)
 {
+    // The row's control words are ASCII and go straight into the pending text; only the cells'
+    // texts need escaping. Line breaks fall where the pieces of the format always had them.
+    QString& out = mPending;
+    const auto word = [&out](QLatin1String text) { out.append(text); };
+    const auto number = [&out](int value) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out.append(QLatin1String(digits, end));
+    };
+    const auto lineEnd = [&out] { out.append(QLatin1String("\r\n")); };
     // A negative \trrh is an exact height: the rows must reproduce the sheet, not grow with text.
-    Write(QStringLiteral("\\trowd\\trkeep") + (RTF_HEIGHT > 0 ? QStringLiteral("\\trrh-") + Number(RTF_HEIGHT) : QString()) +
-              (RowHeader ? QStringLiteral("\\trhdr") : QString()) + QStringLiteral("\\trgaph45\\trleft0\\trql"),
-          0);
+    word(QLatin1String("\\trowd\\trkeep"));
+    if (RTF_HEIGHT > 0) {
+        word(QLatin1String("\\trrh-"));
+        number(RTF_HEIGHT);
+    }
+    if (RowHeader)
+        word(QLatin1String("\\trhdr"));
+    word(QLatin1String("\\trgaph0\\trleft0\\trql"));
+    lineEnd();
     for (const clsRTFCell& cell : RTFCells) {
-        Write(cell.RTF_CELL_SHADING_COLOR() + cell.RTF_CELL_BORDER() + cell.RTF_CELL_VERTICAL_ALIGNMENT(), 0);
+        out.append(cell.RTF_CELL_SHADING_COLOR());
+        out.append(cell.RTF_CELL_BORDER());
+        out.append(cell.RTF_CELL_VERTICAL_ALIGNMENT());
+        lineEnd();
         // The top margin goes with \clpadl and the left with \clpadt: Word reads the two words
         // this way round, and LibreOffice follows it.
-        Write(QStringLiteral("\\cltxlrtb\\clpadl") + Number(cell.CELL_MARGIN_TOP) + QStringLiteral("\\clpadt") +
-                  Number(cell.CELL_MARGIN_LEFT) + QStringLiteral("\\clpadb") + Number(cell.CELL_MARGIN_BOTTOM) +
-                  QStringLiteral("\\clpadr") + Number(cell.CELL_MARGIN_RIGHT) +
-                  QStringLiteral("\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3"),
-              0);
-        Write(QStringLiteral("\\cellx") + Number(cell.CELLX), 0);
+        word(QLatin1String("\\cltxlrtb\\clpadl"));
+        number(cell.CELL_MARGIN_TOP);
+        word(QLatin1String("\\clpadt"));
+        number(cell.CELL_MARGIN_LEFT);
+        word(QLatin1String("\\clpadb"));
+        number(cell.CELL_MARGIN_BOTTOM);
+        word(QLatin1String("\\clpadr"));
+        number(cell.CELL_MARGIN_RIGHT);
+        word(QLatin1String("\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3"));
+        lineEnd();
+        word(QLatin1String("\\cellx"));
+        number(cell.CELLX);
+        lineEnd();
     }
-    Write(QStringLiteral("\\pard"), 1);
+    word(QLatin1String("\\pard"));
     for (clsRTFCell& cell : RTFCells) {
-        Write(QStringLiteral("\\intbl") + cell.RTF_CELL_HORIZONTAL_ALIGNMENT() + QStringLiteral("\\sb") +
-                  Number(cell.SPACE_BEFORE) + QStringLiteral("\\sa") + Number(cell.SPACE_AFTER) + QLatin1Char(' ') +
-                  CellTextToRTF(cell) + QStringLiteral("\\cell\\pard"),
-              0);
+        word(QLatin1String("\\intbl"));
+        out.append(cell.RTF_CELL_HORIZONTAL_ALIGNMENT());
+        word(QLatin1String("\\sb"));
+        number(cell.SPACE_BEFORE);
+        word(QLatin1String("\\sa"));
+        number(cell.SPACE_AFTER);
+        out.append(QLatin1Char(' '));
+        AppendUnicodeEscaped(out, CellTextToRTF(cell));
+        word(QLatin1String("\\cell\\pard"));
+        lineEnd();
     }
-    Write(QStringLiteral("\\intbl\\row"), 1);
-    Write(QStringLiteral("\\pard"), 1);
+    word(QLatin1String("\\intbl\\row\\pard"));
+    if (out.size() >= kFlushAt)
+        Flush();
 }
 
 void clsRTFMaster::ResetCells()
@@ -193,6 +234,7 @@ void clsRTFMaster::RTFClose()
     // paragraph onto a blank extra page; holding only hidden text, it takes no room at all.
     Write(QStringLiteral("\\pard\\plain\\v\\fs2\\~"), 0);
     Write(QStringLiteral("}"), 0);
+    Flush();
     mFile.CloseFile();
     mWriting = false;
     const QString working = WorkingFileName();
@@ -220,6 +262,8 @@ void clsRTFMaster::RTFOpen()
     mFailed = false;
     mComplete = false;
     mBytesWritten = 0;
+    mPending.clear();
+    mPending.reserve(kFlushAt + 4096);
     mFile.OpenFile(WorkingFileName(), FileHelper::ForWriting);
     mWriting = true;
     WriteHeader();
@@ -258,6 +302,8 @@ void clsRTFMaster::SetCellsCELL_SHADING_COLOR(int index)
 
 QString clsRTFMaster::Slashes(const QString& text)
 {
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
     QString out = text;
     return out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
 }
@@ -287,11 +333,30 @@ void clsRTFMaster::WriteHeader()
 QString clsRTFMaster::CellTextToRTF(clsRTFCell& cell)
 {
     QString text = cell.CELL_TX;
-    text.replace(QLatin1Char('{'), QStringLiteral("\\{"));
-    text.replace(QLatin1Char('}'), QStringLiteral("\\}"));
-    // Text boxes on Linux give bare line feeds; both kinds of break are a new paragraph.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" \\par "));
-    text.replace(QLatin1Char('\n'), QStringLiteral(" \\par "));
+    // Most names hold none of the characters that need rewriting.
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+    if (!plain) {
+        QString rewritten;
+        rewritten.reserve(text.size() + 16);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (c == QLatin1Char('{') || c == QLatin1Char('}')) {
+                rewritten.append(QLatin1Char('\\'));
+                rewritten.append(c);
+            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                // CR LF, a lone LF (Linux text boxes) and a lone CR (old Mac files) are each one
+                // new paragraph.
+                if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                    ++i;
+                rewritten.append(QLatin1String(" \\par "));
+            } else {
+                rewritten.append(c);
+            }
+        }
+        text = rewritten;
+    }
     // Cleared once applied, so the same cells printed again are plain.
     if (cell.BOLD) {
         text = BOLD(text);
@@ -310,13 +375,26 @@ QString clsRTFMaster::CellTextToRTF(clsRTFCell& cell)
 
 void clsRTFMaster::Write(const QString& piece, int flag)
 {
-    const QString text = UnicodeEscaped(piece);
+    AppendUnicodeEscaped(mPending, piece);
+    // Flag 0 ends the piece with a line break.
+    if (flag == 0)
+        mPending.append(QLatin1String("\r\n"));
+    if (mPending.size() >= kFlushAt)
+        Flush();
+}
+
+void clsRTFMaster::Flush()
+{
+    if (mPending.isEmpty())
+        return;
     try {
-        mFile.WriteText(text, flag, 0);
-        // The text is ASCII now: one byte a character, and two for the line break of flag 0.
-        mBytesWritten += text.size() + (flag == 0 ? 2 : 0);
+        mFile.WriteText(mPending, 1, 0);
+        // The text is ASCII: one byte a character.
+        mBytesWritten += mPending.size();
+        mPending.clear();
     } catch (...) {
         mFailed = true;
+        mPending.clear();
         throw;
     }
 }
@@ -324,6 +402,7 @@ void clsRTFMaster::Write(const QString& piece, int flag)
 void clsRTFMaster::Discard()
 {
     // A document that RTFClose did not complete is never left for anyone to open.
+    mPending.clear();
     if (mWriting) {
         mFile.CloseFile();
         QFile::remove(WorkingFileName());

@@ -101,10 +101,15 @@ private:
     QString WorkingFileName() const;
     void WriteHeader();
     QString CellTextToRTF(clsRTFCell& cell);
+    // Adds a piece to the document, with a line break after it for flag 0.
     void Write(const QString& piece, int flag);
+    // Hands what Write gathered to the file.
+    void Flush();
     void Discard();
 
     QString mColorTable;
+    // Pieces written since the last Flush, escaped.
+    QString mPending;
     FileHelper mFile;
     bool mWriting = false;
     bool mFailed = false;

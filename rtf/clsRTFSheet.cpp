@@ -4,6 +4,8 @@
 #include "core/modNumber.h"
 #include "surfaces/usrLabelDesign.h"
 
+#include <algorithm>
+
 void clsRTFSheet::ReadSurface(const usrLabelDesign& surface, const clsFONT_STYLE& style)
 {
     Labels = surface.Labels();
@@ -25,6 +27,8 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mRowHeight = Twips(Inches(design.ROW_HEIGHT_NB));
     mRowGapInches = Inches(design.ROW_BUFFER_HEIGHT_NB);
     mSpacing = style.SPACING_IN_TWIPS();
+    mFont1Prefix.clear();
+    mFont2Prefix.clear();
     mInRow = 0;
     mOnSheet = 0;
     mAdded = 0;
@@ -38,18 +42,23 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mRTF.LANDSCAPE = kind.Landscape;
     mRTF.PAPER_WIDTH = static_cast<float>(Inches(design.PAPER_WIDTH_NB));
     mRTF.PAPER_HEIGHT = static_cast<float>(Inches(design.PAPER_HEIGHT_NB));
-    // The nudges move the whole table right and down; the right margin stays, so the last
-    // column, which ends at the table's width, narrows by a left nudge.
-    mRTF.MARGIN_TOP = static_cast<float>(Inches(design.MARGIN_TOP_NB)) + kind.NudgeTop;
-    mRTF.MARGIN_LEFT = static_cast<float>(Inches(design.MARGIN_LEFT_NB)) + kind.NudgeLeft;
-    mRTF.MARGIN_BOTTOM = static_cast<float>(Inches(design.MARGIN_BOTTOM_NB));
-    mRTF.MARGIN_RIGHT = static_cast<float>(Inches(design.MARGIN_RIGHT_NB));
+    mLastRowCut = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB),
+                                   Inches(design.MARGIN_LEFT_NB), Inches(design.MARGIN_RIGHT_NB), kind.NudgeTop,
+                                   kind.NudgeLeft, FreeBelowRows(design));
     mRTF.MARGIN_HEADER = 0.5f;
     mRTF.MARGIN_FOOTER = 0.5f;
 
     mRTF.RTFOpen();
     BuildLabels();
     mRTF.RTFClose();
+}
+
+int clsRTFSheet::FreeBelowRows(const Design& design) const
+{
+    // Turned pages are laid out across the design's height all the same: the reader turns them.
+    const int rows = Twips(Inches(design.PAPER_HEIGHT_NB)) - Twips(Inches(design.MARGIN_TOP_NB)) -
+                     Twips(Inches(design.MARGIN_BOTTOM_NB));
+    return rows - mRows * mRowHeight - std::max(0, mRows - 1) * Twips(mRowGapInches);
 }
 
 int clsRTFSheet::CellRightEdge(int column, bool gap) const
@@ -63,13 +72,18 @@ int clsRTFSheet::CellRightEdge(int column, bool gap) const
 QString clsRTFSheet::FormatCellText(const QString& top, const QString& bottom) const
 {
     const clsFONT_STYLE& style = *mStyle;
-    const QString t = FontPrefix(0, style.FONT1_SIZE) +
+    // Made at their first use, so that a size the document never uses raises nothing.
+    if (mFont1Prefix.isEmpty())
+        mFont1Prefix = FontPrefix(0, style.FONT1_SIZE);
+    const QString t = mFont1Prefix +
                       Styled(top, style.FONT1_BOLD_Boolean(), style.FONT1_ITALIC_Boolean(), style.FONT1_UNDERLINE_Boolean());
     const QString b = Styled(bottom, style.FONT2_BOLD_Boolean(), style.FONT2_ITALIC_Boolean(), style.FONT2_UNDERLINE_Boolean());
     // A styled font 2 keeps its (empty) paragraph.
     if (b.isEmpty())
         return t;
-    return t + QStringLiteral("\r\n") + FontPrefix(1, style.FONT2_SIZE) + b;
+    if (mFont2Prefix.isEmpty())
+        mFont2Prefix = FontPrefix(1, style.FONT2_SIZE);
+    return t + QStringLiteral("\r\n") + mFont2Prefix + b;
 }
 
 void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
@@ -98,7 +112,9 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
     if (sheetEnds)
         mOnSheet = 0;
     const bool gapFollows = !sheetEnds && mRowGapInches != 0;
-    mRTF.PrintCells(false, lastRow && !gapFollows ? LastRowHeight(mRowHeight) : mRowHeight);
+    // A sheet moved down further than its bottom margin allows gives up the rest in its last row.
+    const int height = sheetEnds ? std::max(1, mRowHeight - mLastRowCut) : mRowHeight;
+    mRTF.PrintCells(false, lastRow && !gapFollows ? LastRowHeight(height) : height);
     if (gapFollows) {
         const int gap = Twips(mRowGapInches);
         mRTF.PrintBlankCells(lastRow ? LastRowHeight(gap) : gap);

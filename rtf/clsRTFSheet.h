@@ -45,6 +45,8 @@ protected:
     void BuildSheet(const Design& design, const Kind& kind);
 
 private:
+    // The page's height between its margins that the design's rows leave unused, in twips.
+    int FreeBelowRows(const Design& design) const;
     int CellRightEdge(int column, bool gap) const;
     QString FormatCellText(const QString& top, const QString& bottom) const;
     void AddLabel(const QString& top, const QString& bottom);
@@ -60,6 +62,11 @@ private:
     int mRowHeight = 0;
     double mRowGapInches = 0;
     int mSpacing = 0;
+    // What selects font 1 and font 2 at their sizes, made once per build.
+    mutable QString mFont1Prefix;
+    mutable QString mFont2Prefix;
+    // Twips the last row of each sheet gives up to a nudge larger than the margin opposite it.
+    int mLastRowCut = 0;
     // Labels in the current row, since the current sheet began, in all, and the number of the
     // document's last label.
     int mInRow = 0;

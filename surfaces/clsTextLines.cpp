@@ -7,10 +7,19 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+
+// A text's lines: CR LF, a lone CR and a lone LF each end one, as they do in the document.
+QStringList SplitLines(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
+}
 
 } // namespace
 
@@ -35,10 +44,11 @@ void clsTextLines::SetTop(const QString& top, const LineFont& font1)
 {
     mLines.resize(1);
     mLines[0].text.clear();
+    mLines[0].rows.clear();
     mLines[0].tag = 1;
     if (top.isEmpty())
         return;
-    const QStringList parts = top.split(kCrLf);
+    const QStringList parts = SplitLines(top);
     mLines[0].text = parts.first();
     for (qsizetype i = 1; i < parts.size(); ++i)
         AddLines(parts[i], 1, font1);
@@ -48,7 +58,7 @@ void clsTextLines::AddBottom(const QString& bottom, const LineFont& font2)
 {
     if (bottom.isEmpty())
         return;
-    for (const QString& part : bottom.split(kCrLf))
+    for (const QString& part : SplitLines(bottom))
         AddLines(part, 2, font2);
 }
 
@@ -93,12 +103,18 @@ int clsTextLines::Width(int i) const
     const TextLine& line = Line(i);
     if (line.boxWidth > 0)
         return line.boxWidth;
-    return QFontMetrics(line.font).horizontalAdvance(line.text) * modSurfaceGeometry::CurrentPixelTwips().x;
+    const QFontMetrics metrics(line.font);
+    int widest = line.rows.isEmpty() ? metrics.horizontalAdvance(line.text) : 0;
+    for (const QString& row : line.rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row));
+    return widest * modSurfaceGeometry::CurrentPixelTwips().x;
 }
 
 int clsTextLines::Height(int i) const
 {
-    return QFontMetrics(Line(i).font).height() * modSurfaceGeometry::CurrentPixelTwips().y;
+    const TextLine& line = Line(i);
+    return QFontMetrics(line.font).height() * static_cast<int>(std::max<qsizetype>(1, line.rows.size())) *
+           modSurfaceGeometry::CurrentPixelTwips().y;
 }
 
 int clsTextLines::LineAt(double x, double y) const
@@ -121,8 +137,13 @@ void clsTextLines::Paint(QPainter& painter) const
         painter.setFont(line.font);
         painter.setPen(line.color);
         // One pixel to spare, so that rounding never clips a line's last letter.
-        const QRect box(PixelsX(line.left), PixelsY(line.top), PixelsX(Width(i)) + 1, PixelsY(Height(i)));
-        painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), line.text);
+        const int rowHeight = QFontMetrics(line.font).height();
+        const QStringList rows = line.rows.isEmpty() ? QStringList{line.text} : line.rows;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QRect box(PixelsX(line.left), PixelsY(line.top) + static_cast<int>(r) * rowHeight, PixelsX(Width(i)) + 1,
+                            rowHeight);
+            painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), rows[r]);
+        }
     }
 }
 

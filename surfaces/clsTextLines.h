@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QPainter;
@@ -35,6 +36,9 @@ struct TextLine {
     int boxWidth = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool visible = true;
+    // The rows the line shows where it wraps or is cut off as on the printed page, one below
+    // the other; empty: its text on one row.
+    QStringList rows;
 };
 
 class clsTextLines {
@@ -42,8 +46,8 @@ public:
     // Line 1 starts empty, in Verdana at the given size (the label cell's 6.75 points).
     explicit clsTextLines(double pointSize = 6.75);
 
-    // Replaces every line by the lines of the top text, split at CR LF (an empty text leaves
-    // one empty line 1); new lines take font 1.
+    // Replaces every line by the lines of the top text, split at each line break (CR LF, a lone
+    // CR or a lone LF; an empty text leaves one empty line 1); new lines take font 1.
     void SetTop(const QString& top, const LineFont& font1);
     // Adds the lines of the bottom text after the lines present, in font 2; "" adds none.
     void AddBottom(const QString& bottom, const LineFont& font2);
@@ -58,7 +62,7 @@ public:
     // Line i, counted from 1.
     TextLine& Line(int i) { return mLines[static_cast<size_t>(i - 1)]; }
     const TextLine& Line(int i) const { return mLines[static_cast<size_t>(i - 1)]; }
-    // The line's width and height in twips, as its text measures in its font.
+    // The line's width and height in twips, as its text (or its rows) measures in its font.
     int Width(int i) const;
     int Height(int i) const;
     // The first visible line under a point in twips, 0 when none.

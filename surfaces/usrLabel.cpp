@@ -2,9 +2,11 @@
 
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "surfaces/clsPrintedCell.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 modSurfaceGeometry::PixelTwips Px()
@@ -84,8 +86,42 @@ int usrLabel::LineSpacing() const
     return modSurfaceGeometry::LineGap(mStyle.SPACING, mZoom, Px());
 }
 
+void usrLabel::SetPrintedSize(int width, int height)
+{
+    if (width == mPrintedWidth && height == mPrintedHeight)
+        return;
+    mPrintedWidth = width;
+    mPrintedHeight = height;
+    ApplyAlignmentAndSpacing();
+}
+
+void usrLabel::FitToPrintedCell()
+{
+    const bool known = mPrintedWidth > 0 && mPrintedHeight > 0 && mZoom > 0 && !mStyle.FONT1_SIZE.isEmpty();
+    std::vector<QStringList> rows;
+    if (known)
+        rows = clsPrintedCell::ForLabel(mPrintedWidth, mPrintedHeight, CELL_HORIZONTAL_ALIGNMENT, CELL_VERTICAL_ALIGNMENT,
+                                        mStyle.SPACING_IN_TWIPS())
+                   .Rows(mLines, mZoom);
+    for (int i = 1; i <= mLines.Count(); ++i) {
+        TextLine& line = mLines.Line(i);
+        line.rows.clear();
+        line.visible = true;
+        if (!known)
+            continue;
+        const QStringList& printed = rows[static_cast<size_t>(i - 1)];
+        // Line 1 stays, empty of rows, so that an empty label still has its first line.
+        line.visible = !printed.isEmpty() || i == 1;
+        if (printed.isEmpty() && i == 1)
+            line.rows = QStringList{QString()};
+        else if (printed != QStringList{line.text})
+            line.rows = printed;
+    }
+}
+
 void usrLabel::ApplyAlignmentAndSpacing()
 {
+    FitToPrintedCell();
     const auto px = Px();
     const int k = modNumber::RoundInt(mZoom * 6);
     const int n = mLines.Count();
@@ -122,9 +158,18 @@ void usrLabel::ApplyAlignmentAndSpacing()
 void usrLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QColor(192, 192, 192));
-    painter.setBrush(mFill);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), mFill);
+    // The edges lie on whole device pixels inside the cell, one device pixel wide, so that on a
+    // scaled screen (125 %, 150 %) no edge falls between pixels or under a neighbouring cell.
+    const qreal ratio = devicePixelRatioF();
+    const qreal right = (std::floor(width() * ratio) - 1) / ratio;
+    const qreal bottom = (std::floor(height() * ratio) - 1) / ratio;
+    const qreal half = 0.5 / ratio;
+    QPen edge(QColor(192, 192, 192));
+    edge.setCosmetic(true);
+    edge.setWidth(0);
+    painter.setPen(edge);
+    painter.drawRect(QRectF(half, half, right, bottom));
     mLines.Paint(painter);
 }
 

@@ -25,6 +25,10 @@ public:
     int CELL_HORIZONTAL_ALIGNMENT = 0; // 0 left, 1 centre, 2 right
     int CELL_VERTICAL_ALIGNMENT = 0;   // 0 top, 1 middle, 2 bottom
 
+    // The size in twips the label has on the printed page; the cell then shows its text as the
+    // page prints it, wrapped to the label's width and cut off at its bottom. 0 shows every line.
+    void SetPrintedSize(int width, int height);
+
     void ApplyAlignmentAndSpacing();
     // Fonts (name, styles, colour) of the style; sizes follow at the next ApplyZoom.
     void ApplyFontStyle(const clsFONT_STYLE& roFONT_STYLE);
@@ -50,6 +54,7 @@ protected:
 
 private:
     int LineSpacing() const;
+    void FitToPrintedCell();
 
     QString mTop;
     QString mBottom;
@@ -60,4 +65,6 @@ private:
     clsTextLines mLines;
     QColor mFill;
     modSurfaceGeometry::TwipsRect mRect{0, 0, 1770, 750};
+    int mPrintedWidth = 0;
+    int mPrintedHeight = 0;
 };

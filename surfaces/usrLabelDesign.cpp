@@ -282,6 +282,7 @@ void usrLabelDesign::PlaceLabels(bool renew)
         cell->SetTwipsGeometry(mLayout.Cells[static_cast<size_t>(i - 1)]);
         cell->CELL_HORIZONTAL_ALIGNMENT = mHorizontal;
         cell->CELL_VERTICAL_ALIGNMENT = mVertical;
+        cell->SetPrintedSize(modNumber::RoundInt(mLayout.COLUMN_WIDTH * 1440.0), modNumber::RoundInt(mLayout.ROW_HEIGHT * 1440.0));
         cell->show();
         cell->raise();
     }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     double first = 0;
     double best = 0;
     qint64 bytes = 0;
+    QString written;
     for (int run = 1; run <= 5; ++run) {
         // A builder writes one document.
         clsRTFLabel builder;
@@ -83,8 +85,35 @@ int main(int argc, char** argv)
         first = run == 1 ? ms : first;
         best = run == 1 ? ms : std::min(best, ms);
         bytes = QFileInfo(builder.FULL_FILE_NAME()).size();
+        written = builder.FULL_FILE_NAME();
+    }
+    // The floor: the same bytes written to a file of their own, line by line as the document's
+    // pieces come, best of five.
+    QFile document(written);
+    if (!document.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray content = document.readAll();
+    double floor = 0;
+    for (int run = 1; run <= 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QFile copy(folder.filePath(QStringLiteral("copy%1.rtf").arg(run)));
+        if (!copy.open(QIODevice::WriteOnly))
+            return 1;
+        for (qsizetype from = 0; from < content.size();) {
+            const qsizetype end = content.indexOf("\r\n", from);
+            const qsizetype to = end < 0 ? content.size() : end + 2;
+            if (copy.write(content.constData() + from, to - from) != to - from)
+                return 1;
+            from = to;
+        }
+        copy.close();
+        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        floor = run == 1 ? ms : std::min(floor, ms);
     }
     std::printf("Writing the label-sheet document of %d names (%lld bytes): first %.1f ms, best of 5 %.1f ms\n", kLabels,
                 static_cast<long long>(bytes), first, best);
+    std::printf("... writing the same bytes to a file: best of 5 %.1f ms (the builder takes %.1f times that)\n", floor,
+                floor > 0 ? best / floor : 0.0);
     return 0;
 }

@@ -1,8 +1,8 @@
 // Times what the user waits for when a large guest list is selected in the source tree: a
-// Hearth-edition book of 5,000 contacts is written to a temporary folder and its "All Contacts"
-// list is loaded into names-list rows and shown in a names list; then the same for an address
-// book of 5,000 vCards in one file, as a phone or mail program exports it. Not a test: it prints
-// the times and checks nothing.
+// Hearth-edition book of 5,000, then of 50,000 contacts is written to a temporary folder and its
+// "All Contacts" list is loaded into names-list rows and shown in a names list, beside the time
+// SQLite alone takes to step through the statement that reads them. Not a test: it prints the
+// times and checks nothing.
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
 #include "app/clsSourcePanes.h"
@@ -24,7 +24,37 @@
 
 namespace {
 
-constexpr int kContacts = 5000;
+// The statements the names list ran, as SQLite saw them.
+QStringList gStatements;
+
+int Trace(unsigned, void*, void* statement, void*)
+{
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+    if (sql != nullptr)
+        gStatements << QString::fromUtf8(sql);
+    sqlite3_free(sql);
+    return 0;
+}
+
+// SQLite alone: the statement prepared and stepped to its end, every column read as text.
+double SqliteAloneMs(sqlite3* db, const QString& sql)
+{
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        return -1;
+    const int columns = sqlite3_column_count(statement);
+    long long bytes = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_column_text(statement, c);
+            bytes += sqlite3_column_bytes(statement, c);
+        }
+    }
+    sqlite3_finalize(statement);
+    return bytes >= 0 ? static_cast<double>(timer.nsecsElapsed()) / 1e6 : 0;
+}
 
 bool Exec(sqlite3* db, const QByteArray& sql)
 {
@@ -39,7 +69,7 @@ bool Exec(sqlite3* db, const QByteArray& sql)
 
 // A wedding of 5,000 guests in 2,000 households, with addresses of two lines and some names with
 // titles, middle names and suffixes, as a real list has them.
-bool WriteHearthBook(const QString& path)
+bool WriteHearthBook(const QString& path, int kContacts)
 {
     QFile schema(QStringLiteral(QB_HEARTH_SCHEMA));
     if (!schema.open(QIODevice::ReadOnly))
@@ -79,48 +109,15 @@ bool WriteHearthBook(const QString& path)
     return ok;
 }
 
-// One file of 5,000 cards in the three versions, with folded lines, escapes and addresses of
-// home and work.
-bool WriteAddressBook(const QString& path)
+// Writes a book of that many contacts and loads and shows its "All Contacts" list five times.
+bool Measure(const QTemporaryDir& dir, int contacts)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray bytes;
-    for (int id = 1; id <= kContacts; ++id) {
-        const QByteArray n = QByteArray::number(id);
-        bytes += "BEGIN:VCARD\r\n";
-        if (id % 3 == 0) {
-            bytes += "VERSION:2.1\r\nN;CHARSET=Windows-1252;ENCODING=QUOTED-PRINTABLE:M=FCller" + n + ";J=FCrgen;;;\r\n"
-                     "ADR;HOME;ENCODING=QUOTED-PRINTABLE:;;" + n + " Stra=DFe=0D=0AHinterhaus;M=FCnchen;;80331;Deutsch=\r\nland\r\n";
-        } else {
-            bytes += (id % 3 == 1 ? "VERSION:3.0\r\n" : "VERSION:4.0\r\n");
-            bytes += "FN:First" + QByteArray::number(id % 97) + " Last" + QByteArray::number((id * 7919) % 1301) + "\r\n";
-            bytes += "N:Last;First;;;\r\nTEL;TYPE=cell:+1 555 01" + n + "\r\nEMAIL:someone" + n + "@example.com\r\n";
-            bytes += "ADR;TYPE=home:;;" + n + " Long Street\\, Apt 4;Springfi\r\n eld;IL;6270" + QByteArray::number(id % 10) + ";USA\r\n";
-            bytes += "ADR;TYPE=work:;;1 Office Park;Chicago;IL;60601;\r\nUID:card-" + n + "\r\n";
-        }
-        bytes += "END:VCARD\r\n";
-    }
-    return file.write(bytes) == bytes.size();
-}
-
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    // The names list is measured without a screen unless one is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Avu.orudata"));
-    if (!dir.isValid() || !WriteHearthBook(path)) {
+    const QString path = dir.filePath(QStringLiteral("Avu%1.orudata").arg(contacts));
+    if (!WriteHearthBook(path, contacts)) {
         std::fprintf(stderr, "could not write the Hearth book\n");
-        return 1;
+        return false;
     }
-    // The line choices are read from a settings store of the benchmark's own, not the user's.
-    ResetRegistry(dir.filePath(QStringLiteral("registry.json")));
+    gDBAvuHRT().CloseConnection();
     gDBAvuHRT().ReadOnly = true;
     gDBAvuHRT().Database = path;
 
@@ -143,19 +140,68 @@ int main(int argc, char* argv[])
         if (run == 0) {
             firstRows = rows;
             firstShown = shown;
+            // The longest statement of the load is the one that reads the contacts.
+            gStatements.clear();
+            sqlite3_trace_v2(gDBAvuHRT().Connection(), SQLITE_TRACE_STMT, &Trace, nullptr);
         }
         bestRows = std::min(bestRows, rows);
         bestShown = std::min(bestShown, shown);
     }
-    std::printf("Loading %d Hearth contacts into %zu names-list rows: first %.1f ms, best of 5 %.1f ms\n", kContacts,
+    sqlite3_trace_v2(gDBAvuHRT().Connection(), 0, nullptr, nullptr);
+    QString contactsSql;
+    for (const QString& sql : gStatements) {
+        if (sql.size() > contactsSql.size())
+            contactsSql = sql;
+    }
+    double alone = std::numeric_limits<double>::max();
+    for (int run = 0; run < 5; ++run)
+        alone = std::min(alone, SqliteAloneMs(gDBAvuHRT().Connection(), contactsSql));
+    std::printf("Loading %d Hearth contacts into %zu names-list rows: first %.1f ms, best of 5 %.1f ms\n", contacts,
                 list.rows.size(), firstRows / 1e6, bestRows / 1e6);
     std::printf("... and showing them in the names list (%d rows): first %.1f ms, best of 5 %.1f ms\n",
                 names.topLevelItemCount(), firstShown / 1e6, bestShown / 1e6);
+    std::printf("... SQLite alone stepping through the same statement: best of 5 %.1f ms (loading and showing take "
+                "%.1f times that)\n",
+                alone, alone > 0 ? bestShown / 1e6 / alone : 0.0);
+    return true;
+}
 
+constexpr int kCards = 5000;
+
+// One file of 5,000 cards in the three versions, with folded lines, escapes and addresses of
+// home and work.
+bool WriteAddressBook(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes;
+    for (int id = 1; id <= kCards; ++id) {
+        const QByteArray n = QByteArray::number(id);
+        bytes += "BEGIN:VCARD\r\n";
+        if (id % 3 == 0) {
+            bytes += "VERSION:2.1\r\nN;CHARSET=Windows-1252;ENCODING=QUOTED-PRINTABLE:M=FCller" + n + ";J=FCrgen;;;\r\n"
+                     "ADR;HOME;ENCODING=QUOTED-PRINTABLE:;;" + n + " Stra=DFe=0D=0AHinterhaus;M=FCnchen;;80331;Deutsch=\r\nland\r\n";
+        } else {
+            bytes += (id % 3 == 1 ? "VERSION:3.0\r\n" : "VERSION:4.0\r\n");
+            bytes += "FN:First" + QByteArray::number(id % 97) + " Last" + QByteArray::number((id * 7919) % 1301) + "\r\n";
+            bytes += "N:Last;First;;;\r\nTEL;TYPE=cell:+1 555 01" + n + "\r\nEMAIL:someone" + n + "@example.com\r\n";
+            bytes += "ADR;TYPE=home:;;" + n + " Long Street\\, Apt 4;Springfi\r\n eld;IL;6270" + QByteArray::number(id % 10) + ";USA\r\n";
+            bytes += "ADR;TYPE=work:;;1 Office Park;Chicago;IL;60601;\r\nUID:card-" + n + "\r\n";
+        }
+        bytes += "END:VCARD\r\n";
+    }
+    return file.write(bytes) == bytes.size();
+}
+
+
+// Lists an address book of kCards vCards in one file and loads and shows it five times.
+bool MeasureAddressBook(const QTemporaryDir& dir)
+{
     const QString books = dir.filePath(QStringLiteral("contacts"));
     if (!QDir().mkpath(books) || !WriteAddressBook(books + QStringLiteral("/export.vcf"))) {
         std::fprintf(stderr, "could not write the address book\n");
-        return 1;
+        return false;
     }
     const clsContactStore store(books);
     QElapsedTimer listing;
@@ -163,9 +209,14 @@ int main(int argc, char* argv[])
     const Collection<clsOutlookFolder> folders = clsOutlookFolder().Folders(store);
     std::printf("Listing the address books (%s): %.1f ms\n", folders.Item(1).FOLDER_NM.toUtf8().constData(),
                 listing.nsecsElapsed() / 1e6);
+    clsLineChoices choices;
+    choices.Text = [](int number) { return QString::number(number); };
+    clsNamesList list;
     list.contactStore = &store;
-    firstShown = 0;
-    bestShown = std::numeric_limits<qint64>::max();
+    QTreeWidget names;
+    names.setColumnCount(6);
+    qint64 firstShown = 0;
+    qint64 bestShown = std::numeric_limits<qint64>::max();
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -178,6 +229,26 @@ int main(int argc, char* argv[])
     }
     std::printf("Loading a single-file address book of %d vCards into the names list, sorted by name (%d rows): first "
                 "%.1f ms, best of 5 %.1f ms\n",
-                kContacts, names.topLevelItemCount(), firstShown / 1e6, bestShown / 1e6);
-    return 0;
+                kCards, names.topLevelItemCount(), firstShown / 1e6, bestShown / 1e6);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The names list is measured without a screen unless one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    // The line choices are read from a settings store of the benchmark's own, not the user's.
+    ResetRegistry(dir.filePath(QStringLiteral("registry.json")));
+    for (const int contacts : {5000, 50000}) {
+        if (!Measure(dir, contacts))
+            return 1;
+    }
+    return MeasureAddressBook(dir) ? 0 : 1;
 }

@@ -19,7 +19,9 @@ usrColor::usrColor(QWidget* parent) : QWidget(parent), mSwatch(new QFrame(this))
     mSwatch->setPalette(p);
     mSwatch->setToolTip(QStringLiteral("Click to change color"));
     mCaption->setTextFormat(Qt::PlainText);
-    mCaption->setFont(QFont(QStringLiteral("Verdana"), 8));
+    QFont captionFont(QStringLiteral("Verdana"));
+    captionFont.setPointSizeF(8.25);
+    mCaption->setFont(captionFont);
     QPalette text = mCaption->palette();
     text.setColor(QPalette::WindowText, Qt::black);
     mCaption->setPalette(text);

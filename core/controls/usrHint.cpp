@@ -23,7 +23,9 @@ QPixmap HintPicture()
 
 usrHint::usrHint(QWidget* parent) : QWidget(parent), mIcon(new QLabel(this)), mText(new QLabel(this))
 {
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    QFont hintFont(QStringLiteral("Verdana"));
+    hintFont.setPointSizeF(8.25);
+    setFont(hintFont);
     resize(612, 22);
     mIcon->setPixmap(HintPicture());
     mIcon->setGeometry(4, 3, 16, 16);

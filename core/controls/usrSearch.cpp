@@ -52,7 +52,9 @@ usrSearch::usrSearch(QWidget* parent)
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(244, 244, 244));
     setPalette(back);
-    mBox->setFont(QFont(QStringLiteral("Verdana"), 8));
+    QFont boxFont(QStringLiteral("Verdana"));
+    boxFont.setPointSizeF(8.25);
+    mBox->setFont(boxFont);
     mBox->setToolTip(QStringLiteral("Quickly find items."));
     mSearch->setPixmap(SearchGlass());
     mSearch->resize(18, 15);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -107,6 +108,13 @@ TEST(PrintJob, FromThePlannersCommandLineToTheOpenedLabelSheet)
     const QByteArray rtf = file.readAll();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.trimmed().endsWith("}"));
+    // Every line of the two dragged names is in it.
+    for (int label = 1; label <= 2; ++label) {
+        const usrLabel* cell = sheet->Cell(label);
+        const QString name = cell->LABEL_TOP_TX() + QStringLiteral("\r\n") + cell->LABEL_BOTTOM_TX();
+        for (const QString& line : name.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+            EXPECT_TRUE(rtf.contains(line.trimmed().toLatin1())) << line.toStdString();
+    }
     EXPECT_TRUE(Ui().shown.empty());
     CloseEverything();
 }

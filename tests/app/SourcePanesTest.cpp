@@ -307,6 +307,15 @@ TEST_F(SourcePanes, AChangeOfLanguageKeepsTheChosenLinesInTheColumnCaptions)
     EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
 }
 
+TEST_F(SourcePanes, AChangeOfLanguageReTextsTheTreesOwnNodes)
+{
+    auto window = OpenMainWindow();
+    gLangText().LoadLanguage("2");
+    window->gxStrings();
+    for (const char* text : {"Meine Listen", "Ausgabeordner", "Datenbank sichern"})
+        EXPECT_EQ(window->tree->findItems(QString::fromUtf8(text), Qt::MatchExactly).size(), 1) << text;
+}
+
 TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneAsksForAProduct)
 {
     auto window = OpenMainWindow();

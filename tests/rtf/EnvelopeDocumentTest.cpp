@@ -123,11 +123,40 @@ TEST_F(EnvelopeDocument, TheSampleEnvelopeOfADesignIsBlackAndNudgesMoveBothAddre
 
     const Document document = ReadDocument(builder.FULL_FILE_NAME());
     EXPECT_TRUE(document.head.contains("{\\colortbl;" + QString("\\red0\\green0\\blue0;").repeated(4) + "}"));
-    EXPECT_TRUE(document.head.contains("\\margtsxn540\\margbsxn360\\marglsxn450\\margrsxn360"));
+    EXPECT_TRUE(document.head.contains("\\margtsxn540\\margbsxn180\\marglsxn450\\margrsxn270"));
     // The rows keep the design's measures, so both addresses move with the margins.
     EXPECT_EQ(Heights(document), (std::vector<int>{2520, 2339}));
-    EXPECT_EQ(document.rows[1].edges, (std::vector<int>{5400, 12870}));
+    EXPECT_EQ(document.rows[1].edges, (std::vector<int>{5400, 12960}));
     EXPECT_EQ(document.rows[1].texts.value(1), To("Mr. and Mrs. Sample", "12 Any Street \\par Anytown"));
+}
+
+TEST_F(EnvelopeDocument, ANudgeDownKeepsEveryEnvelopeOnItsOwnPage)
+{
+    // Design 1: 4.125 in high, margins of 0.25 in, the To address ending 0.5 in above the bottom
+    // edge; the quarter inch between that and the bottom margin is room for a nudge.
+    struct Case {
+        const char* nudge;
+        const char* margins;
+        int toHeight;
+    };
+    const Case cases[] = {
+        {"0.2", "\\margtsxn648\\margbsxn72", 2340},
+        {"0.3", "\\margtsxn792\\margbsxn0", 2340},
+        {"0.6", "\\margtsxn1224\\margbsxn0", 2340 - 144},
+        {"-0.1", "\\margtsxn216\\margbsxn504", 2340},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nudge);
+        gRegistry().SaveValue(kSettingsKey, "NudgeTopEnvelope", c.nudge);
+        clsRTFEnvelope builder;
+        ASSERT_TRUE(builder.goENVELOPE_DESIGN.OpenRecord("1"));
+        for (int i = 1; i <= 3; ++i)
+            builder.Envelopes.Add({"Name " + QString::number(i), ""}, QString::number(i) + " ID");
+        ASSERT_TRUE(builder.Build());
+        const Document document = ReadDocument(builder.FULL_FILE_NAME());
+        EXPECT_TRUE(document.head.contains(c.margins));
+        EXPECT_EQ(Heights(document), (std::vector<int>{2520, c.toHeight, 2520, c.toHeight, 2520, c.toHeight - 1}));
+    }
 }
 
 TEST_F(EnvelopeDocument, AFailedBuildShowsItsErrorAndOpensNothing)

@@ -76,7 +76,7 @@ TEST_F(LabelDocument, TheTestPageNumbersEveryLabelOfTheSheetAcrossAndDownInBlack
     }
     // Left and top: the inner margin lies on those two sides only (the top one follows \clpadl).
     EXPECT_TRUE(document.rows[0].definition.startsWith(
-        "\\trkeep\\trrh-1440\\trgaph45\\trleft0\\trql\\clvertalt\\cltxlrtb\\clpadl90\\clpadt90\\clpadb0\\clpadr0"));
+        "\\trkeep\\trrh-1440\\trgaph0\\trleft0\\trql\\clvertalt\\cltxlrtb\\clpadl90\\clpadt90\\clpadb0\\clpadr0"));
 }
 
 TEST_F(LabelDocument, NamesDroppedOnTheSheetKeepTheirPlacesWithBlankLabelsBetween)
@@ -114,24 +114,25 @@ TEST_F(LabelDocument, StylesWrapEachFontsTextAndAUsersSymbolsReachThePageAsTyped
     builder.CELL_HORIZONTAL_ALIGNMENT = 2;
     builder.CELL_VERTICAL_ALIGNMENT = 2;
     builder.Labels.Add({"1", "Zo\u00eb {Jr} \\ Co", ""}, "1 ID");
-    builder.Labels.Add({"2", "Li", "Line A\nLine B"}, "2 ID");
+    builder.Labels.Add({"2", "Li", "Line A\nLine B\rLine C"}, "2 ID");
     ASSERT_TRUE(builder.Build());
 
     const Document document = ReadDocument(builder.FULL_FILE_NAME());
     ASSERT_EQ(document.rows.size(), 1u);
     // A bold font 2 keeps the empty bottom text's paragraph; braces and a backslash stay text, a
-    // letter outside ASCII is escaped, and a lone line feed breaks the line.
+    // letter outside ASCII is escaped, and a lone line feed or carriage return breaks the line.
     EXPECT_EQ(document.rows[0].texts.value(0),
               "\\f0\\cf1\\fs20 \\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b  \\b0");
     EXPECT_EQ(document.rows[0].texts.value(2),
-              "\\f0\\cf1\\fs20 \\ul \\i \\b Li \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b Line A \\par Line B \\b0");
+              "\\f0\\cf1\\fs20 \\ul \\i \\b Li \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b Line A \\par Line B \\par Line C \\b0");
     EXPECT_TRUE(document.text.contains("\\intbl\\qr\\sb60\\sa60 "));
     // Right and bottom: the inner margin lies on those two sides.
     EXPECT_TRUE(document.rows[0].definition.contains("\\clvertalb\\cltxlrtb\\clpadl0\\clpadt0\\clpadb90\\clpadr90"));
 }
 
-TEST_F(LabelDocument, NudgesMoveTheTableAndTheLastColumnEndsAtTheRightMargin)
+TEST_F(LabelDocument, NudgesMoveTheSheetOnThePaperAndKeepWhatFitsOnAPage)
 {
+    // Design 1 fills its Letter page exactly: margins of 0.5 in above and below, 0.1875 in beside.
     struct Case {
         const char* setting;
         const char* value;
@@ -139,13 +140,19 @@ TEST_F(LabelDocument, NudgesMoveTheTableAndTheLastColumnEndsAtTheRightMargin)
         int lastEdge;
     };
     const Case cases[] = {
-        {"NudgeLeftLabel", "0.05", "\\margtsxn720\\margbsxn720\\marglsxn342\\margrsxn270", 11628},
-        {"NudgeTopLabel", "0.1", "\\margtsxn864\\margbsxn720\\marglsxn270\\margrsxn270", 11700},
+        {"NudgeLeftLabel", "0.05", "\\margtsxn720\\margbsxn720\\marglsxn342\\margrsxn198", 11700},
+        {"NudgeLeftLabel", "-0.05", "\\margtsxn720\\margbsxn720\\marglsxn198\\margrsxn342", 11700},
+        // Beyond the right margin the last column gives up the rest.
+        {"NudgeLeftLabel", "0.25", "\\margtsxn720\\margbsxn720\\marglsxn630\\margrsxn0", 11610},
+        {"NudgeTopLabel", "0.05", "\\margtsxn792\\margbsxn648\\marglsxn270\\margrsxn270", 11700},
+        {"NudgeTopLabel", "-0.1", "\\margtsxn576\\margbsxn864\\marglsxn270\\margrsxn270", 11700},
+        // The paper's edge stops a nudge up.
+        {"NudgeTopLabel", "-1", "\\margtsxn0\\margbsxn1440\\marglsxn270\\margrsxn270", 11700},
         {"NudgeLeftTentcard", "0.5", "\\margtsxn720\\margbsxn720\\marglsxn270\\margrsxn270", 11700},
         {"NudgeTopEnvelope", "0.5", "\\margtsxn720\\margbsxn720\\marglsxn270\\margrsxn270", 11700},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.setting);
+        SCOPED_TRACE(std::string(c.setting) + " " + c.value);
         gRegistry().SaveValue(kSettingsKey, c.setting, c.value);
         clsRTFLabel builder;
         ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("1"));
@@ -154,8 +161,24 @@ TEST_F(LabelDocument, NudgesMoveTheTableAndTheLastColumnEndsAtTheRightMargin)
         const Document document = ReadDocument(builder.FULL_FILE_NAME());
         EXPECT_TRUE(document.head.contains(c.margins));
         EXPECT_EQ(document.rows.at(0).edges, (std::vector<int>{3780, 3960, 7740, 7920, c.lastEdge}));
+        // Ten rows of an inch still fill the page between the moved margins.
+        EXPECT_EQ(Heights(document), (std::vector<int>{1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1439}));
         gRegistry().SaveValue(kSettingsKey, c.setting, "0");
     }
+}
+
+TEST_F(LabelDocument, ASheetNudgedFurtherThanItsBottomMarginShortensItsLastRowOnEverySheet)
+{
+    gRegistry().SaveValue(kSettingsKey, "NudgeTopLabel", "0.6");
+    clsRTFLabel builder;
+    ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("6")); // 2 x 5 labels of 4 x 2 in
+    for (int i = 1; i <= 12; ++i)
+        builder.Labels.Add({QString::number(i), "Name " + QString::number(i), ""}, QString::number(i) + " ID");
+    ASSERT_TRUE(builder.Build());
+    const Document document = ReadDocument(builder.FULL_FILE_NAME());
+    EXPECT_TRUE(document.head.contains("\\margtsxn1584\\margbsxn0"));
+    // 0.6 in down against a bottom margin of 0.5 in: each sheet's last row gives up 0.1 in.
+    EXPECT_EQ(Heights(document), (std::vector<int>{2880, 2880, 2880, 2880, 2736, 2879}));
 }
 
 TEST_F(LabelDocument, RowGapsStandBetweenTheRowsOfASheetButNeverBelowItsLastRow)

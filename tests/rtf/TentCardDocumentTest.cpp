@@ -110,7 +110,9 @@ TEST_F(TentCardDocument, TheDesignTurnsThePageAndOnlyTheTentCardNudgesMoveTheCar
     ASSERT_TRUE(landscape.Build());
     const Document document = ReadDocument(landscape.FULL_FILE_NAME());
     EXPECT_TRUE(document.head.contains(
-        "\\pghsxn12240\\pgwsxn15840\\margtsxn6480\\margbsxn0\\marglsxn540\\margrsxn720\\lndscpsxn\\headery720"));
+        "\\pghsxn12240\\pgwsxn15840\\margtsxn6480\\margbsxn0\\marglsxn540\\margrsxn900\\lndscpsxn\\headery720"));
     ASSERT_EQ(document.rows.size(), 1u);
-    EXPECT_EQ(document.rows[0].edges, (std::vector<int>{14580}));
+    EXPECT_EQ(document.rows[0].edges, (std::vector<int>{14400}));
+    // The card fills the page down to a bottom margin of 0: it gives up what the nudge moved it.
+    EXPECT_EQ(document.rows[0].height, 6120 - 360 - 1);
 }

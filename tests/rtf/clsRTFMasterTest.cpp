@@ -113,7 +113,7 @@ TEST(clsRTFMaster, TheLabelSheetExampleIsWrittenPieceByPiece)
         {"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}", 1},
         {"\\pghsxn15840\\pgwsxn12240\\margtsxn720\\margbsxn720\\marglsxn270\\margrsxn270\\headery720\\footery720", 1},
         {"\\fs18", 0},
-        {"\\trowd\\trkeep\\trrh-1440\\trgaph45\\trleft0\\trql", 0},
+        {"\\trowd\\trkeep\\trrh-1440\\trgaph0\\trleft0\\trql", 0},
         {labelDefinition + "|\\cellx3780", 0},
         {gapDefinition + "|\\cellx3960", 0},
         {labelDefinition + "|\\cellx7740", 0},
@@ -261,9 +261,9 @@ TEST(clsRTFMaster, RowsHaveAnExactHeightOnlyWhenOneIsGiven)
     writer.PrintCells(true, 0);
     writer.RTFClose();
     const QString document = Pieces(writer.FULL_FILE_NAME());
-    EXPECT_EQ(document.count("\\trowd\\trkeep\\trgaph45\\trleft0\\trql"), 2);
-    EXPECT_EQ(document.count("\\trowd\\trkeep\\trrh-1440\\trgaph45\\trleft0\\trql"), 1);
-    EXPECT_EQ(document.count("\\trowd\\trkeep\\trhdr\\trgaph45\\trleft0\\trql"), 1);
+    EXPECT_EQ(document.count("\\trowd\\trkeep\\trgaph0\\trleft0\\trql"), 2);
+    EXPECT_EQ(document.count("\\trowd\\trkeep\\trrh-1440\\trgaph0\\trleft0\\trql"), 1);
+    EXPECT_EQ(document.count("\\trowd\\trkeep\\trhdr\\trgaph0\\trleft0\\trql"), 1);
     EXPECT_EQ(document.count("\\trrh"), 1);
 }
 
@@ -390,7 +390,7 @@ TEST(clsRTFMaster, ABlankRowKeepsTheCellsPlacesAndDropsTheirContent)
     EXPECT_EQ(writer.RTFCells.Count(), 2);
     EXPECT_EQ(writer.RTFCell().CELLX, 2000);
     EXPECT_EQ(Pieces(writer.FULL_FILE_NAME()).section("\\fs18", 1),
-              "\\trowd\\trkeep\\trrh-180\\trgaph45\\trleft0\\trql"
+              "\\trowd\\trkeep\\trrh-180\\trgaph0\\trleft0\\trql"
               "\\clvertalb\\cltxlrtb\\clpadl0\\clpadt90\\clpadb90\\clpadr0\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3\\cellx1000"
               "\\clvertalt\\cltxlrtb\\clpadl0\\clpadt0\\clpadb0\\clpadr0\\clpadfl3\\clpadft3\\clpadfb3\\clpadfr3\\cellx2000"
               "\\pard\\intbl\\qc\\sb30\\sa30 \\cell\\pard\\intbl\\ql\\sb30\\sa30 \\cell\\pard\\intbl\\row\\pard" +

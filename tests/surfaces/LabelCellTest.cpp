@@ -1,9 +1,13 @@
 // One label cell: how a name becomes lines in the two fonts and where the lines sit.
 #include "surfaces/usrLabel.h"
 
+#include "surfaces/clsPrintedCell.h"
+
 #include "core/Globals.h"
 #include "core/modNumber.h"
 
+#include <QFontMetrics>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,11 +48,13 @@ TEST_F(LabelCell, ANameBecomesTopLinesInFont1ThenBottomLinesInFont2)
     cell.ApplyFontStyle(Style("10", "8", ""));
     cell.ApplyZoom(1);
     cell.SetLABEL_TOP_TX(" Ann Lee \r\n Mrs & Mr \r\n");
-    cell.SetLABEL_BOTTOM_TX("1 Elm St\nApt 4");
+    cell.SetLABEL_BOTTOM_TX("1 Elm St\nApt 4\rSpringfield");
     EXPECT_EQ(cell.LABEL_TOP_TX(), "Ann Lee \r\n Mrs & Mr");
-    EXPECT_EQ(Tags(), QStringList({"1", "1", "2"}));
+    // CR LF, a lone LF and a lone CR each start a line, as they do in the document.
+    EXPECT_EQ(Tags(), QStringList({"1", "1", "2", "2", "2"}));
     EXPECT_EQ(cell.Lines().Line(2).text, " Mrs & Mr");
-    EXPECT_EQ(cell.Lines().Line(3).text, "1 Elm St\nApt 4"); // a lone LF starts no line
+    EXPECT_EQ(cell.Lines().Line(3).text, "1 Elm St");
+    EXPECT_EQ(cell.Lines().Line(5).text, "Springfield");
     EXPECT_TRUE(cell.Lines().Line(1).font.bold());
     EXPECT_EQ(cell.Lines().Line(3).font.pointSizeF(), 8);
     EXPECT_EQ(cell.Lines().Line(3).color, QColor(255, 0, 0));
@@ -57,6 +63,64 @@ TEST_F(LabelCell, ANameBecomesTopLinesInFont1ThenBottomLinesInFont2)
 
     cell.SetLABEL_TOP_TX("Bob");
     EXPECT_EQ(Tags(), QStringList({"1"}));
+}
+
+TEST_F(LabelCell, TheCellShowsItsTextAsThePrintedLabelDoesWrappedAndCutOffAtItsBottom)
+{
+    cell.ApplyFontStyle(Style("10", "8", "0"));
+    cell.ApplyZoom(1);
+    cell.SetLABEL_TOP_TX("Dr. Miles R Abernathy");
+    cell.SetLABEL_BOTTOM_TX("Line 2\r\nLine 3\r\nLine 4\r\nLine 5\r\nLine 6");
+    const QFont name = cell.Lines().Line(1).font;
+    const QFont address = cell.Lines().Line(2).font;
+    const int nameWidth = static_cast<int>(std::ceil(QFontMetricsF(name).horizontalAdvance("Dr. Miles R") * 15));
+    const int rowHeight = QFontMetrics(address).height() * 15;
+    // Room for the name's first part beside the left inset, and down to the middle of the third
+    // row of the address below the two rows of the name.
+    const int height = 90 + 2 * QFontMetrics(name).height() * 15 + 2 * rowHeight + rowHeight / 2;
+    cell.SetPrintedSize(90 + nameWidth + 15, height);
+
+    EXPECT_EQ(cell.Lines().Line(1).rows, QStringList({"Dr. Miles R", "Abernathy"}));
+    QStringList shown;
+    for (int i = 1; i <= cell.Lines().Count(); ++i) {
+        if (cell.Lines().Line(i).visible)
+            shown << cell.Lines().Line(i).text;
+    }
+    // Line 4 starts above the bottom and is cut there; the rest does not print.
+    EXPECT_EQ(shown, QStringList({"Dr. Miles R Abernathy", "Line 2", "Line 3", "Line 4"}));
+    EXPECT_EQ(cell.Lines().Line(2).top - cell.Lines().Line(1).top, cell.Lines().Height(1));
+    EXPECT_EQ(cell.Lines().Height(1), 2 * QFontMetrics(name).height() * 15);
+
+    // Unknown printed size: every line shows on one row, as before a design is known.
+    cell.SetPrintedSize(0, 0);
+    EXPECT_TRUE(cell.Lines().Line(6).visible);
+    EXPECT_TRUE(cell.Lines().Line(1).rows.isEmpty());
+}
+
+TEST(PrintedCell, TextWrapsAtSpacesAndAWordWiderThanTheCellAtItsLetters)
+{
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(10);
+    const QFontMetricsF metrics(font);
+    const auto width = [&](const QString& text) { return static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * 15)); };
+    struct Case {
+        QString text;
+        int width;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"Ann Lee", width("Ann Lee"), {"Ann Lee"}},
+        {"Ann Lee", width("Ann Le"), {"Ann", "Lee"}},
+        {"", 100, {""}},
+        // Spaces at a row's end hang past the edge.
+        {"Ann   ", width("Ann"), {"Ann   "}},
+        {"Abernathy", width("Aberna") + 5, {"Aberna", "thy"}},
+        {"Dr. Abernathy", width("Aberna") + 5, {"Dr.", "Aberna", "thy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width));
+        EXPECT_EQ(clsPrintedCell::Wrap(c.text, font, c.width), c.rows);
+    }
 }
 
 TEST_F(LabelCell, ABottomTextAloneLeavesAnEmptyFirstLineOnWhite)
