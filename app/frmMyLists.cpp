@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <tuple>
 
 namespace {
@@ -35,18 +34,6 @@ constexpr QRect kListsGrid(11, 79, 248, 444);   // 165, 1185, 3720 x 6660
 constexpr QRect kItemsGrid(267, 79, 605, 444);  // 4005, 1185, 9075 x 6660
 constexpr QRect kClose(791, 534, 83, 25);       // 11865, 8010, 1245 x 375
 constexpr int kGap = 6;
-
-QFrame* SeparatorLine(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    line->setPalette(p);
-    line->resize(1, 12);
-    return line;
-}
 
 QFrame* GridFrame(QWidget* parent, bool filled)
 {
@@ -118,9 +105,9 @@ frmMyLists::frmMyLists(QWidget* parent) : QDialog(parent)
         linkItem[i]->move(kItemLinksLeft, kLinkTop);
     }
     for (QFrame*& line : mLin)
-        line = SeparatorLine(this);
+        line = modGeneral::SeparatorLine(this, QColor(0x80, 0x80, 0x80));
     for (QFrame*& line : mLinItem)
-        line = SeparatorLine(this);
+        line = modGeneral::SeparatorLine(this, QColor(0x80, 0x80, 0x80));
     connect(linkMyList[0], &usrHyperlink::Click, this, &frmMyLists::AddList);
     connect(linkMyList[1], &usrHyperlink::Click, this, &frmMyLists::EditList);
     connect(linkMyList[2], &usrHyperlink::Click, this, &frmMyLists::DeleteList);
@@ -186,15 +173,6 @@ void frmMyLists::showEvent(QShowEvent* event)
     gxStrings();
     LoadLists();
     EnableLinks();
-    // A grid first laid out while its window appears spreads its columns anew: give them back
-    // their widths once the window stands.
-    QTimer::singleShot(0, this, [this] {
-        for (const auto& [grid, key, width] : {std::tuple{gridMyLists, "ICO", 20}, std::tuple{gridMyLists, "MY_LIST_TX", 180},
-                                               std::tuple{gridItems, "ICO", 20}, std::tuple{gridItems, "LINE1", 250}}) {
-            if (grid->ColumnIndex(key) > 0)
-                grid->SetColumnWidth(key, width);
-        }
-    });
 }
 
 void frmMyLists::done(int result)

@@ -302,19 +302,9 @@ void frmDesignEditor::cmdPrint_Click()
 
 void frmDesignEditor::reject()
 {
-    if (mbDirty) {
-        switch (modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question)) {
-        case vb::Yes:
-            if (!SaveDesign())
-                return;
-            mbDirty = false;
-            break;
-        case vb::No:
-            break;
-        default:
-            return;
-        }
-    }
+    if (!modGeneral::MayCloseUnsaved(mbDirty, gLangText().GetText(8), [this] { return SaveDesign(); }))
+        return;
+    mbDirty = false;
     QDialog::reject();
 }
 

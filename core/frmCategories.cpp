@@ -20,17 +20,6 @@ constexpr QRect kGridRect(8, 24, 236, 199); // 120, 360, 3540 x 2985
 constexpr int kGap = 6;
 constexpr int kLinkTop = 5;
 
-QFrame* SeparatorLine(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    line->setPalette(p);
-    line->resize(1, 12);
-    return line;
-}
 } // namespace
 
 frmCategories::frmCategories(QWidget* parent) : QDialog(parent), mGrid(new vbalGrid(this)), mShpTop(new QFrame(this))
@@ -51,7 +40,7 @@ frmCategories::frmCategories(QWidget* parent) : QDialog(parent), mGrid(new vbalG
         mLinks[i]->move(8, kLinkTop);
     }
     for (QFrame*& line : mLines)
-        line = SeparatorLine(this);
+        line = modGeneral::SeparatorLine(this, QColor(0xC0, 0xC0, 0xC0));
     connect(mLinks[0], &usrHyperlink::Click, this, &frmCategories::AddEntry);
     connect(mLinks[1], &usrHyperlink::Click, this, &frmCategories::EditEntry);
     connect(mLinks[2], &usrHyperlink::Click, this, &frmCategories::DeleteEntry);

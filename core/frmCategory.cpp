@@ -170,19 +170,9 @@ void frmCategory::SaveAndClose()
 
 void frmCategory::reject()
 {
-    if (mDirty) {
-        switch (modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question)) {
-        case vb::Yes:
-            if (!SaveEntry())
-                return;
-            mDirty = false;
-            break;
-        case vb::No:
-            break;
-        default:
-            return;
-        }
-    }
+    if (!modGeneral::MayCloseUnsaved(mDirty, gLangText().GetText(8), [this] { return SaveEntry(); }))
+        return;
+    mDirty = false;
     QDialog::reject();
 }
 

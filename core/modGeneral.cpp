@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -133,11 +134,47 @@ void CenterOnScreen(QWidget* window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+bool MayCloseUnsaved(bool dirty, const QString& question, const std::function<bool()>& save)
+{
+    if (!dirty)
+        return true;
+    switch (ShowMessage(question, vb::YesNoCancel | vb::Question)) {
+    case vb::Yes: return save();
+    case vb::No: return true;
+    default: return false;
+    }
+}
+
+int TwipsToPixelsX(int twips)
+{
+    return modNumber::RoundInt(double(twips) / gTwipsPerPixelX);
+}
+
+int TwipsToPixelsY(int twips)
+{
+    return modNumber::RoundInt(double(twips) / gTwipsPerPixelY);
+}
+
 QRect TwipsRect(int left, int top, int width, int height)
 {
-    const auto across = [](int twips) { return modNumber::RoundInt(double(twips) / gTwipsPerPixelX); };
-    const auto down = [](int twips) { return modNumber::RoundInt(double(twips) / gTwipsPerPixelY); };
-    return QRect(across(left), down(top), across(width), down(height));
+    return QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+QPoint TwipsPoint(int left, int top)
+{
+    return QPoint(TwipsToPixelsX(left), TwipsToPixelsY(top));
+}
+
+QFrame* SeparatorLine(QWidget* parent, const QColor& color)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, color);
+    line->setPalette(p);
+    line->resize(1, 12);
+    return line;
 }
 
 void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,

@@ -3,13 +3,18 @@
 // per-window settings key, cursors, window drag, the numeric key filter and small text helpers.
 #include "core/Collection.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <exception>
+#include <functional>
 
 class QLineEdit;
+class QWidget;
+
+class QFrame;
 class QWidget;
 
 namespace modGeneral {
@@ -42,8 +47,14 @@ void MouseBusy();
 void DragForm(QWidget* window);
 // Puts the window in the middle of the primary screen's free area.
 void CenterOnScreen(QWidget* window);
+// Twips as pixels of this screen, across and down (halves to even).
+int TwipsToPixelsX(int twips);
+int TwipsToPixelsY(int twips);
 // A place designed in twips (left, top, width, height) as pixels of this screen.
 QRect TwipsRect(int left, int top, int width, int height);
+QPoint TwipsPoint(int left, int top);
+// The thin upright line that separates a window's links, in the given colour.
+QFrame* SeparatorLine(QWidget* parent, const QColor& color);
 // The key filter of numeric boxes: sets keyAscii to 0 when the key is refused.
 void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,
                      bool allowMinus, bool allowComma);
@@ -53,6 +64,10 @@ QString TextBefore(const QString& text, const QString& separator);
 // The program's message box: the title is interface text 7 for prompts that begin with
 // "Delete", else text 1; returns the answer (vb::OK, vb::Yes ...).
 int ShowMessage(const QString& prompt, int style);
+// The question a window with unsaved changes asks as it closes (with the question icon): Yes saves
+// and lets it close only when the save succeeds, No lets it close, Cancel keeps it open. Without
+// changes it closes at once. Returns whether the window may close.
+bool MayCloseUnsaved(bool dirty, const QString& question, const std::function<bool()>& save);
 // Shows an error with the OK button; a database's refusal to delete a used row and its
 // duplicate-key errors are shown in the program's own words.
 void ShowError(const std::exception& error);

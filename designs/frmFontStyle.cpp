@@ -25,22 +25,6 @@ const int kSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36
 constexpr int kSpacingEntries = 51; // 0 pt to 37.5 pt in steps of 0.75 pt
 const QString kPt = QStringLiteral(" pt");
 
-int Px(int twips, int twipsPerPixel)
-{
-    return modNumber::RoundInt(double(twips) / twipsPerPixel);
-}
-
-QRect Designed(int left, int top, int width, int height)
-{
-    return QRect(Px(left, gTwipsPerPixelX), Px(top, gTwipsPerPixelY), Px(width, gTwipsPerPixelX),
-                 Px(height, gTwipsPerPixelY));
-}
-
-QPoint DesignedAt(int left, int top)
-{
-    return QPoint(Px(left, gTwipsPerPixelX), Px(top, gTwipsPerPixelY));
-}
-
 void SetTextColor(QWidget* control, const QColor& color)
 {
     QPalette palette = control->palette();
@@ -70,7 +54,7 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFontStyle"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Designed(0, 0, 5955, 7215).size());
+    setFixedSize(modGeneral::TwipsRect(0, 0, 5955, 7215).size());
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(244, 244, 244));
     setPalette(back);
@@ -80,14 +64,14 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
 
     mPanel = new QFrame(this);
     mPanel->setObjectName(QStringLiteral("shp"));
-    mPanel->setGeometry(QRect(-1, -1, width() + 2, Px(2955, gTwipsPerPixelY)));
+    mPanel->setGeometry(QRect(-1, -1, width() + 2, modGeneral::TwipsToPixelsY(2955)));
     mPanel->setStyleSheet(QStringLiteral("QFrame#shp { background: palette(base); border: 1px solid rgb(223, 223, 223); }"));
     mHeader = new QLabel(mPanel);
     mHeader->setFont(Verdana(11.25));
     SetTextColor(mHeader, QColor(49, 130, 175));
-    mHeader->move(DesignedAt(270, 180) + QPoint(1, 1));
+    mHeader->move(modGeneral::TwipsPoint(270, 180) + QPoint(1, 1));
     mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QPoint examples[3] = {DesignedAt(1605, 840), DesignedAt(2070, 1170), DesignedAt(1620, 1485)};
+    const QPoint examples[3] = {modGeneral::TwipsPoint(1605, 840), modGeneral::TwipsPoint(2070, 1170), modGeneral::TwipsPoint(1620, 1485)};
     for (int i = 0; i < 3; ++i) {
         mExample[i] = new QLabel(mPanel);
         mExample[i]->setTextFormat(Qt::PlainText);
@@ -99,37 +83,37 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
     }
 
     mNameCaption = new QLabel(this);
-    mNameCaption->move(DesignedAt(255, 3105));
+    mNameCaption->move(modGeneral::TwipsPoint(255, 3105));
     SetTextColor(mNameCaption, captionColor);
     auto* required = new QFrame(this);
-    required->setGeometry(Designed(180, 3345, 60, 330));
+    required->setGeometry(modGeneral::TwipsRect(180, 3345, 60, 330));
     required->setStyleSheet(QStringLiteral("background: rgb(210, 40, 40);"));
     auto* nameBox = new QFrame(this);
     nameBox->setObjectName(QStringLiteral("txtStyleContainer"));
-    nameBox->setGeometry(Designed(240, 3345, 3930, 330));
+    nameBox->setGeometry(modGeneral::TwipsRect(240, 3345, 3930, 330));
     nameBox->setStyleSheet(QStringLiteral("QFrame#txtStyleContainer { background: white; border: 1px solid rgb(171, 173, 179); }"));
     auto* picStyle = new QLabel(nameBox);
     picStyle->setPixmap(AvuImages().Picture(AvuIcon::FontStyle));
-    picStyle->setGeometry(Designed(75, 45, 255, 270));
+    picStyle->setGeometry(modGeneral::TwipsRect(75, 45, 255, 270));
     picStyle->setAlignment(Qt::AlignCenter);
     mName = new QLineEdit(nameBox);
     mName->setFrame(false);
     mName->setMaxLength(50);
-    mName->setGeometry(QRect(Px(435, gTwipsPerPixelX), 1, nameBox->width() - Px(435, gTwipsPerPixelX) - 2, nameBox->height() - 2));
+    mName->setGeometry(QRect(modGeneral::TwipsToPixelsX(435), 1, nameBox->width() - modGeneral::TwipsToPixelsX(435) - 2, nameBox->height() - 2));
     connect(mName, &QLineEdit::textChanged, this, &frmFontStyle::CheckDirty);
 
     mSpacingCaption = new QLabel(this);
-    mSpacingCaption->move(DesignedAt(4320, 3105));
+    mSpacingCaption->move(modGeneral::TwipsPoint(4320, 3105));
     SetTextColor(mSpacingCaption, captionColor);
     mSpacing = new QComboBox(this);
-    mSpacing->setGeometry(QRect(DesignedAt(4320, 3345), QSize(Px(1215, gTwipsPerPixelX), nameBox->height())));
+    mSpacing->setGeometry(QRect(modGeneral::TwipsPoint(4320, 3345), QSize(modGeneral::TwipsToPixelsX(1215), nameBox->height())));
     connect(mSpacing, &QComboBox::currentIndexChanged, this, [this] {
         LayoutPreview();
         CheckDirty();
     });
 
     mTabs = new QTabWidget(this);
-    mTabs->setGeometry(Designed(180, 3855, 5580, 2595));
+    mTabs->setGeometry(modGeneral::TwipsRect(180, 3855, 5580, 2595));
     mTabs->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
     for (int n = 0; n < 2; ++n) {
         QWidget* page = mPage[n] = new QWidget;
@@ -141,26 +125,26 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
         mTabs->addTab(page, QString());
 
         mFontCaption[n] = new QLabel(page);
-        mFontCaption[n]->move(DesignedAt(105, 105));
+        mFontCaption[n]->move(modGeneral::TwipsPoint(105, 105));
         SetTextColor(mFontCaption[n], captionColor);
         mFont[n] = new QComboBox(page);
-        mFont[n]->setGeometry(QRect(DesignedAt(105, 345), QSize(Px(3780, gTwipsPerPixelX), mSpacing->height())));
+        mFont[n]->setGeometry(QRect(modGeneral::TwipsPoint(105, 345), QSize(modGeneral::TwipsToPixelsX(3780), mSpacing->height())));
         mFont[n]->setMaxVisibleItems(20);
         mSizeCaption[n] = new QLabel(page);
-        mSizeCaption[n]->move(DesignedAt(4035, 105));
+        mSizeCaption[n]->move(modGeneral::TwipsPoint(4035, 105));
         SetTextColor(mSizeCaption[n], captionColor);
         mSize[n] = new QComboBox(page);
         mSize[n]->setEditable(true);
         mSize[n]->setInsertPolicy(QComboBox::NoInsert);
-        mSize[n]->setGeometry(QRect(DesignedAt(4035, 345), QSize(Px(1215, gTwipsPerPixelX), mSpacing->height())));
+        mSize[n]->setGeometry(QRect(modGeneral::TwipsPoint(4035, 345), QSize(modGeneral::TwipsToPixelsX(1215), mSpacing->height())));
         new modGeneral::NumericKeyFilter(mSize[n]->lineEdit(), false, false, false, false);
 
         mBold[n] = new QCheckBox(page);
-        mBold[n]->setGeometry(Designed(105, 750, 1530, 270));
+        mBold[n]->setGeometry(modGeneral::TwipsRect(105, 750, 1530, 270));
         mItalic[n] = new QCheckBox(page);
-        mItalic[n]->setGeometry(Designed(105, 1065, 1530, 270));
+        mItalic[n]->setGeometry(modGeneral::TwipsRect(105, 1065, 1530, 270));
         mUnderline[n] = new QCheckBox(page);
-        mUnderline[n]->setGeometry(Designed(105, 1395, 1530, 270));
+        mUnderline[n]->setGeometry(modGeneral::TwipsRect(105, 1395, 1530, 270));
         QFont bold = font();
         bold.setBold(true);
         mBold[n]->setFont(bold);
@@ -172,7 +156,7 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
         mUnderline[n]->setFont(underline);
         mColor[n] = new usrColor(page);
         mColor[n]->SetBackColor(0xEEEEEE);
-        mColor[n]->setGeometry(Designed(105, 1710, 2430, 255));
+        mColor[n]->setGeometry(modGeneral::TwipsRect(105, 1710, 2430, 255));
 
         const int index = n + 1;
         connect(mFont[n], &QComboBox::currentIndexChanged, this, [this, index] { ApplyFont(index); });
@@ -183,10 +167,10 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
     }
 
     mSave = new QPushButton(this);
-    mSave->setGeometry(Designed(3330, 6660, 1155, 375));
+    mSave->setGeometry(modGeneral::TwipsRect(3330, 6660, 1155, 375));
     mSave->setDefault(true);
     mCancel = new QPushButton(this);
-    mCancel->setGeometry(Designed(4620, 6660, 1155, 375));
+    mCancel->setGeometry(modGeneral::TwipsRect(4620, 6660, 1155, 375));
     mCancel->setAutoDefault(false);
     connect(mSave, &QPushButton::clicked, this, &frmFontStyle::cmdSave_Click);
     connect(mCancel, &QPushButton::clicked, this, &frmFontStyle::reject);
@@ -459,16 +443,9 @@ void frmFontStyle::cmdSave_Click()
 
 void frmFontStyle::reject()
 {
-    if (mCanSave) {
-        switch (modGeneral::ShowMessage(mQuestion, vb::YesNoCancel | vb::Question)) {
-        case vb::Yes:
-            if (!SaveStyle())
-                return;
-            break;
-        case vb::No: break;
-        default: return;
-        }
-    }
+    if (!modGeneral::MayCloseUnsaved(mCanSave, mQuestion, [this] { return SaveStyle(); }))
+        return;
+    mCanSave = false;
     QDialog::reject();
 }
 

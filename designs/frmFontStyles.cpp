@@ -26,22 +26,6 @@
 
 namespace {
 
-int Px(int twips, int twipsPerPixel)
-{
-    return modNumber::RoundInt(double(twips) / twipsPerPixel);
-}
-
-QRect Designed(int left, int top, int width, int height)
-{
-    return QRect(Px(left, gTwipsPerPixelX), Px(top, gTwipsPerPixelY), Px(width, gTwipsPerPixelX),
-                 Px(height, gTwipsPerPixelY));
-}
-
-QPoint DesignedAt(int left, int top)
-{
-    return QPoint(Px(left, gTwipsPerPixelX), Px(top, gTwipsPerPixelY));
-}
-
 QFont Verdana(double points)
 {
     QFont font(QStringLiteral("Verdana"));
@@ -102,7 +86,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFontStyles"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Designed(0, 0, 9105, 7425).size());
+    setFixedSize(modGeneral::TwipsRect(0, 0, 9105, 7425).size());
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(244, 244, 244));
     setPalette(back);
@@ -110,7 +94,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
     setFont(Verdana(8.25));
 
     mTop = new QWidget(this);
-    mTop->setGeometry(0, 0, width(), Px(540, gTwipsPerPixelY));
+    mTop->setGeometry(0, 0, width(), modGeneral::TwipsToPixelsY(540));
     mTop->installEventFilter(this);
     mHeader = new QLabel(QStringLiteral("Select Style"), mTop);
     QFont headerFont(QStringLiteral("Arial"), 12);
@@ -118,27 +102,27 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
     mHeader->setFont(headerFont);
     mHeader->setTextFormat(Qt::PlainText);
     SetTextColor(mHeader, Qt::white);
-    mHeader->move(DesignedAt(135, 135));
+    mHeader->move(modGeneral::TwipsPoint(135, 135));
     mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
     mDropShadow = new QLabel(this);
-    mDropShadow->setGeometry(0, mTop->height(), width(), Px(105, gTwipsPerPixelY));
+    mDropShadow->setGeometry(0, mTop->height(), width(), modGeneral::TwipsToPixelsY(105));
     mDropShadow->installEventFilter(this);
     mDropShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (int i = 0; i < 3; ++i) {
         mLink[i] = new usrHyperlink(this);
         mLink[i]->SetBackColor(0xE0E0E0);
-        mLink[i]->move(DesignedAt(135, 750));
+        mLink[i]->move(modGeneral::TwipsPoint(135, 750));
         connect(mLink[i], &usrHyperlink::Click, this, [this, i] { link_Click(i); });
     }
     for (QFrame*& line : mLine) {
         line = new QFrame(this);
         line->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
-        line->setGeometry(0, Px(765, gTwipsPerPixelY), 1, Px(945 - 765, gTwipsPerPixelY));
+        line->setGeometry(0, modGeneral::TwipsToPixelsY(765), 1, modGeneral::TwipsToPixelsY(945 - 765));
     }
 
     mGrid = new vbalGrid(this);
-    mGrid->setGeometry(Designed(120, 1005, 3300, 4935));
+    mGrid->setGeometry(modGeneral::TwipsRect(120, 1005, 3300, 4935));
     mGrid->setFont(Verdana(8.25));
     mGrid->SetGridLines(true);
     mGrid->SetBorder(false);
@@ -157,20 +141,20 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
             link_Click(2);
     });
 
-    Box(this, Designed(105, 6060, 3330, 1215), QStringLiteral("palette(base)"), QStringLiteral("shpBottom"));
+    Box(this, modGeneral::TwipsRect(105, 6060, 3330, 1215), QStringLiteral("palette(base)"), QStringLiteral("shpBottom"));
     mFontsPicture = new QLabel(this);
-    mFontsPicture->setGeometry(Designed(1095, 6120, 1350, 840));
+    mFontsPicture->setGeometry(modGeneral::TwipsRect(1095, 6120, 1350, 840));
     mFontsPicture->setPixmap(FontsPicture(mFontsPicture->size()));
     mFontsPicture->installEventFilter(this);
     mDownload = new usrHyperlink(this);
     mDownload->SetCaption(QStringLiteral("@ ") + modGeneral::WebAddress(QString()).section(QStringLiteral("://"), 1));
     mDownload->SetBackColor(0xFFFFFF);
-    mDownload->move(0, Px(7020, gTwipsPerPixelY));
-    mDownload->move(Px(105, gTwipsPerPixelX) + (Px(3330, gTwipsPerPixelX) - mDownload->width()) / 2, mDownload->y());
+    mDownload->move(0, modGeneral::TwipsToPixelsY(7020));
+    mDownload->move(modGeneral::TwipsToPixelsX(105) + (modGeneral::TwipsToPixelsX(3330) - mDownload->width()) / 2, mDownload->y());
     connect(mDownload, &usrHyperlink::Click, this, &frmFontStyles::OpenFontsPage);
 
     mPreviewBack = new QLabel(this);
-    mPreviewBack->setGeometry(Designed(3570, 645, 5460, 345));
+    mPreviewBack->setGeometry(modGeneral::TwipsRect(3570, 645, 5460, 345));
     mPreviewBack->installEventFilter(this);
     mPreviewHeading = new QLabel(this);
     mPreviewHeading->setGeometry(mPreviewBack->geometry());
@@ -178,14 +162,14 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
     mPreviewHeading->setFont(Verdana(9.75));
     SetTextColor(mPreviewHeading, QColor(128, 128, 128));
 
-    mPanel = Box(this, Designed(3555, 990, 5445, 5610), QStringLiteral("palette(base)"), QStringLiteral("shpWhite"));
-    Box(mPanel, QRect(0, 0, mPanel->width(), Px(795, gTwipsPerPixelY)), QStringLiteral("rgb(234, 255, 235)"),
+    mPanel = Box(this, modGeneral::TwipsRect(3555, 990, 5445, 5610), QStringLiteral("palette(base)"), QStringLiteral("shpWhite"));
+    Box(mPanel, QRect(0, 0, mPanel->width(), modGeneral::TwipsToPixelsY(795)), QStringLiteral("rgb(234, 255, 235)"),
         QStringLiteral("shpLines"));
     const int summaryTops[3] = {1065, 1275, 1485};
     for (int i = 0; i < 3; ++i) {
         mSummaryCaption[i] = new QLabel(mPanel);
         SetTextColor(mSummaryCaption[i], QColor(128, 128, 128));
-        mSummaryCaption[i]->move(DesignedAt(3645, summaryTops[i]) - mPanel->pos());
+        mSummaryCaption[i]->move(modGeneral::TwipsPoint(3645, summaryTops[i]) - mPanel->pos());
         mSummary[i] = new usrHyperlink(mPanel);
         mSummary[i]->SetForeColor(23 + 96 * 256 + 23 * 65536);
         mSummary[i]->SetBackColor(235 + 255 * 256 + 234 * 65536);
@@ -203,7 +187,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
         mShowLines2 = true;
         link_Click(1);
     });
-    const QPoint examples[3] = {DesignedAt(4905, 2130), DesignedAt(5370, 2430), DesignedAt(4920, 2700)};
+    const QPoint examples[3] = {modGeneral::TwipsPoint(4905, 2130), modGeneral::TwipsPoint(5370, 2430), modGeneral::TwipsPoint(4920, 2700)};
     for (int i = 0; i < 3; ++i) {
         mExample[i] = new QLabel(mPanel);
         mExample[i]->setTextFormat(Qt::PlainText);
@@ -213,9 +197,9 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
         mExample[i]->move(examples[i] - mPanel->pos());
     }
 
-    QFrame* strip = Box(this, Designed(3555, 6585, 5445, 675), QStringLiteral("rgb(224, 224, 224)"), QStringLiteral("shpSelectProduct"));
+    QFrame* strip = Box(this, modGeneral::TwipsRect(3555, 6585, 5445, 675), QStringLiteral("rgb(224, 224, 224)"), QStringLiteral("shpSelectProduct"));
     mApply = new QPushButton(this);
-    mApply->setGeometry(QRect(DesignedAt(3682, 6750), QSize(strip->width() - 2 * (Px(3682 - 3555, gTwipsPerPixelX)), Px(375, gTwipsPerPixelY))));
+    mApply->setGeometry(QRect(modGeneral::TwipsPoint(3682, 6750), QSize(strip->width() - 2 * (modGeneral::TwipsToPixelsX(3682 - 3555)), modGeneral::TwipsToPixelsY(375))));
     mApply->setDefault(true);
     connect(mApply, &QPushButton::clicked, this, &frmFontStyles::cmdApply_Click);
 }
@@ -288,7 +272,6 @@ void frmFontStyles::LoadStyles()
     mGrid->AddColumn(QStringLiteral("ICO"), QString(), 20, GridSort::Icon);
     mGrid->AddColumn(QStringLiteral("FONT_STYLE_NM"), mNameHeading, 100);
     mGrid->ApplyColumns();
-    mGrid->SetColumnWidth(QStringLiteral("ICO"), 20);
     clsFONT_STYLE styles;
     for (const clsFONT_STYLE& style : styles.OpenRecords()) {
         const int row = mGrid->AddRow(style.FONT_STYLE_ID.toLong());
