@@ -58,6 +58,13 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
     const int n = NodeKeyNumber(nodeKey);
     const QString x = NodeKeyExtra(nodeKey);
     const QString kind = clsSourceTree::SelectedSourceKind(nodeKey);
+    // A Gilded list belongs to its occasion, whose id reaches the statements only as a whole number.
+    const auto occasionId = WholeId(x);
+    const QString occasion = occasionId ? QString::number(*occasionId) : QString();
+    const bool ofAnOccasion = kind == kContactsGLD || kind == kInvitationsGLD || kind == kAttendeesGLD
+                              || kind == kTentcardsGLD || kind == kGiftsGLD || kind == kVendorsGLD;
+    if (ofAnOccasion && occasion.isEmpty())
+        return;
     try {
         lineChoicesFilled = choices.Fill(kind);
     } catch (const std::exception&) {
@@ -75,11 +82,11 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
     if (kind == kContactsHRT)
         AddRows(*this, clsCONTACT().OpenRecords(n, QString(), QString()), c, contact);
     else if (kind == kContactsGLD)
-        AddRows(*this, clsCONTACT_GLD().OpenRecords(n, x, QString(), true, QString()), c, contact);
+        AddRows(*this, clsCONTACT_GLD().OpenRecords(n, occasion, QString(), true, QString()), c, contact);
     else if (kind == kInvitationsHRT)
         AddRows(*this, clsINVITE().OpenRecords(n, true, QString()), c, invitation);
     else if (kind == kInvitationsGLD)
-        AddRows(*this, clsINVITE_GLD().OpenRecords(n, x, QString(), true), c, invitation);
+        AddRows(*this, clsINVITE_GLD().OpenRecords(n, occasion, QString(), true), c, invitation);
     else if (kind == kAttendeesHRT && n == kMealMarker) {
         if (const auto meal = WholeId(x))
             AddRows(*this, clsCONTACT().OpenRecords(1000, QStringLiteral("CONTACT.MEAL_ID = ") + QString::number(*meal), QString()), c, attendee);
@@ -87,11 +94,11 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
     else if (kind == kAttendeesHRT)
         AddRows(*this, clsCONTACT().OpenRecords(n, QString(), QString()), c, attendee);
     else if (kind == kAttendeesGLD)
-        AddRows(*this, clsCONTACT_GLD().OpenRecords(n, x, QString(), true, QString()), c, attendee);
+        AddRows(*this, clsCONTACT_GLD().OpenRecords(n, occasion, QString(), true, QString()), c, attendee);
     else if (kind == kTentcardsHRT)
         AddRows(*this, clsTENTCARD().OpenRecords(), c, tentCard);
     else if (kind == kTentcardsGLD)
-        AddRows(*this, clsTENTCARD_GLD().OpenRecords(x), c, tentCard);
+        AddRows(*this, clsTENTCARD_GLD().OpenRecords(occasion), c, tentCard);
     else if (kind == kGiftsHRT && n == 3) {
         if (const auto event = WholeId(x))
             AddRows(*this, clsGIFT().OpenRecords(3, QStringLiteral("WHERE EVENT.EVENT_ID = ") + QString::number(*event)), c, gift);
@@ -99,11 +106,11 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
     else if (kind == kGiftsHRT)
         AddRows(*this, clsGIFT().OpenRecords(n, QString()), c, gift);
     else if (kind == kGiftsGLD)
-        AddRows(*this, clsGIFT_GLD().OpenRecords(n, x, QString()), c, gift);
+        AddRows(*this, clsGIFT_GLD().OpenRecords(n, occasion, QString()), c, gift);
     else if (kind == kVendorsHRT)
         AddRows(*this, clsVENDOR().OpenRecords(), c, vendor);
     else if (kind == kVendorsGLD)
-        AddRows(*this, clsVENDOR_GLD().OpenRecords(x), c, vendor);
+        AddRows(*this, clsVENDOR_GLD().OpenRecords(occasion), c, vendor);
     else if (kind == kMaster_Vendors)
         AddRows(*this, clsVENDOR_GLD().OpenRecords(QString()), c, vendor);
     else if (kind == kWidgets)

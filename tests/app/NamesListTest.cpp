@@ -160,9 +160,10 @@ TEST_F(MainWindowModel, ALeafOfAKindWithoutNamesListsNothingAndOffersNoChoices)
     }
 }
 
-TEST_F(MainWindowModel, AMealOrEventIdThatIsNoWholeNumberListsNothing)
+TEST_F(MainWindowModel, AMealEventOrOccasionIdThatIsNoWholeNumberListsNothing)
 {
-    for (const char* key : {"998 AttendeesHRT 4 OR 1=1", "998 AttendeesHRT x", "3 GiftsHRT 1 OR 1=1", "3 GiftsHRT"}) {
+    for (const char* key : {"998 AttendeesHRT 4 OR 1=1", "998 AttendeesHRT x", "3 GiftsHRT 1 OR 1=1", "3 GiftsHRT",
+                            "0 VendorsGLD 1 OR 1=1", "0 ContactsGLD x", "0 TentcardsGLD", "0 GiftsGLD 1; DROP TABLE GIFT"}) {
         clsLineChoices choices;
         clsNamesList list;
         list.LoadNames(QString::fromUtf8(key), false, choices);
