@@ -12,16 +12,8 @@ frmFeatureTour::frmFeatureTour(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFeatureTour"));
     setWindowTitle(QStringLiteral("Feature Tour"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(modGeneral::TwipsRect(0, 0, 5400, 3315).size());
+    modWindowParts::FixedDialog(this, 5400, 3315, Qt::white);
     setWindowIcon(QIcon(modPictures::FilmPicture(QSize(32, 32))));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
 
     imgMovie = new QLabel(this);
     imgMovie->setGeometry(modGeneral::TwipsRect(255, 195, 720, 720));

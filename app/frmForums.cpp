@@ -12,16 +12,8 @@ frmForums::frmForums(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmForums"));
     setWindowTitle(QStringLiteral("Oru Software Forums"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    modWindowParts::FixedDialog(this, 5715, 4455, Qt::white);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(modGeneral::TwipsRect(0, 0, 5715, 4455).size());
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
 
     auto* imgTop = new QLabel(this);
     imgTop->setGeometry(modGeneral::TwipsRect(300, 120, 2940, 1050));

@@ -2,6 +2,7 @@
 
 #include "app/frmLangEdit.h"
 #include "app/modPictures.h"
+#include "app/modWindowParts.h"
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDICT.h"
@@ -47,16 +48,8 @@ frmLang::frmLang(QWidget* parent)
       cmdExport(new QPushButton(this)), grid(new vbalGrid(this)), lblCount(new QLabel(this)), shp(new QFrame(this))
 {
     setObjectName(QStringLiteral("frmLang"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(modGeneral::TwipsRect(0, 0, 10845, 8790).size());
+    modWindowParts::FixedDialog(this, 10845, 8790, QColor(244, 244, 244));
     setWindowIcon(QIcon(modPictures::LanguageFlags().Picture(0)));
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(244, 244, 244));
-    setPalette(back);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
 
     lblLang->move(modGeneral::TwipsRect(120, 165, 0, 0).topLeft());
     cboLang->setObjectName(QStringLiteral("cboLang"));
@@ -72,7 +65,7 @@ frmLang::frmLang(QWidget* parent)
     grid->SetStretchLastColumn(true);
     grid->SetHeaderButtons(false);
     grid->SetGroupRowBackColor(modColor::RgbColor(193, 210, 249));
-    grid->setFont(font);
+    grid->setFont(this->font());
     shp->setFrameShape(QFrame::Box);
     QPalette border = shp->palette();
     border.setColor(QPalette::WindowText, QColor(192, 192, 192));

@@ -1,5 +1,6 @@
 #include "app/frmLangEdit.h"
 
+#include "app/modWindowParts.h"
 #include "core/modGeneral.h"
 
 #include <QMouseEvent>
@@ -22,15 +23,7 @@ QPlainTextEdit* NewTextBox(QWidget* parent, const QRect& twips)
 frmLangEdit::frmLangEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLangEdit"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(modGeneral::TwipsRect(0, 0, 6585, 4275).size());
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(244, 244, 244));
-    setPalette(back);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    modWindowParts::FixedDialog(this, 6585, 4275, QColor(244, 244, 244));
 
     txtOriginal = NewTextBox(this, QRect(90, 105, 6345, 1695));
     txtOriginal->setReadOnly(true);

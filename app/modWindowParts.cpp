@@ -2,10 +2,24 @@
 
 #include "core/modGeneral.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 
 namespace modWindowParts {
+
+void FixedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QColor& background)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(modGeneral::TwipsRect(0, 0, widthTwips, heightTwips).size());
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, background);
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    dialog->setFont(font);
+}
 
 QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& twips, double points, const QColor& color)
 {

@@ -5,11 +5,16 @@
 #include <QRect>
 #include <QString>
 
+class QDialog;
 class QFrame;
 class QLabel;
 class QWidget;
 
 namespace modWindowParts {
+
+// A dialog with a fixed border and no minimise or maximise buttons, of a size designed in twips,
+// on the given background, in Verdana 8.25 pt.
+void FixedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QColor& background);
 
 // A label at a place designed in twips, in Verdana of that size and colour. Without a width it
 // takes the size of its text; with one it wraps its words inside the place.
