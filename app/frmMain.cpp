@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "core/controls/clsCutTextTips.h"
 
 #include "app/clsMyListActions.h"
 #include "app/clsSourcePanes.h"
@@ -137,7 +138,7 @@ frmMain::frmMain(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(244, 244, 244));
     setPalette(palette);
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     resize(PxX(12705), PxY(8970));
     const QColor stripGreen(234, 255, 235);
 
@@ -160,6 +161,7 @@ frmMain::frmMain(QWidget* parent)
     tree->setHeaderHidden(true);
     tree->setFrameShape(QFrame::NoFrame);
     tree->setIconSize(QSize(16, 16));
+    clsCutTextTips::Install(tree);
 
     imgQuenbrook = new QLabel(this);
     imgQuenbrook->setObjectName(QStringLiteral("imgQuenbrook"));
@@ -192,6 +194,7 @@ frmMain::frmMain(QWidget* parent)
     for (int hidden = 3; hidden <= 5; ++hidden)
         lvw->setColumnHidden(hidden, true);
     lvw->header()->setStretchLastSection(false);
+    clsCutTextTips::Install(lvw);
 
     picReloadLines = NewPanel(this, QStringLiteral("picReloadLines"), Designed(3060, 1410, 4845, 2640), QColor(244, 244, 244));
     picReloadLines->installEventFilter(this);
@@ -465,6 +468,7 @@ void frmMain::LayoutRightPanes(int rlLeft)
         picProduct->setGeometry(left, picProduct->y(), width() - left - 12, picProduct->height());
     });
     IgnoringErrors([&] { modGrid::FrameControl(*picProduct, *shppicProduct); });
+    IgnoringErrors([&] { linkProduct->SetMaxWidth(picProduct->width() - linkProduct->x() - 4); });
     IgnoringErrors([&] {
         usrLabelDesign1->setGeometry(picProduct->x(), usrLabelDesign1->y(), picProduct->width(),
                                      lvw->height() - (usrLabelDesign1->y() - lvw->y()) - shpPreview->height() - 5);
@@ -482,7 +486,7 @@ void frmMain::LayoutRightPanes(int rlLeft)
 
 void frmMain::FitLastColumn()
 {
-    modListView::ListViewFitColumn(lvw, 3);
+    modListView::ListViewFitColumns(lvw, 1, 3);
 }
 
 void frmMain::resizeEvent(QResizeEvent* event)

@@ -61,7 +61,7 @@ QRect ScreenFor(const QRect& window)
 usrHyperlink* NewLink(QWidget* parent, int left, int top, const QString& caption)
 {
     auto* link = new usrHyperlink(parent);
-    link->SetFont(QFont(QStringLiteral("Verdana"), 8));
+    link->SetFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     link->SetCaption(caption);
     link->move(PxX(left), PxY(top));
     return link;
@@ -115,7 +115,7 @@ mdiMain::mdiMain()
     setCentralWidget(central);
 
     linkLang = NewLink(picBottom, 90, 60, QString());
-    linkLang->setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    linkLang->setFont(modGeneral::PointFont(QStringLiteral("Sans Serif"), 8.25));
     // The flag alone: the link keeps its designed size instead of fitting an empty caption.
     linkLang->SetAutosize(false);
     linkLang->resize(PxX(270), PxY(195));

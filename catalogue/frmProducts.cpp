@@ -147,7 +147,7 @@ frmProducts::frmProducts(QWidget* parent)
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("Select Product"));
     setFixedSize(PxX(12195), PxY(9960));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(244, 244, 244));
@@ -213,7 +213,7 @@ frmProducts::frmProducts(QWidget* parent)
     lblPreview = new QLabel(QStringLiteral("Preview"), this);
     lblPreview->setGeometry(imgPreview->geometry());
     lblPreview->setAlignment(Qt::AlignCenter);
-    lblPreview->setFont(QFont(QStringLiteral("Verdana"), 10));
+    lblPreview->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 9.75));
     lblPreview->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
     usrLabelDesign1 = new usrLabelDesign(this);
     usrLabelDesign1->setGeometry(Designed(5760, 1245, 6360, 4755));

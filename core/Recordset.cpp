@@ -49,6 +49,28 @@ Recordset Recordset::FromStatement(sqlite3_stmt* statement)
     return rs;
 }
 
+int Recordset::EachRow(sqlite3_stmt* statement, const std::function<void(const Recordset&)>& reader)
+{
+    Recordset rs;
+    const int columns = sqlite3_column_count(statement);
+    QStringList rawNames;
+    for (int c = 0; c < columns; ++c)
+        rawNames.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
+    rs.NameFields(rawNames);
+    rs.mRows.resize(1);
+    std::vector<Value>& row = rs.mRows.front();
+    row.resize(static_cast<size_t>(columns));
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_ROW)
+            return rc;
+        for (int c = 0; c < columns; ++c)
+            row[static_cast<size_t>(c)].text = ColumnText(statement, c, row[static_cast<size_t>(c)].isNull);
+        rs.mRow = 0;
+        reader(rs);
+    }
+}
+
 // SQLite names the columns of a parenthesised join whose tables share a column "CONTACT_ID:1":
 // read by its plain name, such a column would be missing. The suffix goes where the plain name
 // then names one column only; where two columns share a name, reading it by that name is an

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -12,6 +13,10 @@ class Recordset {
 public:
     // Reads every row of a prepared statement, running it to its end.
     static Recordset FromStatement(sqlite3_stmt* statement);
+    // Steps a prepared statement to its end, handing each row in turn to the reader as the
+    // record set's only row, so that a long read keeps one row in memory rather than all. Gives
+    // SQLite's result: SQLITE_DONE at the end, else the failing step's code.
+    static int EachRow(sqlite3_stmt* statement, const std::function<void(const Recordset&)>& reader);
 
     // True after the last row (and at once when there is none).
     bool AtEnd() const { return mRow >= mRows.size(); }

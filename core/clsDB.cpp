@@ -269,13 +269,13 @@ void clsDB::LoadCsvTable(const QString& fileName)
     mLoaded.insert(fileName);
 }
 
-Recordset clsDB::Execute(const QString& sql)
+sqlite3_stmt* clsDB::Prepare(const QString& sql, QString& lite)
 {
     if (!OpenConnection(true))
-        return Recordset();
+        return nullptr;
     if (mText)
         LoadCsvTables(sql);
-    const QString lite = modJetSQL::ToSQLite(sql, mText ? QStringList(mLoaded.begin(), mLoaded.end()) : QStringList());
+    lite = modJetSQL::ToSQLite(sql, mText ? QStringList(mLoaded.begin(), mLoaded.end()) : QStringList());
     const QByteArray utf8 = lite.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
@@ -289,6 +289,15 @@ Recordset clsDB::Execute(const QString& sql)
         sqlite3_finalize(statement);
         throw DbError(QStringLiteral("Characters found after end of SQL statement."));
     }
+    return statement;
+}
+
+Recordset clsDB::Execute(const QString& sql)
+{
+    QString lite;
+    sqlite3_stmt* statement = Prepare(sql, lite);
+    if (!statement)
+        return Recordset();
     const bool writes = !sqlite3_stmt_readonly(statement);
     try {
         Recordset rs = Recordset::FromStatement(statement);
@@ -300,6 +309,29 @@ Recordset clsDB::Execute(const QString& sql)
         sqlite3_finalize(statement);
         Fail(code, lite);
     }
+}
+
+void clsDB::ExecuteEach(const QString& sql, const std::function<void(const Recordset&)>& reader)
+{
+    QString lite;
+    sqlite3_stmt* statement = Prepare(sql, lite);
+    if (!statement)
+        return;
+    const bool writes = !sqlite3_stmt_readonly(statement);
+    int rc = SQLITE_DONE;
+    try {
+        rc = Recordset::EachRow(statement, reader);
+    } catch (...) {
+        sqlite3_finalize(statement);
+        throw;
+    }
+    if (rc != SQLITE_DONE) {
+        const int code = sqlite3_extended_errcode(mDb);
+        sqlite3_finalize(statement);
+        Fail(code, lite);
+    }
+    sqlite3_finalize(statement);
+    mChanges = writes ? sqlite3_changes(mDb) : 0;
 }
 
 // The database's refusals in the words the program's message box knows.

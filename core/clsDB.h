@@ -45,6 +45,9 @@ public:
     // including a related record that blocks a delete and a duplicate key, raises DbError with
     // the database's text.
     Recordset Execute(const QString& sql);
+    // Runs a reading statement as Execute does, handing its rows to the reader one at a time
+    // (each as a record set of that one row) instead of holding them all.
+    void ExecuteEach(const QString& sql, const std::function<void(const Recordset&)>& reader);
     // Those of the tables named that the database lacks: a file without its program's tables is
     // some other program's database.
     QStringList MissingTables(const QStringList& tables);
@@ -58,6 +61,8 @@ private:
     void LoadCsvTables(const QString& sql);
     void LoadCsvTable(const QString& fileName);
     [[noreturn]] void Fail(int code, const QString& sql);
+    // Prepares one statement, refusing a second riding on it; the SQLite text for Fail.
+    sqlite3_stmt* Prepare(const QString& sql, QString& lite);
     QString RelatedRecordsTable(const QString& sql);
     QString RequiredRecordTable(const QString& sql);
 

@@ -195,17 +195,16 @@ protected:
         if (failed)
             *failed = false;
         try {
-            Recordset rs = Self().DB().Execute(sql);
-            if (rs.AtEnd())
-                return records;
-            // The columns are found by name once for all rows.
-            const std::vector<int> columns = Columns(rs);
-            records.Reserve(rs.RecordCount());
-            for (; !rs.AtEnd(); rs.MoveNext()) {
+            // The rows are read as they are stepped, each straight into its record: a long list
+            // is not held twice. The columns are found by name once for all rows.
+            std::vector<int> columns;
+            Self().DB().ExecuteEach(sql, [&](const Recordset& rs) {
+                if (columns.empty())
+                    columns = Columns(rs);
                 T record;
                 static_cast<clsRecord<T>&>(record).ReadRow(rs, columns);
                 records.Add(std::move(record));
-            }
+            });
         } catch (const std::exception& e) {
             modGeneral::ShowError(e);
             if (failed)

@@ -114,6 +114,13 @@ void MouseBusy()
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
+QFont PointFont(const QString& family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
 void SetHandCursor(QWidget* control)
 {
     if (control)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -42,6 +43,8 @@ QString WebAddress(const QString& path);
 void SelectAllText(QLineEdit* box);
 void MouseDefault();
 void SetHandCursor(QWidget* control);
+// A window font at its designed size, fractions of a point kept (8.25, 9.75).
+QFont PointFont(const QString& family, double points);
 void MouseBusy();
 // Lets the user move a borderless window by dragging its background or header.
 void DragForm(QWidget* window);

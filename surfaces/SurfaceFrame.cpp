@@ -101,6 +101,8 @@ void SurfaceFrame::PositionPageLinks(int surfaceWidth)
     imgPage[1]->move(surfaceWidth - imgPage[1]->width() - 3, imgPage[1]->y());
     linkPage->move(imgPage[1]->x() - linkPage->width() - 5, (picTop->height() - linkPage->height()) / 2);
     imgPage[0]->move(linkPage->x() - imgPage[0]->width() - 3, imgPage[0]->y());
+    // A long style name gives way to the page links rather than run under them.
+    linkStyle->SetMaxWidth(std::max(1, imgPage[0]->x() - 5 - linkStyle->x()));
 }
 
 void SurfaceFrame::ShowPageArrows(bool previous, bool next)

@@ -85,3 +85,18 @@ std::vector<QStringList> clsPrintedCell::Rows(const clsTextLines& lines, double 
     }
     return result;
 }
+
+void clsPrintedCell::Fit(clsTextLines& lines, double zoom) const
+{
+    const std::vector<QStringList> rows = Rows(lines, zoom);
+    for (int i = 1; i <= lines.Count(); ++i) {
+        TextLine& line = lines.Line(i);
+        line.rows.clear();
+        const QStringList& printed = rows[static_cast<size_t>(i - 1)];
+        line.visible = !printed.isEmpty() || i == 1;
+        if (printed.isEmpty() && i == 1)
+            line.rows = QStringList{QString()};
+        else if (printed != QStringList{line.text})
+            line.rows = printed;
+    }
+}

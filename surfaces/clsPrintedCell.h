@@ -4,7 +4,7 @@
 // before and after it. The row has an exact height, so the reader prints the rows of text that
 // start above the cell's bottom inset (the last of them cut off at the cell's edge when it
 // reaches past it) and drops the rest. The label cell on the screen shows those same rows, so
-// the user sees a cut before printing. Measures are twips of the page.
+// the user sees a cut before printing; so do the envelope's addresses. Measures are twips of the page.
 #include "surfaces/clsTextLines.h"
 
 #include <QStringList>
@@ -25,6 +25,9 @@ public:
     // bottom): the 90-twip inset lies on the sides the text is aligned to, as the document has it.
     static clsPrintedCell ForLabel(int width, int height, int horizontal, int vertical, int spacing);
 
+    // Gives each line of the text the rows it prints as: a line the page drops is hidden, except
+    // line 1, which stays empty so that an empty text still has its first line.
+    void Fit(clsTextLines& lines, double zoom) const;
     // The rows each line prints as, line by line; a line the page drops has none. The lines'
     // fonts are taken at their size divided by zoom, the size they print at.
     std::vector<QStringList> Rows(const clsTextLines& lines, double zoom) const;

@@ -1,4 +1,5 @@
 #include "surfaces/usrEnvelopeDesign.h"
+#include "surfaces/clsPrintedCell.h"
 
 #include "core/clsApp.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
@@ -204,8 +205,35 @@ void usrEnvelopeDesign::SizePlaceholders()
     flashStamp->setGeometry(modSurfaceGeometry::ToPixels(mLayout.Stamp));
 }
 
+void usrEnvelopeDesign::FitAddressesToPrintedCells()
+{
+    const double zoom = mLayout.Zoom();
+    if (zoom <= 0 || goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID.isEmpty())
+        return;
+    // The cells the document prints the addresses in, in twips of the page: the return address
+    // from the top margin down to the To address across the margins, the To address from its
+    // place down to half an inch above the envelope's bottom edge.
+    const auto twips = [](const QString& inches) { return modNumber::RoundInt(DesignMeasure(inches) * 1440.0); };
+    const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
+    const int tableWidth = twips(design.PAPER_WIDTH_NB) - twips(design.MARGIN_LEFT_NB) - twips(design.MARGIN_RIGHT_NB);
+    const int addressY = twips(design.ADDRESS_POSITION_Y);
+    clsPrintedCell from;
+    from.width = tableWidth;
+    from.height = addressY - twips(design.MARGIN_TOP_NB);
+    from.spacing = design.RA_FONT_STYLE.SPACING_IN_TWIPS();
+    from.Fit(mReturn, zoom);
+    clsPrintedCell to;
+    to.width = tableWidth;
+    if (design.ALIGNMENT_ID == QLatin1String("0"))
+        to.width -= twips(design.ADDRESS_POSITION_X) - twips(design.MARGIN_LEFT_NB);
+    to.height = twips(design.PAPER_HEIGHT_NB) - addressY - 720;
+    to.spacing = design.TA_FONT_STYLE.SPACING_IN_TWIPS();
+    to.Fit(mTo, zoom);
+}
+
 void usrEnvelopeDesign::PlaceAddresses()
 {
+    IgnoringErrors([this] { FitAddressesToPrintedCells(); });
     const auto px = modSurfaceGeometry::CurrentPixelTwips();
     const auto stack = [&](clsTextLines& lines, const clsFONT_STYLE& style, int top) {
         const int gap = modSurfaceGeometry::LineGap(style.SPACING, mLayout.Zoom(), px);

@@ -112,6 +112,8 @@ private:
     void LayoutChanged(int code);
     void ShowPlaceholders();
     void SizePlaceholders();
+    // Wraps and cuts the addresses as the document's cells print them.
+    void FitAddressesToPrintedCells();
     void PlaceAddresses();
     void ApplyZoomToAddresses();
     void ApplyFontStyles();

@@ -98,24 +98,15 @@ void usrLabel::SetPrintedSize(int width, int height)
 void usrLabel::FitToPrintedCell()
 {
     const bool known = mPrintedWidth > 0 && mPrintedHeight > 0 && mZoom > 0 && !mStyle.FONT1_SIZE.isEmpty();
-    std::vector<QStringList> rows;
-    if (known)
-        rows = clsPrintedCell::ForLabel(mPrintedWidth, mPrintedHeight, CELL_HORIZONTAL_ALIGNMENT, CELL_VERTICAL_ALIGNMENT,
-                                        mStyle.SPACING_IN_TWIPS())
-                   .Rows(mLines, mZoom);
+    if (known) {
+        clsPrintedCell::ForLabel(mPrintedWidth, mPrintedHeight, CELL_HORIZONTAL_ALIGNMENT, CELL_VERTICAL_ALIGNMENT,
+                                 mStyle.SPACING_IN_TWIPS())
+            .Fit(mLines, mZoom);
+        return;
+    }
     for (int i = 1; i <= mLines.Count(); ++i) {
-        TextLine& line = mLines.Line(i);
-        line.rows.clear();
-        line.visible = true;
-        if (!known)
-            continue;
-        const QStringList& printed = rows[static_cast<size_t>(i - 1)];
-        // Line 1 stays, empty of rows, so that an empty label still has its first line.
-        line.visible = !printed.isEmpty() || i == 1;
-        if (printed.isEmpty() && i == 1)
-            line.rows = QStringList{QString()};
-        else if (printed != QStringList{line.text})
-            line.rows = printed;
+        mLines.Line(i).rows.clear();
+        mLines.Line(i).visible = true;
     }
 }
 

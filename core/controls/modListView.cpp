@@ -3,6 +3,7 @@
 #include "platform/QbError.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
@@ -124,6 +125,40 @@ void ListViewFitColumn(QTreeWidget* list, int hiddenColumns)
     if (list->width() > others + 80) {
         const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
         list->setColumnWidth(target - 1, list->width() - others - scrollBar);
+    }
+}
+
+void ListViewFitColumns(QTreeWidget* list, int firstColumn, int hiddenColumns)
+{
+    const int end = list->columnCount() - hiddenColumns;
+    QList<int> columns;
+    int room = list->width() - 2 * list->frameWidth() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    for (int c = 0; c < end; ++c) {
+        if (list->isColumnHidden(c))
+            continue;
+        if (c < firstColumn)
+            room -= list->columnWidth(c);
+        else
+            columns.append(c);
+    }
+    if (columns.isEmpty() || room <= 0)
+        return;
+    QList<int> wanted;
+    for (int c : columns) {
+        const int width = std::max({static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(c), list->header()->sectionSizeHint(c), 20});
+        wanted.append(width);
+    }
+    // The first columns come first; the last keeps at least a quarter of the room when cut.
+    const int lastLeast = std::min(wanted.last(), room / 4);
+    int used = 0;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        int width;
+        if (i + 1 == columns.size())
+            width = std::max(20, room - used);
+        else
+            width = std::max(20, std::min(wanted[i], room - used - lastLeast));
+        list->setColumnWidth(columns[i], width);
+        used += width;
     }
 }
 

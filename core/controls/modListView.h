@@ -32,5 +32,10 @@ void ListViewSortByColumn(QTreeWidget* list, int column, bool forceAscending, bo
 // Widens the last visible column (hidden ones at the end are not counted) to fill the list, less
 // a scroll bar, when the list is more than 80 pixels wider than the other columns.
 void ListViewFitColumn(QTreeWidget* list, int hiddenColumns);
+// Shares the list's width, less a scroll bar, among the visible columns from firstColumn on
+// (hidden ones at the end are not counted), the columns before keeping theirs: each gets the
+// width of its widest text or caption, in order, as far as the room allows while the last keeps
+// a quarter of it (or less, when its texts need less); the last takes what is left.
+void ListViewFitColumns(QTreeWidget* list, int firstColumn, int hiddenColumns);
 
 } // namespace modListView

@@ -5,6 +5,7 @@
 #include "core/modGeneral.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -65,10 +66,12 @@ QString usrHyperlink::Caption() const
 void usrHyperlink::SetCaption(const QString& caption)
 {
     mCaptionText = caption;
-    // Captions break lines with CR LF, as stored texts do.
-    QString shown = caption;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    mCaption->setText(shown);
+    Refit();
+}
+
+void usrHyperlink::SetMaxWidth(int pixels)
+{
+    mMaxWidth = std::max(0, pixels);
     Refit();
 }
 
@@ -177,6 +180,24 @@ void usrHyperlink::PaintCaption()
 
 void usrHyperlink::Refit()
 {
+    // Captions break lines with CR LF, as stored texts do.
+    QString shown = mCaptionText;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    mCut = false;
+    if (mAutosize && mMaxWidth > 0) {
+        const QFontMetrics metrics(mCaption->font());
+        const int room = std::max(0, mMaxWidth - mCaption->x());
+        QStringList lines = shown.split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            if (metrics.horizontalAdvance(line) > room) {
+                line = metrics.elidedText(line, Qt::ElideRight, room);
+                mCut = true;
+            }
+        }
+        shown = lines.join(QLatin1Char('\n'));
+    }
+    mCaption->setText(shown);
+    mCaption->setToolTip(mCut ? mCaptionText : QString());
     if (mAutosize) {
         mCaption->adjustSize();
         const int iconHeight = mIcon->isVisible() || !mPicture.isNull() ? mIcon->height() : 0;

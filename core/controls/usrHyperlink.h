@@ -60,6 +60,13 @@ public:
     QPixmap Picture() const { return mPicture; }
     void SetPicture(const QPixmap& picture);
 
+    // The widest the link may grow (pixels, 0 for no limit): a longer caption is shown cut with
+    // an ellipsis and whole in its tooltip.
+    void SetMaxWidth(int pixels);
+    int MaxWidth() const { return mMaxWidth; }
+    // Whether the caption is shown cut.
+    bool IsCut() const { return mCut; }
+
     // Whether the caption is drawn underlined now.
     bool IsUnderlined() const;
     QLabel* CaptionLabel() const { return mCaption; }
@@ -87,5 +94,7 @@ private:
     bool mAlwaysUnderline = false;
     bool mAutosize = true;
     bool mBackColorSet = false;
+    int mMaxWidth = 0;
+    bool mCut = false;
     QObject* mPressedPart = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "core/controls/vbalGrid.h"
+#include "core/controls/clsCutTextTips.h"
 
 #include "core/Globals.h"
 #include "core/controls/ImageList.h"
@@ -37,10 +38,11 @@ constexpr int RoleCellItemData = Qt::UserRole + 5;
     throw QbError(QStringLiteral("Invalid column"));
 }
 
-// Grid lines in the light 3-D edge colour under and right of every cell.
-class GridLineDelegate : public QStyledItemDelegate {
+// Grid lines in the light 3-D edge colour under and right of every cell; a cut text shows whole
+// in its tooltip.
+class GridLineDelegate : public clsCutTextTips {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using clsCutTextTips::clsCutTextTips;
     bool lines = true;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override

@@ -6,6 +6,7 @@
 #include "platform/QbError.h"
 #include "surfaces/PopupMenu.h"
 #include "core/controls/modListView.h"
+#include "core/controls/clsCutTextTips.h"
 #include "core/controls/usrHyperlink.h"
 #include "platform/RegistryHelper.h"
 #include "surfaces/usrEnvelopeDesign.h"
@@ -340,6 +341,36 @@ TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneAsksForAPro
     }
     QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
     EXPECT_TRUE(OpenedTargets().isEmpty());
+}
+
+TEST_F(SourcePanes, AtASmallScreensSizeNamesFitTheirColumnsAndCutTextsShowWholeInTheirTooltips)
+{
+    CommandLine line(true, false, 2, 0, -1);
+    auto window = OpenMainWindow();
+    window->resize(1024, 700);
+    QApplication::processEvents();
+    QTreeWidget* list = window->lvw;
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    // The top lines show whole while the pane has room; both columns stay inside the pane.
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        EXPECT_EQ(clsCutTextTips::CutText(list, list->model()->index(row, 1)), QString()) << row;
+    EXPECT_LE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2), list->viewport()->width());
+
+    // A column the user narrows cuts its texts: the tooltip shows them whole.
+    list->setColumnWidth(1, 40);
+    EXPECT_EQ(clsCutTextTips::CutText(list, list->model()->index(0, 1)), list->topLevelItem(0)->text(1));
+
+    // The product's title and the surface's style link keep inside their bars, whole in a tooltip.
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), QStringLiteral("Envelopes"));
+    Panes(*window).LoadSelectedProduct();
+    window->resize(1024, 700);
+    QApplication::processEvents();
+    const usrHyperlink* title = window->linkProduct;
+    EXPECT_LE(title->x() + title->width(), window->picProduct->width());
+    const usrHyperlink* style = window->usrEnvelopeDesign1->StyleLink();
+    EXPECT_LE(style->x() + style->width(), window->usrEnvelopeDesign1->PageLink()->x());
+    if (style->IsCut())
+        EXPECT_EQ(style->CaptionLabel()->toolTip(), style->Caption());
 }
 
 } // namespace

@@ -153,6 +153,31 @@ TEST(DatabaseConnection, OneStatementPerCallAndTheRowsItChanged)
     EXPECT_EQ(db.Execute("SELECT COUNT(*) FROM T").Text(0), "2");
 }
 
+TEST(DatabaseConnection, RowsHandedOneAtATimeReadAsExecutesAndFailAlike)
+{
+    QTemporaryDir dir;
+    clsDB db;
+    db.Database = CreateDatabase(dir.filePath("e.db"), "CREATE TABLE T (ID INTEGER PRIMARY KEY, TX TEXT);"
+                                                       "INSERT INTO T VALUES (1, 'a'); INSERT INTO T VALUES (2, NULL);");
+    QStringList seen;
+    db.ExecuteEach("SELECT * FROM T ORDER BY ID", [&](const Recordset& rs) {
+        EXPECT_EQ(rs.RecordCount(), 1);
+        seen << rs.Text("ID") + "=" + rs.Text("tx") + (rs.IsNull(1) ? "(null)" : "");
+    });
+    EXPECT_EQ(seen, QStringList({"1=a", "2=(null)"}));
+
+    // The same refusals as Execute; a reader's own error reaches the caller and the
+    // connection reads on.
+    EXPECT_EQ(ErrorOf([&] { db.ExecuteEach("SELECT * FROM T; DROP TABLE T", [](const Recordset&) {}); }),
+              "Characters found after end of SQL statement.");
+    const QString failing = "SELECT ID, CAST(json('x' || TX) AS TEXT) FROM T";
+    EXPECT_NE(ErrorOf([&] { db.Execute(failing); }), "(no error)");
+    EXPECT_EQ(ErrorOf([&] { db.ExecuteEach(failing, [](const Recordset&) {}); }), ErrorOf([&] { db.Execute(failing); }));
+    EXPECT_EQ(ErrorOf([&] { db.ExecuteEach("SELECT * FROM T", [](const Recordset& rs) { rs.Text("NOTE"); }); }),
+              ErrorOf([&] { db.Execute("SELECT * FROM T").Text("NOTE"); }));
+    EXPECT_EQ(db.Execute("SELECT COUNT(*) FROM T").Text(0), "2");
+}
+
 // SQLite names a shared column of a parenthesised join "CONTACT_ID:1"; read by its plain name it
 // must give the gift's own value, and a name two columns share must not read at all.
 TEST(DatabaseConnection, ColumnsOfParenthesisedJoinsReadByTheirPlainNames)

@@ -2,6 +2,12 @@
 #include "core/controls/ImageList.h"
 #include "core/controls/modGrid.h"
 #include "core/controls/vbalGrid.h"
+#include "core/controls/clsCutTextTips.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -253,4 +259,30 @@ TEST(GridColumnWidths, ColumnsAddedToAShownGridKeepTheirWidthsAndTheLastFillsThe
 
     grid.SetColumnWidth(2, 60);
     EXPECT_EQ(grid.ColumnWidth(3), std::max(50, grid.Viewport()->width() - 95));
+}
+
+TEST_F(DesignGrid, ADescriptionTooLongForItsColumnShowsWholeInItsTooltip)
+{
+    const QString longText = QStringLiteral("Address labels 1 x 2-5/8 in, 30 per sheet, for laser and inkjet printers");
+    AddDesign(15, "5160", longText.toUtf8().constData(), "Standard");
+    grid.show();
+    auto* view = qobject_cast<QAbstractItemView*>(grid.Viewport()->parentWidget());
+    ASSERT_NE(view, nullptr);
+    QModelIndex cut;
+    QModelIndex whole;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            if (index.data().toString() == longText)
+                cut = index;
+            if (index.data().toString() == QStringLiteral("Shipping"))
+                whole = index;
+        }
+    }
+    ASSERT_TRUE(cut.isValid());
+    const QPoint at = view->visualRect(cut).center();
+    QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+    EXPECT_EQ(QToolTip::text(), longText);
+    EXPECT_EQ(clsCutTextTips::CutText(view, whole), QString());
 }

@@ -243,3 +243,31 @@ TEST_F(EnvelopeSurface, ThePageLinkListsTheEnvelopesTwentyToAColumn)
     EXPECT_EQ(surface.PageCaption(), "Envelope 41 of 45");
     EXPECT_EQ(surface.TO_ADDRESS_TX(), "Name 41\r\n41 Elm St");
 }
+
+TEST_F(EnvelopeSurface, AddressesShowWrappedAndCutAsTheirPrintedCellsHoldThem)
+{
+    Load();
+    QStringList many;
+    for (int i = 2; i <= 30; ++i)
+        many << "Line " + QString::number(i);
+    const QString longLine = QString("Avenue ").repeated(40).trimmed();
+    surface.SetTO_ADDRESS_TX("Ann Lee", longLine + "\r\n" + many.join("\r\n"));
+    surface.SetRETURN_ADDRESS_TX("Bob Ray", many.join("\r\n"));
+
+    for (const clsTextLines* lines : {&surface.ToLines(), &surface.ReturnLines()}) {
+        // The printed cell ends above the envelope's bottom edge or at the To address: the last
+        // lines drop, the first show, and nothing shown starts below the cell.
+        EXPECT_TRUE(lines->Line(1).visible);
+        EXPECT_FALSE(lines->Line(lines->Count()).visible);
+        int shown = 0;
+        for (int i = 1; i <= lines->Count(); ++i)
+            shown += lines->Line(i).visible ? 1 : 0;
+        EXPECT_GE(shown, 4);
+        for (int i = 2; i <= shown; ++i)
+            EXPECT_TRUE(lines->Line(i).visible) << i;
+    }
+    // The long line breaks at its spaces within the cell's width, as the page breaks it.
+    const QStringList rows = surface.ToLines().Line(2).rows;
+    EXPECT_GT(rows.size(), 1);
+    EXPECT_EQ(rows.join(' '), longLine);
+}
