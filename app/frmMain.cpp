@@ -40,22 +40,6 @@
 
 namespace {
 
-// Designed places are in twips; the window works in pixels of the screen it is on.
-int PxX(int twips)
-{
-    return modNumber::RoundInt(double(twips) / gTwipsPerPixelX);
-}
-
-int PxY(int twips)
-{
-    return modNumber::RoundInt(double(twips) / gTwipsPerPixelY);
-}
-
-QRect Designed(int left, int top, int width, int height)
-{
-    return QRect(PxX(left), PxY(top), PxX(width), PxY(height));
-}
-
 QWidget* NewPanel(QWidget* parent, const QString& name, const QRect& place, const QColor& background)
 {
     auto* panel = new QWidget(parent);
@@ -77,7 +61,7 @@ QLabel* NewHeaderLabel(QWidget* parent, const QString& caption, int left, int to
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    label->move(PxX(left), PxY(top));
+    label->move(modGeneral::TwipsToPixelsX(left), modGeneral::TwipsToPixelsY(top));
     label->adjustSize();
     return label;
 }
@@ -86,7 +70,7 @@ usrHyperlink* NewStripLink(QWidget* strip, const QString& caption)
 {
     auto* link = new usrHyperlink(strip);
     link->SetCaption(caption);
-    link->move(PxX(120), (strip->height() - link->height()) / 2);
+    link->move(modGeneral::TwipsToPixelsX(120), (strip->height() - link->height()) / 2);
     return link;
 }
 
@@ -139,7 +123,7 @@ frmMain::frmMain(QWidget* parent)
     palette.setColor(QPalette::Window, QColor(244, 244, 244));
     setPalette(palette);
     setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
-    resize(PxX(12705), PxY(8970));
+    resize(modGeneral::TwipsToPixelsX(12705), modGeneral::TwipsToPixelsY(8970));
     const QColor stripGreen(234, 255, 235);
 
     shppicTree = NewFrameShape(this);
@@ -150,14 +134,14 @@ frmMain::frmMain(QWidget* parent)
     shppicProduct = NewFrameShape(this);
     shpProduct = NewFrameShape(this);
 
-    picAddressLists = NewPanel(this, QStringLiteral("picAddressLists"), Designed(60, 60, 2895, 780), QColor(0, 102, 0));
+    picAddressLists = NewPanel(this, QStringLiteral("picAddressLists"), modGeneral::TwipsRect(60, 60, 2895, 780), QColor(0, 102, 0));
     lblAddressLists = NewHeaderLabel(picAddressLists, QStringLiteral("Address Lists"), 120, 105);
-    picTreeMyList = NewPanel(picAddressLists, QStringLiteral("picTreeMyList"), Designed(0, 480, 4860, 300), stripGreen);
+    picTreeMyList = NewPanel(picAddressLists, QStringLiteral("picTreeMyList"), modGeneral::TwipsRect(0, 480, 4860, 300), stripGreen);
     linkManage = NewStripLink(picTreeMyList, QStringLiteral("Manage"));
 
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("tree"));
-    tree->setGeometry(Designed(60, 855, 2895, 6840));
+    tree->setGeometry(modGeneral::TwipsRect(60, 855, 2895, 6840));
     tree->setHeaderHidden(true);
     tree->setFrameShape(QFrame::NoFrame);
     tree->setIconSize(QSize(16, 16));
@@ -165,7 +149,7 @@ frmMain::frmMain(QWidget* parent)
 
     imgQuenbrook = new QLabel(this);
     imgQuenbrook->setObjectName(QStringLiteral("imgQuenbrook"));
-    imgQuenbrook->setGeometry(Designed(60, 7785, 2895, 1095));
+    imgQuenbrook->setGeometry(modGeneral::TwipsRect(60, 7785, 2895, 1095));
     imgQuenbrook->setAlignment(Qt::AlignCenter);
     imgQuenbrook->setAutoFillBackground(true);
     {
@@ -176,47 +160,47 @@ frmMain::frmMain(QWidget* parent)
     imgQuenbrook->setToolTip(modGeneral::WebAddress(QStringLiteral("/quenbrook")));
     imgQuenbrook->installEventFilter(this);
 
-    picNames = NewPanel(this, QStringLiteral("picNames"), Designed(3045, 60, 4860, 780), QColor(0, 102, 0));
+    picNames = NewPanel(this, QStringLiteral("picNames"), modGeneral::TwipsRect(3045, 60, 4860, 780), QColor(0, 102, 0));
     lblNames = NewHeaderLabel(picNames, QStringLiteral("Names & Addresses"), 120, 105);
-    picEditLines = NewPanel(picNames, QStringLiteral("picEditLines"), Designed(0, 480, 4860, 300), stripGreen);
+    picEditLines = NewPanel(picNames, QStringLiteral("picEditLines"), modGeneral::TwipsRect(0, 480, 4860, 300), stripGreen);
     linkEditLines = NewStripLink(picEditLines, QStringLiteral("Edit Lines"));
 
     lvw = new QTreeWidget(this);
     lvw->setObjectName(QStringLiteral("lvw"));
-    lvw->setGeometry(Designed(3060, 855, 4845, 8010));
+    lvw->setGeometry(modGeneral::TwipsRect(3060, 855, 4845, 8010));
     lvw->setRootIsDecorated(false);
     lvw->setFrameShape(QFrame::NoFrame);
     lvw->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvw->setHeaderLabels({QString(), QStringLiteral("Line1"), QStringLiteral("Lines 2+"), QStringLiteral("ADDRESS_TOP_TX"),
                           QStringLiteral("ADDRESS_BOTTOM_TX"), QStringLiteral("SORT_ORDER_NB")});
     lvw->setColumnWidth(0, 22);
-    lvw->setColumnWidth(1, PxX(1800));
+    lvw->setColumnWidth(1, modGeneral::TwipsToPixelsX(1800));
     for (int hidden = 3; hidden <= 5; ++hidden)
         lvw->setColumnHidden(hidden, true);
     lvw->header()->setStretchLastSection(false);
     clsCutTextTips::Install(lvw);
 
-    picReloadLines = NewPanel(this, QStringLiteral("picReloadLines"), Designed(3060, 1410, 4845, 2640), QColor(244, 244, 244));
+    picReloadLines = NewPanel(this, QStringLiteral("picReloadLines"), modGeneral::TwipsRect(3060, 1410, 4845, 2640), QColor(244, 244, 244));
     picReloadLines->installEventFilter(this);
     lblLine1 = new QLabel(QStringLiteral("Line 1"), picReloadLines);
-    lblLine1->move(PxX(150), PxY(300));
+    lblLine1->move(modGeneral::TwipsToPixelsX(150), modGeneral::TwipsToPixelsY(300));
     cboLine1 = new QComboBox(picReloadLines);
-    cboLine1->setGeometry(Designed(150, 540, 4545, 315));
+    cboLine1->setGeometry(modGeneral::TwipsRect(150, 540, 4545, 315));
     lblLines2 = new QLabel(QStringLiteral("Lines 2+"), picReloadLines);
-    lblLines2->move(PxX(150), PxY(1020));
+    lblLines2->move(modGeneral::TwipsToPixelsX(150), modGeneral::TwipsToPixelsY(1020));
     cboLines2 = new QComboBox(picReloadLines);
-    cboLines2->setGeometry(Designed(150, 1260, 4545, 315));
+    cboLines2->setGeometry(modGeneral::TwipsRect(150, 1260, 4545, 315));
     cmdReload = new QPushButton(QStringLiteral("Reload"), picReloadLines);
-    cmdReload->setGeometry(Designed(150, 1950, 2175, 390));
+    cmdReload->setGeometry(modGeneral::TwipsRect(150, 1950, 2175, 390));
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), picReloadLines);
-    cmdCancel->setGeometry(Designed(2475, 1950, 2175, 390));
+    cmdCancel->setGeometry(modGeneral::TwipsRect(2475, 1950, 2175, 390));
     picReloadLines->hide();
 
-    picLoading = NewPanel(this, QStringLiteral("picLoading"), Designed(3120, 5805, 3195, 585), Qt::white);
+    picLoading = NewPanel(this, QStringLiteral("picLoading"), modGeneral::TwipsRect(3120, 5805, 3195, 585), Qt::white);
     imgLoading = new QLabel(picLoading);
-    imgLoading->setGeometry(Designed(0, 0, 3195, 600));
+    imgLoading->setGeometry(modGeneral::TwipsRect(0, 0, 3195, 600));
     lblLoading = new QLabel(QStringLiteral("Loading..."), picLoading);
-    lblLoading->setGeometry(Designed(0, 135, 3180, 300));
+    lblLoading->setGeometry(modGeneral::TwipsRect(0, 135, 3180, 300));
     lblLoading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     {
         QFont font(QStringLiteral("Verdana"), 11);
@@ -227,11 +211,11 @@ frmMain::frmMain(QWidget* parent)
         lblLoading->setPalette(blue);
     }
     progress = new QProgressBar(picLoading);
-    progress->setGeometry(Designed(0, 480, 3210, 105));
+    progress->setGeometry(modGeneral::TwipsRect(0, 480, 3210, 105));
     progress->setTextVisible(false);
     picLoading->hide();
 
-    picProduct = NewPanel(this, QStringLiteral("picProduct"), Designed(8010, 60, 4605, 780), QColor(0, 102, 0));
+    picProduct = NewPanel(this, QStringLiteral("picProduct"), modGeneral::TwipsRect(8010, 60, 4605, 780), QColor(0, 102, 0));
     linkProduct = new usrHyperlink(picProduct);
     {
         QFont font(QStringLiteral("Arial"), 12);
@@ -242,23 +226,23 @@ frmMain::frmMain(QWidget* parent)
     linkProduct->SetCaption(QStringLiteral("Select Product"));
     // The caption starts after the product kind's icon.
     linkProduct->SetIndentCaptionLeft(22);
-    linkProduct->move(PxX(120), PxY(105));
+    linkProduct->move(modGeneral::TwipsToPixelsX(120), modGeneral::TwipsToPixelsY(105));
 
     usrLabelDesign1 = new usrLabelDesign(this);
-    usrLabelDesign1->setGeometry(Designed(8040, 840, 4560, 4365));
+    usrLabelDesign1->setGeometry(modGeneral::TwipsRect(8040, 840, 4560, 4365));
     usrLabelDesign1->hide();
     usrEnvelopeDesign1 = new usrEnvelopeDesign(this);
-    usrEnvelopeDesign1->setGeometry(Designed(8130, 5820, 4500, 2190));
+    usrEnvelopeDesign1->setGeometry(modGeneral::TwipsRect(8130, 5820, 4500, 2190));
     usrEnvelopeDesign1->hide();
 
-    shpPreview = NewPanel(this, QStringLiteral("shpPreview"), Designed(8025, 8175, 4590, 675), QColor(214, 254, 215));
+    shpPreview = NewPanel(this, QStringLiteral("shpPreview"), modGeneral::TwipsRect(8025, 8175, 4590, 675), QColor(214, 254, 215));
     shpPreview->installEventFilter(this);
     cmdPreview = new QPushButton(QStringLiteral("Preview"), this);
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
-    cmdPreview->setGeometry(Designed(8370, 8325, 3870, 390));
+    cmdPreview->setGeometry(modGeneral::TwipsRect(8370, 8325, 3870, 390));
 
-    imgSplitter1 = NewSplitter(this, QStringLiteral("imgSplitter1"), Designed(2955, 540, 105, 8340));
-    imgSplitter2 = NewSplitter(this, QStringLiteral("imgSplitter2"), Designed(7920, 540, 105, 8340));
+    imgSplitter1 = NewSplitter(this, QStringLiteral("imgSplitter1"), modGeneral::TwipsRect(2955, 540, 105, 8340));
+    imgSplitter2 = NewSplitter(this, QStringLiteral("imgSplitter2"), modGeneral::TwipsRect(7920, 540, 105, 8340));
     for (QWidget* watched : std::initializer_list<QWidget*>{imgSplitter1, imgSplitter2, picAddressLists, picNames, picProduct})
         watched->installEventFilter(this);
     connect(linkProduct, &usrHyperlink::Click, this, &frmMain::linkProduct_Click);
@@ -400,7 +384,7 @@ void frmMain::SplitterPositions(bool rbRestore)
     IgnoringErrors([&] {
         const auto stored = modNumber::ParseNumber(gRegistry().GetValue(kSettingsKey, QStringLiteral("Splitter1"), QStringLiteral("3100")));
         if (stored)
-            imgSplitter1->move(modPlacement::SplitterInView(PxX(modNumber::RoundInt(*stored)), PxX(1200), 442), imgSplitter1->y());
+            imgSplitter1->move(modPlacement::SplitterInView(modGeneral::TwipsToPixelsX(modNumber::RoundInt(*stored)), modGeneral::TwipsToPixelsX(1200), 442), imgSplitter1->y());
         LayoutLeftPanes(imgSplitter1->x());
     });
     IgnoringErrors([&] {
@@ -408,7 +392,7 @@ void frmMain::SplitterPositions(bool rbRestore)
         const auto stored = modNumber::ParseNumber(gRegistry().GetValue(kSettingsKey, QStringLiteral("Splitter2"), half));
         if (stored) {
             const int lowest = modNumber::RoundInt(width() / 2.1);
-            imgSplitter2->move(modPlacement::SplitterInView(PxX(modNumber::RoundInt(*stored)), lowest, width() - PxX(3300)),
+            imgSplitter2->move(modPlacement::SplitterInView(modGeneral::TwipsToPixelsX(modNumber::RoundInt(*stored)), lowest, width() - modGeneral::TwipsToPixelsX(3300)),
                                imgSplitter2->y());
         }
         LayoutRightPanes(imgSplitter2->x());
@@ -433,7 +417,7 @@ void frmMain::LayoutLeftPanes(int rlLeft)
     IgnoringErrors([&] { picReloadLines->move(lvw->pos()); });
     IgnoringErrors([&] {
         const int r = lvw->x() + lvw->width();
-        const int highest = width() - PxX(3300);
+        const int highest = width() - modGeneral::TwipsToPixelsX(3300);
         const int least = imgSplitter1->x() + 100;
         imgSplitter2->move(r <= highest ? r : (highest >= least ? highest : least), imgSplitter2->y());
     });
@@ -530,7 +514,7 @@ void frmMain::SplitterMove(QLabel* splitter, int x, Qt::MouseButtons buttons)
     if (splitter == imgSplitter1) {
         if (!mDragging)
             return;
-        const int left = std::clamp(imgSplitter1->x() + x, PxX(1200), std::max(PxX(1200), 442));
+        const int left = std::clamp(imgSplitter1->x() + x, modGeneral::TwipsToPixelsX(1200), std::max(modGeneral::TwipsToPixelsX(1200), 442));
         imgSplitter1->move(left, imgSplitter1->y());
         LayoutLeftPanes(left);
         return;
@@ -543,8 +527,8 @@ void frmMain::SplitterMove(QLabel* splitter, int x, Qt::MouseButtons buttons)
     const int lowest = modNumber::RoundInt(width() / 2.1);
     if (left < lowest)
         left = lowest;
-    else if (left > width() - PxX(3300))
-        left = width() - PxX(3300);
+    else if (left > width() - modGeneral::TwipsToPixelsX(3300))
+        left = width() - modGeneral::TwipsToPixelsX(3300);
     imgSplitter2->move(left, imgSplitter2->y());
     LayoutRightPanes(left);
 }

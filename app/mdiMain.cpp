@@ -38,16 +38,6 @@ QPointer<mdiMain>& TheFrame()
     return frame;
 }
 
-int PxX(int twips)
-{
-    return modNumber::RoundInt(double(twips) / gTwipsPerPixelX);
-}
-
-int PxY(int twips)
-{
-    return modNumber::RoundInt(double(twips) / gTwipsPerPixelY);
-}
-
 const QString kFormName = QStringLiteral("mdiMain");
 
 QRect ScreenFor(const QRect& window)
@@ -63,7 +53,7 @@ usrHyperlink* NewLink(QWidget* parent, int left, int top, const QString& caption
     auto* link = new usrHyperlink(parent);
     link->SetFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     link->SetCaption(caption);
-    link->move(PxX(left), PxY(top));
+    link->move(modGeneral::TwipsToPixelsX(left), modGeneral::TwipsToPixelsY(top));
     return link;
 }
 
@@ -86,8 +76,8 @@ mdiMain::mdiMain()
     setObjectName(kFormName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quenbrook by Oru Software"));
-    setMinimumSize(PxX(6600), PxY(6600));
-    resize(PxX(9540), PxY(6840));
+    setMinimumSize(modGeneral::TwipsToPixelsX(6600), modGeneral::TwipsToPixelsY(6600));
+    resize(modGeneral::TwipsToPixelsX(9540), modGeneral::TwipsToPixelsY(6840));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -109,7 +99,7 @@ mdiMain::mdiMain()
 
     picBottom = new QWidget(central);
     picBottom->setObjectName(QStringLiteral("picBottom"));
-    picBottom->setFixedHeight(PxY(375));
+    picBottom->setFixedHeight(modGeneral::TwipsToPixelsY(375));
     picBottom->installEventFilter(this);
     layout->addWidget(picBottom);
     setCentralWidget(central);
@@ -118,7 +108,7 @@ mdiMain::mdiMain()
     linkLang->setFont(modGeneral::PointFont(QStringLiteral("Sans Serif"), 8.25));
     // The flag alone: the link keeps its designed size instead of fitting an empty caption.
     linkLang->SetAutosize(false);
-    linkLang->resize(PxX(270), PxY(195));
+    linkLang->resize(modGeneral::TwipsToPixelsX(270), modGeneral::TwipsToPixelsY(195));
     linkLang->IconLabel()->resize(imgListFlags().Picture(0).size());
     linkHelp = NewLink(picBottom, 1050, 60, QStringLiteral("Help"));
     linkHelp->SetPicture(modPictures::HelpIcon());
@@ -129,13 +119,13 @@ mdiMain::mdiMain()
 
     imgForums = new QLabel(picBottom);
     imgForums->setObjectName(QStringLiteral("imgForums"));
-    imgForums->setGeometry(PxX(4200), 0, PxX(1620), PxY(375));
+    imgForums->setGeometry(modGeneral::TwipsToPixelsX(4200), 0, modGeneral::TwipsToPixelsX(1620), modGeneral::TwipsToPixelsY(375));
     imgForums->setPixmap(modPictures::ForumButton(imgForums->size()));
     imgForums->setToolTip(QStringLiteral("Oru Software Forums"));
     imgForums->installEventFilter(this);
     imgOruSoftware = new QLabel(picBottom);
     imgOruSoftware->setObjectName(QStringLiteral("imgOruSoftware"));
-    imgOruSoftware->setGeometry(PxX(8055), 0, PxX(1275), PxY(375));
+    imgOruSoftware->setGeometry(modGeneral::TwipsToPixelsX(8055), 0, modGeneral::TwipsToPixelsX(1275), modGeneral::TwipsToPixelsY(375));
     imgOruSoftware->setPixmap(modPictures::MakerLogo(imgOruSoftware->size()));
     imgOruSoftware->setToolTip(modGeneral::WebAddress(QString()));
     imgOruSoftware->installEventFilter(this);
@@ -215,9 +205,9 @@ void mdiMain::WindowPlacement(bool rbRestore)
             gRegistry().GetValue(key, QStringLiteral("Width"), QString()),
             gRegistry().GetValue(key, QStringLiteral("Height"), QString()));
         if (stored) {
-            const QRect pixels(PxX(stored->left()), PxY(stored->top()),
-                               std::max(PxX(stored->width()), minimumWidth()),
-                               std::max(PxY(stored->height()), minimumHeight()));
+            const QRect pixels(modGeneral::TwipsToPixelsX(stored->left()), modGeneral::TwipsToPixelsY(stored->top()),
+                               std::max(modGeneral::TwipsToPixelsX(stored->width()), minimumWidth()),
+                               std::max(modGeneral::TwipsToPixelsY(stored->height()), minimumHeight()));
             // A placement stored on a larger or a second screen would open the frame where the
             // user cannot reach it.
             setGeometry(modPlacement::BringIntoView(pixels, ScreenFor(pixels)));
@@ -225,7 +215,7 @@ void mdiMain::WindowPlacement(bool rbRestore)
             setWindowState(state == QStringLiteral("2") ? Qt::WindowMaximized : Qt::WindowNoState);
         } else {
             const QRect screen = ScreenFor(QRect(0, 0, 1, 1));
-            setGeometry(PxX(500), PxY(500), screen.width() - PxX(1000), screen.height() - PxY(1000));
+            setGeometry(modGeneral::TwipsToPixelsX(500), modGeneral::TwipsToPixelsY(500), screen.width() - modGeneral::TwipsToPixelsX(1000), screen.height() - modGeneral::TwipsToPixelsY(1000));
             setWindowState(Qt::WindowMaximized);
         }
     });

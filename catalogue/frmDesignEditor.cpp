@@ -19,21 +19,11 @@
 
 namespace {
 
-int Px(int twips)
-{
-    return modNumber::RoundInt(twips / 15.0);
-}
-
-QRect Designed(const QRect& twips)
-{
-    return QRect(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
-}
-
 QLabel* RequiredMark(QWidget* parent, int left, int top)
 {
     auto* mark = new QLabel(QStringLiteral("*"), parent);
     mark->setStyleSheet(QStringLiteral("color: rgb(210, 40, 40); font-weight: bold;"));
-    mark->setGeometry(Px(left) - 6, Px(top), 6, 14);
+    mark->setGeometry(modGeneral::TwipsToPixelsX(left) - 6, modGeneral::TwipsToPixelsX(top), 6, 14);
     return mark;
 }
 
@@ -44,7 +34,7 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
       mForm(form)
 {
     setObjectName(QString::fromLatin1(form.name));
-    setFixedSize(Px(form.width), Px(form.height));
+    setFixedSize(modGeneral::TwipsToPixelsX(form.width), modGeneral::TwipsToPixelsX(form.height));
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(8.25);
     setFont(font);
@@ -54,35 +44,35 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
     setPalette(back);
 
     picTop = new QWidget(this);
-    picTop->setGeometry(0, 0, width(), Px(735));
+    picTop->setGeometry(0, 0, width(), modGeneral::TwipsToPixelsX(735));
     picTop->installEventFilter(this);
     imgTop = new QLabel(picTop);
-    imgTop->setGeometry(Designed(QRect(120, 120, 480, 480)));
+    imgTop->setGeometry(modGeneral::TwipsRect(120, 120, 480, 480));
     imgTop->setPixmap(AvuImages().Picture(form.icon).scaled(imgTop->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     lblTopCaption = new QLabel(QString::fromLatin1(form.title), picTop);
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setPointSizeF(15.75);
     lblTopCaption->setFont(titleFont);
     lblTopCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    lblTopCaption->move(Px(735), Px(180));
+    lblTopCaption->move(modGeneral::TwipsToPixelsX(735), modGeneral::TwipsToPixelsX(180));
     auto* shadow = new QLabel(this);
-    shadow->setGeometry(0, Px(735), width(), Px(105));
+    shadow->setGeometry(0, modGeneral::TwipsToPixelsX(735), width(), modGeneral::TwipsToPixelsX(105));
     shadow->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(170, 170, 170), "
                                          "stop:1 rgb(244, 244, 244));"));
 
     lblCategory = new QLabel(QStringLiteral("Category"), this);
-    lblCategory->move(Px(165), Px(form.category.y() + 45));
+    lblCategory->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(form.category.y() + 45));
     usrCategory = new usrDropdown(this);
     // The dropdown keeps the height of its list; given that height it lays itself out at once.
-    const QRect category = Designed(form.category);
+    const QRect category = modGeneral::TwipsRect(form.category.x(), form.category.y(), form.category.width(), form.category.height());
     usrCategory->setGeometry(category.x(), category.y(), category.width(), usrCategory->List()->sizeHint().height());
     RequiredMark(this, form.markLeft, form.category.y());
     lblProduct = new QLabel(QStringLiteral("Product"), this);
-    lblProduct->move(Px(165), Px(form.number.y() + 45));
+    lblProduct->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(form.number.y() + 45));
     txtLabels[0] = new QLineEdit(this);
-    txtLabels[0]->setGeometry(Designed(form.number));
+    txtLabels[0]->setGeometry(modGeneral::TwipsRect(form.number.x(), form.number.y(), form.number.width(), form.number.height()));
     txtLabels[1] = new QLineEdit(this);
-    txtLabels[1]->setGeometry(Designed(form.description));
+    txtLabels[1]->setGeometry(modGeneral::TwipsRect(form.description.x(), form.description.y(), form.description.width(), form.description.height()));
     RequiredMark(this, form.markLeft, form.number.y());
 
     QFont groupFont(QStringLiteral("Verdana"));
@@ -91,21 +81,21 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
         auto* header = new QLabel(QString::fromLatin1(g.caption), this);
         header->setFont(groupFont);
         header->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
-        header->move(Px(165), Px(g.top));
+        header->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(g.top));
         lblGroupHeader.push_back(header);
         auto* line = new QFrame(this);
         line->setStyleSheet(QStringLiteral("background: rgb(192, 192, 192);"));
-        line->setGeometry(0, Px(g.lineTop), Px(g.lineRight), 1);
+        line->setGeometry(0, modGeneral::TwipsToPixelsX(g.lineTop), modGeneral::TwipsToPixelsX(g.lineRight), 1);
         Lin.push_back(line);
     }
     for (int i = 0; i < static_cast<int>(form.measures.size()); ++i) {
         const Measure& m = form.measures[i];
         auto* caption = new QLabel(QString::fromLatin1(m.caption), this);
-        caption->move(Px(165), Px(m.top + 45));
+        caption->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(m.top + 45));
         lblCaption.push_back(caption);
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txt%1").arg(i));
-        box->setGeometry(Designed(QRect(m.left, m.top, 645, 330)));
+        box->setGeometry(modGeneral::TwipsRect(m.left, m.top, 645, 330));
         box->installEventFilter(new modGeneral::NumericKeyFilter(box, false, true, false, false));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, i] { MeasureChanged(i); });
@@ -113,10 +103,10 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
     }
 
     shpCanvas = new QFrame(this);
-    shpCanvas->setGeometry(Designed(form.canvas));
+    shpCanvas->setGeometry(modGeneral::TwipsRect(form.canvas.x(), form.canvas.y(), form.canvas.width(), form.canvas.height()));
     shpCanvas->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(192, 192, 192); background: white; }"));
     imgPreview = new QLabel(this);
-    imgPreview->setGeometry(Designed(form.strip));
+    imgPreview->setGeometry(modGeneral::TwipsRect(form.strip.x(), form.strip.y(), form.strip.width(), form.strip.height()));
     imgPreview->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(250, 250, 250), "
                                              "stop:1 rgb(226, 226, 226));"));
     lblPreview = new QLabel(QStringLiteral("Preview"), this);
@@ -132,7 +122,7 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
     QPushButton* buttons[3] = {cmdPrint, cmdSave, cmdClose};
     for (int i = 0; i < 3; ++i) {
         buttons[i]->setAutoDefault(false);
-        buttons[i]->setGeometry(Designed(QRect(form.buttonLefts[i], form.buttonTop, widths[i], 375)));
+        buttons[i]->setGeometry(modGeneral::TwipsRect(form.buttonLefts[i], form.buttonTop, widths[i], 375));
     }
     cmdSave->setDefault(form.saveIsDefault);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDesignEditor::cmdPrint_Click);
@@ -149,7 +139,7 @@ frmDesignEditor::~frmDesignEditor() = default;
 
 void frmDesignEditor::SetPreview(QWidget* surface)
 {
-    surface->setGeometry(Designed(mForm.surface));
+    surface->setGeometry(modGeneral::TwipsRect(mForm.surface.x(), mForm.surface.y(), mForm.surface.width(), mForm.surface.height()));
     surface->raise();
 }
 
@@ -206,7 +196,7 @@ void frmDesignEditor::gxStrings()
         header->adjustSize();
         // A longer or shorter translated header keeps its gap to the line.
         const int left = header->x() + header->width() + 4;
-        Lin[g]->setGeometry(left, Lin[g]->y(), std::max(1, Px(mForm.groups[g].lineRight) - left), 1);
+        Lin[g]->setGeometry(left, Lin[g]->y(), std::max(1, modGeneral::TwipsToPixelsX(mForm.groups[g].lineRight) - left), 1);
     }
     for (std::size_t i = 0; i < lblCaption.size(); ++i) {
         lblCaption[i]->setText(texts.GetText(mForm.measures[i].text));

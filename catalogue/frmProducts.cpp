@@ -47,21 +47,6 @@ const QString kDescriptionKey = QStringLiteral("PRODUCT_DESC");
 const QString kCategoryKey = QStringLiteral("PRODUCT_CATEGORY_TX");
 const QString kEnvelopeCategoryKey = QStringLiteral("ENVELOPE_DESIGN_CATEGORY_TX");
 
-int PxX(int twips)
-{
-    return modNumber::RoundInt(double(twips) / gTwipsPerPixelX);
-}
-
-int PxY(int twips)
-{
-    return modNumber::RoundInt(double(twips) / gTwipsPerPixelY);
-}
-
-QRect Designed(int left, int top, int width, int height)
-{
-    return QRect(PxX(left), PxY(top), PxX(width), PxY(height));
-}
-
 
 QFrame* NewRectangle(QWidget* parent, const QRect& place, const QString& fill)
 {
@@ -81,7 +66,7 @@ int StoredWidth(const QString& column, const QString& defaultWidth)
 // The picture shown until a design is selected: a blank sheet of stationery.
 QPixmap PlaceholderPicture()
 {
-    QPixmap picture(PxX(1800), PxY(1500));
+    QPixmap picture(modGeneral::TwipsToPixelsX(1800), modGeneral::TwipsToPixelsY(1500));
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -146,7 +131,7 @@ frmProducts::frmProducts(QWidget* parent)
 {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("Select Product"));
-    setFixedSize(PxX(12195), PxY(9960));
+    setFixedSize(modGeneral::TwipsToPixelsX(12195), modGeneral::TwipsToPixelsY(9960));
     setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -155,10 +140,10 @@ frmProducts::frmProducts(QWidget* parent)
 
     picTop = new QWidget(this);
     picTop->setObjectName(QStringLiteral("picTop"));
-    picTop->setGeometry(0, 0, width(), PxY(780));
+    picTop->setGeometry(0, 0, width(), modGeneral::TwipsToPixelsY(780));
     picTop->installEventFilter(this);
     imgTop = new QLabel(picTop);
-    imgTop->setGeometry(Designed(90, 135, 240, 240));
+    imgTop->setGeometry(modGeneral::TwipsRect(90, 135, 240, 240));
     lblTopCaption = new QLabel(QStringLiteral("Select Product"), picTop);
     {
         QFont font(QStringLiteral("Arial"), 12);
@@ -166,49 +151,49 @@ frmProducts::frmProducts(QWidget* parent)
         lblTopCaption->setFont(font);
     }
     lblTopCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    lblTopCaption->move(PxX(435), PxY(120));
+    lblTopCaption->move(modGeneral::TwipsToPixelsX(435), modGeneral::TwipsToPixelsY(120));
     lblTopCaption->adjustSize();
     imgDropShadow = new QLabel(this);
-    imgDropShadow->setGeometry(0, PxY(780), width(), PxY(105));
+    imgDropShadow->setGeometry(0, modGeneral::TwipsToPixelsY(780), width(), modGeneral::TwipsToPixelsY(105));
     imgDropShadow->installEventFilter(this);
 
     const char* linkCaptions[4] = {"Add", "Edit", "Delete", "Test design"};
     for (int i = 0; i < 4; ++i) {
         link[i] = new usrHyperlink(this);
         link[i]->SetCaption(QString::fromLatin1(linkCaptions[i]));
-        link[i]->move(PxX(105), PxY(960));
+        link[i]->move(modGeneral::TwipsToPixelsX(105), modGeneral::TwipsToPixelsY(960));
     }
     for (QFrame*& line : lin) {
         line = new QFrame(this);
         line->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
-        line->setGeometry(0, PxY(975), 1, PxY(1155 - 975));
+        line->setGeometry(0, modGeneral::TwipsToPixelsY(975), 1, modGeneral::TwipsToPixelsY(1155 - 975));
     }
 
     tabs = new QTabBar(this);
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->setGeometry(Designed(75, 1245, 5535, 315));
+    tabs->setGeometry(modGeneral::TwipsRect(75, 1245, 5535, 315));
     tabs->setExpanding(false);
     tabs->setDrawBase(false);
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
     shpTop = NewRectangle(this, QRect(), QStringLiteral("transparent"));
     grid = new vbalGrid(this);
     grid->setObjectName(QStringLiteral("grid"));
-    grid->setGeometry(Designed(90, 1575, 5505, 6240));
-    shpBottom = NewRectangle(this, Designed(75, 7920, 5535, 1950), QStringLiteral("palette(base)"));
+    grid->setGeometry(modGeneral::TwipsRect(90, 1575, 5505, 6240));
+    shpBottom = NewRectangle(this, modGeneral::TwipsRect(75, 7920, 5535, 1950), QStringLiteral("palette(base)"));
     imgProduct = new QLabel(this);
     imgProduct->setPixmap(PlaceholderPicture());
-    imgProduct->setGeometry(PxX(2160), PxY(7995), imgProduct->pixmap().width(), imgProduct->pixmap().height());
+    imgProduct->setGeometry(modGeneral::TwipsToPixelsX(2160), modGeneral::TwipsToPixelsY(7995), imgProduct->pixmap().width(), imgProduct->pixmap().height());
     linkBuyNow = new usrHyperlink(this);
     linkBuyNow->SetCaption(QStringLiteral("Test"));
-    linkBuyNow->move(PxX(120), PxY(9630));
+    linkBuyNow->move(modGeneral::TwipsToPixelsX(120), modGeneral::TwipsToPixelsY(9630));
 
     imgSplitter = new QLabel(this);
     imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
-    imgSplitter->setGeometry(Designed(5610, 1260, 105, 6240));
+    imgSplitter->setGeometry(modGeneral::TwipsRect(5610, 1260, 105, 6240));
     imgSplitter->setCursor(Qt::SizeHorCursor);
     imgSplitter->installEventFilter(this);
     imgPreview = new QLabel(this);
-    imgPreview->setGeometry(Designed(5715, 900, 6360, 345));
+    imgPreview->setGeometry(modGeneral::TwipsRect(5715, 900, 6360, 345));
     imgPreview->installEventFilter(this);
     lblPreview = new QLabel(QStringLiteral("Preview"), this);
     lblPreview->setGeometry(imgPreview->geometry());
@@ -216,16 +201,16 @@ frmProducts::frmProducts(QWidget* parent)
     lblPreview->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 9.75));
     lblPreview->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128); background: transparent;"));
     usrLabelDesign1 = new usrLabelDesign(this);
-    usrLabelDesign1->setGeometry(Designed(5760, 1245, 6360, 4755));
+    usrLabelDesign1->setGeometry(modGeneral::TwipsRect(5760, 1245, 6360, 4755));
     usrEnvelopeDesign1 = new usrEnvelopeDesign(this);
     usrEnvelopeDesign1->setGeometry(usrLabelDesign1->geometry());
     usrEnvelopeDesign1->SetShowPages(false);
     usrEnvelopeDesign1->hide();
-    shpSelectProduct = NewRectangle(this, Designed(5715, 9195, 6390, 675), QStringLiteral("rgb(224, 224, 224)"));
+    shpSelectProduct = NewRectangle(this, modGeneral::TwipsRect(5715, 9195, 6390, 675), QStringLiteral("rgb(224, 224, 224)"));
     cmdSelect = new QPushButton(QStringLiteral("Select Product"), this);
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect->setAutoDefault(false);
-    cmdSelect->setGeometry(shpSelectProduct->x() + 10, shpSelectProduct->y() + 10, usrLabelDesign1->width() - 20, PxY(390));
+    cmdSelect->setGeometry(shpSelectProduct->x() + 10, shpSelectProduct->y() + 10, usrLabelDesign1->width() - 20, modGeneral::TwipsToPixelsY(390));
 
     connect(tabs, &QTabBar::currentChanged, this, [this](int index) { tabs_TabClick(index); });
     connect(grid, &vbalGrid::SelectionChange, this, [this] {
@@ -717,7 +702,7 @@ void frmProducts::PersistSplitter(bool rbRestore)
         IgnoringErrors([&] {
             const double stored = modNumber::NumberValue(gRegistry().GetValue(key, QStringLiteral("Splitter"), QStringLiteral("5340")));
             const int rightmost = width() - 120;
-            int left = stored == 0 && width() > 0 ? rightmost : PxX(modNumber::RoundInt(stored));
+            int left = stored == 0 && width() > 0 ? rightmost : modGeneral::TwipsToPixelsX(modNumber::RoundInt(stored));
             // A position stored in a larger window would put the splitter and the preview out of sight.
             left = std::clamp(left, 0, std::max(0, rightmost));
             imgSplitter->move(left, imgSplitter->y());
@@ -726,7 +711,7 @@ void frmProducts::PersistSplitter(bool rbRestore)
         return;
     }
     IgnoringErrors([&] {
-        if (imgSplitter->x() < PxX(3300))
+        if (imgSplitter->x() < modGeneral::TwipsToPixelsX(3300))
             imgSplitter->move(frameGeometry().width() / 2, imgSplitter->y());
         gRegistry().SaveValue(key, QStringLiteral("Splitter"), QString::number(imgSplitter->x() * gTwipsPerPixelX));
     });
@@ -736,7 +721,7 @@ void frmProducts::SplitterMove(int x)
 {
     int left = imgSplitter->x() + x;
     const int lowest = modNumber::RoundInt(frameGeometry().width() / 2.3);
-    const int highest = width() - PxX(3300);
+    const int highest = width() - modGeneral::TwipsToPixelsX(3300);
     if (left < lowest)
         left = lowest;
     else if (left > highest)
@@ -756,8 +741,8 @@ void frmProducts::resizeEvent(QResizeEvent* event)
     }
     IgnoringErrors([&] {
         int left = imgSplitter->x();
-        if (left > width() - PxX(3300))
-            left = width() - PxX(3300);
+        if (left > width() - modGeneral::TwipsToPixelsX(3300))
+            left = width() - modGeneral::TwipsToPixelsX(3300);
         if (left < width() / 2)
             left = width() / 2;
         imgSplitter->move(left, imgSplitter->y());
