@@ -41,10 +41,15 @@ void AddRows(clsNamesList& list, const std::optional<Records>& records, LineChoi
 
 } // namespace
 
-void clsNamesList::Clear()
+void clsNamesList::ClearRows()
 {
     rows.clear();
-    mKeys.clear();
+    mIds.clear();
+}
+
+void clsNamesList::Clear()
+{
+    ClearRows();
     sortedBySortNumber = false;
     sortedByLine1 = false;
     lineChoicesFilled = false;
@@ -79,22 +84,31 @@ void clsNamesList::LoadNames(const QString& nodeKey, bool hasChildren, clsLineCh
     const auto gift = [](const auto& r, LineChoice ch) { return GiftRow(r, ch); };
     const auto vendor = [](const auto& r, LineChoice ch) { return VendorRow(r, ch); };
 
+    // A guest list can be long: its contacts become rows as they are read, and are not kept.
+    const auto contactsHRT = [&](int filter, const QString& where, auto map) {
+        clsCONTACT().EachRecord(filter, where, QString(), [&](const clsCONTACT& r) { AddNameRow(map(r, c)); });
+    };
+    const auto contactsGLD = [&](auto map) {
+        // An occasion's list is shown whole or not at all.
+        if (!clsCONTACT_GLD().EachRecord(n, occasion, QString(), true, [&](const clsCONTACT_GLD& r) { AddNameRow(map(r, c)); }))
+            ClearRows();
+    };
     if (kind == kContactsHRT)
-        AddRows(*this, clsCONTACT().OpenRecords(n, QString(), QString()), c, contact);
+        contactsHRT(n, QString(), contact);
     else if (kind == kContactsGLD)
-        AddRows(*this, clsCONTACT_GLD().OpenRecords(n, occasion, QString(), true, QString()), c, contact);
+        contactsGLD(contact);
     else if (kind == kInvitationsHRT)
         AddRows(*this, clsINVITE().OpenRecords(n, true, QString()), c, invitation);
     else if (kind == kInvitationsGLD)
         AddRows(*this, clsINVITE_GLD().OpenRecords(n, occasion, QString(), true), c, invitation);
     else if (kind == kAttendeesHRT && n == kMealMarker) {
         if (const auto meal = WholeId(x))
-            AddRows(*this, clsCONTACT().OpenRecords(1000, QStringLiteral("CONTACT.MEAL_ID = ") + QString::number(*meal), QString()), c, attendee);
+            contactsHRT(1000, QStringLiteral("CONTACT.MEAL_ID = ") + QString::number(*meal), attendee);
     }
     else if (kind == kAttendeesHRT)
-        AddRows(*this, clsCONTACT().OpenRecords(n, QString(), QString()), c, attendee);
+        contactsHRT(n, QString(), attendee);
     else if (kind == kAttendeesGLD)
-        AddRows(*this, clsCONTACT_GLD().OpenRecords(n, occasion, QString(), true, QString()), c, attendee);
+        contactsGLD(attendee);
     else if (kind == kTentcardsHRT)
         AddRows(*this, clsTENTCARD().OpenRecords(), c, tentCard);
     else if (kind == kTentcardsGLD)
@@ -134,12 +148,13 @@ void clsNamesList::LoadContactFolder(const QString& nodeKey, LineChoice choice)
     sortedByLine1 = true;
 }
 
-bool clsNamesList::AddNameRow(const clsNameRow& row)
+bool clsNamesList::AddNameRow(clsNameRow row)
 {
-    if (row.line1.trimmed().isEmpty() || mKeys.contains(row.Key()))
+    // A row's key is its id and " ID": the ids alone tell the keys apart.
+    if (QStringView(row.line1).trimmed().isEmpty() || mIds.contains(row.id))
         return false;
-    mKeys.insert(row.Key());
-    rows.push_back(row);
+    mIds.insert(row.id);
+    rows.push_back(std::move(row));
     return true;
 }
 

@@ -32,7 +32,7 @@ public:
 
     // Adds a row unless its Line 1 is blank or its id is already listed (a second row with the
     // same key could not be told apart and would drop an empty label). True when added.
-    bool AddNameRow(const clsNameRow& row);
+    bool AddNameRow(clsNameRow row);
     // Puts the rows in ascending numeric order of their sort numbers, when any row has one; rows
     // without a number keep their order ahead of the numbered ones.
     void SortBySortNumbers();
@@ -50,6 +50,8 @@ public:
 
 private:
     void LoadContactFolder(const QString& nodeKey, LineChoice choice);
+    void ClearRows();
 
-    QSet<QString> mKeys;
+    // The ids of the rows listed.
+    QSet<QString> mIds;
 };

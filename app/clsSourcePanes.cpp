@@ -48,6 +48,63 @@ constexpr int kColTop = 3;
 constexpr int kColBottom = 4;
 constexpr int kColSort = 5;
 
+// A names-list row served straight from its texts: a list of tens of thousands of names is shown
+// without copying every text into data of the item's own. What is set on the item later (a text
+// sorted as a number, a check mark) is kept by the item as usual and shown instead.
+class NameRowItem : public QTreeWidgetItem {
+public:
+    NameRowItem(const clsNameRow& row, const QIcon& icon) : mRow(row), mIcon(icon) {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            if (const QString* text = Text(column))
+                return *text;
+        } else if (column == 0 && role == Qt::DecorationRole && (mOwn & kIcon) != 0) {
+            return mIcon;
+        } else if (column == 0 && role == modListView::ListItemKeyRole() && (mOwn & kKey) != 0) {
+            return mRow.Key();
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column <= kColSort)
+            mOwn &= ~(1u << column);
+        else if (column == 0 && role == Qt::DecorationRole)
+            mOwn &= ~kIcon;
+        else if (column == 0 && role == modListView::ListItemKeyRole())
+            mOwn &= ~kKey;
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+    QTreeWidgetItem* clone() const override { return new NameRowItem(*this); }
+
+private:
+    static constexpr unsigned kIcon = 1u << 8;
+    static constexpr unsigned kKey = 1u << 9;
+
+    // The row's text shown in a column while the item has not been given one of its own.
+    const QString* Text(int column) const
+    {
+        if (column < 1 || column > kColSort || (mOwn & (1u << column)) == 0)
+            return nullptr;
+        switch (column) {
+        case kColLine1: return &mRow.line1;
+        case 2: return &mRow.lines2;
+        case kColTop: return &mRow.ADDRESS_TOP_TX;
+        case kColBottom: return &mRow.ADDRESS_BOTTOM_TX;
+        default: return &mRow.SORT_ORDER_NB;
+        }
+    }
+
+    clsNameRow mRow;
+    QIcon mIcon;
+    // The columns (bits 1-5), the icon and the key still served from the row.
+    unsigned mOwn = 0x3Eu | kIcon | kKey;
+};
+
 // The shared icon that stands for a names-list icon key.
 int IconIndex(const QString& iconKey)
 {
@@ -469,12 +526,8 @@ void clsSourcePanes::ShowNames(QTreeWidget* list, const clsNamesList& rows, cons
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.rows.size()));
     for (const clsNameRow& row : rows.rows) {
-        auto* item = new QTreeWidgetItem(
-            QStringList{QString(), row.line1, row.lines2, row.ADDRESS_TOP_TX, row.ADDRESS_BOTTOM_TX, row.SORT_ORDER_NB});
-        item->setIcon(0, icon);
         // The names list already refused a second row with the same key.
-        modListView::ListItemSetKeyText(item, row.Key());
-        items.append(item);
+        items.append(new NameRowItem(row, icon));
     }
     list->addTopLevelItems(items);
     if (rows.sortedBySortNumber)

@@ -52,7 +52,7 @@ QString TableNumber(const QString& number)
 template <class Contact>
 clsNameRow Contact_(const Contact& record, LineChoice choice)
 {
-    clsNameRow row = Row(record.CONTACT_ID, record.TitleFirstMiddleLastSuffix());
+    clsNameRow row = Row(record.CONTACT_ID, record.FULL_NAME());
     if (choice.lines2 != 0)
         SetLines2(row, record.ADDRESS_TX_NO_CRLF(), record.ADDRESS_TX);
     return row;
@@ -61,7 +61,7 @@ clsNameRow Contact_(const Contact& record, LineChoice choice)
 template <class Contact>
 clsNameRow Attendee_(const Contact& record, LineChoice choice)
 {
-    clsNameRow row = Row(record.CONTACT_ID, record.TitleFirstMiddleLastSuffix());
+    clsNameRow row = Row(record.CONTACT_ID, record.FULL_NAME());
     switch (choice.lines2) {
     case 1: SetLines2(row, record.ADDRESS_TX_NO_CRLF(), record.ADDRESS_TX); break;
     case 2:

@@ -6,7 +6,7 @@
 // How to write a record class: derive from clsRecord<yourself>, declare the fields, and describe
 // them in a public Layout(). The base then gives OpenRecord(id), OpenRecords(), Save(AddRecord),
 // Delete(id) and Total(); write your own where your statements differ, built on the protected
-// helpers (OpenRecordFrom, RecordsFrom, CountFrom, Run).
+// helpers (OpenRecordFrom, RecordsFrom, EachRecordFrom, CountFrom, Run).
 //
 //   class clsMY_LIST_ITEM : public clsRecord<clsMY_LIST_ITEM> {
 //   public:
@@ -51,6 +51,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -213,6 +214,28 @@ protected:
         return records;
     }
 
+    // Hands the rows to the reader one at a time, in one object filled afresh from each row, so
+    // that a long list that is only looked through is never held whole. The object keeps no copy
+    // of what it read: saved, it writes every column. False after an error was shown; the rows
+    // before it were handed over.
+    bool EachRecordFrom(const QString& sql, const std::function<void(T&)>& reader) const
+    {
+        try {
+            std::vector<int> columns;
+            T record;
+            Self().DB().ExecuteEach(sql, [&](const Recordset& rs) {
+                if (columns.empty())
+                    columns = Columns(rs);
+                static_cast<clsRecord<T>&>(record).ReadFields(rs, columns);
+                reader(record);
+            });
+            return true;
+        } catch (const std::exception& e) {
+            modGeneral::ShowError(e);
+            return false;
+        }
+    }
+
     // The whole number in the first column of the first row; 0 after an error.
     int CountFrom(const QString& sql) const
     {
@@ -253,6 +276,13 @@ protected:
 
     void ReadRow(const Recordset& rs, const std::vector<int>& columns)
     {
+        ReadFields(rs, columns);
+        mStoredTexts = StoredTexts();
+    }
+
+    // The fields alone, without noting what was read.
+    void ReadFields(const Recordset& rs, const std::vector<int>& columns)
+    {
         size_t i = 0;
         for (const RecordField<T>& f : L().fields) {
             const int column = columns[i++];
@@ -261,7 +291,6 @@ protected:
             else
                 Self().*std::get<int T::*>(f.member) = rs.WholeNumber(column);
         }
-        mStoredTexts = StoredTexts();
     }
 
     QString InsertStatement() const

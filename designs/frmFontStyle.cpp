@@ -321,7 +321,8 @@ void frmFontStyle::ApplyFont(int n)
 {
     const int i = n - 1;
     const QString family = FontName(n);
-    for (QLabel* line : n == 1 ? std::initializer_list<QLabel*>{mExample[0]} : std::initializer_list<QLabel*>{mExample[1], mExample[2]}) {
+    const QList<QLabel*> lines = n == 1 ? QList<QLabel*>{mExample[0]} : QList<QLabel*>{mExample[1], mExample[2]};
+    for (QLabel* line : lines) {
         modFontPreview::SetSampleFont(line, family.isEmpty() ? line->font().family() : family, mSize[i]->currentText(),
                                       mBold[i]->isChecked(), mItalic[i]->isChecked(), mUnderline[i]->isChecked());
     }

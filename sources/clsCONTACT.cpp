@@ -142,10 +142,17 @@ void clsCONTACT::OpenRecord(const QString& rsCONTACT_ID, const QString& rsROLE_I
 
 Collection<clsCONTACT> clsCONTACT::OpenRecords(int e, const QString& rsCUSTOM_WHERE, const QString& rsCUSTOM_ORDER_BY) const
 {
-    Collection<clsCONTACT> contacts =
-        RecordsFrom(kSelect + WhereClause(e, rsCUSTOM_WHERE) + QLatin1Char(' ') + OrderByClause(e, rsCUSTOM_ORDER_BY));
-    FinishReadAll(contacts);
+    Collection<clsCONTACT> contacts;
+    EachRecord(e, rsCUSTOM_WHERE, rsCUSTOM_ORDER_BY, [&](const clsCONTACT& contact) { contacts.Add(contact); });
     return contacts;
+}
+
+bool clsCONTACT::EachRecord(int e, const QString& rsCUSTOM_WHERE, const QString& rsCUSTOM_ORDER_BY,
+                            const std::function<void(const clsCONTACT&)>& reader) const
+{
+    const QString sql =
+        kSelect + WhereClause(e, rsCUSTOM_WHERE) + QLatin1Char(' ') + OrderByClause(e, rsCUSTOM_ORDER_BY);
+    return EachFinished<clsCONTACT>([&](const auto& each) { return EachRecordFrom(sql, each); }, reader);
 }
 
 int clsCONTACT::Total(int e, const QString& rsCUSTOM_WHERE) const

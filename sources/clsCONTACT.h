@@ -46,6 +46,10 @@ public:
     // The contacts of filter e, or of a condition of the caller's (without WHERE) that replaces
     // it; ordered by name unless the caller gives the order.
     Collection<clsCONTACT> OpenRecords(int e, const QString& rsCUSTOM_WHERE, const QString& rsCUSTOM_ORDER_BY) const;
+    // The same contacts handed to the reader one at a time and not kept; false after an error was
+    // shown.
+    bool EachRecord(int e, const QString& rsCUSTOM_WHERE, const QString& rsCUSTOM_ORDER_BY,
+                    const std::function<void(const clsCONTACT&)>& reader) const;
     int Total(int e, const QString& rsCUSTOM_WHERE) const;
 
     clsDB& DB() const { return gDBAvuHRT(); }

@@ -164,15 +164,18 @@ void clsCONTACT_GLD::SetOUT_OF_TOWNER_FG_VALUE(qint16 rsOUT_OF_TOWNER_FG_VALUE)
 Collection<clsCONTACT_GLD> clsCONTACT_GLD::OpenRecords(int e, const QString& rsOCCASION_ID, const QString& rsCUSTOM_WHERE,
                                                        bool rbEXCLUDE_BRIDE_AND_GROOM, const QString&) const
 {
-    bool failed = false;
-    Collection<clsCONTACT_GLD> contacts =
-        RecordsFrom(kSelect + WhereClause(e, rsOCCASION_ID, rsCUSTOM_WHERE, rbEXCLUDE_BRIDE_AND_GROOM) + QLatin1Char(' ')
-                        + OrderByClause(),
-                    &failed);
-    if (failed)
-        return {};
-    FinishReadAll(contacts);
-    return contacts;
+    Collection<clsCONTACT_GLD> contacts;
+    const bool ok = EachRecord(e, rsOCCASION_ID, rsCUSTOM_WHERE, rbEXCLUDE_BRIDE_AND_GROOM,
+                               [&](const clsCONTACT_GLD& contact) { contacts.Add(contact); });
+    return ok ? contacts : Collection<clsCONTACT_GLD>();
+}
+
+bool clsCONTACT_GLD::EachRecord(int e, const QString& rsOCCASION_ID, const QString& rsCUSTOM_WHERE,
+                                bool rbEXCLUDE_BRIDE_AND_GROOM, const std::function<void(const clsCONTACT_GLD&)>& reader) const
+{
+    const QString sql = kSelect + WhereClause(e, rsOCCASION_ID, rsCUSTOM_WHERE, rbEXCLUDE_BRIDE_AND_GROOM)
+                        + QLatin1Char(' ') + OrderByClause();
+    return EachFinished<clsCONTACT_GLD>([&](const auto& each) { return EachRecordFrom(sql, each); }, reader);
 }
 
 int clsCONTACT_GLD::Total(int e, const QString& rsOCCASION_ID, const QString& rsCUSTOM_WHERE,

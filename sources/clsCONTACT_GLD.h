@@ -56,6 +56,10 @@ public:
     // is accepted and not used.
     Collection<clsCONTACT_GLD> OpenRecords(int e, const QString& rsOCCASION_ID, const QString& rsCUSTOM_WHERE,
                                            bool rbEXCLUDE_BRIDE_AND_GROOM, const QString& rsCUSTOM_ORDER_BY) const;
+    // The same contacts handed to the reader one at a time and not kept; false after an error was
+    // shown (the contacts before it were handed over).
+    bool EachRecord(int e, const QString& rsOCCASION_ID, const QString& rsCUSTOM_WHERE, bool rbEXCLUDE_BRIDE_AND_GROOM,
+                    const std::function<void(const clsCONTACT_GLD&)>& reader) const;
     // 0 after an error, without a message.
     int Total(int e, const QString& rsOCCASION_ID, const QString& rsCUSTOM_WHERE, bool rbEXCLUDE_BRIDE_AND_GROOM) const;
     // Fills this contact from the first row found by the last key given (contact, role, e-mail,

@@ -1,9 +1,8 @@
 #pragma once
 // A contact's name parts put together in the fixed orders that labels and lists print, shared by
 // the contacts of both editions of the sibling planner.
-#include "core/Collection.h"
-
 #include <QString>
+#include <functional>
 
 class clsContactName {
 public:
@@ -49,16 +48,20 @@ protected:
     // The code of mFriendOfText (0 when missing or not a number), and FULL_NAME set; false when the
     // code was missing or not a number.
     bool FinishRead(int& friendOfCode);
-    // FinishRead for every contact of a list, then one message for all that had no code.
-    template <class C>
-    static void FinishReadAll(Collection<C>& contacts)
+    // Hands the contacts a record reader steps through to the reader one at a time, each finished
+    // by FinishRead first, then gives one message for all that had no code. `each` is the record
+    // class's EachRecordFrom bound to its statement; its result is returned.
+    template <class C, class Each>
+    static bool EachFinished(Each each, const std::function<void(const C&)>& reader)
     {
         int withoutCode = 0;
-        for (C& contact : contacts) {
+        const bool ok = each([&](C& contact) {
             if (!static_cast<clsContactName&>(contact).FinishRead(contact.FRIEND_OF_CD))
                 ++withoutCode;
-        }
+            reader(contact);
+        });
         ReportMissingFriendOfCodes(withoutCode);
+        return ok;
     }
     // The condition (with WHERE) of a single-contact lookup: the last key given wins (contact,
     // role, e-mail, host); empty without any key.

@@ -14,6 +14,11 @@ namespace {
 constexpr int RoleKey = Qt::UserRole + 100;
 } // namespace
 
+int ListItemKeyRole()
+{
+    return RoleKey;
+}
+
 QString ListItemKey(const QTreeWidgetItem* item)
 {
     return item->data(0, RoleKey).toString();

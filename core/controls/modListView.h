@@ -12,6 +12,8 @@ namespace modListView {
 
 // The key a row is known by, kept in the row's own data.
 QString ListItemKey(const QTreeWidgetItem* item);
+// The item data role (of column 0) that holds a row's key, for an item that serves its own data.
+int ListItemKeyRole();
 // Sets the row's key to the id followed by " ID"; a key another row of the list holds is refused.
 void ListItemSetKey(QTreeWidgetItem* item, const QString& id);
 // Sets the key exactly as given, without looking for it in the list: the source tree's node keys,

@@ -112,6 +112,9 @@ TEST_F(SourcePanes, TheHearthCommandLineOpensOnItsListWithItsNamesAndLineChoices
     EXPECT_EQ(window->lvw->topLevelItemCount(), 9);
     EXPECT_EQ(window->lvw->topLevelItem(0)->text(1), QStringLiteral("Dr. Ann B Cole, Jr"));
     EXPECT_EQ(modListView::ListItemKey(window->lvw->topLevelItem(0)), QStringLiteral("2 ID"));
+    EXPECT_EQ(modListView::ListViewFindKey(window->lvw, QStringLiteral("3 ID"))->text(1),
+              QStringLiteral("Mr. and Mrs. Sam Dunn, Miss Lucy Dunn"));
+    EXPECT_FALSE(window->lvw->topLevelItem(0)->icon(0).isNull());
     EXPECT_EQ(window->cboLine1->currentText(), QStringLiteral("Outer Envelope"));
     EXPECT_EQ(window->cboLines2->currentText(), QStringLiteral("Address"));
     EXPECT_EQ(window->lvw->headerItem()->text(1), QStringLiteral("Top Lines: Outer Envelope"));

@@ -270,13 +270,15 @@ public:
             "ORDER BY CONTACT_ID"};
         return layout;
     }
+    bool EachContact(const std::function<void(clsTEST_CONTACT&)>& reader) const
+    {
+        return EachRecordFrom(SelectStatement() + " " + Layout().orderBy, reader);
+    }
 };
 
-} // namespace
-
-TEST_F(RecordPattern, ASiblingClassReadsItsOwnDatabaseAndAWholeNumberFieldRefusesNull)
+// Four contacts, the third without a code, in a database the program may only read.
+void CreateSibling(const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
     clsTEST_CONTACT::Sibling().Database = CreateDatabase(dir.filePath("sibling.db"), R"(
         CREATE TABLE CONTACT (CONTACT_ID INTEGER PRIMARY KEY, LAST_NM TEXT, FRIEND_OF_CD INTEGER);
         INSERT INTO CONTACT VALUES (1, 'Lee', 1);
@@ -284,6 +286,14 @@ TEST_F(RecordPattern, ASiblingClassReadsItsOwnDatabaseAndAWholeNumberFieldRefuse
         INSERT INTO CONTACT VALUES (3, 'Orr', NULL);
         INSERT INTO CONTACT VALUES (4, 'Park', 2);)");
     clsTEST_CONTACT::Sibling().ReadOnly = true;
+}
+
+} // namespace
+
+TEST_F(RecordPattern, ASiblingClassReadsItsOwnDatabaseAndAWholeNumberFieldRefusesNull)
+{
+    QTemporaryDir dir;
+    CreateSibling(dir);
 
     const Collection<clsTEST_CONTACT> contacts = clsTEST_CONTACT().OpenRecords();
     ASSERT_EQ(contacts.Count(), 2);
@@ -297,5 +307,28 @@ TEST_F(RecordPattern, ASiblingClassReadsItsOwnDatabaseAndAWholeNumberFieldRefuse
     EXPECT_FALSE(contact.Save(true));
     EXPECT_EQ(Ui().shown.back().prompt, "Cannot update.  Database or object is read-only.");
     EXPECT_EQ(clsTEST_CONTACT().Total(), 4);
+    clsTEST_CONTACT::Sibling().CloseConnection();
+}
+
+TEST_F(RecordPattern, RowsHandedOverOneAtATimeEndAtARowThatCannotBeRead)
+{
+    QTemporaryDir dir;
+    CreateSibling(dir);
+
+    QStringList read;
+    EXPECT_FALSE(clsTEST_CONTACT().EachContact(
+        [&](clsTEST_CONTACT& contact) { read.append(contact.LAST_NM + QString::number(contact.FRIEND_OF_CD)); }));
+    EXPECT_EQ(read, QStringList({"Lee1", "Nash3"}));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Ui().shown[0].prompt, "Invalid use of Null");
+    clsTEST_CONTACT::Sibling().CloseConnection();
+    Ui().shown.clear();
+
+    clsTEST_CONTACT::Sibling().ReadOnly = false;
+    clsTEST_CONTACT::Sibling().Execute("UPDATE CONTACT SET FRIEND_OF_CD = 2 WHERE CONTACT_ID = 3");
+    read.clear();
+    EXPECT_TRUE(clsTEST_CONTACT().EachContact([&](clsTEST_CONTACT& contact) { read.append(contact.LAST_NM); }));
+    EXPECT_EQ(read, QStringList({"Lee", "Nash", "Orr", "Park"}));
+    EXPECT_TRUE(Ui().shown.empty());
     clsTEST_CONTACT::Sibling().CloseConnection();
 }
