@@ -173,11 +173,13 @@ frmMain::frmMain(QWidget* parent)
     lvw->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvw->setHeaderLabels({QString(), QStringLiteral("Line1"), QStringLiteral("Lines 2+"), QStringLiteral("ADDRESS_TOP_TX"),
                           QStringLiteral("ADDRESS_BOTTOM_TX"), QStringLiteral("SORT_ORDER_NB")});
+    // Stretching is turned off before columns are hidden: turned off after, the header goes on
+    // counting the hidden columns' widths, and an empty list shows a horizontal scroll bar.
+    lvw->header()->setStretchLastSection(false);
     lvw->setColumnWidth(0, 22);
     lvw->setColumnWidth(1, modGeneral::TwipsToPixelsX(1800));
     for (int hidden = 3; hidden <= 5; ++hidden)
         lvw->setColumnHidden(hidden, true);
-    lvw->header()->setStretchLastSection(false);
     clsCutTextTips::Install(lvw);
 
     picReloadLines = NewPanel(this, QStringLiteral("picReloadLines"), modGeneral::TwipsRect(3060, 1410, 4845, 2640), QColor(244, 244, 244));

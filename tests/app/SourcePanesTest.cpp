@@ -1,3 +1,4 @@
+#include <QScrollBar>
 #include "app/clsSourcePanes.h"
 #include "app/frmMain.h"
 #include "core/frmCategory.h"
@@ -493,4 +494,15 @@ TEST_F(SourcePanes, OutputFolderAndBackupDatabaseOpenTheirFoldersNeverTheDatabas
     ClickNode(*window, " Backup Database");
     EXPECT_EQ(OpenedTargets(), QStringList({gApp().ReportPath(), elsewhere.path()}));
     gDB().CloseConnection();
+}
+
+TEST_F(SourcePanes, TheEmptyNamesListAtStartUpFitsItsPaneWithoutAScrollBar)
+{
+    auto window = OpenMainWindow();
+    window->show();
+    QApplication::processEvents();
+    QTreeWidget* list = window->lvw;
+    ASSERT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_LE(list->header()->length(), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
