@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -113,8 +114,10 @@ int clsTextLines::Width(int i) const
 int clsTextLines::Height(int i) const
 {
     const TextLine& line = Line(i);
-    return QFontMetrics(line.font).height() * static_cast<int>(std::max<qsizetype>(1, line.rows.size())) *
-           modSurfaceGeometry::CurrentPixelTwips().y;
+    // The rows' own height, rounded up: a font sized to the zoom has a height of a fraction of a
+    // pixel, and a line placed below a height rounded down would cover the descenders above it.
+    const double rows = static_cast<double>(std::max<qsizetype>(1, line.rows.size()));
+    return static_cast<int>(std::ceil(QFontMetricsF(line.font).height() * rows)) * modSurfaceGeometry::CurrentPixelTwips().y;
 }
 
 int clsTextLines::LineAt(double x, double y) const
@@ -136,12 +139,15 @@ void clsTextLines::Paint(QPainter& painter) const
             continue;
         painter.setFont(line.font);
         painter.setPen(line.color);
-        // One pixel to spare, so that rounding never clips a line's last letter.
-        const int rowHeight = QFontMetrics(line.font).height();
+        // Rows step by the font's own height, fractions of a pixel included: on a screen of more
+        // than one device pixel a logical pixel, a height rounded to whole logical pixels would
+        // draw the rows too close and cut their descenders. One pixel to spare in width, so that
+        // rounding never clips a line's last letter.
+        const qreal rowHeight = QFontMetricsF(line.font).height();
         const QStringList rows = line.rows.isEmpty() ? QStringList{line.text} : line.rows;
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            const QRect box(PixelsX(line.left), PixelsY(line.top) + static_cast<int>(r) * rowHeight, PixelsX(Width(i)) + 1,
-                            rowHeight);
+            const QRectF box(PixelsX(line.left), PixelsY(line.top) + static_cast<qreal>(r) * rowHeight, PixelsX(Width(i)) + 1,
+                             rowHeight);
             painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), rows[r]);
         }
     }

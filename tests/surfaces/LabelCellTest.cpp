@@ -7,6 +7,9 @@
 #include "core/modNumber.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <functional>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -89,7 +92,8 @@ TEST_F(LabelCell, TheCellShowsItsTextAsThePrintedLabelDoesWrappedAndCutOffAtItsB
     // Line 4 starts above the bottom and is cut there; the rest does not print.
     EXPECT_EQ(shown, QStringList({"Dr. Miles R Abernathy", "Line 2", "Line 3", "Line 4"}));
     EXPECT_EQ(cell.Lines().Line(2).top - cell.Lines().Line(1).top, cell.Lines().Height(1));
-    EXPECT_EQ(cell.Lines().Height(1), 2 * QFontMetrics(name).height() * 15);
+    // Two rows of the name's height, fractions of a pixel included, rounded up to whole pixels.
+    EXPECT_EQ(cell.Lines().Height(1), static_cast<int>(std::ceil(2 * QFontMetricsF(name).height())) * 15);
 
     // Unknown printed size: every line shows on one row, as before a design is known.
     cell.SetPrintedSize(0, 0);
@@ -186,4 +190,49 @@ TEST_F(LabelCell, AFontSizeThatIsNoNumberStillLetsTheCellDraw)
     plain.ApplyZoom(2);
     EXPECT_EQ(plain.Lines().Line(1).top, top);
     EXPECT_EQ(plain.Lines().Line(1).font.pointSizeF(), 6.75);
+}
+
+namespace {
+
+// The lowest device row with ink in the image, -1 when it is blank.
+int LowestInkedRow(const QImage& image)
+{
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160)
+                return y;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(TextLines, RowsOfAZoomedFontKeepTheirDescendersOnAScreenOfTwoDevicePixelsAPixel)
+{
+    // On a desktop scaled to 200 %, a font sized to a small zoom has a height of a fraction of a
+    // logical pixel; each row must still show its descenders whole.
+    for (const double points : {4.3, 4.6, 5.2, 6.75}) {
+        clsTextLines lines(points);
+        lines.SetTop(QStringLiteral("gjpqy"), LineFont{});
+        lines.Line(1).font.setFamily(QStringLiteral("DejaVu Sans"));
+        const qreal height = QFontMetricsF(lines.Line(1).font).height();
+
+        const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(400, 2 * static_cast<int>(std::ceil(height)), QImage::Format_RGB32);
+            image.setDevicePixelRatio(2);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        const QImage shown = paint([&](QPainter& p) { lines.Paint(p); });
+        const QImage whole = paint([&](QPainter& p) {
+            p.setFont(lines.Line(1).font);
+            p.drawText(QRectF(0, 0, 200, 2 * height), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("gjpqy"));
+        });
+        EXPECT_EQ(LowestInkedRow(shown), LowestInkedRow(whole)) << points;
+        // The next line starts below the whole row.
+        EXPECT_GE(lines.Height(1), height * 15) << points;
+    }
 }
