@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
 
 #include "app/modPictures.h"
-#include "app/modWindowParts.h"
+#include "core/modWindowParts.h"
 #include "core/clsApp.h"
 #include "core/modGeneral.h"
 #include "platform/UiRunner.h"
@@ -14,11 +14,7 @@
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(modGeneral::TwipsRect(0, 0, 6630, 6270).size());
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    modWindowParts::FixedDialog(this, 6630, 6270, QColor(244, 244, 244));
 
     lblQuenbrook = modWindowParts::NewLabel(this, QString(), QRect(270, 1320, 0, 0), 8.25);
     QFont bold = lblQuenbrook->font();
@@ -60,7 +56,6 @@ void frmAbout::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(244, 244, 244));
     const QRect header = modGeneral::TwipsRect(0, 0, 6630, 1095);
     painter.drawPixmap(header.topLeft(), modPictures::AboutHeader(header.size()));
     // The drop shadow under the header art.

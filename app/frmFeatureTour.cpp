@@ -1,7 +1,7 @@
 #include "app/frmFeatureTour.h"
 
 #include "app/modPictures.h"
-#include "app/modWindowParts.h"
+#include "core/modWindowParts.h"
 #include "core/modGeneral.h"
 #include "platform/FileHelper.h"
 

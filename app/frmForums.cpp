@@ -1,7 +1,7 @@
 #include "app/frmForums.h"
 
 #include "app/modPictures.h"
-#include "app/modWindowParts.h"
+#include "core/modWindowParts.h"
 #include "core/modGeneral.h"
 
 #include <QLabel>

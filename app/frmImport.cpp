@@ -9,6 +9,7 @@
 #include "core/controls/usrDropdown.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
 #include "sources/clsIMPORT_FIELD.h"
@@ -53,15 +54,7 @@ QLabel* NewLabel(QWidget* parent, const QRect& geometry)
 frmImport::frmImport(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::white);
-    setPalette(back);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    modWindowParts::FixedDialog(this, kClientSize, Qt::white);
 
     auto* top = new QWidget(this);
     top->setGeometry(0, 0, kClientSize.width(), 56);
@@ -88,7 +81,7 @@ frmImport::frmImport(QWidget* parent) : QDialog(parent)
         panel = new QWidget(this);
         panel->setGeometry(kPanel);
         panel->setAutoFillBackground(true);
-        panel->setPalette(back);
+        panel->setPalette(palette());
     }
 
     // The file.
@@ -176,10 +169,8 @@ frmImport::~frmImport() = default;
 void frmImport::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     gxStrings();
     usrMY_LIST_DICT->SetEditIsVisible(true);
     usrMY_LIST_DICT->PopulateByDICT(MY_LIST_DICT, false);

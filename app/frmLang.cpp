@@ -2,7 +2,7 @@
 
 #include "app/frmLangEdit.h"
 #include "app/modPictures.h"
-#include "app/modWindowParts.h"
+#include "core/modWindowParts.h"
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDICT.h"
@@ -92,10 +92,8 @@ frmLang::~frmLang() = default;
 void frmLang::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     gxStrings();
     LoadLanguages();
     LoadTexts();

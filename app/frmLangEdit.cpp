@@ -1,6 +1,6 @@
 #include "app/frmLangEdit.h"
 
-#include "app/modWindowParts.h"
+#include "core/modWindowParts.h"
 #include "core/modGeneral.h"
 
 #include <QMouseEvent>
@@ -49,10 +49,8 @@ frmLangEdit::frmLangEdit(QWidget* parent) : QDialog(parent)
 void frmLangEdit::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     Load();
 }
 

@@ -1,6 +1,6 @@
 #include "app/frmMain_99_Forums.h"
 
-#include "app/modWindowParts.h"
+#include "core/modWindowParts.h"
 #include "core/Globals.h"
 #include "core/controls/modGradient.h"
 #include "core/controls/usrHyperlink.h"

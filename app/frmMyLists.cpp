@@ -12,6 +12,7 @@
 #include "core/controls/vbalGrid.h"
 #include "core/frmCategory.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "platform/UiRunner.h"
 #include "sources/clsMY_LIST_ITEM.h"
 #include "sources/frmMyListItem.h"
@@ -74,15 +75,7 @@ void LayoutLinkRow(usrHyperlink* const* links, QFrame* const* lines, int count)
 frmMyLists::frmMyLists(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMyLists"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xF4));
-    setPalette(back);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    modWindowParts::FixedDialog(this, kClientSize, QColor(0xF4, 0xF4, 0xF4));
 
     mTop = new QWidget(this);
     mTop->setGeometry(0, 0, kClientSize.width(), kTopHeight);
@@ -120,8 +113,8 @@ frmMyLists::frmMyLists(QWidget* parent) : QDialog(parent)
     mShpItems = GridFrame(this, true);
     gridMyLists = NewGrid(this, kListsGrid, false);
     gridItems = NewGrid(this, kItemsGrid, true);
-    gridMyLists->setFont(font);
-    gridItems->setFont(font);
+    gridMyLists->setFont(font());
+    gridItems->setFont(font());
     modGrid::FrameControl(*gridMyLists, *mShpMyLists);
     modGrid::FrameControl(*gridItems, *mShpItems);
     mShpMyLists->lower();
@@ -166,10 +159,8 @@ QString frmMyLists::msfMY_LIST_ID() const
 void frmMyLists::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     gxStrings();
     LoadLists();
     EnableLinks();

@@ -5,6 +5,7 @@
 #include "core/controls/modGradient.h"
 #include "core/controls/usrDropdown.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "core/modNumber.h"
 #include "platform/UiRunner.h"
 
@@ -146,10 +147,8 @@ void frmDesignEditor::SetPreview(QWidget* surface)
 void frmDesignEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     Load();
 }
 

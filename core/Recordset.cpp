@@ -26,7 +26,7 @@ QString ColumnText(sqlite3_stmt* statement, int column, bool& isNull)
 
 } // namespace
 
-Recordset Recordset::FromStatement(sqlite3_stmt* statement)
+Recordset Recordset::Named(sqlite3_stmt* statement)
 {
     Recordset rs;
     const int columns = sqlite3_column_count(statement);
@@ -34,6 +34,19 @@ Recordset Recordset::FromStatement(sqlite3_stmt* statement)
     for (int c = 0; c < columns; ++c)
         rawNames.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
     rs.NameFields(rawNames);
+    return rs;
+}
+
+void Recordset::ReadRow(sqlite3_stmt* statement, std::vector<Value>& row)
+{
+    row.resize(static_cast<size_t>(sqlite3_column_count(statement)));
+    for (size_t c = 0; c < row.size(); ++c)
+        row[c].text = ColumnText(statement, static_cast<int>(c), row[c].isNull);
+}
+
+Recordset Recordset::FromStatement(sqlite3_stmt* statement)
+{
+    Recordset rs = Named(statement);
     rs.mRows.reserve(256);
     for (;;) {
         const int rc = sqlite3_step(statement);
@@ -41,9 +54,8 @@ Recordset Recordset::FromStatement(sqlite3_stmt* statement)
             break;
         if (rc != SQLITE_ROW)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))));
-        std::vector<Value> row(static_cast<size_t>(columns));
-        for (int c = 0; c < columns; ++c)
-            row[static_cast<size_t>(c)].text = ColumnText(statement, c, row[static_cast<size_t>(c)].isNull);
+        std::vector<Value> row;
+        ReadRow(statement, row);
         rs.mRows.push_back(std::move(row));
     }
     return rs;
@@ -51,21 +63,13 @@ Recordset Recordset::FromStatement(sqlite3_stmt* statement)
 
 int Recordset::EachRow(sqlite3_stmt* statement, const std::function<void(const Recordset&)>& reader)
 {
-    Recordset rs;
-    const int columns = sqlite3_column_count(statement);
-    QStringList rawNames;
-    for (int c = 0; c < columns; ++c)
-        rawNames.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
-    rs.NameFields(rawNames);
+    Recordset rs = Named(statement);
     rs.mRows.resize(1);
-    std::vector<Value>& row = rs.mRows.front();
-    row.resize(static_cast<size_t>(columns));
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc != SQLITE_ROW)
             return rc;
-        for (int c = 0; c < columns; ++c)
-            row[static_cast<size_t>(c)].text = ColumnText(statement, c, row[static_cast<size_t>(c)].isNull);
+        ReadRow(statement, rs.mRows.front());
         rs.mRow = 0;
         reader(rs);
     }

@@ -50,6 +50,10 @@ private:
     const Value& At(int index) const;
     int IndexOf(const QString& name) const;
     void NameFields(const QStringList& rawNames);
+    // A record set named after the statement's columns, without rows.
+    static Recordset Named(sqlite3_stmt* statement);
+    // The statement's current row into the values, one a column.
+    static void ReadRow(sqlite3_stmt* statement, std::vector<Value>& row);
 
     QStringList mNames;
     // Lower-case name to index; -1 marks a name that two fields share.

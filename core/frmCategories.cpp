@@ -8,6 +8,7 @@
 #include "core/controls/vbalGrid.h"
 #include "core/frmCategory.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "platform/UiRunner.h"
 
 #include <QFrame>
@@ -25,15 +26,7 @@ constexpr int kLinkTop = 5;
 frmCategories::frmCategories(QWidget* parent) : QDialog(parent), mGrid(new vbalGrid(this)), mShpTop(new QFrame(this))
 {
     setObjectName(QStringLiteral("frmCategories"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xF4));
-    setPalette(back);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    modWindowParts::FixedDialog(this, kClientSize, QColor(0xF4, 0xF4, 0xF4));
 
     for (int i = 0; i < 3; ++i) {
         mLinks[i] = new usrHyperlink(this);
@@ -54,7 +47,7 @@ frmCategories::frmCategories(QWidget* parent) : QDialog(parent), mGrid(new vbalG
     mGrid->SetGridLines(true);
     mGrid->SetBorder(false);
     mGrid->SetStretchLastColumn(true);
-    mGrid->setFont(font);
+    mGrid->setFont(font());
     modGrid::FrameControl(*mGrid, *mShpTop);
     mShpTop->lower();
     connect(mGrid, &vbalGrid::SelectionChange, this, &frmCategories::EnableLinks);
@@ -71,10 +64,8 @@ frmCategories::~frmCategories() = default;
 void frmCategories::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     Load();
 }
 

@@ -3,6 +3,7 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/modGradient.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "platform/UiRunner.h"
 
 #include <QLabel>
@@ -82,10 +83,8 @@ frmCategory::~frmCategory() = default;
 void frmCategory::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     Load();
 }
 

@@ -5,6 +5,7 @@
 #include "core/controls/ImageList.h"
 #include "core/controls/usrColor.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "core/modNumber.h"
 #include "designs/modFontPreview.h"
 #include "platform/UiRunner.h"
@@ -25,20 +26,6 @@ const int kSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36
 constexpr int kSpacingEntries = 51; // 0 pt to 37.5 pt in steps of 0.75 pt
 const QString kPt = QStringLiteral(" pt");
 
-void SetTextColor(QWidget* control, const QColor& color)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    control->setPalette(palette);
-}
-
-QFont Verdana(double points)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    return font;
-}
-
 // Sorted insertion keeps a list in the order the user reads it, a family listed as missing too.
 void InsertSorted(QComboBox* list, const QString& caption, const QString& data)
 {
@@ -53,13 +40,7 @@ void InsertSorted(QComboBox* list, const QString& caption, const QString& data)
 frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFontStyle"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(modGeneral::TwipsRect(0, 0, 5955, 7215).size());
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(244, 244, 244));
-    setPalette(back);
-    setAutoFillBackground(true);
-    setFont(Verdana(8.25));
+    modWindowParts::FixedDialog(this, 5955, 7215, QColor(244, 244, 244));
     const QColor captionColor(64, 64, 64);
 
     mPanel = new QFrame(this);
@@ -67,8 +48,8 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
     mPanel->setGeometry(QRect(-1, -1, width() + 2, modGeneral::TwipsToPixelsY(2955)));
     mPanel->setStyleSheet(QStringLiteral("QFrame#shp { background: palette(base); border: 1px solid rgb(223, 223, 223); }"));
     mHeader = new QLabel(mPanel);
-    mHeader->setFont(Verdana(11.25));
-    SetTextColor(mHeader, QColor(49, 130, 175));
+    mHeader->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
+    modWindowParts::SetTextColor(mHeader, QColor(49, 130, 175));
     mHeader->move(modGeneral::TwipsPoint(270, 180) + QPoint(1, 1));
     mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
     const QPoint examples[3] = {modGeneral::TwipsPoint(1605, 840), modGeneral::TwipsPoint(2070, 1170), modGeneral::TwipsPoint(1620, 1485)};
@@ -76,15 +57,15 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
         mExample[i] = new QLabel(mPanel);
         mExample[i]->setTextFormat(Qt::PlainText);
         mExample[i]->setAlignment(Qt::AlignCenter);
-        mExample[i]->setFont(Verdana(11.25));
-        SetTextColor(mExample[i], captionColor);
+        mExample[i]->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
+        modWindowParts::SetTextColor(mExample[i], captionColor);
         mExample[i]->move(examples[i] + QPoint(1, 1));
         mExample[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     mNameCaption = new QLabel(this);
     mNameCaption->move(modGeneral::TwipsPoint(255, 3105));
-    SetTextColor(mNameCaption, captionColor);
+    modWindowParts::SetTextColor(mNameCaption, captionColor);
     auto* required = new QFrame(this);
     required->setGeometry(modGeneral::TwipsRect(180, 3345, 60, 330));
     required->setStyleSheet(QStringLiteral("background: rgb(210, 40, 40);"));
@@ -104,7 +85,7 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
 
     mSpacingCaption = new QLabel(this);
     mSpacingCaption->move(modGeneral::TwipsPoint(4320, 3105));
-    SetTextColor(mSpacingCaption, captionColor);
+    modWindowParts::SetTextColor(mSpacingCaption, captionColor);
     mSpacing = new QComboBox(this);
     mSpacing->setGeometry(QRect(modGeneral::TwipsPoint(4320, 3345), QSize(modGeneral::TwipsToPixelsX(1215), nameBox->height())));
     connect(mSpacing, &QComboBox::currentIndexChanged, this, [this] {
@@ -126,13 +107,13 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
 
         mFontCaption[n] = new QLabel(page);
         mFontCaption[n]->move(modGeneral::TwipsPoint(105, 105));
-        SetTextColor(mFontCaption[n], captionColor);
+        modWindowParts::SetTextColor(mFontCaption[n], captionColor);
         mFont[n] = new QComboBox(page);
         mFont[n]->setGeometry(QRect(modGeneral::TwipsPoint(105, 345), QSize(modGeneral::TwipsToPixelsX(3780), mSpacing->height())));
         mFont[n]->setMaxVisibleItems(20);
         mSizeCaption[n] = new QLabel(page);
         mSizeCaption[n]->move(modGeneral::TwipsPoint(4035, 105));
-        SetTextColor(mSizeCaption[n], captionColor);
+        modWindowParts::SetTextColor(mSizeCaption[n], captionColor);
         mSize[n] = new QComboBox(page);
         mSize[n]->setEditable(true);
         mSize[n]->setInsertPolicy(QComboBox::NoInsert);
@@ -181,10 +162,8 @@ frmFontStyle::~frmFontStyle() = default;
 void frmFontStyle::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     Load();
     if (ShowLines2)
         mTabs->setCurrentIndex(1);

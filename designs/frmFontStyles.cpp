@@ -9,6 +9,7 @@
 #include "core/controls/usrHyperlink.h"
 #include "core/controls/vbalGrid.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "core/modNumber.h"
 #include "designs/clsFONT_STYLE.h"
 #include "designs/frmFontStyle.h"
@@ -25,20 +26,6 @@
 #include <QPushButton>
 
 namespace {
-
-QFont Verdana(double points)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    return font;
-}
-
-void SetTextColor(QWidget* control, const QColor& color)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    control->setPalette(palette);
-}
 
 QFrame* Box(QWidget* parent, const QRect& place, const QString& fill, const QString& name)
 {
@@ -85,13 +72,7 @@ QPixmap FontsPicture(const QSize& size)
 frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFontStyles"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(modGeneral::TwipsRect(0, 0, 9105, 7425).size());
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(244, 244, 244));
-    setPalette(back);
-    setAutoFillBackground(true);
-    setFont(Verdana(8.25));
+    modWindowParts::FixedDialog(this, 9105, 7425, QColor(244, 244, 244));
 
     mTop = new QWidget(this);
     mTop->setGeometry(0, 0, width(), modGeneral::TwipsToPixelsY(540));
@@ -101,7 +82,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
     headerFont.setBold(true);
     mHeader->setFont(headerFont);
     mHeader->setTextFormat(Qt::PlainText);
-    SetTextColor(mHeader, Qt::white);
+    modWindowParts::SetTextColor(mHeader, Qt::white);
     mHeader->move(modGeneral::TwipsPoint(135, 135));
     mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
     mDropShadow = new QLabel(this);
@@ -123,7 +104,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
 
     mGrid = new vbalGrid(this);
     mGrid->setGeometry(modGeneral::TwipsRect(120, 1005, 3300, 4935));
-    mGrid->setFont(Verdana(8.25));
+    mGrid->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     mGrid->SetGridLines(true);
     mGrid->SetBorder(false);
     mGrid->SetStretchLastColumn(true);
@@ -159,8 +140,8 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
     mPreviewHeading = new QLabel(this);
     mPreviewHeading->setGeometry(mPreviewBack->geometry());
     mPreviewHeading->setAlignment(Qt::AlignCenter);
-    mPreviewHeading->setFont(Verdana(9.75));
-    SetTextColor(mPreviewHeading, QColor(128, 128, 128));
+    mPreviewHeading->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 9.75));
+    modWindowParts::SetTextColor(mPreviewHeading, QColor(128, 128, 128));
 
     mPanel = Box(this, modGeneral::TwipsRect(3555, 990, 5445, 5610), QStringLiteral("palette(base)"), QStringLiteral("shpWhite"));
     Box(mPanel, QRect(0, 0, mPanel->width(), modGeneral::TwipsToPixelsY(795)), QStringLiteral("rgb(234, 255, 235)"),
@@ -168,7 +149,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
     const int summaryTops[3] = {1065, 1275, 1485};
     for (int i = 0; i < 3; ++i) {
         mSummaryCaption[i] = new QLabel(mPanel);
-        SetTextColor(mSummaryCaption[i], QColor(128, 128, 128));
+        modWindowParts::SetTextColor(mSummaryCaption[i], QColor(128, 128, 128));
         mSummaryCaption[i]->move(modGeneral::TwipsPoint(3645, summaryTops[i]) - mPanel->pos());
         mSummary[i] = new usrHyperlink(mPanel);
         mSummary[i]->SetForeColor(23 + 96 * 256 + 23 * 65536);
@@ -192,8 +173,8 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
         mExample[i] = new QLabel(mPanel);
         mExample[i]->setTextFormat(Qt::PlainText);
         mExample[i]->setAlignment(Qt::AlignCenter);
-        mExample[i]->setFont(Verdana(11.25));
-        SetTextColor(mExample[i], QColor(64, 64, 64));
+        mExample[i]->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
+        modWindowParts::SetTextColor(mExample[i], QColor(64, 64, 64));
         mExample[i]->move(examples[i] - mPanel->pos());
     }
 
@@ -209,10 +190,8 @@ frmFontStyles::~frmFontStyles() = default;
 void frmFontStyles::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     Load();
 }
 

@@ -4,6 +4,7 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/modGradient.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,10 +60,8 @@ frmImportCSVDelimiter::frmImportCSVDelimiter(QWidget* parent)
 void frmImportCSVDelimiter::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (mLoaded)
+    if (!modWindowParts::FirstShow(this, mLoaded))
         return;
-    mLoaded = true;
-    modGeneral::CenterOnScreen(this);
     mHeader->setText(gLangText().GetText(155));
     mHeader->adjustSize();
     mSave->setText(gLangText().GetText(3));

@@ -4,6 +4,7 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/usrDropdown.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "platform/UiRunner.h"
 
 #include <QKeyEvent>
@@ -32,15 +33,7 @@ frmMyListItem::frmMyListItem(QWidget* parent)
     : QDialog(parent), mListLabel(new QLabel(this)), mList(new usrDropdown(this))
 {
     setObjectName(QStringLiteral("frmMyListItem"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, Qt::white);
-    setPalette(back);
-    setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    modWindowParts::FixedDialog(this, kClientSize, Qt::white);
 
     mListLabel->setGeometry(kLeft, 12, kWidth, 16);
     mList->setGeometry(kLeft, 30, kWidth, 22);
@@ -78,9 +71,7 @@ frmMyListItem::~frmMyListItem() = default;
 void frmMyListItem::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!mLoaded) {
-        mLoaded = true;
-        modGeneral::CenterOnScreen(this);
+    if (modWindowParts::FirstShow(this, mLoaded)) {
         Load();
     }
     mLine[0]->setFocus();

@@ -373,8 +373,9 @@ TEST_F(SourcePanes, AtASmallScreensSizeNamesFitTheirColumnsAndCutTextsShowWholeI
     EXPECT_LE(title->x() + title->width(), window->picProduct->width());
     const usrHyperlink* style = window->usrEnvelopeDesign1->StyleLink();
     EXPECT_LE(style->x() + style->width(), window->usrEnvelopeDesign1->PageLink()->x());
-    if (style->IsCut())
+    if (style->IsCut()) {
         EXPECT_EQ(style->CaptionLabel()->toolTip(), style->Caption());
+    }
 }
 
 } // namespace

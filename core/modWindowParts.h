@@ -1,8 +1,10 @@
 #pragma once
-// The small pieces that the about, feature-tour and forum windows are laid out from: fixed
-// labels at designed places and the grey band that holds a window's buttons.
+// The small pieces the program's windows are laid out from: the fixed dialog they are made as,
+// their one load on first showing, fixed labels at designed places, text colours and the grey
+// band that holds a window's buttons.
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QDialog;
@@ -15,6 +17,16 @@ namespace modWindowParts {
 // A dialog with a fixed border and no minimise or maximise buttons, of a size designed in twips,
 // on the given background, in Verdana 8.25 pt.
 void FixedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QColor& background);
+// The same, of a size in pixels.
+void FixedDialog(QDialog* dialog, const QSize& pixels, const QColor& background);
+
+// True the first time a window is shown, when it is also centred on its screen: the place of a
+// window's one load, run as it appears rather than when it is made. `shown` is the window's own
+// flag, false until then.
+bool FirstShow(QWidget* window, bool& shown);
+
+// Sets the colour a control's text is drawn in.
+void SetTextColor(QWidget* control, const QColor& color);
 
 // A label at a place designed in twips, in Verdana of that size and colour. Without a width it
 // takes the size of its text; with one it wraps its words inside the place.

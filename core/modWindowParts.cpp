@@ -1,4 +1,4 @@
-#include "app/modWindowParts.h"
+#include "core/modWindowParts.h"
 
 #include "core/modGeneral.h"
 
@@ -10,26 +10,41 @@ namespace modWindowParts {
 
 void FixedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QColor& background)
 {
+    FixedDialog(dialog, modGeneral::TwipsRect(0, 0, widthTwips, heightTwips).size(), background);
+}
+
+void FixedDialog(QDialog* dialog, const QSize& pixels, const QColor& background)
+{
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog->setFixedSize(modGeneral::TwipsRect(0, 0, widthTwips, heightTwips).size());
+    dialog->setFixedSize(pixels);
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, background);
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    dialog->setFont(font);
+    dialog->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
+}
+
+bool FirstShow(QWidget* window, bool& shown)
+{
+    if (shown)
+        return false;
+    shown = true;
+    modGeneral::CenterOnScreen(window);
+    return true;
+}
+
+void SetTextColor(QWidget* control, const QColor& color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color);
+    control->setPalette(palette);
 }
 
 QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& twips, double points, const QColor& color)
 {
     auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    label->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), points));
+    SetTextColor(label, color);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QRect place = modGeneral::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
     if (twips.width() > 0) {
