@@ -301,6 +301,8 @@ void frmMain::SetColumnHeaders()
     // Once a source is listed, its chosen lines follow the words, also after a change of language.
     if (sourcePanes != nullptr && !sourcePanes->SelectedKey().isEmpty())
         sourcePanes->SetColumnHeaders();
+    // Captions of another language have other widths: the columns fit them again.
+    FitLastColumn();
 }
 
 void frmMain::LoadSourceTree()

@@ -312,6 +312,18 @@ TEST_F(SourcePanes, AChangeOfLanguageKeepsTheChosenLinesInTheColumnCaptions)
     EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
 }
 
+TEST_F(SourcePanes, AChangeOfLanguageFitsTheNamesColumnsToTheirNewCaptions)
+{
+    auto window = OpenMainWindow();
+    window->show();
+    QApplication::processEvents();
+    gLangText().LoadLanguage("2");
+    window->gxStrings();
+    QHeaderView* header = window->lvw->header();
+    EXPECT_GE(header->sectionSize(1), header->sectionSizeHint(1)) << window->lvw->headerItem()->text(1).toStdString();
+    EXPECT_LE(header->length(), window->lvw->viewport()->width());
+}
+
 TEST_F(SourcePanes, AChangeOfLanguageReTextsTheTreesOwnNodes)
 {
     auto window = OpenMainWindow();
