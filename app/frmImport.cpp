@@ -378,9 +378,9 @@ void frmImport::LoadCsvRows()
         auto* row = new QTreeWidgetItem;
         row->setCheckState(0, Qt::Unchecked);
         const ImportRecord record = file.Record(values);
-        const QString line1 = clsMY_LIST_ITEM::WithCrLf(parser.GetText(line1Template, record));
+        const QString line1 = modGeneral::WithCrLf(parser.GetText(line1Template, record));
         if (!line1.isEmpty()) {
-            const QString line2 = clsMY_LIST_ITEM::WithCrLf(parser.GetText(lines2Template, record));
+            const QString line2 = modGeneral::WithCrLf(parser.GetText(lines2Template, record));
             row->setText(1, modGeneral::OneLine(line1));
             row->setText(2, modGeneral::OneLine(line2));
             row->setData(1, kRoleLine1, line1);

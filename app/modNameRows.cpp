@@ -1,5 +1,6 @@
 #include "app/modNameRows.h"
 
+#include "core/modGeneral.h"
 #include "sources/clsCLIENT.h"
 #include "sources/clsCONTACT.h"
 #include "sources/clsCONTACT_GLD.h"
@@ -32,7 +33,7 @@ clsNameRow Row(const QString& id, const QString& line1)
 // A row whose Line 1 is the one-line form of a text of several lines, kept whole on the label.
 clsNameRow RowOfLines(const QString& id, const QString& lines)
 {
-    clsNameRow row = Row(id, OneLine(lines));
+    clsNameRow row = Row(id, modGeneral::OneLine(lines));
     row.ADDRESS_TOP_TX = lines;
     return row;
 }
@@ -121,11 +122,6 @@ clsNameRow Vendor_(const Vendor& record, LineChoice choice)
 
 } // namespace
 
-QString OneLine(const QString& text)
-{
-    return clsMY_LIST_ITEM::OneLine(text);
-}
-
 clsNameRow ContactRow(const clsCONTACT& record, LineChoice choice) { return Contact_(record, choice); }
 clsNameRow ContactRow(const clsCONTACT_GLD& record, LineChoice choice) { return Contact_(record, choice); }
 clsNameRow AttendeeRow(const clsCONTACT& record, LineChoice choice) { return Attendee_(record, choice); }
@@ -180,7 +176,7 @@ clsNameRow ContactFolderRow(const clsOutlookContact& record, LineChoice choice)
     const QString address = choice.lines2 == 1 ? record.HomeAddress
                             : choice.lines2 == 2 ? record.BusinessAddress
                                                  : QString();
-    SetLines2(row, OneLine(address), address);
+    SetLines2(row, modGeneral::OneLine(address), address);
     return row;
 }
 

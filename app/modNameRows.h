@@ -47,7 +47,4 @@ clsNameRow MyListRow(const clsMY_LIST_ITEM& record, LineChoice choice);
 // other index nothing.
 clsNameRow ContactFolderRow(const clsOutlookContact& record, LineChoice choice);
 
-// A text of several lines on one: each CR LF becomes ", ".
-QString OneLine(const QString& text);
-
 } // namespace modNameRows

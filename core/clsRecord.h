@@ -293,18 +293,29 @@ protected:
         }
     }
 
-    QString InsertStatement() const
+    QString InsertStatement() const { return InsertHead() + InsertValues(); }
+
+    // "INSERT INTO <table> (<stored columns>) VALUES ", to be followed by one or more rows of values.
+    QString InsertHead() const
     {
         QStringList columns;
-        QStringList values;
         for (const RecordField<T>& f : L().fields) {
-            if (!f.stored)
-                continue;
-            columns.append(f.column);
-            values.append(modGeneral::SQLQuote(FieldText(f), QStringLiteral("NULL")));
+            if (f.stored)
+                columns.append(f.column);
         }
         return QStringLiteral("INSERT INTO ") + L().table + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
-               + QStringLiteral(") VALUES (") + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+               + QStringLiteral(") VALUES ");
+    }
+
+    // The object's stored fields as one row of values: "(<value>, ...)".
+    QString InsertValues() const
+    {
+        QStringList values;
+        for (const RecordField<T>& f : L().fields) {
+            if (f.stored)
+                values.append(modGeneral::SQLQuote(FieldText(f), QStringLiteral("NULL")));
+        }
+        return QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
 
     // Empty when there is no column to write: the table has none besides its key, or the object

@@ -275,6 +275,13 @@ QString OneLine(const QString& text)
     return line.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
 }
 
+QString WithCrLf(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
 QString TrimCrLf(const QString& text)
 {
     QString t = TrimBlanks(text);

@@ -79,6 +79,8 @@ QString DatabaseErrorPrompt(const QString& description);
 QString TextAfter(const QString& text, const QString& separator);
 // The text on one line: every CR LF becomes ", ".
 QString OneLine(const QString& text);
+// Every line break (CR LF, a lone CR or a lone LF) made CR LF, as texts are stored.
+QString WithCrLf(const QString& text);
 QString TrimCrLf(const QString& text);
 QString TrimLeadingCrLf(const QString& text);
 // Blanks only (not tabs) trimmed at both ends.

@@ -41,13 +41,6 @@ int clsMY_LIST_ITEM::Total(const QString& rsMY_LIST_ID) const
     return CountFrom(QStringLiteral("SELECT COUNT(*) FROM MY_LIST_ITEM WHERE MY_LIST_ID = ") + rsMY_LIST_ID);
 }
 
-QString clsMY_LIST_ITEM::WithCrLf(const QString& text)
-{
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
 namespace {
 constexpr qsizetype kRowsPerStatement = 200;
 } // namespace
@@ -56,39 +49,27 @@ void clsMY_LIST_ITEM::AddEntries(const QString& rsMY_LIST_ID, const std::vector<
 {
     clsMY_LIST_ITEM item;
     clsDB& db = item.DB();
-    db.Execute(QStringLiteral("BEGIN"));
-    try {
-        item.MY_LIST_ID = rsMY_LIST_ID;
-        item.NextID();
-        qlonglong id = item.MY_LIST_ITEM_ID.toLongLong();
-        // Several rows per statement: a long import spends its time on statements, not on rows.
-        QString statement;
-        qsizetype rowsInStatement = 0;
-        for (const Lines& entry : entries) {
-            item.MY_LIST_ITEM_ID = QString::number(id++);
-            item.MY_LIST_ITEM_LINE1 = entry.line1;
-            item.MY_LIST_ITEM_LINE2 = entry.line2;
-            const QString insert = item.InsertStatement();
-            if (rowsInStatement == 0) {
-                statement = insert;
-            } else {
-                statement += QStringLiteral(", ");
-                statement += QStringView(insert).mid(insert.indexOf(QStringLiteral(" VALUES (")) + 8);
-            }
-            if (++rowsInStatement == kRowsPerStatement) {
-                db.Execute(statement);
-                rowsInStatement = 0;
-            }
-        }
-        if (rowsInStatement > 0)
+    DbTransaction transaction(db);
+    item.MY_LIST_ID = rsMY_LIST_ID;
+    item.NextID();
+    qlonglong id = item.MY_LIST_ITEM_ID.toLongLong();
+    // Several rows per statement: a long import spends its time on statements, not on rows.
+    const QString head = item.InsertHead();
+    QString statement;
+    qsizetype rowsInStatement = 0;
+    for (const Lines& entry : entries) {
+        item.MY_LIST_ITEM_ID = QString::number(id++);
+        item.MY_LIST_ITEM_LINE1 = entry.line1;
+        item.MY_LIST_ITEM_LINE2 = entry.line2;
+        statement += rowsInStatement == 0 ? head : QStringLiteral(", ");
+        statement += item.InsertValues();
+        if (++rowsInStatement == kRowsPerStatement) {
             db.Execute(statement);
-        db.Execute(QStringLiteral("COMMIT"));
-    } catch (...) {
-        // The first error is the one to report; a failing rollback leaves nothing more to undo.
-        try {
-            db.Execute(QStringLiteral("ROLLBACK"));
-        } catch (...) {
+            statement.clear();
+            rowsInStatement = 0;
         }
-        throw;
     }
+    if (rowsInStatement > 0)
+        db.Execute(statement);
+    transaction.Commit();
 }

@@ -31,8 +31,6 @@ public:
 
     // A text in its one-line form.
     static QString OneLine(const QString& text);
-    // A text with every line break (CR LF, CR or LF) as CR LF, the entry's own form.
-    static QString WithCrLf(const QString& text);
 
     // The texts of one new entry: Line 1 and Lines 2+.
     struct Lines {

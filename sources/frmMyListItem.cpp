@@ -114,8 +114,8 @@ void frmMyListItem::CheckDirty()
 {
     const QString line1 = mLine[0]->toPlainText();
     const bool changed = mRecord.MY_LIST_ID != mList->Code()
-                         || mRecord.MY_LIST_ITEM_LINE1 != clsMY_LIST_ITEM::WithCrLf(line1)
-                         || mRecord.MY_LIST_ITEM_LINE2 != clsMY_LIST_ITEM::WithCrLf(mLine[1]->toPlainText());
+                         || mRecord.MY_LIST_ITEM_LINE1 != modGeneral::WithCrLf(line1)
+                         || mRecord.MY_LIST_ITEM_LINE2 != modGeneral::WithCrLf(mLine[1]->toPlainText());
     const bool valid = !mList->Code().isEmpty() && !modGeneral::TrimBlanks(line1).isEmpty();
     mDirty = changed && valid;
     mCmd[0]->setEnabled(mDirty);
@@ -124,8 +124,8 @@ void frmMyListItem::CheckDirty()
 
 bool frmMyListItem::SaveEntry()
 {
-    mRecord.MY_LIST_ITEM_LINE1 = clsMY_LIST_ITEM::WithCrLf(modGeneral::TrimCrLf(mLine[0]->toPlainText()));
-    mRecord.MY_LIST_ITEM_LINE2 = clsMY_LIST_ITEM::WithCrLf(modGeneral::TrimCrLf(mLine[1]->toPlainText()));
+    mRecord.MY_LIST_ITEM_LINE1 = modGeneral::WithCrLf(modGeneral::TrimCrLf(mLine[0]->toPlainText()));
+    mRecord.MY_LIST_ITEM_LINE2 = modGeneral::WithCrLf(modGeneral::TrimCrLf(mLine[1]->toPlainText()));
     mRecord.MY_LIST_ID = mList->Code();
     if (!mRecord.Save(Adding))
         return false;

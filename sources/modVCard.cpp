@@ -1,5 +1,6 @@
 #include "sources/modVCard.h"
 
+#include "core/modGeneral.h"
 #include "platform/FileHelper.h"
 
 #include <QStringDecoder>
@@ -272,10 +273,7 @@ QString Unescape(const QString& value)
         text.append(c);
     }
     // Quoted-printable values carry their own line breaks (=0D=0A), in any of the three forms.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
+    return modGeneral::WithCrLf(text);
 }
 
 } // namespace modVCard

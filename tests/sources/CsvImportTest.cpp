@@ -3,6 +3,7 @@
 // of many entries at once.
 #include "core/clsDB.h"
 #include "core/clsDICT.h"
+#include "core/modGeneral.h"
 #include "sources/clsIMPORT_FIELD.h"
 #include "sources/clsImportFile.h"
 #include "sources/clsMY_LIST_ITEM.h"
@@ -195,7 +196,7 @@ TEST(MyListEntriesAtOnce, AreAllSavedOrNoneWithLineBreaksAsCrLf)
     gDB().Execute("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES (3, 'Choir')");
     gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ID) VALUES (8, 'Kept', 3)");
 
-    clsMY_LIST_ITEM::AddEntries("3", {{"Ann", clsMY_LIST_ITEM::WithCrLf("1 Oak Lane\nBath\rUK")}, {"Bob", ""}});
+    clsMY_LIST_ITEM::AddEntries("3", {{"Ann", modGeneral::WithCrLf("1 Oak Lane\nBath\rUK")}, {"Bob", ""}});
     const Collection<clsMY_LIST_ITEM> entries = clsMY_LIST_ITEM().OpenRecords("3");
     ASSERT_EQ(entries.Count(), 3);
     EXPECT_EQ(entries.Item(1).MY_LIST_ITEM_ID, "9");
