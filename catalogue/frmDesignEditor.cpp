@@ -30,19 +30,10 @@ QLabel* RequiredMark(QWidget* parent, int left, int top)
 
 } // namespace
 
-frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mForm(form)
+frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent) : QDialog(parent), mForm(form)
 {
     setObjectName(QString::fromLatin1(form.name));
-    setFixedSize(modGeneral::TwipsToPixelsX(form.width), modGeneral::TwipsToPixelsX(form.height));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
-    setAutoFillBackground(true);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(244, 244, 244));
-    setPalette(back);
+    modWindowParts::FixedDialog(this, form.width, form.height, QColor(244, 244, 244));
 
     picTop = new QWidget(this);
     picTop->setGeometry(0, 0, width(), modGeneral::TwipsToPixelsX(735));
@@ -51,9 +42,7 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
     imgTop->setGeometry(modGeneral::TwipsRect(120, 120, 480, 480));
     imgTop->setPixmap(AvuImages().Picture(form.icon).scaled(imgTop->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     lblTopCaption = new QLabel(QString::fromLatin1(form.title), picTop);
-    QFont titleFont(QStringLiteral("Verdana"));
-    titleFont.setPointSizeF(15.75);
-    lblTopCaption->setFont(titleFont);
+    lblTopCaption->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 15.75));
     lblTopCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lblTopCaption->move(modGeneral::TwipsToPixelsX(735), modGeneral::TwipsToPixelsX(180));
     auto* shadow = new QLabel(this);
@@ -97,7 +86,7 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent)
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txt%1").arg(i));
         box->setGeometry(modGeneral::TwipsRect(m.left, m.top, 645, 330));
-        box->installEventFilter(new modGeneral::NumericKeyFilter(box, false, true, false, false));
+        new modGeneral::NumericKeyFilter(box, false, true, false, false);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, i] { MeasureChanged(i); });
         txt.push_back(box);
@@ -328,21 +317,8 @@ bool frmDesignEditor::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::KeyPress) {
         for (QLineEdit* box : txt) {
-            if (watched != box)
-                continue;
-            MeasureKeyTyped();
-            // The boxes' key filter refuses control characters, Escape and Enter among them: the
-            // window's buttons take those first.
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Escape) {
-                reject();
-                return true;
-            }
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (mForm.saveIsDefault && cmdSave->isEnabled())
-                    cmdSave->click();
-                return true;
-            }
+            if (watched == box)
+                MeasureKeyTyped();
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -342,8 +342,9 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    // Keys that type nothing (arrows, Home, Delete) move or edit as usual.
-    if (text.isEmpty())
+    // Keys that type nothing (arrows, Home) and control keys (Backspace, Delete, Tab, Enter,
+    // Escape) move, edit or reach the window as usual: only typed characters are checked.
+    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F)
         return false;
     int ascii = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
     NumericKeyPress(mBox, ascii, mPercent, mDecimal, mMinus, mComma);

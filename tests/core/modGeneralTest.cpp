@@ -5,6 +5,7 @@
 #include "platform/UiRunner.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,6 +83,24 @@ TEST(NumericKeyPress, TypingIntoAMeasureBoxDropsRefusedKeys)
     new NumericKeyFilter(&box, false, true, false, false);
     QTest::keyClicks(&box, "8x.5.1");
     EXPECT_EQ(box.text(), "8.51");
+}
+
+TEST(NumericKeyPress, ControlKeysInAMeasureBoxEditOrReachTheWindow)
+{
+    QDialog window;
+    auto* box = new QLineEdit(&window);
+    new NumericKeyFilter(box, false, true, false, false);
+    box->setText("8.51");
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), ".51");
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), ".5");
+    bool closed = false;
+    QObject::connect(&window, &QDialog::rejected, [&] { closed = true; });
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(closed);
 }
 
 TEST(Help, TopicsOpenTheHelpPageWithTheTopicPath)
