@@ -485,7 +485,6 @@ void frmProducts::ShowFavoriteMenu(int x, int y)
         mnuHiddenRoot->deleteLater();
     // Owned by the window, which the menu opens over: the menu goes before the list it was built on.
     mnuHiddenRoot = new PopupMenu(this);
-    mnuHiddenRoot->setParent(this);
     mnuHiddenRoot->AddItem(gLangText().GetText(favorite ? 158 : 157));
     connect(mnuHiddenRoot, &PopupMenu::Click, this, &frmProducts::mnuFavorite_Click);
     const QPoint at = grid->mapTo(this, QPoint(x / gTwipsPerPixelX, y / gTwipsPerPixelY));

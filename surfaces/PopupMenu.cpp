@@ -26,7 +26,7 @@ QString ShownCaption(const QString& caption)
 }
 } // namespace
 
-PopupMenu::PopupMenu(QWidget* ownerWindow) : OwnerWindow(ownerWindow) {}
+PopupMenu::PopupMenu(QWidget* ownerWindow) : QObject(ownerWindow), OwnerWindow(ownerWindow) {}
 
 PopupMenu::~PopupMenu() = default;
 

@@ -14,6 +14,7 @@ class QWidget;
 class PopupMenu : public QObject {
     Q_OBJECT
 public:
+    // The menu belongs to its owner window and goes with it.
     explicit PopupMenu(QWidget* ownerWindow = nullptr);
     ~PopupMenu() override;
 
