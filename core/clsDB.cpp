@@ -3,6 +3,7 @@
 #include "core/clsJetFile.h"
 #include "core/modCSV.h"
 #include "core/modJetSQL.h"
+#include "core/modSQLite.h"
 #include "platform/FileHelper.h"
 #include "platform/QbError.h"
 
@@ -19,12 +20,7 @@ const QString kDuplicate = QStringLiteral(
     "index, primary key, or relationship. Change the data in the field or fields that contain duplicate data, remove "
     "the index, or redefine the index to permit duplicate entries and try again.");
 
-QString Quoted(const QString& name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
+using modSQLite::Quoted;
 
 QString Unbracketed(const QString& name)
 {
@@ -232,18 +228,13 @@ void clsDB::LoadCsvTable(const QString& fileName)
     QStringList columns;
     for (const QString& name : names)
         columns.append(Quoted(name) + QStringLiteral(" TEXT"));
-    QStringList marks;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(Quoted(fileName), marks.join(QStringLiteral(", ")));
     // The table is made and filled in one transaction: a row that cannot be stored fails the whole
     // read, so that no name goes missing from a list without a word.
     Query(mDb, QStringLiteral("BEGIN"));
-    sqlite3_stmt* statement = nullptr;
     try {
         Query(mDb, QStringLiteral("CREATE TABLE %1 (%2)").arg(Quoted(fileName), columns.join(QStringLiteral(", "))));
-        if (sqlite3_prepare_v2(mDb, insert.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-            throw DbError(ErrorText(mDb));
+        modSQLite::Statement insert(mDb, modSQLite::InsertSql(Quoted(fileName), names.size()));
+        sqlite3_stmt* statement = insert.Handle();
         for (size_t r = 1; r < records.size(); ++r) {
             const auto& record = records[r];
             bool stored = true;
@@ -259,10 +250,8 @@ void clsDB::LoadCsvTable(const QString& fileName)
                 throw DbError(QStringLiteral("Could not read record %1 of file '%2': %3").arg(r).arg(file.fileName(), ErrorText(mDb)));
             sqlite3_reset(statement);
         }
-        sqlite3_finalize(statement);
         Query(mDb, QStringLiteral("COMMIT"));
     } catch (...) {
-        sqlite3_finalize(statement);
         sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }

@@ -5,6 +5,7 @@
 
 #include "core/clsJetFile.h"
 
+#include "core/modSQLite.h"
 #include "platform/QbError.h"
 
 #include <QDateTime>
@@ -78,12 +79,7 @@ bool IsBound(Kind kind)
     return kind == Kind::Boolean || kind == Kind::Numeric || kind == Kind::Text || kind == Kind::Ole || kind == Kind::Other;
 }
 
-QString Quoted(const QString& name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
+using modSQLite::Quoted;
 
 template <typename T>
 T LittleEndian(const unsigned char* bytes)
@@ -127,11 +123,6 @@ QString DateText(double value)
 struct TableGuard {
     MdbTableDef* table;
     ~TableGuard() { mdb_free_tabledef(table); }
-};
-
-struct StatementGuard {
-    sqlite3_stmt* statement = nullptr;
-    ~StatementGuard() { sqlite3_finalize(statement); }
 };
 
 } // namespace
@@ -232,13 +223,11 @@ void clsJetFile::CopyTable(int tableIndex, sqlite3* db)
     std::vector<std::unique_ptr<char[]>> buffers(static_cast<size_t>(count));
     std::vector<int> lengths(static_cast<size_t>(count), 0);
     QStringList definitions;
-    QStringList marks;
     for (int c = 0; c < count; ++c) {
         const size_t at = static_cast<size_t>(c);
         columns[at] = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
         kinds[at] = KindOf(columns[at]->col_type);
         definitions.append(Quoted(QString::fromUtf8(columns[at]->name)) + QLatin1Char(' ') + QLatin1String(SqlType(kinds[at])));
-        marks.append(QStringLiteral("?"));
         if (IsBound(kinds[at])) {
             // Left unfilled: only the pages a value touches are ever mapped.
             buffers[at] = std::make_unique_for_overwrite<char[]>(kBindSize);
@@ -247,13 +236,8 @@ void clsJetFile::CopyTable(int tableIndex, sqlite3* db)
     }
 
     const QString name = Quoted(QString::fromUtf8(table->name));
-    const QByteArray create = QStringLiteral("CREATE TABLE %1 (%2)").arg(name, definitions.join(QStringLiteral(", "))).toUtf8();
-    if (sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    StatementGuard insert;
-    const QByteArray insertText = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, marks.join(QStringLiteral(", "))).toUtf8();
-    if (sqlite3_prepare_v2(db, insertText.constData(), -1, &insert.statement, nullptr) != SQLITE_OK)
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    modSQLite::Exec(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(name, definitions.join(QStringLiteral(", "))));
+    modSQLite::Statement insert(db, modSQLite::InsertSql(name, count));
 
     std::vector<unsigned char> nulls(static_cast<size_t>(count), 0);
     MdbField fields[MDB_MAX_COLS];
@@ -285,69 +269,69 @@ void clsJetFile::CopyTable(int tableIndex, sqlite3* db)
             const bool empty = column->cur_value_len == 0;
             switch (kinds[at]) {
             case Kind::Boolean:
-                sqlite3_bind_int(insert.statement, place, buffers[at][0] == '1' ? -1 : 0);
+                sqlite3_bind_int(insert.Handle(), place, buffers[at][0] == '1' ? -1 : 0);
                 break;
             case Kind::Text:
             case Kind::Numeric:
             case Kind::Other:
                 if (lengths[at] == 0 && (kinds[at] != Kind::Text || nulls[at]))
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_text(insert.statement, place, buffers[at].get(), lengths[at], SQLITE_TRANSIENT);
+                    sqlite3_bind_text(insert.Handle(), place, buffers[at].get(), lengths[at], SQLITE_TRANSIENT);
                 break;
             case Kind::Byte:
                 if (empty)
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_int(insert.statement, place, bytes[0]);
+                    sqlite3_bind_int(insert.Handle(), place, bytes[0]);
                 break;
             case Kind::Integer:
                 if (empty)
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_int(insert.statement, place, LittleEndian<qint16>(bytes));
+                    sqlite3_bind_int(insert.Handle(), place, LittleEndian<qint16>(bytes));
                 break;
             case Kind::Long:
                 if (empty)
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_int(insert.statement, place, LittleEndian<qint32>(bytes));
+                    sqlite3_bind_int(insert.Handle(), place, LittleEndian<qint32>(bytes));
                 break;
             case Kind::Currency:
                 if (empty)
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_double(insert.statement, place, static_cast<double>(LittleEndian<qint64>(bytes)) / 10000.0);
+                    sqlite3_bind_double(insert.Handle(), place, static_cast<double>(LittleEndian<qint64>(bytes)) / 10000.0);
                 break;
             case Kind::Single:
                 if (empty)
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_double(insert.statement, place, SingleAt(bytes));
+                    sqlite3_bind_double(insert.Handle(), place, SingleAt(bytes));
                 break;
             case Kind::Double:
                 if (empty)
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_double(insert.statement, place, DoubleAt(bytes));
+                    sqlite3_bind_double(insert.Handle(), place, DoubleAt(bytes));
                 break;
             case Kind::Date: {
                 const QByteArray text = empty ? QByteArray() : DateText(DoubleAt(bytes)).toUtf8();
                 if (text.isEmpty())
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_text(insert.statement, place, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_text(insert.Handle(), place, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
                 break;
             }
             case Kind::Binary:
                 if (empty)
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                 else
-                    sqlite3_bind_blob(insert.statement, place, bytes, column->cur_value_len, SQLITE_TRANSIENT);
+                    sqlite3_bind_blob(insert.Handle(), place, bytes, column->cur_value_len, SQLITE_TRANSIENT);
                 break;
             case Kind::Ole: {
                 if (empty) {
-                    sqlite3_bind_null(insert.statement, place);
+                    sqlite3_bind_null(insert.Handle(), place);
                     break;
                 }
                 // The bound buffer holds the value's header; the data follows page by page. A
@@ -363,14 +347,14 @@ void clsJetFile::CopyTable(int tableIndex, sqlite3* db)
                         Damaged();
                     length = mdb_ole_read_next(mdb, ole, header);
                 }
-                sqlite3_bind_blob(insert.statement, place, data.constData(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_blob(insert.Handle(), place, data.constData(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
                 break;
             }
             }
         }
-        const int stepped = sqlite3_step(insert.statement);
-        sqlite3_reset(insert.statement);
-        sqlite3_clear_bindings(insert.statement);
+        const int stepped = sqlite3_step(insert.Handle());
+        sqlite3_reset(insert.Handle());
+        sqlite3_clear_bindings(insert.Handle());
         if (stepped != SQLITE_DONE)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
     }

@@ -2,6 +2,7 @@
 
 #include "core/clsDB.h"
 #include "core/clsJetFile.h"
+#include "core/modSQLite.h"
 #include "platform/QbError.h"
 
 #include <QFile>
@@ -11,99 +12,67 @@
 
 namespace {
 
-QString Quoted(const QString& name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
+using modSQLite::Exec;
+using modSQLite::Quoted;
+using modSQLite::Statement;
 
-void Run(sqlite3* db, const char* sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
-        sqlite3_free(error);
-        throw DbError(message);
-    }
-}
-
-struct Statement {
-    sqlite3_stmt* handle = nullptr;
-    Statement(sqlite3* db, const QString& sql)
+// Foreign keys are checked again once the import is over, whether it went through or not.
+class ForeignKeysOff {
+public:
+    explicit ForeignKeysOff(sqlite3* db) : mDb(db) { Exec(mDb, QStringLiteral("PRAGMA foreign_keys = OFF")); }
+    ~ForeignKeysOff()
     {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &handle, nullptr) != SQLITE_OK) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-            sqlite3_finalize(handle);
-            throw DbError(message);
-        }
+        if (mOff)
+            sqlite3_exec(mDb, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     }
-    ~Statement() { sqlite3_finalize(handle); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-};
+    ForeignKeysOff(const ForeignKeysOff&) = delete;
+    ForeignKeysOff& operator=(const ForeignKeysOff&) = delete;
+    void Restore()
+    {
+        Exec(mDb, QStringLiteral("PRAGMA foreign_keys = ON"));
+        mOff = false;
+    }
 
-struct TargetColumn {
-    QString name;
-    int keyOrder = 0;
+private:
+    sqlite3* mDb;
+    bool mOff = true;
 };
-
-std::vector<TargetColumn> ColumnsOf(sqlite3* db, const QString& table)
-{
-    std::vector<TargetColumn> columns;
-    Statement info(db, QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(table)));
-    while (sqlite3_step(info.handle) == SQLITE_ROW)
-        columns.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 1))),
-                           sqlite3_column_int(info.handle, 5)});
-    return columns;
-}
 
 // One table: the old rows go in by their key, replacing a shipped row with the same key.
 void ImportTable(clsDB& source, const QString& sourceTable, sqlite3* db, const QString& table, clsJetImport::Result& result)
 {
-    const std::vector<TargetColumn> targetColumns = ColumnsOf(db, table);
-    QHash<QString, const TargetColumn*> byName;
-    for (const TargetColumn& column : targetColumns)
-        byName.insert(column.name.toLower(), &column);
+    const modSQLite::TableShape shape = modSQLite::Shape(db, QStringLiteral("main"), table);
+    QHash<QString, QString> byName;
+    for (const QString& column : shape.columns)
+        byName.insert(column.toLower(), column);
 
     Recordset rows = source.Execute(QStringLiteral("SELECT * FROM [%1]").arg(sourceTable));
     const QStringList fields = rows.FieldNames();
     QList<int> known;
     QStringList names;
     for (int f = 0; f < fields.size(); ++f) {
-        const TargetColumn* column = byName.value(fields[f].toLower());
-        if (!column) {
+        const QString column = byName.value(fields[f].toLower());
+        if (column.isEmpty()) {
             result.unknownColumns.append(table + QLatin1Char('.') + fields[f]);
             continue;
         }
         known.append(f);
-        names.append(column->name);
+        names.append(column);
     }
     if (known.isEmpty())
         return;
 
     QStringList keys;
     QStringList updates;
-    int keyCount = 0;
-    for (const TargetColumn& column : targetColumns)
-        keyCount += column.keyOrder > 0 ? 1 : 0;
-    for (int k = 1; k <= keyCount; ++k)
-        for (const TargetColumn& column : targetColumns)
-            if (column.keyOrder == k && names.contains(column.name))
-                keys.append(Quoted(column.name));
+    for (const QString& key : shape.keys)
+        if (names.contains(key))
+            keys.append(Quoted(key));
     for (const QString& name : names) {
         if (!keys.contains(Quoted(name)))
             updates.append(Quoted(name) + QStringLiteral(" = excluded.") + Quoted(name));
     }
-    QStringList quotedNames;
-    QStringList marks;
-    for (const QString& name : names) {
-        quotedNames.append(Quoted(name));
-        marks.append(QStringLiteral("?"));
-    }
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(Quoted(table), quotedNames.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    if (keyCount > 0 && keys.size() == keyCount) {
+    QString sql = modSQLite::InsertSql(Quoted(table), names);
+    if (!shape.keys.isEmpty() && keys.size() == shape.keys.size()) {
         sql += QStringLiteral(" ON CONFLICT (%1) DO ").arg(keys.join(QStringLiteral(", ")));
         sql += updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QStringLiteral(", "));
     }
@@ -115,21 +84,21 @@ void ImportTable(clsDB& source, const QString& sourceTable, sqlite3* db, const Q
     for (; !rows.AtEnd(); rows.MoveNext()) {
         for (int i = 0; i < known.size(); ++i) {
             if (rows.IsNull(known[i])) {
-                sqlite3_bind_null(insert.handle, i + 1);
+                sqlite3_bind_null(insert.Handle(), i + 1);
             } else {
                 const QByteArray value = rows.Text(known[i]).toUtf8();
-                sqlite3_bind_text(insert.handle, i + 1, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert.Handle(), i + 1, value.constData(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
             }
         }
-        if (sqlite3_step(insert.handle) == SQLITE_DONE) {
+        if (sqlite3_step(insert.Handle()) == SQLITE_DONE) {
             ++imported;
         } else {
             ++refused;
             if (reason.isEmpty())
                 reason = QString::fromUtf8(sqlite3_errmsg(db));
         }
-        sqlite3_reset(insert.handle);
-        sqlite3_clear_bindings(insert.handle);
+        sqlite3_reset(insert.Handle());
+        sqlite3_clear_bindings(insert.Handle());
     }
     result.tables.append({table, imported});
     if (refused > 0)
@@ -151,26 +120,22 @@ clsJetImport::Result clsJetImport::Import(clsDB& source, clsDB& target)
     QStringList tables;
     {
         Statement list(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
-        while (sqlite3_step(list.handle) == SQLITE_ROW)
-            tables.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.handle, 0))));
+        while (list.Step())
+            tables.append(list.Text(0));
     }
     // The old database was whole under its own rules; checked row by row, a design would be
     // refused for a font style that only a later table brings.
-    Run(db, "PRAGMA foreign_keys = OFF");
-    try {
-        Run(db, "BEGIN");
+    ForeignKeysOff foreignKeys(db);
+    {
+        DbTransaction transaction(target);
         for (const QString& table : tables) {
             const auto found = sourceTables.constFind(table.toLower());
             if (found != sourceTables.constEnd())
                 ImportTable(source, found.value(), db, table, result);
         }
-        Run(db, "COMMIT");
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
-        throw;
+        transaction.Commit();
     }
-    Run(db, "PRAGMA foreign_keys = ON");
+    foreignKeys.Restore();
     return result;
 }
 

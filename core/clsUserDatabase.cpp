@@ -1,110 +1,27 @@
 #include "core/clsUserDatabase.h"
 
 #include "core/clsApp.h"
+#include "core/modSQLite.h"
+#include "platform/QbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <sqlite3.h>
 
-#include <stdexcept>
-
 namespace {
 
-// A failure inside the update; its text reaches the user's message.
-struct MigrationError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-QString Quoted(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
-// One prepared statement over the update's connection; failures throw with the database's text.
-class Statement {
-public:
-    Statement(sqlite3* db, const QString& sql) : mDb(db)
-    {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &mStatement, nullptr) != SQLITE_OK)
-            Fail();
-    }
-    ~Statement() { sqlite3_finalize(mStatement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void Bind(int index, const QVariant& value)
-    {
-        int rc = SQLITE_OK;
-        switch (value.typeId()) {
-        case QMetaType::UnknownType: rc = sqlite3_bind_null(mStatement, index); break;
-        case QMetaType::LongLong: rc = sqlite3_bind_int64(mStatement, index, value.toLongLong()); break;
-        case QMetaType::Double: rc = sqlite3_bind_double(mStatement, index, value.toDouble()); break;
-        case QMetaType::QByteArray: {
-            const QByteArray bytes = value.toByteArray();
-            rc = sqlite3_bind_blob(mStatement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            rc = sqlite3_bind_text(mStatement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-        }
-        if (rc != SQLITE_OK)
-            Fail();
-    }
-
-    bool Step()
-    {
-        const int rc = sqlite3_step(mStatement);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            Fail();
-        return false;
-    }
-
-    int Columns() const { return sqlite3_column_count(mStatement); }
-    QString Name(int column) const { return QString::fromUtf8(sqlite3_column_name(mStatement, column)); }
-
-    QVariant Value(int column) const
-    {
-        switch (sqlite3_column_type(mStatement, column)) {
-        case SQLITE_NULL: return QVariant();
-        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(mStatement, column)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(mStatement, column));
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(mStatement, column)),
-                                       sqlite3_column_bytes(mStatement, column)));
-        default:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(mStatement, column)),
-                                              sqlite3_column_bytes(mStatement, column)));
-        }
-    }
-    QString Text(int column) const { return Value(column).toString(); }
-
-private:
-    [[noreturn]] void Fail() { throw MigrationError(sqlite3_errmsg(mDb)); }
-
-    sqlite3* mDb;
-    sqlite3_stmt* mStatement = nullptr;
-};
-
-void Exec(sqlite3* db, const QString& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string text = error ? error : sqlite3_errmsg(db);
-        sqlite3_free(error);
-        throw MigrationError(text);
-    }
-}
+using modSQLite::Exec;
+using modSQLite::ForeignKey;
+using modSQLite::Quoted;
+using modSQLite::Shape;
+using modSQLite::Statement;
+using modSQLite::TableShape;
 
 QStringList Column(sqlite3* db, const QString& sql)
 {
@@ -113,40 +30,6 @@ QStringList Column(sqlite3* db, const QString& sql)
     while (statement.Step())
         values.append(statement.Text(0));
     return values;
-}
-
-struct ForeignKey {
-    QString column;
-    QString parent;
-    QString parentColumn;
-};
-
-struct TableShape {
-    QStringList columns;
-    QStringList keys; // primary-key columns in key order
-    QList<ForeignKey> foreignKeys;
-};
-
-TableShape Shape(sqlite3* db, const QString& schema, const QString& table)
-{
-    TableShape shape;
-    QMap<int, QString> keys;
-    Statement info(db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, Quoted(table)));
-    while (info.Step()) {
-        shape.columns.append(info.Text(1));
-        if (const int pk = info.Value(5).toInt(); pk > 0)
-            keys.insert(pk, info.Text(1));
-    }
-    shape.keys = keys.values();
-    Statement fks(db, QStringLiteral("PRAGMA %1.foreign_key_list(%2)").arg(schema, Quoted(table)));
-    while (fks.Step())
-        shape.foreignKeys.append({fks.Text(3), fks.Text(2), fks.Text(4)});
-    // A reference that names no column means the parent's key.
-    for (ForeignKey& fk : shape.foreignKeys) {
-        if (fk.parentColumn.isEmpty() && fk.parent != table)
-            fk.parentColumn = Shape(db, schema, fk.parent).keys.value(0);
-    }
-    return shape;
 }
 
 // The definition of a seed column as ALTER TABLE ADD COLUMN takes it.
@@ -160,7 +43,7 @@ QString ColumnDefinition(sqlite3* db, const QString& table, const QString& colum
     if (sqlite3_table_column_metadata(db, "seed", table.toUtf8().constData(), column.toUtf8().constData(), &type,
                                       &collation, &notNull, &primaryKey, &autoIncrement)
         != SQLITE_OK)
-        throw MigrationError(sqlite3_errmsg(db));
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
     QString definition = Quoted(column);
     if (type && *type)
         definition += QLatin1Char(' ') + QString::fromUtf8(type);
@@ -280,11 +163,7 @@ void AddRows(sqlite3* db, int userVersion)
                                .arg(columns.join(QStringLiteral(", ")), Quoted(table)));
         rows.Bind(1, table);
         rows.Bind(2, qlonglong(userVersion));
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks.append(QStringLiteral("?"));
-        const QString insert = QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                                   .arg(Quoted(table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        const QString insert = modSQLite::InsertSql(QStringLiteral("main.") + Quoted(table), shape.columns);
         while (rows.Step()) {
             QHash<QString, QVariant> row;
             for (int i = 0; i < rows.Columns(); ++i)
@@ -414,7 +293,7 @@ int clsUserDatabase::Version(const QString& path)
         try {
             Column(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
             version = Column(db, QStringLiteral("PRAGMA user_version")).value(0).toInt();
-        } catch (const MigrationError&) {
+        } catch (const DbError&) {
             version = -1;
         }
     }
@@ -456,12 +335,12 @@ QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPat
             AddRows(db, userVersion);
             Exec(db, QStringLiteral("PRAGMA main.user_version = %1").arg(target));
             Exec(db, QStringLiteral("COMMIT"));
-        } catch (const MigrationError&) {
+        } catch (const DbError&) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
-    } catch (const MigrationError& error) {
-        reason = QString::fromUtf8(error.what());
+    } catch (const DbError& error) {
+        reason = error.Description();
     }
     sqlite3_close_v2(db);
     return reason;
