@@ -514,7 +514,7 @@ void clsSourcePanes::LoadNames()
         ShowLineChoices();
     const QSignalBlocker quiet(mWindow->lvw);
     ShowNames(mWindow->lvw, names, IconOf(IconIndex(clsNamesList::RowIconKey(kind))));
-    modListView::ListViewFitColumns(mWindow->lvw, 1, 3);
+    mWindow->FitLastColumn();
 }
 
 void clsSourcePanes::ShowNames(QTreeWidget* list, const clsNamesList& rows, const QIcon& icon)

@@ -66,12 +66,9 @@ frmImport::frmImport(QWidget* parent) : QDialog(parent)
     imgCSV->setGeometry(14, 12, 32, 32);
     imgCSV->setPixmap(AvuImages().Icon(AvuIcon::MyList).pixmap(32, 32));
     lblHeader = NewLabel(top, QRect(56, 18, 430, 22));
-    QFont headerFont(QStringLiteral("Verdana"));
-    headerFont.setPointSizeF(12);
+    QFont headerFont = modGeneral::PointFont(QStringLiteral("Verdana"), 12);
     lblHeader->setFont(headerFont);
-    QPalette headerColour = lblHeader->palette();
-    headerColour.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x99));
-    lblHeader->setPalette(headerColour);
+    modWindowParts::SetTextColor(lblHeader, QColor(0x00, 0x33, 0x99));
     mProgress = new QProgressBar(this);
     mProgress->setGeometry(0, 56, kClientSize.width(), 8);
     mProgress->setTextVisible(false);
@@ -91,9 +88,7 @@ frmImport::frmImport(QWidget* parent) : QDialog(parent)
     txtPath->setReadOnly(true);
     txtPath->setGeometry(0, 32, kPanel.width(), 22);
     linkDelimiter = new usrHyperlink(mPanel[0]);
-    QFont small(QStringLiteral("Verdana"));
-    small.setPointSizeF(6.75);
-    linkDelimiter->SetFont(small);
+    linkDelimiter->SetFont(modGeneral::PointFont(QStringLiteral("Verdana"), 6.75));
     linkDelimiter->move(0, 58);
     connect(linkCSV, &usrHyperlink::Click, this, &frmImport::ChooseFile);
     connect(linkDelimiter, &usrHyperlink::Click, this, &frmImport::OpenDelimiter);
@@ -147,9 +142,7 @@ frmImport::frmImport(QWidget* parent) : QDialog(parent)
     strip->setPalette(topColour);
     lblCount = NewLabel(strip, QRect(21, 16, 220, 22));
     lblCount->setFont(headerFont);
-    QPalette countColour = lblCount->palette();
-    countColour.setColor(QPalette::WindowText, QColor(0x31, 0x82, 0xAF));
-    lblCount->setPalette(countColour);
+    modWindowParts::SetTextColor(lblCount, QColor(0x31, 0x82, 0xAF));
     cmdBack = new QPushButton(strip);
     cmdNext = new QPushButton(strip);
     cmdCancel = new QPushButton(strip);

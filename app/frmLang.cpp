@@ -67,17 +67,11 @@ frmLang::frmLang(QWidget* parent)
     grid->SetGroupRowBackColor(modColor::RgbColor(193, 210, 249));
     grid->setFont(this->font());
     shp->setFrameShape(QFrame::Box);
-    QPalette border = shp->palette();
-    border.setColor(QPalette::WindowText, QColor(192, 192, 192));
-    shp->setPalette(border);
+    modWindowParts::SetTextColor(shp, QColor(192, 192, 192));
 
     lblCount->setObjectName(QStringLiteral("lblCount"));
-    QFont small(QStringLiteral("Verdana"));
-    small.setPointSizeF(6.75);
-    lblCount->setFont(small);
-    QPalette grey = lblCount->palette();
-    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    lblCount->setPalette(grey);
+    lblCount->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 6.75));
+    modWindowParts::SetTextColor(lblCount, QColor(128, 128, 128));
     lblCount->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblCount->installEventFilter(this);
 

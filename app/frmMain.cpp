@@ -18,6 +18,7 @@
 #include "core/controls/modListView.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "core/modNumber.h"
 #include "platform/FileHelper.h"
 #include "platform/QbApplication.h"
@@ -58,9 +59,7 @@ QLabel* NewHeaderLabel(QWidget* parent, const QString& caption, int left, int to
     QFont font(QStringLiteral("Arial"), 12);
     font.setBold(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
+    modWindowParts::SetTextColor(label, Qt::white);
     label->move(modGeneral::TwipsToPixelsX(left), modGeneral::TwipsToPixelsY(top));
     label->adjustSize();
     return label;
@@ -79,9 +78,7 @@ QFrame* NewFrameShape(QWidget* parent)
     auto* shape = new QFrame(parent);
     shape->setFrameStyle(QFrame::Box | QFrame::Plain);
     shape->setLineWidth(1);
-    QPalette palette = shape->palette();
-    palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
-    shape->setPalette(palette);
+    modWindowParts::SetTextColor(shape, QColor(192, 192, 192));
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     shape->lower();
     return shape;
@@ -208,9 +205,7 @@ frmMain::frmMain(QWidget* parent)
         QFont font(QStringLiteral("Verdana"), 11);
         font.setBold(true);
         lblLoading->setFont(font);
-        QPalette blue = lblLoading->palette();
-        blue.setColor(QPalette::WindowText, QColor(0, 51, 153));
-        lblLoading->setPalette(blue);
+        modWindowParts::SetTextColor(lblLoading, QColor(0, 51, 153));
     }
     progress = new QProgressBar(picLoading);
     progress->setGeometry(modGeneral::TwipsRect(0, 480, 3210, 105));

@@ -30,6 +30,8 @@ public:
 
     // Re-applies the interface texts after a change of language, the design surfaces' too.
     void gxStrings();
+    // Shares the names list's width among its columns, fitting their texts and captions.
+    void FitLastColumn();
 
     // My Lists in the tree: whether a list node is selected (not their root); the Manage link (and
     // a double-click on a list node); the list node's menu (1 rename, 2 delete); the delete of the
@@ -112,7 +114,6 @@ private:
     void SplitterPositions(bool rbRestore);
     void LayoutLeftPanes(int rlLeft);
     void LayoutRightPanes(int rlLeft);
-    void FitLastColumn();
     void linkProduct_Click();
     void SplitterMove(QLabel* splitter, int x, Qt::MouseButtons buttons);
 

@@ -44,8 +44,7 @@ frmMain_99_Forums::frmMain_99_Forums(QWidget* parent) : QWidget(parent)
     back.setColor(QPalette::Window, QColor(244, 244, 244));
     setPalette(back);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
+    QFont font = modGeneral::PointFont(QStringLiteral("Verdana"), 8.25);
     setFont(font);
 
     picTop = new QWidget(this);
@@ -55,9 +54,7 @@ frmMain_99_Forums::frmMain_99_Forums(QWidget* parent) : QWidget(parent)
     modWindowParts::NewLabel(picTop, QStringLiteral("Vote, Talk, Share"), QRect(225, 270, 0, 0), 14.25, Qt::white);
     linkForums = new usrHyperlink(picTop);
     linkForums->setObjectName(QStringLiteral("linkForums"));
-    QFont linkFont(QStringLiteral("Verdana"));
-    linkFont.setPointSizeF(9);
-    linkForums->SetFont(linkFont);
+    linkForums->SetFont(modGeneral::PointFont(QStringLiteral("Verdana"), 9));
     linkForums->SetForeColor(0xFFFFFF);
     linkForums->SetCaption(ForumAddress().host());
     linkForums->move(modGeneral::TwipsRect(270, 1050, 0, 0).topLeft());

@@ -41,9 +41,7 @@ QFrame* GridFrame(QWidget* parent, bool filled)
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     frame->setLineWidth(1);
-    QPalette p = frame->palette();
-    p.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
-    frame->setPalette(p);
+    modWindowParts::SetTextColor(frame, QColor(0xC0, 0xC0, 0xC0));
     frame->setAutoFillBackground(filled);
     return frame;
 }
@@ -81,12 +79,8 @@ frmMyLists::frmMyLists(QWidget* parent) : QDialog(parent)
     mTop->setGeometry(0, 0, kClientSize.width(), kTopHeight);
     mTop->setAttribute(Qt::WA_TransparentForMouseEvents);
     mTopCaption = new QLabel(this);
-    QFont captionFont(QStringLiteral("Verdana"));
-    captionFont.setPointSizeF(15.75);
-    mTopCaption->setFont(captionFont);
-    QPalette white = mTopCaption->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    mTopCaption->setPalette(white);
+    mTopCaption->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 15.75));
+    modWindowParts::SetTextColor(mTopCaption, Qt::white);
     mTopCaption->move(10, 12);
 
     for (int i = 0; i < 3; ++i) {

@@ -65,8 +65,7 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent) : QDialog(pa
     txtLabels[1]->setGeometry(modGeneral::TwipsRect(form.description.x(), form.description.y(), form.description.width(), form.description.height()));
     RequiredMark(this, form.markLeft, form.number.y());
 
-    QFont groupFont(QStringLiteral("Verdana"));
-    groupFont.setPointSizeF(9.75);
+    QFont groupFont = modGeneral::PointFont(QStringLiteral("Verdana"), 9.75);
     for (const Group& g : form.groups) {
         auto* header = new QLabel(QString::fromLatin1(g.caption), this);
         header->setFont(groupFont);

@@ -40,9 +40,7 @@ frmCategories::frmCategories(QWidget* parent) : QDialog(parent), mGrid(new vbalG
 
     mShpTop->setFrameShape(QFrame::Box);
     mShpTop->setLineWidth(1);
-    QPalette border = mShpTop->palette();
-    border.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
-    mShpTop->setPalette(border);
+    modWindowParts::SetTextColor(mShpTop, QColor(0xC0, 0xC0, 0xC0));
     mGrid->setGeometry(kGridRect);
     mGrid->SetGridLines(true);
     mGrid->SetBorder(false);

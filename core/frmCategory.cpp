@@ -46,16 +46,10 @@ frmCategory::frmCategory(QWidget* parent)
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(back);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
 
-    QFont headerFont(QStringLiteral("Verdana"));
-    headerFont.setPointSizeF(11.25);
-    mHeader->setFont(headerFont);
-    QPalette headerColour = mHeader->palette();
-    headerColour.setColor(QPalette::WindowText, QColor(0x31, 0x82, 0xAF));
-    mHeader->setPalette(headerColour);
+    mHeader->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
+    modWindowParts::SetTextColor(mHeader, QColor(0x31, 0x82, 0xAF));
     mHeader->setTextFormat(Qt::PlainText);
     // Pressing on the header drags the window like its background does.
     mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -25,7 +25,7 @@ void FixedDialog(QDialog* dialog, const QSize& pixels, const QColor& background)
 // flag, false until then.
 bool FirstShow(QWidget* window, bool& shown);
 
-// Sets the colour a control's text is drawn in.
+// Sets a control's foreground colour: the colour of its text, or of a frame's lines.
 void SetTextColor(QWidget* control, const QColor& color);
 
 // A label at a place designed in twips, in Verdana of that size and colour. Without a width it

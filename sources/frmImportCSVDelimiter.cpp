@@ -27,16 +27,10 @@ frmImportCSVDelimiter::frmImportCSVDelimiter(QWidget* parent)
     setObjectName(QStringLiteral("frmImportCSVDelimiter"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(kWindowSize);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
 
-    QFont headerFont(QStringLiteral("Verdana"));
-    headerFont.setPointSizeF(11.25);
-    mHeader->setFont(headerFont);
-    QPalette headerColour = mHeader->palette();
-    headerColour.setColor(QPalette::WindowText, QColor(0x31, 0x82, 0xAF));
-    mHeader->setPalette(headerColour);
+    mHeader->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
+    modWindowParts::SetTextColor(mHeader, QColor(0x31, 0x82, 0xAF));
     mHeader->setTextFormat(Qt::PlainText);
     mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
     mHeader->setText(QStringLiteral("CSV Delimiter"));

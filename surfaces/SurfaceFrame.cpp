@@ -42,8 +42,7 @@ SurfaceFrame::SurfaceFrame(QWidget* surface)
     picTop->setPalette(palette);
     picTop->setGeometry(0, 0, surface->width(), 300 / px.y);
 
-    QFont linkFont(QStringLiteral("Verdana"));
-    linkFont.setPointSizeF(8.25);
+    QFont linkFont = modGeneral::PointFont(QStringLiteral("Verdana"), 8.25);
     linkStyle = new usrHyperlink(picTop);
     linkPage = new usrHyperlink(picTop);
     for (usrHyperlink* link : {linkStyle, linkPage}) {

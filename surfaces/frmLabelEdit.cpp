@@ -25,9 +25,7 @@ QRect Twips(int left, int top, int width, int height)
 QLabel* Caption(QWidget* parent, int left, int top)
 {
     auto* label = new QLabel(parent);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(6.75);
-    label->setFont(font);
+    label->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 6.75));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setTextFormat(Qt::PlainText);
     label->move(Twips(left, top, 0, 0).topLeft());
@@ -38,9 +36,7 @@ QLabel* Caption(QWidget* parent, int left, int top)
 frmLabelEdit::frmLabelEdit(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmLabelEdit"));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     setFixedSize(Twips(0, 0, 5040, 3345).size());
 
     lblLABEL_TOP_TX = Caption(this, 150, 45);

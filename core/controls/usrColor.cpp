@@ -2,6 +2,7 @@
 
 #include "core/modColor.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "platform/UiRunner.h"
 
 #include <QEvent>
@@ -19,12 +20,8 @@ usrColor::usrColor(QWidget* parent) : QWidget(parent), mSwatch(new QFrame(this))
     mSwatch->setPalette(p);
     mSwatch->setToolTip(QStringLiteral("Click to change color"));
     mCaption->setTextFormat(Qt::PlainText);
-    QFont captionFont(QStringLiteral("Verdana"));
-    captionFont.setPointSizeF(8.25);
-    mCaption->setFont(captionFont);
-    QPalette text = mCaption->palette();
-    text.setColor(QPalette::WindowText, Qt::black);
-    mCaption->setPalette(text);
+    mCaption->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
+    modWindowParts::SetTextColor(mCaption, Qt::black);
     mCaption->setText(QStringLiteral("set_caption"));
     mCaption->adjustSize();
     mCaption->move(mSwatch->x() + mSwatch->width() + 4, 2);

@@ -1,5 +1,8 @@
 #include "core/controls/usrHint.h"
 
+#include "core/modGeneral.h"
+#include "core/modWindowParts.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -23,18 +26,14 @@ QPixmap HintPicture()
 
 usrHint::usrHint(QWidget* parent) : QWidget(parent), mIcon(new QLabel(this)), mText(new QLabel(this))
 {
-    QFont hintFont(QStringLiteral("Verdana"));
-    hintFont.setPointSizeF(8.25);
-    setFont(hintFont);
+    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     resize(612, 22);
     mIcon->setPixmap(HintPicture());
     mIcon->setGeometry(4, 3, 16, 16);
     mText->setTextFormat(Qt::PlainText);
     mText->setWordWrap(true);
     mText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette p = mText->palette();
-    p.setColor(QPalette::WindowText, QColor(49, 130, 175));
-    mText->setPalette(p);
+    modWindowParts::SetTextColor(mText, QColor(49, 130, 175));
     mText->move(24, 4);
     SetCaption(QStringLiteral("set_caption"));
 }

@@ -3,6 +3,7 @@
 #include "core/controls/clsColor.h"
 #include "core/modColor.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -124,9 +125,7 @@ long usrHyperlink::ForeColor() const
 void usrHyperlink::SetForeColor(long color)
 {
     mForeColor = color;
-    QPalette p = mCaption->palette();
-    p.setColor(QPalette::WindowText, modColor::ToQColor(color));
-    mCaption->setPalette(p);
+    modWindowParts::SetTextColor(mCaption, modColor::ToQColor(color));
 }
 
 int usrHyperlink::IndentCaptionLeft() const { return mCaption->x(); }

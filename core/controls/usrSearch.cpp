@@ -52,9 +52,7 @@ usrSearch::usrSearch(QWidget* parent)
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(244, 244, 244));
     setPalette(back);
-    QFont boxFont(QStringLiteral("Verdana"));
-    boxFont.setPointSizeF(8.25);
-    mBox->setFont(boxFont);
+    mBox->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
     mBox->setToolTip(QStringLiteral("Quickly find items."));
     mSearch->setPixmap(SearchGlass());
     mSearch->resize(18, 15);
