@@ -47,7 +47,7 @@ std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
     try {
         path = gApp().DatabasePath();
     } catch (const std::exception&) {
-        return OpenFailure{gApp().UserFolder() + QStringLiteral("/Database/quenbrook.connect"),
+        return OpenFailure{gApp().ConnectFilePath(),
                            QStringLiteral("This file, which names the database, is empty or cannot be read.")};
     }
     gDB().Database = path;

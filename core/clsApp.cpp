@@ -27,10 +27,6 @@ QString DataOverride()
     return folder;
 }
 
-QString DatabaseFolder()
-{
-    return gApp().UserFolder() + QStringLiteral("/Database");
-}
 } // namespace
 
 bool FlagFromText(const QString& text, bool defaultValue)
@@ -92,12 +88,22 @@ QString clsApp::UserFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quenbrook");
 }
 
+QString clsApp::OwnDatabasePath() const
+{
+    return UserFolder() + QStringLiteral("/Database/quenbrook.orudata");
+}
+
+QString clsApp::ConnectFilePath() const
+{
+    return UserFolder() + QStringLiteral("/Database/quenbrook.connect");
+}
+
 QString clsApp::DatabasePath() const
 {
-    const QString path = DatabaseFolder() + QStringLiteral("/quenbrook.orudata");
+    const QString path = OwnDatabasePath();
     if (modGeneral::FileExists(path))
         return path;
-    const QString redirect = DatabaseFolder() + QStringLiteral("/quenbrook.connect");
+    const QString redirect = ConnectFilePath();
     if (!modGeneral::FileExists(redirect))
         return path;
     FileHelper file;

@@ -8,6 +8,9 @@ public:
     // The user's database in the user folder's Database folder, or the file that a
     // quenbrook.connect beside it names.
     QString DatabasePath() const;
+    // The user's own database file, and the file that may name another one instead.
+    QString OwnDatabasePath() const;
+    QString ConnectFilePath() const;
     QString Delimiter() const;
     void SetDelimiter(const QString& value);
     QString Lang() const;

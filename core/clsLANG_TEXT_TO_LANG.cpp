@@ -40,11 +40,6 @@ QString KeyText(const QString& value, const char* what)
     return QString::number(number);
 }
 
-QString TableKey(const QString& id)
-{
-    return id + QStringLiteral(" KEY");
-}
-
 
 } // namespace
 
@@ -77,13 +72,18 @@ bool clsLANG_TEXT_TO_LANG::Delete(const QString& rsLANG_TEXT_ID, const QString& 
 
 QString clsLANG_TEXT_TO_LANG::GetText(int eLANG_TEXT_ID) const
 {
-    const QString key = TableKey(QString::number(eLANG_TEXT_ID));
+    const QString key = CollectionKey(QString::number(eLANG_TEXT_ID));
     if (mTable.Contains(key))
         return mTable.Item(key).TRANSLATED_TX;
     const auto base = mBase.constFind(eLANG_TEXT_ID);
     if (base != mBase.constEnd())
         return base.value();
     throw QbError(QStringLiteral("Interface text %1 is not loaded.").arg(eLANG_TEXT_ID));
+}
+
+QString clsLANG_TEXT_TO_LANG::CollectionKey(const QString& rsLANG_TEXT_ID)
+{
+    return rsLANG_TEXT_ID + QStringLiteral(" KEY");
 }
 
 bool clsLANG_TEXT_TO_LANG::OpenRecord(const QString& rsLANG_TEXT_ID, const QString& rsLANG_ID)
@@ -112,7 +112,7 @@ void clsLANG_TEXT_TO_LANG::ReadTable(const QString& rsLANG_ID)
             text.LANG_TEXT_TX = rs.Text(QStringLiteral("LANG_TEXT_TX"));
             text.LANG_CONSTANT_TX = rs.Text(QStringLiteral("LANG_CONSTANT_TX"));
             text.TRANSLATED_TX = text.LANG_TEXT_TX;
-            const QString key = TableKey(text.LANG_TEXT_ID);
+            const QString key = CollectionKey(text.LANG_TEXT_ID);
             mTable.Add(std::move(text), key);
         }
         return;
@@ -122,7 +122,7 @@ void clsLANG_TEXT_TO_LANG::ReadTable(const QString& rsLANG_ID)
     for (; !rs.AtEnd(); rs.MoveNext()) {
         clsLANG_TEXT_TO_LANG text;
         text.ReadRow(rs);
-        const QString key = TableKey(text.LANG_TEXT_ID);
+        const QString key = CollectionKey(text.LANG_TEXT_ID);
         mTable.Add(std::move(text), key);
     }
 }
@@ -277,7 +277,7 @@ void clsLANG_TEXT_TO_LANG::SetTexts(const QHash<int, QString>& texts)
         clsLANG_TEXT_TO_LANG text;
         text.LANG_TEXT_ID = QString::number(number);
         text.TRANSLATED_TX = texts.value(number);
-        mTable.Add(std::move(text), TableKey(QString::number(number)));
+        mTable.Add(std::move(text), CollectionKey(QString::number(number)));
     }
 }
 

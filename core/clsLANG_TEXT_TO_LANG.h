@@ -39,6 +39,8 @@ public:
     // only the texts translated into it. After an error (shown) it returns nothing and the table
     // keeps what was read.
     Collection<clsLANG_TEXT_TO_LANG> OpenRecords(const QString& rsLANG_ID);
+    // The key of a text in those collections: its number followed by " KEY".
+    static QString CollectionKey(const QString& rsLANG_TEXT_ID);
 
     // Makes the texts of a language the loaded ones, with the base texts behind them for what
     // the language lacks. A value that is no language id loads language 1, and so does a

@@ -242,8 +242,7 @@ clsUserDatabase::Result clsUserDatabase::PrepareProgramDatabase()
 {
     try {
         const QString path = gApp().DatabasePath();
-        const QString own = gApp().UserFolder() + QStringLiteral("/Database/quenbrook.orudata");
-        return Prepare(path, gApp().SeedDatabasePath(), path == own);
+        return Prepare(path, gApp().SeedDatabasePath(), path == gApp().OwnDatabasePath());
     } catch (const std::exception&) {
         return {};
     }

@@ -52,7 +52,7 @@ void clsRTFLang::PrintTextRows()
     clsLANG_TEXT_TO_LANG reader;
     const Collection<clsLANG_TEXT_TO_LANG> translated = reader.OpenRecords(gApp().Lang());
     for (const clsLANG_TEXT_TO_LANG& text : baseTexts) {
-        const QString key = text.LANG_TEXT_ID + QStringLiteral(" KEY");
+        const QString key = clsLANG_TEXT_TO_LANG::CollectionKey(text.LANG_TEXT_ID);
         // Translators' texts are a user's text: a backslash in one is printed, not obeyed.
         mRTF.RTFCells.Item(1).CELL_TX = UserText(text.LANG_TEXT_ID);
         mRTF.RTFCells.Item(2).CELL_TX = UserText(text.LANG_CONSTANT_TX);
