@@ -96,8 +96,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
         connect(mLink[i], &usrHyperlink::Click, this, [this, i] { link_Click(i); });
     }
     for (QFrame*& line : mLine) {
-        line = new QFrame(this);
-        line->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
+        line = modGeneral::SeparatorLine(this, QColor(0x80, 0x80, 0x80));
         line->setGeometry(0, modGeneral::TwipsToPixelsY(765), 1, modGeneral::TwipsToPixelsY(945 - 765));
     }
 
