@@ -97,11 +97,6 @@ bool frmEnvelopeDesign::StoreDesign(const QString& number, const QString& descri
     d.ENVELOPE_DESIGN_DESC = description;
     SetMeasures(d, measures);
     d.ENVELOPE_DESIGN_CATEGORY_ID = category;
-    if (Adding) {
-        d.FAVORITE_FG = QStringLiteral("N");
-        d.RA_FONT_STYLE_ID = QStringLiteral("1");
-        d.TA_FONT_STYLE_ID = QStringLiteral("1");
-    }
     if (!d.Save(Adding))
         return false;
     d.OpenRecord(d.ENVELOPE_DESIGN_ID);

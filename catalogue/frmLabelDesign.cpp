@@ -34,10 +34,6 @@ bool frmLabelDesign::StoreDesign(const QString& number, const QString& descripti
     d.LABEL_DESIGN_DESC = description;
     SetMeasures(d, measures);
     d.LABEL_DESIGN_CATEGORY_ID = category;
-    if (Adding) {
-        d.FONT_STYLE_ID = QStringLiteral("1");
-        d.LABEL_ALIGNMENT_ID = QStringLiteral("1");
-    }
     if (!d.Save(Adding))
         return false;
     d.OpenRecord(d.LABEL_DESIGN_ID);

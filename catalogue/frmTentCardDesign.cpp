@@ -64,10 +64,6 @@ bool frmTentCardDesign::StoreDesign(const QString& number, const QString& descri
     SetMeasures(d, measures);
     d.TENT_CARD_DESIGN_CATEGORY_ID = category;
     d.SetLANDSCAPE_FG_Boolean(chkLandscape->isChecked());
-    if (Adding) {
-        d.FONT_STYLE_ID = QStringLiteral("1");
-        d.LABEL_ALIGNMENT_ID = QStringLiteral("1");
-    }
     if (!d.Save(Adding))
         return false;
     d.OpenRecord(d.TENT_CARD_DESIGN_ID);

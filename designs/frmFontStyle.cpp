@@ -1,6 +1,5 @@
 #include "designs/frmFontStyle.h"
 
-#include "core/Globals.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/ImageList.h"
 #include "core/controls/usrColor.h"
@@ -89,7 +88,7 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
     mSpacing = new QComboBox(this);
     mSpacing->setGeometry(QRect(modGeneral::TwipsPoint(4320, 3345), QSize(modGeneral::TwipsToPixelsX(1215), nameBox->height())));
     connect(mSpacing, &QComboBox::currentIndexChanged, this, [this] {
-        LayoutPreview();
+        modFontPreview::LayoutSampleLines(mExample, mPanel->width(), SpacingText());
         CheckDirty();
     });
 
@@ -204,7 +203,7 @@ void frmFontStyle::Load()
         }
         SelectSpacing(mRecord.SPACING);
     }
-    LayoutPreview();
+    modFontPreview::LayoutSampleLines(mExample, mPanel->width(), SpacingText());
     modGeneral::MouseDefault();
     mLoading = false;
     CheckDirty();
@@ -234,11 +233,7 @@ void frmFontStyle::gxStrings()
     mSave->setText(gLangText().GetText(3));
     mCancel->setText(gLangText().GetText(4));
     mQuestion = gLangText().GetText(8);
-    mExample[0]->setText(gLangText().GetText(10));
-    mExample[1]->setText(gTableNumberMode ? gLangText().GetText(9) : gLangText().GetText(11));
-    mExample[2]->setText(gTableNumberMode ? QString() : gLangText().GetText(12));
-    for (QLabel* line : mExample)
-        line->adjustSize();
+    modFontPreview::SetSampleTexts(mExample);
 }
 
 void frmFontStyle::FillLists()
@@ -305,7 +300,7 @@ void frmFontStyle::ApplyFont(int n)
         modFontPreview::SetSampleFont(line, family.isEmpty() ? line->font().family() : family, mSize[i]->currentText(),
                                       mBold[i]->isChecked(), mItalic[i]->isChecked(), mUnderline[i]->isChecked());
     }
-    LayoutPreview();
+    modFontPreview::LayoutSampleLines(mExample, mPanel->width(), SpacingText());
     CheckDirty();
 }
 
@@ -318,17 +313,6 @@ void frmFontStyle::ColorChanged(int n, long color)
         modFontPreview::SetSampleColor(mExample[2], color);
     }
     CheckDirty();
-}
-
-// The lines stand centred across the panel, each below the last by the spacing's gap.
-void frmFontStyle::LayoutPreview()
-{
-    const int gap = modFontPreview::LineGapPixels(SpacingText()) * gTwipsPerPixelY / 15;
-    int top = mExample[0]->y();
-    for (QLabel* line : mExample) {
-        line->move((mPanel->width() - line->width()) / 2, top);
-        top = line->y() + line->height() + gap;
-    }
 }
 
 void frmFontStyle::CheckDirty()

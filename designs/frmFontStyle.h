@@ -61,7 +61,6 @@ private:
     // The sample lines of font n take the font's name, size and styles as the boxes show them.
     void ApplyFont(int n);
     void ColorChanged(int n, long color);
-    void LayoutPreview();
     void CheckDirty();
     bool Differs() const;
     bool Complete() const;

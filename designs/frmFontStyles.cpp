@@ -1,6 +1,5 @@
 #include "designs/frmFontStyles.h"
 
-#include "core/Globals.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/ImageList.h"
 #include "core/controls/VbKeys.h"
@@ -97,8 +96,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
         connect(mLink[i], &usrHyperlink::Click, this, [this, i] { link_Click(i); });
     }
     for (QFrame*& line : mLine) {
-        line = new QFrame(this);
-        line->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
+        line = modGeneral::SeparatorLine(this, QColor(0x80, 0x80, 0x80));
         line->setGeometry(0, modGeneral::TwipsToPixelsY(765), 1, modGeneral::TwipsToPixelsY(945 - 765));
     }
 
@@ -220,12 +218,8 @@ void frmFontStyles::gxStrings()
     for (usrHyperlink* link : mSummary)
         link->move(linksLeft, link->y());
 
-    mExample[0]->setText(gLangText().GetText(10));
-    mExample[1]->setText(gTableNumberMode ? gLangText().GetText(9) : gLangText().GetText(11));
-    mExample[2]->setText(gTableNumberMode ? QString() : gLangText().GetText(12));
-    for (QLabel* line : mExample)
-        line->adjustSize();
-    LayoutExamples(QStringLiteral("0.75"));
+    modFontPreview::SetSampleTexts(mExample);
+    modFontPreview::LayoutSampleLines(mExample, mPanel->width(), QStringLiteral("0.75"));
 
     for (int i = 0; i < 3; ++i)
         mLink[i]->SetCaption(gLangText().GetText(5 + i));
@@ -306,7 +300,7 @@ void frmFontStyles::PreviewStyle(const clsFONT_STYLE& style)
                        style.FONT2_UNDERLINE_Boolean(), style.FONT2_COLOR))
             return;
     }
-    LayoutExamples(style.SPACING);
+    modFontPreview::LayoutSampleLines(mExample, mPanel->width(), style.SPACING);
 }
 
 void frmFontStyles::ShowStyleSummary(const clsFONT_STYLE& style)
@@ -326,17 +320,6 @@ void frmFontStyles::ShowStyleSummary(const clsFONT_STYLE& style)
                                         style.FONT1_ITALIC_Boolean(), style.FONT1_UNDERLINE_Boolean()));
     mSummary[2]->SetCaption(fontSummary(style.FONT2_NM, style.FONT2_SIZE, style.FONT2_BOLD_Boolean(),
                                         style.FONT2_ITALIC_Boolean(), style.FONT2_UNDERLINE_Boolean()));
-}
-
-// The sample lines stand centred across the panel, each below the last by the spacing's gap.
-void frmFontStyles::LayoutExamples(const QString& spacing)
-{
-    const int gap = modFontPreview::LineGapPixels(spacing) * gTwipsPerPixelY / 15;
-    int top = mExample[0]->y();
-    for (QLabel* line : mExample) {
-        line->move((mPanel->width() - line->width()) / 2, top);
-        top = line->y() + line->height() + gap;
-    }
 }
 
 // Everything that works on the selected style waits for a selected row.

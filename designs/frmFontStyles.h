@@ -51,7 +51,6 @@ private:
     void PreviewSelected();
     void PreviewStyle(const clsFONT_STYLE& style);
     void ShowStyleSummary(const clsFONT_STYLE& style);
-    void LayoutExamples(const QString& spacing);
     void EnableLinks();
     void link_Click(int index);
     void OpenEditor(bool adding);

@@ -1,5 +1,7 @@
 #include "designs/modFontPreview.h"
 
+#include "core/Globals.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modColor.h"
 #include "core/modNumber.h"
 
@@ -74,6 +76,25 @@ void SetSampleColor(QLabel* line, long color)
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, modColor::ToQColor(color));
     line->setPalette(palette);
+}
+
+void SetSampleTexts(std::span<QLabel* const, 3> lines)
+{
+    lines[0]->setText(gLangText().GetText(10));
+    lines[1]->setText(gTableNumberMode ? gLangText().GetText(9) : gLangText().GetText(11));
+    lines[2]->setText(gTableNumberMode ? QString() : gLangText().GetText(12));
+    for (QLabel* line : lines)
+        line->adjustSize();
+}
+
+void LayoutSampleLines(std::span<QLabel* const, 3> lines, int panelWidth, const QString& spacingText)
+{
+    const int gap = LineGapPixels(spacingText) * gTwipsPerPixelY / 15;
+    int top = lines[0]->y();
+    for (QLabel* line : lines) {
+        line->move((panelWidth - line->width()) / 2, top);
+        top = line->y() + line->height() + gap;
+    }
 }
 
 } // namespace modFontPreview

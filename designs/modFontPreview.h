@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 
 class QLabel;
 
@@ -34,5 +35,12 @@ int LineGapPixels(const QString& spacingText);
 void SetSampleFont(QLabel* line, const QString& family, const QString& sizeText, bool bold, bool italic,
                    bool underline);
 void SetSampleColor(QLabel* line, long color);
+
+// The three sample lines show a name, as the names list would: the first line and the second, or
+// with table numbers on a number below the first line and no third. Each line takes its text's size.
+void SetSampleTexts(std::span<QLabel* const, 3> lines);
+// The sample lines stand centred across a panel that wide, the first where it is and each below
+// the last by the gap of the spacing text.
+void LayoutSampleLines(std::span<QLabel* const, 3> lines, int panelWidth, const QString& spacingText);
 
 } // namespace modFontPreview

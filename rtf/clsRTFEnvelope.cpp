@@ -4,6 +4,7 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "designs/modDesignGeometry.h"
 #include "surfaces/usrEnvelopeDesign.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ bool clsRTFEnvelope::Build()
         mLastRowCut = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB),
                                        Inches(design.MARGIN_LEFT_NB), Inches(design.MARGIN_RIGHT_NB),
                                        gApp().NudgeTopEnvelope(), gApp().NudgeLeftEnvelope(),
-                                       720 - Twips(Inches(design.MARGIN_BOTTOM_NB)));
+                                       modDesignGeometry::kEnvelopeBottomAllowance - Twips(Inches(design.MARGIN_BOTTOM_NB)));
         mRTF.MARGIN_HEADER = 0.5f;
         mRTF.MARGIN_FOOTER = 0.5f;
         mReturnTop = gApp().ReturnAddressTop();
@@ -75,30 +76,31 @@ void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool
 {
     const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
     // Positions are measured from the design's own margins: the cells start at the nudged ones,
-    // so a nudge moves both addresses together.
-    const double marginTop = Inches(design.MARGIN_TOP_NB);
-    const double addressY = Inches(design.ADDRESS_POSITION_Y);
+    // so a nudge moves both addresses together. The document rounds each cell's measure once,
+    // not the inches it is made of.
+    const auto twips = [](const QString& inches) { return Inches(inches) * 1440.0; };
 
-    // From the top margin down to the To address: the return address.
+    // The return address.
+    const int returnHeight = modNumber::RoundInt(modDesignGeometry::ReturnAddressHeight(design, twips));
     mRTF.ResetCells();
     mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(mReturnTop, mReturnBottom, true), 0, 0, 0, 0, 0, 0, 0, 0, false,
                  false, false, mReturnSpacing, mReturnSpacing);
-    mRTF.PrintCells(false, modNumber::RoundInt(addressY * 1440.0 - marginTop * 1440.0));
+    mRTF.PrintCells(false, returnHeight);
 
-    // From the To address down to half an inch above the envelope's bottom edge.
+    // The To address, after an empty cell over the room to its left when it starts at its X
+    // position.
     mRTF.ResetCells();
     int horizontal = 1;
-    if (design.ALIGNMENT_ID == QLatin1String("0")) {
+    if (modDesignGeometry::ToAddressStartsAtX(design)) {
         horizontal = 0;
-        mRTF.AddCell(modNumber::RoundInt(Inches(design.ADDRESS_POSITION_X) * 1440.0 - Inches(design.MARGIN_LEFT_NB) * 1440.0),
-                     QString(), 0, 0, 0, 0, 0, 0,
+        mRTF.AddCell(modNumber::RoundInt(modDesignGeometry::ToAddressIndent(design, twips)), QString(), 0, 0, 0, 0, 0, 0,
                      0, 0, false, false, false, 0, 0);
     }
     mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(top, bottom, false), horizontal, 0, 0, 0, 0, 0, 0, 0, false, false,
                  false, mToSpacing, mToSpacing);
     // The To address ends its page: it gives up what a nudge takes beyond the bottom margin.
-    const int height = std::max(
-        1, modNumber::RoundInt(Inches(design.PAPER_HEIGHT_NB) * 1440.0 - addressY * 1440.0 - 720.0) - mLastRowCut);
+    const int height =
+        std::max(1, modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips)) - mLastRowCut);
     mRTF.PrintCells(false, last ? LastRowHeight(height) : height);
 }
 

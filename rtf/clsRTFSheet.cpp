@@ -2,6 +2,7 @@
 
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "designs/modDesignGeometry.h"
 #include "surfaces/usrLabelDesign.h"
 
 #include <algorithm>
@@ -97,9 +98,9 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
     ++mAdded;
     const int h = CELL_HORIZONTAL_ALIGNMENT;
     const int v = CELL_VERTICAL_ALIGNMENT;
-    // The inner margin lies only on the sides the text is aligned to.
-    mRTF.AddCell(CellRightEdge(n, false), FormatCellText(top, bottom), h, v, 0, 0, h == 0 ? 90 : 0, v == 0 ? 90 : 0,
-                 v == 2 ? 90 : 0, h == 2 ? 90 : 0, false, false, false, mSpacing, mSpacing);
+    const modDesignGeometry::CellInsets insets = modDesignGeometry::LabelInsets(h, v);
+    mRTF.AddCell(CellRightEdge(n, false), FormatCellText(top, bottom), h, v, 0, 0, insets.left, insets.top,
+                 insets.bottom, insets.right, false, false, false, mSpacing, mSpacing);
     if (n < mColumns) {
         if (mColumnGapInches > 0)
             mRTF.AddCell(CellRightEdge(n, true), QString(), 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);

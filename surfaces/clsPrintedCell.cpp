@@ -1,5 +1,6 @@
 #include "surfaces/clsPrintedCell.h"
 
+#include "designs/modDesignGeometry.h"
 #include "surfaces/modSurfaceGeometry.h"
 
 #include <QFontMetricsF>
@@ -19,10 +20,11 @@ clsPrintedCell clsPrintedCell::ForLabel(int width, int height, int horizontal, i
     clsPrintedCell cell;
     cell.width = width;
     cell.height = height;
-    cell.insetLeft = horizontal == 0 ? 90 : 0;
-    cell.insetRight = horizontal == 2 ? 90 : 0;
-    cell.insetTop = vertical == 0 ? 90 : 0;
-    cell.insetBottom = vertical == 2 ? 90 : 0;
+    const modDesignGeometry::CellInsets insets = modDesignGeometry::LabelInsets(horizontal, vertical);
+    cell.insetLeft = insets.left;
+    cell.insetRight = insets.right;
+    cell.insetTop = insets.top;
+    cell.insetBottom = insets.bottom;
     cell.spacing = spacing;
     return cell;
 }

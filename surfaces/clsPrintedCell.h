@@ -22,7 +22,7 @@ public:
     int spacing = 0;
 
     // The cell of a label of that size for an alignment (0 left/top, 1 centre/middle, 2 right/
-    // bottom): the 90-twip inset lies on the sides the text is aligned to, as the document has it.
+    // bottom), inset by the label's inner margin as the document has it.
     static clsPrintedCell ForLabel(int width, int height, int horizontal, int vertical, int spacing);
 
     // Gives each line of the text the rows it prints as: a line the page drops is hidden, except

@@ -10,6 +10,7 @@
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "designs/frmFontStyles.h"
+#include "designs/modDesignGeometry.h"
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
 #include "surfaces/PopupMenu.h"
@@ -210,23 +211,23 @@ void usrEnvelopeDesign::FitAddressesToPrintedCells()
     const double zoom = mLayout.Zoom();
     if (zoom <= 0 || goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID.isEmpty())
         return;
-    // The cells the document prints the addresses in, in twips of the page: the return address
-    // from the top margin down to the To address across the margins, the To address from its
-    // place down to half an inch above the envelope's bottom edge.
-    const auto twips = [](const QString& inches) { return modNumber::RoundInt(DesignMeasure(inches) * 1440.0); };
+    // The cells the document prints the addresses in, in twips of the page, both across the
+    // margins. The screen takes each measure to whole twips before it works with them, so the
+    // differences are whole twips too.
+    const auto twips = [](const QString& inches) -> double {
+        return modNumber::RoundInt(DesignMeasure(inches) * 1440.0);
+    };
     const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
-    const int tableWidth = twips(design.PAPER_WIDTH_NB) - twips(design.MARGIN_LEFT_NB) - twips(design.MARGIN_RIGHT_NB);
-    const int addressY = twips(design.ADDRESS_POSITION_Y);
+    const int tableWidth = modNumber::RoundInt(twips(design.PAPER_WIDTH_NB) - twips(design.MARGIN_LEFT_NB) -
+                                               twips(design.MARGIN_RIGHT_NB));
     clsPrintedCell from;
     from.width = tableWidth;
-    from.height = addressY - twips(design.MARGIN_TOP_NB);
+    from.height = modNumber::RoundInt(modDesignGeometry::ReturnAddressHeight(design, twips));
     from.spacing = design.RA_FONT_STYLE.SPACING_IN_TWIPS();
     from.Fit(mReturn, zoom);
     clsPrintedCell to;
-    to.width = tableWidth;
-    if (design.ALIGNMENT_ID == QLatin1String("0"))
-        to.width -= twips(design.ADDRESS_POSITION_X) - twips(design.MARGIN_LEFT_NB);
-    to.height = twips(design.PAPER_HEIGHT_NB) - addressY - 720;
+    to.width = tableWidth - modNumber::RoundInt(modDesignGeometry::ToAddressIndent(design, twips));
+    to.height = modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips));
     to.spacing = design.TA_FONT_STYLE.SPACING_IN_TWIPS();
     to.Fit(mTo, zoom);
 }
