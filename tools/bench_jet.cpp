@@ -3,6 +3,7 @@
 // table into memory, and reading its largest table. Not a test: it prints the times and checks
 // nothing.
 #include "core/clsDB.h"
+#include "tools/ToolSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,10 +19,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_jet [FILE.mdb]  (no file at %s)\n", qPrintable(path));
         return 2;
     }
-    double firstOpen = 0;
-    double bestOpen = 0;
-    double firstRead = 0;
-    double bestRead = 0;
+    Timing open;
+    Timing read;
     int rows = 0;
     for (int run = 1; run <= 5; ++run) {
         clsDB db;
@@ -30,17 +29,13 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         db.OpenConnection(true);
-        const double open = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        open.Add(timer);
         timer.restart();
         rows = db.Execute(QStringLiteral("SELECT * FROM [Order Details]")).RecordCount();
-        const double read = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        firstOpen = run == 1 ? open : firstOpen;
-        bestOpen = run == 1 ? open : std::min(bestOpen, open);
-        firstRead = run == 1 ? read : firstRead;
-        bestRead = run == 1 ? read : std::min(bestRead, read);
+        read.Add(timer);
     }
     std::printf("Opening %s (%lld bytes): first %.1f ms, best of 5 %.1f ms\n", qPrintable(QFileInfo(path).fileName()),
-                static_cast<long long>(QFileInfo(path).size()), firstOpen, bestOpen);
-    std::printf("Reading its largest table (%d rows): first %.1f ms, best of 5 %.1f ms\n", rows, firstRead, bestRead);
+                static_cast<long long>(QFileInfo(path).size()), open.first, open.best);
+    std::printf("Reading its largest table (%d rows): first %.1f ms, best of 5 %.1f ms\n", rows, read.first, read.best);
     return 0;
 }

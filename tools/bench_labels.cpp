@@ -3,6 +3,7 @@
 // a settings store of its own. Not a test: it prints the times and checks nothing.
 #include "core/clsApp.h"
 #include "platform/UiRunner.h"
+#include "tools/ToolSupport.h"
 #include "rtf/clsRTFLabel.h"
 
 #include <QApplication>
@@ -18,15 +19,6 @@ namespace {
 constexpr int kLabels = 3000;
 
 // A message the build shows goes to the terminal instead of a window nobody answers.
-class ConsoleUi : public UiRunner {
-public:
-    int MessageBox(const QString& prompt, int, const QString&) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(prompt));
-        return vb::OK;
-    }
-};
-
 // The Letter sheet of 3 x 10 address labels, 2.625 x 1 in, in Arial 10 bold over Arial 9.
 void LetterSheet(clsLABEL_DESIGN& design)
 {
@@ -65,8 +57,7 @@ int main(int argc, char** argv)
     SetUiRunner(std::make_unique<ConsoleUi>());
     clsApp::SetProgramFolder(folder.path());
 
-    double first = 0;
-    double best = 0;
+    Timing build;
     qint64 bytes = 0;
     QString written;
     for (int run = 1; run <= 5; ++run) {
@@ -81,9 +72,7 @@ int main(int argc, char** argv)
         timer.start();
         if (!builder.Build())
             return 1;
-        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        first = run == 1 ? ms : first;
-        best = run == 1 ? ms : std::min(best, ms);
+        build.Add(timer);
         bytes = QFileInfo(builder.FULL_FILE_NAME()).size();
         written = builder.FULL_FILE_NAME();
     }
@@ -93,7 +82,7 @@ int main(int argc, char** argv)
     if (!document.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray content = document.readAll();
-    double floor = 0;
+    Timing floor;
     for (int run = 1; run <= 5; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -108,12 +97,11 @@ int main(int argc, char** argv)
             from = to;
         }
         copy.close();
-        const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        floor = run == 1 ? ms : std::min(floor, ms);
+        floor.Add(timer);
     }
     std::printf("Writing the label-sheet document of %d names (%lld bytes): first %.1f ms, best of 5 %.1f ms\n", kLabels,
-                static_cast<long long>(bytes), first, best);
-    std::printf("... writing the same bytes to a file: best of 5 %.1f ms (the builder takes %.1f times that)\n", floor,
-                floor > 0 ? best / floor : 0.0);
+                static_cast<long long>(bytes), build.first, build.best);
+    std::printf("... writing the same bytes to a file: best of 5 %.1f ms (the builder takes %.1f times that)\n", floor.best,
+                floor.best > 0 ? build.best / floor.best : 0.0);
     return 0;
 }

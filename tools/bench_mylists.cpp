@@ -12,6 +12,7 @@
 #include "core/controls/usrHyperlink.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
+#include "tools/ToolSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,19 +107,15 @@ int main(int argc, char* argv[])
     clsNamesList list;
     QTreeWidget names;
     names.setColumnCount(6);
-    qint64 first = 0;
-    qint64 best = std::numeric_limits<qint64>::max();
+    Timing shown;
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
         list.LoadNames(QStringLiteral("1 My_Lists"), false, choices);
         clsSourcePanes::ShowNames(&names, list, QIcon());
-        const qint64 shown = timer.nsecsElapsed();
-        if (run == 0)
-            first = shown;
-        best = std::min(best, shown);
+        shown.Add(timer);
     }
     std::printf("Loading the %d entries of the list into the names list: first %.1f ms, best of 5 %.1f ms\n",
-                names.topLevelItemCount(), first / 1e6, best / 1e6);
+                names.topLevelItemCount(), shown.first, shown.best);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "sources/clsContactStore.h"
 #include "sources/clsOutlookFolder.h"
 #include "sources/modCommand.h"
+#include "tools/ToolSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,26 +127,20 @@ bool Measure(const QTemporaryDir& dir, int contacts)
     clsNamesList list;
     QTreeWidget names;
     names.setColumnCount(6);
-    qint64 firstRows = 0;
-    qint64 bestRows = std::numeric_limits<qint64>::max();
-    qint64 firstShown = 0;
-    qint64 bestShown = std::numeric_limits<qint64>::max();
+    Timing rows;
+    Timing shown;
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
         list.LoadNames(QStringLiteral("0 ContactsHRT"), false, choices);
-        const qint64 rows = timer.nsecsElapsed();
+        rows.Add(timer);
         clsSourcePanes::ShowNames(&names, list, QIcon());
-        const qint64 shown = timer.nsecsElapsed();
+        shown.Add(timer);
         if (run == 0) {
-            firstRows = rows;
-            firstShown = shown;
             // The longest statement of the load is the one that reads the contacts.
             gStatements.clear();
             sqlite3_trace_v2(gDBAvuHRT().Connection(), SQLITE_TRACE_STMT, &Trace, nullptr);
         }
-        bestRows = std::min(bestRows, rows);
-        bestShown = std::min(bestShown, shown);
     }
     sqlite3_trace_v2(gDBAvuHRT().Connection(), 0, nullptr, nullptr);
     QString contactsSql;
@@ -153,16 +148,16 @@ bool Measure(const QTemporaryDir& dir, int contacts)
         if (sql.size() > contactsSql.size())
             contactsSql = sql;
     }
-    double alone = std::numeric_limits<double>::max();
+    Timing alone;
     for (int run = 0; run < 5; ++run)
-        alone = std::min(alone, SqliteAloneMs(gDBAvuHRT().Connection(), contactsSql));
+        alone.Add(SqliteAloneMs(gDBAvuHRT().Connection(), contactsSql));
     std::printf("Loading %d Hearth contacts into %zu names-list rows: first %.1f ms, best of 5 %.1f ms\n", contacts,
-                list.rows.size(), firstRows / 1e6, bestRows / 1e6);
+                list.rows.size(), rows.first, rows.best);
     std::printf("... and showing them in the names list (%d rows): first %.1f ms, best of 5 %.1f ms\n",
-                names.topLevelItemCount(), firstShown / 1e6, bestShown / 1e6);
+                names.topLevelItemCount(), shown.first, shown.best);
     std::printf("... SQLite alone stepping through the same statement: best of 5 %.1f ms (loading and showing take "
                 "%.1f times that)\n",
-                alone, alone > 0 ? bestShown / 1e6 / alone : 0.0);
+                alone.best, alone.best > 0 ? shown.best / alone.best : 0.0);
     return true;
 }
 
@@ -215,21 +210,17 @@ bool MeasureAddressBook(const QTemporaryDir& dir)
     list.contactStore = &store;
     QTreeWidget names;
     names.setColumnCount(6);
-    qint64 firstShown = 0;
-    qint64 bestShown = std::numeric_limits<qint64>::max();
+    Timing shown;
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
         list.LoadNames(QStringLiteral(". Microsoft_Outlook"), false, choices);
         clsSourcePanes::ShowNames(&names, list, QIcon());
-        const qint64 shown = timer.nsecsElapsed();
-        if (run == 0)
-            firstShown = shown;
-        bestShown = std::min(bestShown, shown);
+        shown.Add(timer);
     }
     std::printf("Loading a single-file address book of %d vCards into the names list, sorted by name (%d rows): first "
                 "%.1f ms, best of 5 %.1f ms\n",
-                kCards, names.topLevelItemCount(), firstShown / 1e6, bestShown / 1e6);
+                kCards, names.topLevelItemCount(), shown.first, shown.best);
     return true;
 }
 

@@ -3,22 +3,10 @@
 // The demo build points its store at the planner's files with it.
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
+#include "tools/ToolSupport.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-
-namespace {
-
-class ConsoleUi : public UiRunner {
-public:
-    int MessageBox(const QString& prompt, int, const QString&) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(prompt));
-        return vb::OK;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

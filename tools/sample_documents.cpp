@@ -10,6 +10,7 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
+#include "tools/ToolSupport.h"
 #include "rtf/clsRTFEnvelope.h"
 #include "rtf/clsRTFLabel.h"
 #include "rtf/clsRTFTentCard.h"
@@ -21,15 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-class ConsoleUi : public UiRunner {
-public:
-    int MessageBox(const QString& prompt, int, const QString&) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(prompt));
-        return vb::OK;
-    }
-};
 
 bool Keep(const QString& built, const QString& folder, const QString& name)
 {
