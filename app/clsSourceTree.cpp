@@ -22,7 +22,6 @@
 #include "sources/clsVENDOR_GLD.h"
 #include "sources/modCommand.h"
 
-#include <QRegularExpression>
 
 #include <initializer_list>
 
@@ -217,11 +216,10 @@ bool clsSourceTree::AddGildedBranch()
 bool clsSourceTree::LoadOccasionBranch(SourceNode& occasion, const QString& occasionId)
 {
     // The id goes into every query of the branch and into its keys: only a whole number is one.
-    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,9}$"));
-    const QString trimmed = occasionId.trimmed();
-    if (!wholeNumber.match(trimmed).hasMatch())
+    const auto id = WholeId(occasionId);
+    if (!id)
         return false;
-    const QString x = QString::number(trimmed.toInt());
+    const QString x = QString::number(*id);
     clsOCCASION record;
     record.OpenRecord(x);
     if (record.OCCASION_TX.isEmpty())
@@ -284,14 +282,8 @@ bool clsSourceTree::LoadOutlookFolders()
     clsContactStore store;
     const Collection<clsOutlookFolder> folders = OutlookFolders(store);
     std::erase_if(root->children, [](const SourceNode& child) { return child.key == kOutlookPlaceholder; });
-    for (const clsOutlookFolder& folder : folders) {
-        // "Family Friends (12)": the name keeps its blanks, the last word is the count.
-        const qsizetype blank = folder.FOLDER_NM.lastIndexOf(QLatin1Char(' '));
-        const QString text = (blank < 0 ? folder.FOLDER_NM : folder.FOLDER_NM.left(blank)).trimmed();
-        QString count = blank < 0 ? QString() : folder.FOLDER_NM.mid(blank + 1);
-        count.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-        root->Add(folder.ENTRY_ID + kMicrosoft_Outlook, text, kIconContacts, count.isEmpty() ? 0 : count.toInt());
-    }
+    for (const clsOutlookFolder& folder : folders)
+        root->Add(folder.ENTRY_ID + kMicrosoft_Outlook, folder.BookName.trimmed(), kIconContacts, folder.CardCount);
     mContactStore = store;
     return true;
 }

@@ -8,7 +8,9 @@ Collection<clsOutlookFolder> clsOutlookFolder::Folders(const clsContactStore& st
     mFolders.clear();
     for (const QString& id : store.EntryIds()) {
         clsOutlookFolder folder;
-        folder.FOLDER_NM = store.BookName(id) + QStringLiteral(" (") + QString::number(store.Total(id)) + QLatin1Char(')');
+        folder.BookName = store.BookName(id);
+        folder.CardCount = store.Total(id);
+        folder.FOLDER_NM = folder.BookName + QStringLiteral(" (") + QString::number(folder.CardCount) + QLatin1Char(')');
         folder.ENTRY_ID = id;
         mFolders.push_back(folder);
     }

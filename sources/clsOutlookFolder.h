@@ -15,6 +15,9 @@ public:
     QString FOLDER_NM;
     // The folder's id in the store; it never holds a blank.
     QString ENTRY_ID;
+    // The two parts of FOLDER_NM: the name and the number of cards.
+    QString BookName;
+    int CardCount = 0;
 
     // A new list of the store's folders, kept by this object for GetEntryID. Raises when the
     // store cannot be read; the folders listed before that stay in the list.

@@ -690,8 +690,9 @@ void usrLabelDesign::BuildLabelMenu(int x, int y)
     const int verticalWords[3] = {86, 110, 87};
     const int horizontalWords[3] = {88, 110, 89};
     for (int code = 0; code <= 8; ++code) {
-        const int vertical = code % 3;
-        const int horizontal = code / 3;
+        int vertical = 0;
+        int horizontal = 0;
+        modSurfaceGeometry::SplitAlignmentCode(code, vertical, horizontal);
         QString caption = code == 4 ? text(110) : text(verticalWords[vertical]) + QLatin1Char(' ') + text(horizontalWords[horizontal]);
         if (code == 3 || code == 6)
             caption.prepend(QLatin1Char('|'));
