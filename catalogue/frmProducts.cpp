@@ -17,6 +17,7 @@
 #include "core/controls/vbalGrid.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "core/modWindowParts.h"
 #include "designs/clsENVELOPE_DESIGN.h"
 #include "designs/clsLABEL_DESIGN.h"
 #include "designs/clsTENT_CARD_DESIGN.h"
@@ -287,13 +288,7 @@ void frmProducts::gxStrings()
     for (int i = 0; i < 4; ++i)
         link[i]->SetCaption(texts.GetText(captions[i]));
     linkBuyNow->SetCaption(texts.GetText(173));
-    // The links size themselves to their captions, so the row follows the language.
-    const int gap = 6;
-    for (int i = 0; i < 3; ++i) {
-        const int x = link[i]->x() + link[i]->width() + gap;
-        lin[i]->move(x, lin[i]->y());
-        link[i + 1]->move(x + gap, link[i + 1]->y());
-    }
+    modWindowParts::SpaceLinkRow(link, lin);
 }
 
 void frmProducts::PopulateTabs()

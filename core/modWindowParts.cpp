@@ -1,5 +1,6 @@
 #include "core/modWindowParts.h"
 
+#include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
 
 #include <QDialog>
@@ -65,6 +66,16 @@ QFrame* ButtonBand(QWidget* parent, const QRect& twips)
     band->setGeometry(modGeneral::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     band->lower();
     return band;
+}
+
+void SpaceLinkRow(std::span<usrHyperlink* const> links, std::span<QFrame* const> lines)
+{
+    constexpr int gap = 6;
+    for (std::size_t i = 1; i < links.size(); ++i) {
+        const int lineX = links[i - 1]->x() + links[i - 1]->width() + gap;
+        lines[i - 1]->move(lineX, lines[i - 1]->y());
+        links[i]->move(lineX + gap, links[i]->y());
+    }
 }
 
 } // namespace modWindowParts

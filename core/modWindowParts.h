@@ -1,16 +1,19 @@
 #pragma once
 // The small pieces the program's windows are laid out from: the fixed dialog they are made as,
-// their one load on first showing, fixed labels at designed places, text colours and the grey
-// band that holds a window's buttons.
+// their one load on first showing, fixed labels at designed places, text colours, the grey
+// band that holds a window's buttons and the rows of links above a list.
 #include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <span>
+
 class QDialog;
 class QFrame;
 class QLabel;
 class QWidget;
+class usrHyperlink;
 
 namespace modWindowParts {
 
@@ -34,5 +37,10 @@ QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& twips, doubl
                  const QColor& color = QColor(0, 0, 0));
 // The filled band along a window's bottom edge that its buttons stand on.
 QFrame* ButtonBand(QWidget* parent, const QRect& twips);
+
+// Spaces a row of links evenly after the first, whose captions follow the language: each
+// separator line stands 6 pixels after the link before it, and each link 6 pixels after its
+// separator. The links and lines keep the heights they were made at.
+void SpaceLinkRow(std::span<usrHyperlink* const> links, std::span<QFrame* const> lines);
 
 } // namespace modWindowParts

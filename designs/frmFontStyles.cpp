@@ -228,14 +228,7 @@ void frmFontStyles::gxStrings()
     mDeleteQuestion = gLangText().GetText(61);
     mNameHeading = gLangText().GetText(15);
     mPreviewHeading->setText(gLangText().GetText(153));
-
-    const int g = 6;
-    int x = mLink[0]->x() + mLink[0]->width() + g;
-    for (int i = 0; i < 2; ++i) {
-        mLine[i]->move(x, mLine[i]->y());
-        mLink[i + 1]->move(x + g, mLink[0]->y());
-        x = mLink[i + 1]->x() + mLink[i + 1]->width() + g;
-    }
+    modWindowParts::SpaceLinkRow(mLink, mLine);
 }
 
 void frmFontStyles::LoadStyles()
