@@ -25,6 +25,21 @@ void FixedDialog(QDialog* dialog, const QSize& pixels, const QColor& background)
     dialog->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
 }
 
+void FramelessDialog(QDialog* dialog, const QSize& pixels)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog->setFixedSize(pixels);
+    dialog->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
+}
+
+void DialogHeading(QLabel* label)
+{
+    label->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
+    SetTextColor(label, QColor(0x31, 0x82, 0xAF));
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 bool FirstShow(QWidget* window, bool& shown)
 {
     if (shown)

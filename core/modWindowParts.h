@@ -1,5 +1,6 @@
 #pragma once
-// The small pieces the program's windows are laid out from: the fixed dialog they are made as,
+// The small pieces the program's windows are laid out from: the fixed or frameless dialog they are
+// made as and its heading,
 // their one load on first showing, fixed labels at designed places, text colours, the grey
 // band that holds a window's buttons and the rows of links above a list.
 #include <QColor>
@@ -22,6 +23,11 @@ namespace modWindowParts {
 void FixedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QColor& background);
 // The same, of a size in pixels.
 void FixedDialog(QDialog* dialog, const QSize& pixels, const QColor& background);
+// A dialog without border or title bar, of a fixed size in pixels, in Verdana 8.25 pt.
+void FramelessDialog(QDialog* dialog, const QSize& pixels);
+// Makes a label the heading of such a dialog: plain text in the heading blue, Verdana 11.25 pt.
+// Presses go through it, so that dragging the heading drags the window like its background.
+void DialogHeading(QLabel* label);
 
 // True the first time a window is shown, when it is also centred on its screen: the place of a
 // window's one load, run as it appears rather than when it is made. `shown` is the window's own
