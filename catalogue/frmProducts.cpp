@@ -32,7 +32,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -757,18 +756,12 @@ bool frmProducts::eventFilter(QObject* watched, QEvent* event)
             modGradient::PaintGradient(picTop, 2);
             return true;
         }
-        if (watched == imgDropShadow || watched == imgPreview) {
-            auto* target = static_cast<QWidget*>(watched);
-            QPainter painter(target);
-            QLinearGradient shade(0, 0, 0, target->height());
-            if (watched == imgDropShadow) {
-                shade.setColorAt(0, QColor(170, 170, 170));
-                shade.setColorAt(1, QColor(244, 244, 244));
-            } else {
-                shade.setColorAt(0, QColor(250, 250, 250));
-                shade.setColorAt(1, QColor(226, 226, 226));
-            }
-            painter.fillRect(target->rect(), shade);
+        if (watched == imgDropShadow) {
+            modWindowParts::PaintDropShadow(imgDropShadow);
+            return true;
+        }
+        if (watched == imgPreview) {
+            modWindowParts::PaintPreviewStrip(imgPreview);
             return true;
         }
     }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 
 namespace modWindowParts {
 
@@ -81,6 +83,27 @@ QFrame* ButtonBand(QWidget* parent, const QRect& twips)
     band->setGeometry(modGeneral::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     band->lower();
     return band;
+}
+
+namespace {
+void PaintShade(QWidget* target, const QColor& top, const QColor& bottom)
+{
+    QPainter painter(target);
+    QLinearGradient shade(0, 0, 0, target->height());
+    shade.setColorAt(0, top);
+    shade.setColorAt(1, bottom);
+    painter.fillRect(target->rect(), shade);
+}
+} // namespace
+
+void PaintDropShadow(QWidget* shadow)
+{
+    PaintShade(shadow, QColor(170, 170, 170), QColor(244, 244, 244));
+}
+
+void PaintPreviewStrip(QWidget* strip)
+{
+    PaintShade(strip, QColor(250, 250, 250), QColor(226, 226, 226));
 }
 
 void SpaceLinkRow(std::span<usrHyperlink* const> links, std::span<QFrame* const> lines)

@@ -2,7 +2,8 @@
 // The small pieces the program's windows are laid out from: the fixed or frameless dialog they are
 // made as and its heading,
 // their one load on first showing, fixed labels at designed places, text colours, the grey
-// band that holds a window's buttons and the rows of links above a list.
+// band that holds a window's buttons, the shades under a heading band and a preview's caption,
+// and the rows of links above a list.
 #include <QColor>
 #include <QRect>
 #include <QSize>
@@ -43,6 +44,11 @@ QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& twips, doubl
                  const QColor& color = QColor(0, 0, 0));
 // The filled band along a window's bottom edge that its buttons stand on.
 QFrame* ButtonBand(QWidget* parent, const QRect& twips);
+
+// Paint, from a window's event filter, the soft shadow its heading band casts on the window
+// below, and the grey strip a preview's caption stands on: each shades from top to bottom.
+void PaintDropShadow(QWidget* shadow);
+void PaintPreviewStrip(QWidget* strip);
 
 // Spaces a row of links evenly after the first, whose captions follow the language: each
 // separator line stands 6 pixels after the link before it, and each link 6 pixels after its

@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -432,13 +431,12 @@ bool frmFontStyles::eventFilter(QObject* watched, QEvent* event)
             modGradient::PaintGradient(mTop, 2);
             return true;
         }
-        if (watched == mDropShadow || watched == mPreviewBack) {
-            auto* target = static_cast<QWidget*>(watched);
-            QPainter painter(target);
-            QLinearGradient shade(0, 0, 0, target->height());
-            shade.setColorAt(0, watched == mDropShadow ? QColor(170, 170, 170) : QColor(250, 250, 250));
-            shade.setColorAt(1, watched == mDropShadow ? QColor(244, 244, 244) : QColor(226, 226, 226));
-            painter.fillRect(target->rect(), shade);
+        if (watched == mDropShadow) {
+            modWindowParts::PaintDropShadow(mDropShadow);
+            return true;
+        }
+        if (watched == mPreviewBack) {
+            modWindowParts::PaintPreviewStrip(mPreviewBack);
             return true;
         }
     }
