@@ -34,7 +34,6 @@ constexpr int kItemLinksLeft = 268;             // 4020
 constexpr QRect kListsGrid(11, 79, 248, 444);   // 165, 1185, 3720 x 6660
 constexpr QRect kItemsGrid(267, 79, 605, 444);  // 4005, 1185, 9075 x 6660
 constexpr QRect kClose(791, 534, 83, 25);       // 11865, 8010, 1245 x 375
-constexpr int kGap = 6;
 
 QFrame* GridFrame(QWidget* parent, bool filled)
 {
@@ -58,16 +57,6 @@ vbalGrid* NewGrid(QWidget* parent, const QRect& geometry, bool multiSelect)
     return grid;
 }
 
-// A row of links, evenly spaced in every language: each separator stands a gap after the link
-// before it, and each link a gap after its separator.
-void LayoutLinkRow(usrHyperlink* const* links, QFrame* const* lines, int count)
-{
-    for (int i = 1; i < count; ++i) {
-        const int lineX = links[i - 1]->x() + links[i - 1]->width() + kGap;
-        lines[i - 1]->move(lineX, kLinkTop + 1);
-        links[i]->move(lineX + kGap, kLinkTop);
-    }
-}
 } // namespace
 
 frmMyLists::frmMyLists(QWidget* parent) : QDialog(parent)
@@ -91,10 +80,14 @@ frmMyLists::frmMyLists(QWidget* parent) : QDialog(parent)
         linkItem[i] = new usrHyperlink(this);
         linkItem[i]->move(kItemLinksLeft, kLinkTop);
     }
-    for (QFrame*& line : mLin)
+    for (QFrame*& line : mLin) {
         line = modGeneral::SeparatorLine(this, QColor(0x80, 0x80, 0x80));
-    for (QFrame*& line : mLinItem)
+        line->move(0, kLinkTop + 1);
+    }
+    for (QFrame*& line : mLinItem) {
         line = modGeneral::SeparatorLine(this, QColor(0x80, 0x80, 0x80));
+        line->move(0, kLinkTop + 1);
+    }
     connect(linkMyList[0], &usrHyperlink::Click, this, &frmMyLists::AddList);
     connect(linkMyList[1], &usrHyperlink::Click, this, &frmMyLists::EditList);
     connect(linkMyList[2], &usrHyperlink::Click, this, &frmMyLists::DeleteList);
@@ -177,8 +170,8 @@ void frmMyLists::gxStrings()
         linkItem[i]->SetCaption(texts.GetText(5 + i));
     }
     linkItem[3]->SetCaption(texts.GetText(150));
-    LayoutLinkRow(linkMyList, mLin, 3);
-    LayoutLinkRow(linkItem, mLinItem, 4);
+    modWindowParts::SpaceLinkRow(linkMyList, mLin);
+    modWindowParts::SpaceLinkRow(linkItem, mLinItem);
     linkSelect->SetCaption(texts.GetText(142));
     cmdClose->setText(texts.GetText(14));
     mDeleteListQuestion = texts.GetText(140);

@@ -17,6 +17,7 @@
 #include "core/controls/vbalGrid.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "core/modWindowParts.h"
 #include "designs/clsENVELOPE_DESIGN.h"
 #include "designs/clsLABEL_DESIGN.h"
 #include "designs/clsTENT_CARD_DESIGN.h"
@@ -31,7 +32,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -287,13 +287,7 @@ void frmProducts::gxStrings()
     for (int i = 0; i < 4; ++i)
         link[i]->SetCaption(texts.GetText(captions[i]));
     linkBuyNow->SetCaption(texts.GetText(173));
-    // The links size themselves to their captions, so the row follows the language.
-    const int gap = 6;
-    for (int i = 0; i < 3; ++i) {
-        const int x = link[i]->x() + link[i]->width() + gap;
-        lin[i]->move(x, lin[i]->y());
-        link[i + 1]->move(x + gap, link[i + 1]->y());
-    }
+    modWindowParts::SpaceLinkRow(link, lin);
 }
 
 void frmProducts::PopulateTabs()
@@ -762,18 +756,12 @@ bool frmProducts::eventFilter(QObject* watched, QEvent* event)
             modGradient::PaintGradient(picTop, 2);
             return true;
         }
-        if (watched == imgDropShadow || watched == imgPreview) {
-            auto* target = static_cast<QWidget*>(watched);
-            QPainter painter(target);
-            QLinearGradient shade(0, 0, 0, target->height());
-            if (watched == imgDropShadow) {
-                shade.setColorAt(0, QColor(170, 170, 170));
-                shade.setColorAt(1, QColor(244, 244, 244));
-            } else {
-                shade.setColorAt(0, QColor(250, 250, 250));
-                shade.setColorAt(1, QColor(226, 226, 226));
-            }
-            painter.fillRect(target->rect(), shade);
+        if (watched == imgDropShadow) {
+            modWindowParts::PaintDropShadow(imgDropShadow);
+            return true;
+        }
+        if (watched == imgPreview) {
+            modWindowParts::PaintPreviewStrip(imgPreview);
             return true;
         }
     }

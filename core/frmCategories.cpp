@@ -18,7 +18,6 @@ namespace {
 // The window's measures, in pixels at 15 twips per pixel.
 constexpr QSize kClientSize(253, 231);    // 3795 x 3465
 constexpr QRect kGridRect(8, 24, 236, 199); // 120, 360, 3540 x 2985
-constexpr int kGap = 6;
 constexpr int kLinkTop = 5;
 
 } // namespace
@@ -32,8 +31,10 @@ frmCategories::frmCategories(QWidget* parent) : QDialog(parent), mGrid(new vbalG
         mLinks[i] = new usrHyperlink(this);
         mLinks[i]->move(8, kLinkTop);
     }
-    for (QFrame*& line : mLines)
+    for (QFrame*& line : mLines) {
         line = modGeneral::SeparatorLine(this, QColor(0xC0, 0xC0, 0xC0));
+        line->move(0, kLinkTop + 1);
+    }
     connect(mLinks[0], &usrHyperlink::Click, this, &frmCategories::AddEntry);
     connect(mLinks[1], &usrHyperlink::Click, this, &frmCategories::EditEntry);
     connect(mLinks[2], &usrHyperlink::Click, this, &frmCategories::DeleteEntry);
@@ -70,7 +71,8 @@ void frmCategories::showEvent(QShowEvent* event)
 void frmCategories::Load()
 {
     gxStrings();
-    LayoutLinks();
+    // The links size themselves to their captions, so the row follows the current language.
+    modWindowParts::SpaceLinkRow(mLinks, mLines);
     LoadEntries();
     if (!DICT_ID.isEmpty())
         modGrid::GridSelectItemData(*mGrid, DICT_ID.toLong());
@@ -85,17 +87,6 @@ void frmCategories::gxStrings()
     mLinks[2]->SetCaption(gLangText().GetText(7));
     mDeleteQuestion = gLangText().GetText(21);
     mHeading = gLangText().GetText(16);
-}
-
-// The links size themselves to their captions, so the row follows the current language.
-void frmCategories::LayoutLinks()
-{
-    int x = mLinks[0]->x() + mLinks[0]->width() + kGap;
-    for (int i = 0; i < 2; ++i) {
-        mLines[i]->move(x, kLinkTop + 1);
-        mLinks[i + 1]->move(x + kGap, kLinkTop);
-        x = mLinks[i + 1]->x() + mLinks[i + 1]->width() + kGap;
-    }
 }
 
 void frmCategories::LoadEntries()

@@ -36,7 +36,6 @@ protected:
 private:
     void Load();
     void gxStrings();
-    void LayoutLinks();
     void LoadEntries();
     void SetupGrid();
     void AddEntryRow(const clsDICT& entry);

@@ -41,18 +41,12 @@ frmCategory::frmCategory(QWidget* parent)
     : QDialog(parent), mHeader(new QLabel(this)), mTxt(new QLineEdit(this)), mRequired(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmCategory"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(kWindowSize);
+    modWindowParts::FramelessDialog(this, kWindowSize);
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(back);
-    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
 
-    mHeader->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
-    modWindowParts::SetTextColor(mHeader, QColor(0x31, 0x82, 0xAF));
-    mHeader->setTextFormat(Qt::PlainText);
-    // Pressing on the header drags the window like its background does.
-    mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
+    modWindowParts::DialogHeading(mHeader);
     mHeader->move(10, 8);
 
     mTxt->setGeometry(kText);

@@ -1,10 +1,13 @@
 #include "core/modWindowParts.h"
 
+#include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
 
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 
 namespace modWindowParts {
 
@@ -22,6 +25,21 @@ void FixedDialog(QDialog* dialog, const QSize& pixels, const QColor& background)
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
     dialog->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
+}
+
+void FramelessDialog(QDialog* dialog, const QSize& pixels)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialog->setFixedSize(pixels);
+    dialog->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
+}
+
+void DialogHeading(QLabel* label)
+{
+    label->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
+    SetTextColor(label, QColor(0x31, 0x82, 0xAF));
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 bool FirstShow(QWidget* window, bool& shown)
@@ -65,6 +83,37 @@ QFrame* ButtonBand(QWidget* parent, const QRect& twips)
     band->setGeometry(modGeneral::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     band->lower();
     return band;
+}
+
+namespace {
+void PaintShade(QWidget* target, const QColor& top, const QColor& bottom)
+{
+    QPainter painter(target);
+    QLinearGradient shade(0, 0, 0, target->height());
+    shade.setColorAt(0, top);
+    shade.setColorAt(1, bottom);
+    painter.fillRect(target->rect(), shade);
+}
+} // namespace
+
+void PaintDropShadow(QWidget* shadow)
+{
+    PaintShade(shadow, QColor(170, 170, 170), QColor(244, 244, 244));
+}
+
+void PaintPreviewStrip(QWidget* strip)
+{
+    PaintShade(strip, QColor(250, 250, 250), QColor(226, 226, 226));
+}
+
+void SpaceLinkRow(std::span<usrHyperlink* const> links, std::span<QFrame* const> lines)
+{
+    constexpr int gap = 6;
+    for (std::size_t i = 1; i < links.size(); ++i) {
+        const int lineX = links[i - 1]->x() + links[i - 1]->width() + gap;
+        lines[i - 1]->move(lineX, lines[i - 1]->y());
+        links[i]->move(lineX + gap, links[i]->y());
+    }
 }
 
 } // namespace modWindowParts

@@ -1,16 +1,21 @@
 #pragma once
-// The small pieces the program's windows are laid out from: the fixed dialog they are made as,
-// their one load on first showing, fixed labels at designed places, text colours and the grey
-// band that holds a window's buttons.
+// The small pieces the program's windows are laid out from: the fixed or frameless dialog they are
+// made as and its heading,
+// their one load on first showing, fixed labels at designed places, text colours, the grey
+// band that holds a window's buttons, the shades under a heading band and a preview's caption,
+// and the rows of links above a list.
 #include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <span>
+
 class QDialog;
 class QFrame;
 class QLabel;
 class QWidget;
+class usrHyperlink;
 
 namespace modWindowParts {
 
@@ -19,6 +24,11 @@ namespace modWindowParts {
 void FixedDialog(QDialog* dialog, int widthTwips, int heightTwips, const QColor& background);
 // The same, of a size in pixels.
 void FixedDialog(QDialog* dialog, const QSize& pixels, const QColor& background);
+// A dialog without border or title bar, of a fixed size in pixels, in Verdana 8.25 pt.
+void FramelessDialog(QDialog* dialog, const QSize& pixels);
+// Makes a label the heading of such a dialog: plain text in the heading blue, Verdana 11.25 pt.
+// Presses go through it, so that dragging the heading drags the window like its background.
+void DialogHeading(QLabel* label);
 
 // True the first time a window is shown, when it is also centred on its screen: the place of a
 // window's one load, run as it appears rather than when it is made. `shown` is the window's own
@@ -34,5 +44,15 @@ QLabel* NewLabel(QWidget* parent, const QString& text, const QRect& twips, doubl
                  const QColor& color = QColor(0, 0, 0));
 // The filled band along a window's bottom edge that its buttons stand on.
 QFrame* ButtonBand(QWidget* parent, const QRect& twips);
+
+// Paint, from a window's event filter, the soft shadow its heading band casts on the window
+// below, and the grey strip a preview's caption stands on: each shades from top to bottom.
+void PaintDropShadow(QWidget* shadow);
+void PaintPreviewStrip(QWidget* strip);
+
+// Spaces a row of links evenly after the first, whose captions follow the language: each
+// separator line stands 6 pixels after the link before it, and each link 6 pixels after its
+// separator. The links and lines keep the heights they were made at.
+void SpaceLinkRow(std::span<usrHyperlink* const> links, std::span<QFrame* const> lines);
 
 } // namespace modWindowParts

@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -228,14 +227,7 @@ void frmFontStyles::gxStrings()
     mDeleteQuestion = gLangText().GetText(61);
     mNameHeading = gLangText().GetText(15);
     mPreviewHeading->setText(gLangText().GetText(153));
-
-    const int g = 6;
-    int x = mLink[0]->x() + mLink[0]->width() + g;
-    for (int i = 0; i < 2; ++i) {
-        mLine[i]->move(x, mLine[i]->y());
-        mLink[i + 1]->move(x + g, mLink[0]->y());
-        x = mLink[i + 1]->x() + mLink[i + 1]->width() + g;
-    }
+    modWindowParts::SpaceLinkRow(mLink, mLine);
 }
 
 void frmFontStyles::LoadStyles()
@@ -439,13 +431,12 @@ bool frmFontStyles::eventFilter(QObject* watched, QEvent* event)
             modGradient::PaintGradient(mTop, 2);
             return true;
         }
-        if (watched == mDropShadow || watched == mPreviewBack) {
-            auto* target = static_cast<QWidget*>(watched);
-            QPainter painter(target);
-            QLinearGradient shade(0, 0, 0, target->height());
-            shade.setColorAt(0, watched == mDropShadow ? QColor(170, 170, 170) : QColor(250, 250, 250));
-            shade.setColorAt(1, watched == mDropShadow ? QColor(244, 244, 244) : QColor(226, 226, 226));
-            painter.fillRect(target->rect(), shade);
+        if (watched == mDropShadow) {
+            modWindowParts::PaintDropShadow(mDropShadow);
+            return true;
+        }
+        if (watched == mPreviewBack) {
+            modWindowParts::PaintPreviewStrip(mPreviewBack);
             return true;
         }
     }

@@ -25,14 +25,9 @@ frmImportCSVDelimiter::frmImportCSVDelimiter(QWidget* parent)
       mCancel(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmImportCSVDelimiter"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(kWindowSize);
-    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
+    modWindowParts::FramelessDialog(this, kWindowSize);
 
-    mHeader->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 11.25));
-    modWindowParts::SetTextColor(mHeader, QColor(0x31, 0x82, 0xAF));
-    mHeader->setTextFormat(Qt::PlainText);
-    mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
+    modWindowParts::DialogHeading(mHeader);
     mHeader->setText(QStringLiteral("CSV Delimiter"));
     mHeader->move(14, 30);
 

@@ -3,6 +3,7 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/modGradient.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "surfaces/modSurfaceGeometry.h"
 
 #include <QEvent>
@@ -33,11 +34,10 @@ QLabel* Caption(QWidget* parent, int left, int top)
 }
 } // namespace
 
-frmLabelEdit::frmLabelEdit(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+frmLabelEdit::frmLabelEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLabelEdit"));
-    setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 8.25));
-    setFixedSize(Twips(0, 0, 5040, 3345).size());
+    modWindowParts::FramelessDialog(this, Twips(0, 0, 5040, 3345).size());
 
     lblLABEL_TOP_TX = Caption(this, 150, 45);
     txtLABEL_TOP_TX = new QPlainTextEdit(this);
