@@ -20,7 +20,6 @@
 #include "rtf/clsRTFEnvelope.h"
 #include "rtf/clsRTFLabel.h"
 #include "rtf/clsRTFTentCard.h"
-#include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabelDesign.h"
@@ -154,15 +153,7 @@ clsSourcePanes::clsSourcePanes(frmMain* window)
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] { LoadNames(); });
     // The tree's events run under the program's guard: a failure is shown and the program goes on.
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { Guard([&] { ExpandNode(item); }); });
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
-        Guard([&] {
-            if (mWindow->IsMyListSelected())
-                mWindow->linkManage_Click();
-        });
-    });
     connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Guard([&] { NodeClick(item); }); });
-    tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) { Guard([&] { ShowTreeMenu(at); }); });
     tree->installEventFilter(this);
     connect(lvw, &QTreeWidget::itemSelectionChanged, this, [this] { ShowNamesCount(); });
     lvw->header()->setSectionsClickable(true);
@@ -409,37 +400,6 @@ void clsSourcePanes::NodeClick(QTreeWidgetItem* item)
     }
 }
 
-void clsSourcePanes::ShowTreeMenu(const QPoint& viewportPoint)
-{
-    QTreeWidget* tree = mWindow->tree;
-    auto menu = std::make_unique<PopupMenu>(mWindow);
-    menu->Images = &AvuImages();
-    menu->MenuStyle = 1;
-    // The menu is for the selected node, whichever node the pointer is over.
-    if (mWindow->IsMyListSelected()) {
-        menu->AddItem(gLangText().GetText(139), QString(), 0, 0, -1);
-        menu->AddItem(gLangText().GetText(7), QString(), 0, 0, AvuIcon::Remove);
-    }
-    connect(menu.get(), &PopupMenu::Click, mWindow, [window = mWindow](int item) { window->mPopMenuTree_Click(item); });
-    mWindow->mPopMenuTree = std::move(menu);
-    PopupMenu& shown = *mWindow->mPopMenuTree;
-    shown.ShowFlag = true;
-    if (shown.Count() == 0)
-        return;
-    const QPoint at = tree->viewport()->mapTo(tree, viewportPoint);
-    shown.ShowAt(double(tree->x() + at.x()) * gTwipsPerPixelX, double(tree->y() + at.y()) * gTwipsPerPixelY);
-}
-
-void clsSourcePanes::TreeKeyDown(int key)
-{
-    if (key == Qt::Key_Delete) {
-        if (mWindow->IsMyListSelected())
-            mWindow->DeleteSelectedMyList();
-    } else if (key == Qt::Key_F1) {
-        modGeneral::ShowHelpTopic(15);
-    }
-}
-
 void clsSourcePanes::ExpandOccasion(QTreeWidgetItem* item)
 {
     if (item->childCount() != 1
@@ -652,9 +612,8 @@ bool clsSourcePanes::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == mWindow->tree && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Delete || key == Qt::Key_F1) {
-            IgnoringErrors([&] { TreeKeyDown(key); });
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            IgnoringErrors([] { modGeneral::ShowHelpTopic(15); });
             return true;
         }
     }

@@ -73,9 +73,6 @@ private:
     void LoadOutlookFolders(QTreeWidgetItem* item);
     // Opens the folder a folder node stands for.
     void NodeClick(QTreeWidgetItem* item);
-    // The tree's pop-up menu, for the selected node; its point is in the tree's viewport.
-    void ShowTreeMenu(const QPoint& viewportPoint);
-    void TreeKeyDown(int key);
     void ShowLineChoices();
     void ShowNamesCount();
     void ColumnClick(int column);
