@@ -70,10 +70,8 @@ void clsMyListActions::Manage()
     QTreeWidgetItem* again = panes.TreeItem(key);
     if (again == nullptr)
         again = panes.TreeItem(modNodeKey::HeadKey(modNodeKey::kMy_Lists));
-    if (again != nullptr) {
-        mWindow->tree->setCurrentItem(nullptr);
-        mWindow->tree->setCurrentItem(again);
-    }
+    if (again != nullptr)
+        panes.SelectNode(again);
 }
 
 void clsMyListActions::TreeMenuClick(int item)
@@ -113,10 +111,8 @@ void clsMyListActions::DeleteSelectedMyList()
         return;
     // The deleted list's names must not stay in the names list: the root takes the selection.
     panes.LoadMyListNodes();
-    if (QTreeWidgetItem* root = panes.TreeItem(modNodeKey::HeadKey(modNodeKey::kMy_Lists))) {
-        mWindow->tree->setCurrentItem(nullptr);
-        mWindow->tree->setCurrentItem(root);
-    }
+    if (QTreeWidgetItem* root = panes.TreeItem(modNodeKey::HeadKey(modNodeKey::kMy_Lists)))
+        panes.SelectNode(root);
 }
 
 bool clsMyListActions::AddSelectedToMyList(const QString& listId)

@@ -477,6 +477,15 @@ void clsSourcePanes::LoadNames()
     mWindow->FitLastColumn();
 }
 
+void clsSourcePanes::SelectNode(QTreeWidgetItem* item)
+{
+    {
+        const QSignalBlocker quiet(mWindow->tree);
+        mWindow->tree->setCurrentItem(item);
+    }
+    LoadNames();
+}
+
 void clsSourcePanes::ShowNames(QTreeWidget* list, const clsNamesList& rows, const QIcon& icon)
 {
     list->hide();

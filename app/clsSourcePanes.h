@@ -38,6 +38,8 @@ public:
     void LoadSourceTree();
     // Loads the names of the selected node into the names list.
     void LoadNames();
+    // Selects the node and loads its names, once, even when it was selected already.
+    void SelectNode(QTreeWidgetItem* item);
     // Loads the product chosen in the product window into its surface, with no names placed, and
     // shows it under the product link. A design that no longer exists leaves no surface shown and
     // the link asking for a product; other errors do the same and then reach the caller.
