@@ -322,7 +322,6 @@ void clsSourcePanes::LoadSourceTree()
         // Filling the tree selects nothing; only the start node loads names.
         const QSignalBlocker quiet(tree);
         tree->clear();
-        names.contactStore = nullptr;
         sourceTree.LoadSourceTree();
         // The occasion the command line names gets its branch before the tree is shown.
         start = sourceTree.StartNodeKey();
@@ -376,14 +375,13 @@ void clsSourcePanes::LoadOutlookFolders(QTreeWidgetItem* item)
     }
     modGeneral::MouseDefault();
     if (!listed) {
-        if (names.contactStore == nullptr)
+        if (sourceTree.ContactStore() == nullptr)
             item->setExpanded(false);
         return;
     }
     const SourceNode* node = sourceTree.Find(modListView::ListItemKey(item));
     if (node == nullptr)
         return;
-    names.contactStore = sourceTree.ContactStore();
     qDeleteAll(item->takeChildren());
     ShowNodes(item, node->children);
 }
@@ -464,7 +462,10 @@ void clsSourcePanes::LoadNames()
         loading.box = mWindow->picLoading;
         names.cardRead = [bar] { bar->setValue(bar->value() + 1); };
     }
+    // The address books are the tree's, held only while the names load.
+    names.contactStore = sourceTree.ContactStore();
     names.LoadNames(key, hasChildren, lineChoices);
+    names.contactStore = nullptr;
     names.cardRead = nullptr;
     if (item != nullptr) {
         mWindow->lblNames->setText(clsNamesList::LoadedCaption(item->text(0), NodeCount(item)));
