@@ -208,6 +208,24 @@ QStringList clsDB::MissingTables(const QStringList& tables)
     return missing;
 }
 
+clsDB::Opening clsDB::OpenWithTables(const QStringList& tables)
+{
+    Opening opening;
+    try {
+        if (!OpenConnection(true))
+            opening.result = Opening::Result::NotOpened;
+        else if (!MissingTables(tables).isEmpty())
+            opening.result = Opening::Result::LacksTables;
+    } catch (const DbError& e) {
+        opening = {Opening::Result::Failed, e.Kind(), e.Description()};
+    } catch (const std::exception& e) {
+        opening = {Opening::Result::Failed, DbError::Failure::Other, ErrorDescription(e)};
+    }
+    if (opening.result != Opening::Result::Opened)
+        CloseConnection();
+    return opening;
+}
+
 // A folder may hold many large files: only those a statement names are read, once.
 void clsDB::LoadCsvTables(const QString& sql)
 {
