@@ -2,6 +2,7 @@
 
 #include "core/clsJetFile.h"
 #include "core/modCSV.h"
+#include "core/modGeneral.h"
 #include "core/modJetSQL.h"
 #include "core/modSQLite.h"
 #include "platform/FileHelper.h"
@@ -198,10 +199,9 @@ QStringList clsDB::MissingTables(const QStringList& tables)
 {
     QStringList missing;
     for (const QString& table : tables) {
-        QString literal = table;
-        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
         const Recordset found = Execute(
-            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = '%1' COLLATE NOCASE").arg(literal));
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = %1 COLLATE NOCASE")
+                .arg(modGeneral::SQLQuote(table, QStringLiteral("''"))));
         if (found.AtEnd() || found.Text(0).toLongLong() == 0)
             missing.append(table);
     }
@@ -410,9 +410,8 @@ QString clsDB::RelatedRecordsTable(const QString& sql)
                     firstReferrer = child;
                 QString parentColumn = keys.Text(QStringLiteral("to"));
                 if (parentColumn.isEmpty()) {
-                    QString literal = target;
-                    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
-                    Recordset info = Query(mDb, QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE pk = 1").arg(literal));
+                    Recordset info = Query(mDb, QStringLiteral("SELECT name FROM pragma_table_info(%1) WHERE pk = 1")
+                                                    .arg(modGeneral::SQLQuote(target, QStringLiteral("''"))));
                     parentColumn = info.AtEnd() ? QStringLiteral("rowid") : info.Text(0);
                 }
                 const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (SELECT %3 FROM %4%5)")
