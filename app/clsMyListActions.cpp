@@ -16,7 +16,9 @@
 #include "platform/UiRunner.h"
 #include "sources/clsMY_LIST_ITEM.h"
 #include "surfaces/PopupMenu.h"
+#include "surfaces/SurfaceFrame.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -27,6 +29,16 @@ constexpr int kFirstListItem = 4;
 
 clsMyListActions::clsMyListActions(frmMain* window) : QObject(window), mWindow(window)
 {
+    QTreeWidget* tree = window->tree;
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        Guard([&] {
+            if (IsMyListSelected())
+                Manage();
+        });
+    });
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) { Guard([&] { ShowTreeMenu(at); }); });
+    tree->installEventFilter(this);
     window->lvw->viewport()->installEventFilter(this);
 }
 
@@ -58,10 +70,8 @@ void clsMyListActions::Manage()
     QTreeWidgetItem* again = panes.TreeItem(key);
     if (again == nullptr)
         again = panes.TreeItem(modNodeKey::HeadKey(modNodeKey::kMy_Lists));
-    if (again != nullptr) {
-        mWindow->tree->setCurrentItem(nullptr);
-        mWindow->tree->setCurrentItem(again);
-    }
+    if (again != nullptr)
+        panes.SelectNode(again);
 }
 
 void clsMyListActions::TreeMenuClick(int item)
@@ -101,10 +111,8 @@ void clsMyListActions::DeleteSelectedMyList()
         return;
     // The deleted list's names must not stay in the names list: the root takes the selection.
     panes.LoadMyListNodes();
-    if (QTreeWidgetItem* root = panes.TreeItem(modNodeKey::HeadKey(modNodeKey::kMy_Lists))) {
-        mWindow->tree->setCurrentItem(nullptr);
-        mWindow->tree->setCurrentItem(root);
-    }
+    if (QTreeWidgetItem* root = panes.TreeItem(modNodeKey::HeadKey(modNodeKey::kMy_Lists)))
+        panes.SelectNode(root);
 }
 
 bool clsMyListActions::AddSelectedToMyList(const QString& listId)
@@ -122,6 +130,26 @@ bool clsMyListActions::AddSelectedToMyList(const QString& listId)
     }
     mWindow->sourcePanes->LoadMyListNodes();
     return saved;
+}
+
+void clsMyListActions::ShowTreeMenu(const QPoint& viewportPoint)
+{
+    QTreeWidget* tree = mWindow->tree;
+    auto menu = std::make_unique<PopupMenu>(mWindow);
+    menu->Images = &AvuImages();
+    menu->MenuStyle = 1;
+    if (IsMyListSelected()) {
+        menu->AddItem(gLangText().GetText(139), QString(), 0, 0, -1);
+        menu->AddItem(gLangText().GetText(7), QString(), 0, 0, AvuIcon::Remove);
+    }
+    connect(menu.get(), &PopupMenu::Click, this, [this](int item) { TreeMenuClick(item); });
+    mWindow->mPopMenuTree = std::move(menu);
+    PopupMenu& shown = *mWindow->mPopMenuTree;
+    shown.ShowFlag = true;
+    if (shown.Count() == 0)
+        return;
+    const QPoint at = tree->viewport()->mapTo(tree, viewportPoint);
+    shown.ShowAt(double(tree->x() + at.x()) * gTwipsPerPixelX, double(tree->y() + at.y()) * gTwipsPerPixelY);
 }
 
 void clsMyListActions::ShowNamesMenu(const QPoint& at)
@@ -163,6 +191,11 @@ void clsMyListActions::NamesMenuClick(int item)
 
 bool clsMyListActions::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mWindow->tree && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        IgnoringErrors([&] { DeleteSelectedMyList(); });
+        return true;
+    }
     if (watched == mWindow->lvw->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {

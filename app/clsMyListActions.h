@@ -1,7 +1,8 @@
 #pragma once
 // What the main window does with My Lists: adds the names selected in its names list to a list
-// (or to a new one), renames and deletes the list selected in its tree, and opens the list
-// manager on it, rebuilding the tree's My Lists branch afterwards.
+// (or to a new one), renames and deletes the list selected in its tree (from the tree's menu or
+// the Delete key), and opens the list manager on it (from a double-click too), rebuilding the
+// tree's My Lists branch afterwards.
 #include <QObject>
 #include <QPoint>
 #include <memory>
@@ -29,6 +30,9 @@ public:
     // Saves the names-list rows selected now as entries of the list, all or none, and rebuilds
     // the branch; false after the error was shown.
     bool AddSelectedToMyList(const QString& listId);
+    // The tree's menu, for the selected node whichever node the pointer is over; its point is in
+    // the tree's viewport.
+    void ShowTreeMenu(const QPoint& viewportPoint);
     // The names list's menu at a point of the names list, in pixels.
     void ShowNamesMenu(const QPoint& at);
 

@@ -21,7 +21,8 @@ public:
     // True when the rows are to be shown in the order of their Line 1 (a contact folder's).
     bool sortedByLine1 = false;
 
-    // The address books a contact folder's node is read from; without them it lists nothing.
+    // The address books a contact folder's node is read from, given for each load; without them it
+    // lists nothing.
     const clsContactStore* contactStore = nullptr;
     // Runs once per contact read from a contact folder, for the progress shown meanwhile.
     std::function<void()> cardRead;

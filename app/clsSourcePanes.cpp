@@ -20,7 +20,6 @@
 #include "rtf/clsRTFEnvelope.h"
 #include "rtf/clsRTFLabel.h"
 #include "rtf/clsRTFTentCard.h"
-#include "surfaces/PopupMenu.h"
 #include "surfaces/SurfaceFrame.h"
 #include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabelDesign.h"
@@ -154,15 +153,7 @@ clsSourcePanes::clsSourcePanes(frmMain* window)
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] { LoadNames(); });
     // The tree's events run under the program's guard: a failure is shown and the program goes on.
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { Guard([&] { ExpandNode(item); }); });
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
-        Guard([&] {
-            if (mWindow->IsMyListSelected())
-                mWindow->linkManage_Click();
-        });
-    });
     connect(tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { Guard([&] { NodeClick(item); }); });
-    tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) { Guard([&] { ShowTreeMenu(at); }); });
     tree->installEventFilter(this);
     connect(lvw, &QTreeWidget::itemSelectionChanged, this, [this] { ShowNamesCount(); });
     lvw->header()->setSectionsClickable(true);
@@ -331,7 +322,6 @@ void clsSourcePanes::LoadSourceTree()
         // Filling the tree selects nothing; only the start node loads names.
         const QSignalBlocker quiet(tree);
         tree->clear();
-        names.contactStore = nullptr;
         sourceTree.LoadSourceTree();
         // The occasion the command line names gets its branch before the tree is shown.
         start = sourceTree.StartNodeKey();
@@ -385,14 +375,13 @@ void clsSourcePanes::LoadOutlookFolders(QTreeWidgetItem* item)
     }
     modGeneral::MouseDefault();
     if (!listed) {
-        if (names.contactStore == nullptr)
+        if (sourceTree.ContactStore() == nullptr)
             item->setExpanded(false);
         return;
     }
     const SourceNode* node = sourceTree.Find(modListView::ListItemKey(item));
     if (node == nullptr)
         return;
-    names.contactStore = sourceTree.ContactStore();
     qDeleteAll(item->takeChildren());
     ShowNodes(item, node->children);
 }
@@ -406,37 +395,6 @@ void clsSourcePanes::NodeClick(QTreeWidgetItem* item)
         // The folder that holds the database: opening the live file itself would start whatever
         // program the desktop associates with it.
         gFileHelper().ShellOpen(QFileInfo(gApp().DatabasePath()).absolutePath(), 0);
-    }
-}
-
-void clsSourcePanes::ShowTreeMenu(const QPoint& viewportPoint)
-{
-    QTreeWidget* tree = mWindow->tree;
-    auto menu = std::make_unique<PopupMenu>(mWindow);
-    menu->Images = &AvuImages();
-    menu->MenuStyle = 1;
-    // The menu is for the selected node, whichever node the pointer is over.
-    if (mWindow->IsMyListSelected()) {
-        menu->AddItem(gLangText().GetText(139), QString(), 0, 0, -1);
-        menu->AddItem(gLangText().GetText(7), QString(), 0, 0, AvuIcon::Remove);
-    }
-    connect(menu.get(), &PopupMenu::Click, mWindow, [window = mWindow](int item) { window->mPopMenuTree_Click(item); });
-    mWindow->mPopMenuTree = std::move(menu);
-    PopupMenu& shown = *mWindow->mPopMenuTree;
-    shown.ShowFlag = true;
-    if (shown.Count() == 0)
-        return;
-    const QPoint at = tree->viewport()->mapTo(tree, viewportPoint);
-    shown.ShowAt(double(tree->x() + at.x()) * gTwipsPerPixelX, double(tree->y() + at.y()) * gTwipsPerPixelY);
-}
-
-void clsSourcePanes::TreeKeyDown(int key)
-{
-    if (key == Qt::Key_Delete) {
-        if (mWindow->IsMyListSelected())
-            mWindow->DeleteSelectedMyList();
-    } else if (key == Qt::Key_F1) {
-        modGeneral::ShowHelpTopic(15);
     }
 }
 
@@ -504,7 +462,10 @@ void clsSourcePanes::LoadNames()
         loading.box = mWindow->picLoading;
         names.cardRead = [bar] { bar->setValue(bar->value() + 1); };
     }
+    // The address books are the tree's, held only while the names load.
+    names.contactStore = sourceTree.ContactStore();
     names.LoadNames(key, hasChildren, lineChoices);
+    names.contactStore = nullptr;
     names.cardRead = nullptr;
     if (item != nullptr) {
         mWindow->lblNames->setText(clsNamesList::LoadedCaption(item->text(0), NodeCount(item)));
@@ -515,6 +476,15 @@ void clsSourcePanes::LoadNames()
     const QSignalBlocker quiet(mWindow->lvw);
     ShowNames(mWindow->lvw, names, IconOf(IconIndex(clsNamesList::RowIconKey(kind))));
     mWindow->FitLastColumn();
+}
+
+void clsSourcePanes::SelectNode(QTreeWidgetItem* item)
+{
+    {
+        const QSignalBlocker quiet(mWindow->tree);
+        mWindow->tree->setCurrentItem(item);
+    }
+    LoadNames();
 }
 
 void clsSourcePanes::ShowNames(QTreeWidget* list, const clsNamesList& rows, const QIcon& icon)
@@ -652,9 +622,8 @@ bool clsSourcePanes::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == mWindow->tree && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Delete || key == Qt::Key_F1) {
-            IgnoringErrors([&] { TreeKeyDown(key); });
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            IgnoringErrors([] { modGeneral::ShowHelpTopic(15); });
             return true;
         }
     }

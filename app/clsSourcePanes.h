@@ -38,6 +38,8 @@ public:
     void LoadSourceTree();
     // Loads the names of the selected node into the names list.
     void LoadNames();
+    // Selects the node and loads its names, once, even when it was selected already.
+    void SelectNode(QTreeWidgetItem* item);
     // Loads the product chosen in the product window into its surface, with no names placed, and
     // shows it under the product link. A design that no longer exists leaves no surface shown and
     // the link asking for a product; other errors do the same and then reach the caller.
@@ -73,9 +75,6 @@ private:
     void LoadOutlookFolders(QTreeWidgetItem* item);
     // Opens the folder a folder node stands for.
     void NodeClick(QTreeWidgetItem* item);
-    // The tree's pop-up menu, for the selected node; its point is in the tree's viewport.
-    void ShowTreeMenu(const QPoint& viewportPoint);
-    void TreeKeyDown(int key);
     void ShowLineChoices();
     void ShowNamesCount();
     void ColumnClick(int column);

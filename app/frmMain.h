@@ -33,8 +33,8 @@ public:
     // Shares the names list's width among its columns, fitting their texts and captions.
     void FitLastColumn();
 
-    // My Lists in the tree: whether a list node is selected (not their root); the Manage link (and
-    // a double-click on a list node); the list node's menu (1 rename, 2 delete); the delete of the
+    // My Lists in the tree, handed to the My Lists actions: whether a list node is selected (not
+    // their root); the Manage link; the list node's menu (1 rename, 2 delete); the delete of the
     // selected list.
     bool IsMyListSelected() const;
     void linkManage_Click();
@@ -84,7 +84,7 @@ public:
     QString msDeleteMyList;     // 140
     QString msMyLists;          // 141
 
-    // The tree's pop-up menu, built anew at each right-click.
+    // The tree's pop-up menu, built anew by the My Lists actions at each right-click.
     std::unique_ptr<PopupMenu> mPopMenuTree;
     // The product window opened last from the product link.
     QPointer<frmProducts> mfrmProducts;

@@ -39,6 +39,17 @@ struct OpenFailure {
     QString reason;
 };
 
+// Why the program database could not be opened, in the user's words.
+QString FailureReason(DbError::Failure kind, const QString& error)
+{
+    switch (kind) {
+    case DbError::Failure::Missing: return QStringLiteral("The file does not exist.");
+    case DbError::Failure::Damaged: return QStringLiteral("The file is damaged or is not a database.");
+    case DbError::Failure::Locked: return QStringLiteral("The database is in use by another program.");
+    default: return error;
+    }
+}
+
 // Opens the program database, read-only when asked; on failure, the path to name and why, in the
 // user's words.
 std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
@@ -57,25 +68,21 @@ std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
         const QString imported = clsJetImport::ImportInPlace(path, gApp().SeedDatabasePath());
         if (!imported.isEmpty())
             gUi().MessageBox(imported, vb::OKOnly | vb::Information, kDatabaseFailureTitle);
-        if (!gDB().OpenConnection(true))
-            return OpenFailure{path, QString()};
-        if (!gDB().MissingTables(kProgramTables).isEmpty()) {
-            gDB().CloseConnection();
-            return OpenFailure{path, QStringLiteral("It is not a Quenbrook database.")};
-        }
-        return std::nullopt;
     } catch (const DbError& e) {
         gDB().CloseConnection();
-        switch (e.Kind()) {
-        case DbError::Failure::Missing: return OpenFailure{path, QStringLiteral("The file does not exist.")};
-        case DbError::Failure::Damaged: return OpenFailure{path, QStringLiteral("The file is damaged or is not a database.")};
-        case DbError::Failure::Locked: return OpenFailure{path, QStringLiteral("The database is in use by another program.")};
-        default: return OpenFailure{path, e.Description()};
-        }
+        return OpenFailure{path, FailureReason(e.Kind(), e.Description())};
     } catch (const std::exception& e) {
         gDB().CloseConnection();
         return OpenFailure{path, ErrorDescription(e)};
     }
+    const clsDB::Opening opening = gDB().OpenWithTables(kProgramTables);
+    switch (opening.result) {
+    case clsDB::Opening::Result::Opened: return std::nullopt;
+    case clsDB::Opening::Result::NotOpened: return OpenFailure{path, QString()};
+    case clsDB::Opening::Result::LacksTables: return OpenFailure{path, QStringLiteral("It is not a Quenbrook database.")};
+    case clsDB::Opening::Result::Failed: break;
+    }
+    return OpenFailure{path, FailureReason(opening.failure, opening.error)};
 }
 
 } // namespace

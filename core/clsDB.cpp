@@ -2,6 +2,7 @@
 
 #include "core/clsJetFile.h"
 #include "core/modCSV.h"
+#include "core/modGeneral.h"
 #include "core/modJetSQL.h"
 #include "core/modSQLite.h"
 #include "platform/FileHelper.h"
@@ -198,14 +199,31 @@ QStringList clsDB::MissingTables(const QStringList& tables)
 {
     QStringList missing;
     for (const QString& table : tables) {
-        QString literal = table;
-        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
         const Recordset found = Execute(
-            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = '%1' COLLATE NOCASE").arg(literal));
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = %1 COLLATE NOCASE")
+                .arg(modGeneral::SQLQuote(table, QStringLiteral("''"))));
         if (found.AtEnd() || found.Text(0).toLongLong() == 0)
             missing.append(table);
     }
     return missing;
+}
+
+clsDB::Opening clsDB::OpenWithTables(const QStringList& tables)
+{
+    Opening opening;
+    try {
+        if (!OpenConnection(true))
+            opening.result = Opening::Result::NotOpened;
+        else if (!MissingTables(tables).isEmpty())
+            opening.result = Opening::Result::LacksTables;
+    } catch (const DbError& e) {
+        opening = {Opening::Result::Failed, e.Kind(), e.Description()};
+    } catch (const std::exception& e) {
+        opening = {Opening::Result::Failed, DbError::Failure::Other, ErrorDescription(e)};
+    }
+    if (opening.result != Opening::Result::Opened)
+        CloseConnection();
+    return opening;
 }
 
 // A folder may hold many large files: only those a statement names are read, once.
@@ -392,9 +410,8 @@ QString clsDB::RelatedRecordsTable(const QString& sql)
                     firstReferrer = child;
                 QString parentColumn = keys.Text(QStringLiteral("to"));
                 if (parentColumn.isEmpty()) {
-                    QString literal = target;
-                    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
-                    Recordset info = Query(mDb, QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE pk = 1").arg(literal));
+                    Recordset info = Query(mDb, QStringLiteral("SELECT name FROM pragma_table_info(%1) WHERE pk = 1")
+                                                    .arg(modGeneral::SQLQuote(target, QStringLiteral("''"))));
                     parentColumn = info.AtEnd() ? QStringLiteral("rowid") : info.Text(0);
                 }
                 const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (SELECT %3 FROM %4%5)")

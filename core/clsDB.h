@@ -4,6 +4,7 @@
 // written) or a folder of CSV files read as tables; runs the program's Jet-dialect SQL on it and
 // hands back the rows.
 #include "core/Recordset.h"
+#include "platform/QbError.h"
 
 #include <QSet>
 #include <QString>
@@ -51,6 +52,20 @@ public:
     // Those of the tables named that the database lacks: a file without its program's tables is
     // some other program's database.
     QStringList MissingTables(const QStringList& tables);
+
+    // How OpenWithTables went: Opened; NotOpened when no connection came of it; LacksTables for
+    // a file without the tables, some other program's database; Failed when opening or reading
+    // raised an error, whose kind and text come with it (the kind stays Other otherwise).
+    struct Opening {
+        enum class Result { Opened, NotOpened, LacksTables, Failed };
+        Result result = Result::Opened;
+        DbError::Failure failure = DbError::Failure::Other;
+        QString error;
+    };
+    // Opens the database file of Database, as OpenConnection(true) does, and checks that it has
+    // the tables named; whatever went wrong, nothing is left open. Callers tell the user in their
+    // own words.
+    Opening OpenWithTables(const QStringList& tables);
     // The rows that the last INSERT, UPDATE or DELETE run by Execute changed.
     int RowsAffected() const { return mChanges; }
 

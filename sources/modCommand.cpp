@@ -102,27 +102,18 @@ QString OpenSiblingDatabase(clsDB& db, const QString& path, const QStringList& t
     db.Database = path;
     if (path.isEmpty())
         return QString();
-    QString problem;
-    try {
-        if (!db.OpenConnection(true))
-            problem = QStringLiteral("database cannot be opened");
-        else if (!db.MissingTables(tables).isEmpty())
-            problem = QStringLiteral("not an %1 database").arg(edition);
-    } catch (const DbError& e) {
-        switch (e.Kind()) {
-        case DbError::Failure::Missing: problem = QStringLiteral("database not found"); break;
-        case DbError::Failure::Damaged: problem = QStringLiteral("database damaged"); break;
-        case DbError::Failure::Locked: problem = QStringLiteral("database in use by another program"); break;
-        default: problem = QStringLiteral("database cannot be opened"); break;
-        }
-    } catch (const std::exception&) {
-        problem = QStringLiteral("database cannot be opened");
+    const clsDB::Opening opening = db.OpenWithTables(tables);
+    if (opening.result == clsDB::Opening::Result::Opened)
+        return QString();
+    db.Database.clear();
+    if (opening.result == clsDB::Opening::Result::LacksTables)
+        return QStringLiteral("not an %1 database").arg(edition);
+    switch (opening.failure) {
+    case DbError::Failure::Missing: return QStringLiteral("database not found");
+    case DbError::Failure::Damaged: return QStringLiteral("database damaged");
+    case DbError::Failure::Locked: return QStringLiteral("database in use by another program");
+    default: return QStringLiteral("database cannot be opened");
     }
-    if (!problem.isEmpty()) {
-        db.CloseConnection();
-        db.Database.clear();
-    }
-    return problem;
 }
 
 QString FolderIdentity(const QString& folder)
