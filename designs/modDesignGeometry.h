@@ -19,6 +19,10 @@ struct CellInsets {
 // only on the sides the text is aligned to.
 CellInsets LabelInsets(int horizontal, int vertical);
 
+// How far a sheet's rows or columns may add up past the page before it no longer fits: the design's
+// inch measures are rounded to whole twips, so an exact fit can come out a few twips over.
+constexpr int kPageFitToleranceTwips = 5;
+
 // The To address's cell ends this far above the envelope's bottom edge.
 constexpr int kEnvelopeBottomAllowance = 720;
 

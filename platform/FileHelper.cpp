@@ -19,6 +19,31 @@ constexpr char16_t kCp1252High[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// UTF-8 without a byte-order mark, lines that are not UTF-8 read as Windows-1252.
+QString DecodeUtf8Lines(const QByteArray& bytes)
+{
+    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = whole.decode(bytes);
+    if (!whole.hasError())
+        return text;
+    // A file put together from several sources can be UTF-8 but for a few lines: each line is
+    // decoded on its own, so the good lines keep their accents. A line feed byte never occurs
+    // inside a UTF-8 sequence, so cutting there splits no character.
+    QString out;
+    out.reserve(bytes.size());
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(line);
+        out += utf8.hasError() ? FileHelper::DecodeWindows1252(line.toByteArray()) : decoded;
+        start = end;
+    }
+    return out;
+}
+
 } // namespace
 
 FileHelper::FileHelper() = default;
@@ -61,14 +86,23 @@ void FileHelper::WriteText(const QString& text, int lineFlag, int)
 
 QString FileHelper::DecodeText(const QByteArray& bytes)
 {
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return text;
-    return DecodeWindows1252(data);
+    const auto startsWith = [&bytes](std::initializer_list<unsigned char> mark) {
+        if (bytes.size() < static_cast<qsizetype>(mark.size()))
+            return false;
+        qsizetype i = 0;
+        for (const unsigned char b : mark)
+            if (static_cast<unsigned char>(bytes[i++]) != b)
+                return false;
+        return true;
+    };
+    // A byte-order mark says what the file is; spreadsheet programs write "Unicode text" as UTF-16.
+    if (startsWith({0xEF, 0xBB, 0xBF}))
+        return DecodeUtf8Lines(bytes.sliced(3));
+    if (startsWith({0xFF, 0xFE}))
+        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless).decode(bytes.sliced(2));
+    if (startsWith({0xFE, 0xFF}))
+        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless).decode(bytes.sliced(2));
+    return DecodeUtf8Lines(bytes);
 }
 
 QString FileHelper::DecodeWindows1252(const QByteArray& bytes)

@@ -31,7 +31,9 @@ public:
     // instance opened.
     void ShellOpen(const QString& target, int unused = 0);
 
-    // Decodes bytes read from a file that may come from Windows.
+    // Decodes bytes read from a file that may come from Windows: by its byte-order mark (UTF-8,
+    // UTF-16 LE or BE) where it has one, else as UTF-8, line by line falling back to Windows-1252
+    // for the lines that are not UTF-8.
     static QString DecodeText(const QByteArray& bytes);
     // Decodes bytes known to be Windows-1252 (a superset of Latin-1's printable characters).
     static QString DecodeWindows1252(const QByteArray& bytes);

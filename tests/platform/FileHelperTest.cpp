@@ -56,6 +56,9 @@ TEST(FileHelper, ReadsWindowsFilesWithoutGarbling)
         {"windows-1252", "M\xFCller \x80 5\r\n\x93quoted\x94\r\n", {"Müller € 5", "“quoted”"}},
         {"bare line feeds and a blank line", "a\n\nb", {"a", "", "b"}},
         {"empty file", "", {}},
+        {"utf-16 le with a byte-order mark", QByteArray("\xFF\xFEM\0\xFC\0l\0\r\0\n\0Z\0o\0\xEB\0", 18), {"Mül", "Zoë"}},
+        {"utf-16 be with a byte-order mark", QByteArray("\xFE\xFF\0M\0\xFC\0l\0\n\x20\xAC", 12), {"Mül", "€"}},
+        {"utf-8 but for one line", "Zo\xC3\xAB M\xC3\xBCller\r\nM\xFCller\r\n\xC3\xA9t\xC3\xA9", {"Zoë Müller", "Müller", "été"}},
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath("in.txt");
