@@ -41,9 +41,13 @@ public:
     // Selects the node and loads its names, once, even when it was selected already.
     void SelectNode(QTreeWidgetItem* item);
     // Loads the product chosen in the product window into its surface, with no names placed, and
-    // shows it under the product link. A design that no longer exists leaves no surface shown and
-    // the link asking for a product; other errors do the same and then reach the caller.
+    // shows it under the product link. A design that no longer exists gives way to the first
+    // design of its kind; a kind without designs leaves no surface shown and the link asking for a
+    // product; other errors do the same and then reach the caller.
     void LoadSelectedProduct();
+    // After the product window closed: when the design on show was deleted there, the design
+    // selected there (of its kind) takes its place, or else the first design of the kind.
+    void ProductWindowClosed(const QString& selectedKind, const QString& selectedId);
     // The product kind held since the last load ("Labels", "Envelopes", "Tent cards").
     const QString& ProductKind() const { return mProductKind; }
 
@@ -69,6 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool DesignExists(const QString& kind, const QString& id);
+    // Empty when the kind has no designs.
+    static QString FirstDesignId(const QString& kind);
     void ShowNodes(QTreeWidgetItem* parent, const std::vector<SourceNode>& nodes);
     void ExpandNode(QTreeWidgetItem* item);
     void ExpandOccasion(QTreeWidgetItem* item);

@@ -368,6 +368,8 @@ void frmMain::linkProduct_Click()
     mfrmProducts = new frmProducts(this);
     connect(mfrmProducts, &frmProducts::ProductSelected, this, [this] { Guard([&] { LoadSelectedProduct(); }); });
     gUi().ExecDialog(mfrmProducts);
+    if (mfrmProducts)
+        Guard([&] { sourcePanes->ProductWindowClosed(mfrmProducts->SelectedTabKey(), mfrmProducts->SelectedDesignId()); });
     delete mfrmProducts;
 }
 
