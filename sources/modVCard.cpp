@@ -300,6 +300,13 @@ public:
         return mHasLine && mLine.head.Done() && mLine.valueBlank && mLine.head.Name() == QLatin1String("AGENT");
     }
 
+    // The agent's card has ended, and with it the AGENT property.
+    void AgentEnded()
+    {
+        EndLine();
+        mSoftBreak = false;
+    }
+
     bool Broken() const { return mBroken; }
 
     VCard Finish(bool unicode)
@@ -405,6 +412,8 @@ std::vector<VCard> ReadCards(QByteArrayView bytes, const QSet<QString>& used, bo
                 cards.push_back(open.back().Finish(unicode));
             if (!open.empty())
                 open.pop_back();
+            if (!open.empty())
+                open.back().AgentEnded();
         } else if (!open.empty()) {
             open.back().Add(line);
         }

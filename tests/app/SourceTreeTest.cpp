@@ -424,7 +424,7 @@ TEST_F(SourceTree, TheContactStoresFoldersReplaceThePlaceholderOnceWithTheirCoun
                                                   "Phones Microsoft_Outlook"}));
     // A name keeps its blanks; the count is the number in parentheses.
     EXPECT_EQ(TextsOf(root.children),
-              QStringList({"contacts 4", "Book Club 1", "Empty 0", "Family 3", "Odd Exports 9", "Phones 4"}));
+              QStringList({"contacts 4", "Book Club 1", "Empty 0", "Family 3", "Odd Exports 10", "Phones 4"}));
     EXPECT_EQ(root.children.front().icon, 0);
     EXPECT_FALSE(tree.LoadOutlookFolders());
     EXPECT_EQ(Node(" Microsoft_Outlook").children.size(), 6u);

@@ -87,7 +87,7 @@ TEST(ContactStore, TheDefaultBookComesFirstThenEachSubFolderByNameWithItsCardCou
         ids.append(folder.ENTRY_ID);
     }
     // The cut-short card of the phone's export is not counted; the Archive's card is not listed.
-    EXPECT_EQ(names, QStringList({"contacts (4)", "Book Club (1)", "Empty (0)", "Family (3)", "Odd Exports (9)", "Phones (4)"}));
+    EXPECT_EQ(names, QStringList({"contacts (4)", "Book Club (1)", "Empty (0)", "Family (3)", "Odd Exports (10)", "Phones (4)"}));
     EXPECT_EQ(ids, QStringList({".", "Book%20Club", "Empty", "Family", "Odd%20Exports", "Phones"}));
     EXPECT_EQ(list.GetEntryID(2), "Book%20Club");
     EXPECT_THROW(list.GetEntryID(7), QbError);
@@ -167,9 +167,11 @@ TEST(ContactStore, OddButRealFilesGiveEachCardOfTheBookWhole)
 {
     const clsContactStore store(FixtureStore());
     const QString book = QStringLiteral("Odd%20Exports");
-    // A 2.1 card's nested AGENT card belongs to its owner and is no card of the book.
+    // A 2.1 card's nested AGENT card belongs to its owner and is no card of the book; an agent's
+    // card cut short takes its owner's END, and the owner is then one cut short too.
     const std::vector<ContactTexts> agents{
         {"Bea Boss", "", "1 Tower Plaza\r\nDenver, CO 80202\r\nUSA", OddExport("agent.vcf#1")},
+        {"Cy Next", "", "", OddExport("agent.vcf#2")},
     };
     std::vector<ContactTexts> fromAgentFile;
     for (const ContactTexts& c : ContactsOf(store, book)) {
@@ -186,7 +188,7 @@ TEST(ContactStore, OddButRealFilesGiveEachCardOfTheBookWhole)
     EXPECT_EQ(ContactNamed(store, book, "Eve Equals").EntryID, OddExport("windows.vcf#2"));
     // 2.1 knows no "\n": a path-like street stays as typed.
     EXPECT_EQ(ContactNamed(store, book, "Ned Newline").HomeAddress, "C:\\new Road\r\nNome, AK 99762\r\nUSA");
-    EXPECT_EQ(store.Total(book), 9);
+    EXPECT_EQ(store.Total(book), 10);
 }
 
 // A book of one generated file in a temporary store.
