@@ -125,8 +125,7 @@ int PopupMenu::AddItem(const QString& caption, const QString&, long itemData, in
 
 QString PopupMenu::DataText(const QString& text)
 {
-    QString shown = text;
-    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 const PopupMenu::Item& PopupMenu::At(int index) const

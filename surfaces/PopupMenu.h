@@ -1,8 +1,8 @@
 #pragma once
 // The surfaces' pop-up menu: items added one by one with icons from an image list, check marks,
 // disabled items, sub-menus and column breaks (a caption starting with "|"); it reports the item
-// picked by its index. Opening goes through the program's modal runner. The release of a press
-// that opened a menu never picks an item by itself.
+// picked by its index. Opening goes through the program's modal runner. The release of the press
+// that opened a menu picks no item, unless the pointer clearly moved onto one and rested there.
 #include <QObject>
 #include <QString>
 #include <memory>
