@@ -16,7 +16,7 @@ TEST(ProductKind, EachKindKeepsTheTextItIsStoredUnder)
 TEST(ProductKind, AStoredTextNamesAKindOnlyWhenItMatchesExactly)
 {
     for (const char* text : {"labels", "Labels ", "Tent Cards", "TentCards", ""})
-        EXPECT_EQ(modProductKind::FromTabKey(QString::fromLatin1(text)), std::nullopt) << text;
+        EXPECT_FALSE(modProductKind::FromTabKey(QString::fromLatin1(text)).has_value()) << text;
 }
 
 } // namespace
