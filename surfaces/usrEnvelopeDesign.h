@@ -152,7 +152,6 @@ private:
     QString mToBottom;
     QString mWord15, mWord18, mWord130, mWord134;
     QString mReturnToolTip;
-    double mLanguage = 0;
     bool mEditingReturn = false;
 
     SurfaceFrame mFrame;
