@@ -93,22 +93,6 @@ QLabel* NewSplitter(QWidget* parent, const QString& name, const QRect& place)
     return splitter;
 }
 
-
-QTreeWidgetItem* NodeByKey(QTreeWidget* tree, const QString& key)
-{
-    QList<QTreeWidgetItem*> pending;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        pending.append(tree->topLevelItem(i));
-    while (!pending.isEmpty()) {
-        QTreeWidgetItem* node = pending.takeFirst();
-        if (modListView::ListItemKey(node) == key)
-            return node;
-        for (int i = 0; i < node->childCount(); ++i)
-            pending.append(node->child(i));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget* parent)
@@ -337,13 +321,13 @@ void frmMain::OfferTourOrForums()
 void frmMain::gxStrings()
 {
     LoadCaptions();
-    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Microsoft_Outlook")))
+    if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" Microsoft_Outlook")))
         node->setText(0, gLangText().GetText(179));
-    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" My_Lists")))
+    if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" My_Lists")))
         node->setText(0, gLangText().GetText(141));
-    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Output Folder")))
+    if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" Output Folder")))
         node->setText(0, gLangText().GetText(164));
-    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Backup Database")))
+    if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" Backup Database")))
         node->setText(0, gLangText().GetText(178));
     usrLabelDesign1->gxStrings();
     usrEnvelopeDesign1->gxStrings();

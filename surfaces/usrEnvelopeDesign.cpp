@@ -393,19 +393,14 @@ void usrEnvelopeDesign::paintEvent(QPaintEvent*)
 
 void usrEnvelopeDesign::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_F1: modGeneral::ShowHelpTopic(7); break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        if (!mFrame.imgPage[0]->isHidden())
-            SelectPage(mStore.CurrentPage - 1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (!mFrame.imgPage[1]->isHidden())
-            SelectPage(mStore.CurrentPage + 1);
-        break;
-    default: QWidget::keyPressEvent(event); return;
+    if (event->key() == Qt::Key_F1) {
+        modGeneral::ShowHelpTopic(7);
+    } else if (const std::optional<int> step = mFrame.PageStepOfKey(event->key())) {
+        if (*step != 0)
+            SelectPage(mStore.CurrentPage + *step);
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }
@@ -428,10 +423,8 @@ bool usrEnvelopeDesign::event(QEvent* event)
 
 void usrEnvelopeDesign::gxStrings()
 {
-    const double language = modNumber::NumberOr(gApp().Lang(), 0);
-    if (language == mLanguage)
+    if (!mFrame.LanguageChanged())
         return;
-    mLanguage = modNumber::RoundInt(language);
     mReturnToolTip = gLangText().GetText(161) + QLatin1Char(' ') + gLangText().GetText(162);
     ShowReturnAddress(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
     mWord15 = gLangText().GetText(15);
@@ -774,13 +767,9 @@ void usrEnvelopeDesign::dropEvent(QDropEvent* event)
 
 bool usrEnvelopeDesign::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 2; ++i) {
-            if (watched == mFrame.imgPage[i]) {
-                SelectPage(mStore.CurrentPage + (i == 0 ? -1 : 1));
-                return true;
-            }
-        }
+    if (const int arrow = mFrame.PageArrowReleased(watched, event); arrow >= 0) {
+        SelectPage(mStore.CurrentPage + (arrow == 0 ? -1 : 1));
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

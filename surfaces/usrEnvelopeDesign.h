@@ -156,7 +156,6 @@ private:
     bool mReturnPlaceholder = true;
     QString mWord15, mWord18, mWord130, mWord134;
     QString mReturnToolTip;
-    double mLanguage = 0;
     bool mEditingReturn = false;
 
     SurfaceFrame mFrame;
