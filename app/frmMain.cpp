@@ -306,7 +306,13 @@ void frmMain::OfferTourOrForums()
         // Owned by the frame, so it stays over it without blocking the main window.
         QWidget* owner = mdiMain::Exists() ? static_cast<QWidget*>(&mdiMain::Instance()) : window();
         mfrmForums = new frmForums(owner);
-        connect(mfrmForums, &frmForums::ShowForum, this, &frmMain::ShowForum);
+        // The invitation outlives this window when the user goes to the forum page and back (each
+        // return makes a new main window): it asks the frame, which lasts as long as the program.
+        if (mdiMain::Exists())
+            connect(mfrmForums, &frmForums::ShowForum, &mdiMain::Instance(),
+                    [] { Guard([] { mdiMain::Instance().ShowChild(false); }); });
+        else
+            connect(mfrmForums, &frmForums::ShowForum, this, &frmMain::ShowForum);
         mfrmForums->show();
         gApp().SetShownForums(true);
     }

@@ -284,7 +284,7 @@ void usrEnvelopeDesign::ApplyFontStyles()
     mFrame.linkStyle->SetCaption(mWord15 + mWord18 + QLatin1Char(' ') + ra.FONT_STYLE_NM + QStringLiteral(", ") + ta.FONT_STYLE_NM);
     if (mRedraw) {
         // The return-address placeholder keeps its own grey look.
-        if (!(gApp().ReturnAddressTop() + gApp().ReturnAddressBottom()).isEmpty())
+        if (!mReturnPlaceholder)
             mReturn.ApplyFonts(LineFontOf(ra, 1), LineFontOf(ra, 2));
         mTo.ApplyFonts(LineFontOf(ta, 1), LineFontOf(ta, 2));
     }
@@ -303,16 +303,26 @@ void usrEnvelopeDesign::SetRETURN_ADDRESS_TX(const QString& rsADDRESS_TOP_TX, co
 {
     const QString top = modGeneral::TrimCrLf(rsADDRESS_TOP_TX);
     const QString bottom = modGeneral::TrimCrLf(rsADDRESS_BOTTOM_TX);
-    if ((top + bottom).isEmpty()) {
+    gApp().SetReturnAddressTop(top);
+    gApp().SetReturnAddressBottom(bottom);
+    ShowReturnAddress(top, bottom);
+}
+
+// Loading a design and a change of language show the saved address again without saving it: a
+// preview only looks at the settings, and a settings store that cannot be written stays as it is.
+void usrEnvelopeDesign::ShowReturnAddress(const QString& rsADDRESS_TOP_TX, const QString& rsADDRESS_BOTTOM_TX)
+{
+    const QString top = modGeneral::TrimCrLf(rsADDRESS_TOP_TX);
+    const QString bottom = modGeneral::TrimCrLf(rsADDRESS_BOTTOM_TX);
+    mReturnPlaceholder = (top + bottom).isEmpty();
+    if (mReturnPlaceholder) {
         mReturn.SetTop(QString(), LineFont());
         mReturn.Line(1).text = gLangText().GetText(121);
         mReturn.Line(1).color = modColor::ToQColor(0x80000011L);
     } else {
         SetAddress(mReturn, top, bottom, goENVELOPE_DESIGN.RA_FONT_STYLE);
     }
-    gApp().SetReturnAddressTop(top);
-    gApp().SetReturnAddressBottom(bottom);
-    if (!(top + bottom).isEmpty() && mRedraw)
+    if (!mReturnPlaceholder && mRedraw)
         ApplyFontStyles();
     update();
 }
@@ -353,7 +363,7 @@ void usrEnvelopeDesign::LoadDesign(const QString& rsENVELOPE_DESIGN_ID)
     SetMARGIN_RIGHT(DesignMeasure(goENVELOPE_DESIGN.MARGIN_RIGHT_NB));
     SetADDRESS_POSITION_X(DesignMeasure(goENVELOPE_DESIGN.ADDRESS_POSITION_X));
     SetADDRESS_POSITION_Y(DesignMeasure(goENVELOPE_DESIGN.ADDRESS_POSITION_Y));
-    SetRETURN_ADDRESS_TX(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
+    ShowReturnAddress(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
     SetRedraw(true);
     ApplyFontStyles();
     mStore.CurrentPage = 1;
@@ -416,7 +426,7 @@ void usrEnvelopeDesign::gxStrings()
     if (!mFrame.LanguageChanged())
         return;
     mReturnToolTip = gLangText().GetText(161) + QLatin1Char(' ') + gLangText().GetText(162);
-    SetRETURN_ADDRESS_TX(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
+    ShowReturnAddress(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
     mWord15 = gLangText().GetText(15);
     mWord134 = gLangText().GetText(134);
     mWord130 = gLangText().GetText(130);
@@ -696,10 +706,10 @@ void usrEnvelopeDesign::linkStyle_Click()
     mPopMenuStyle = new PopupMenu(this);
     mPopMenuStyle->Images = &AvuImages();
     mPopMenuStyle->MenuStyle = 1;
-    mPopMenuStyle->AddItem(gLangText().GetText(162) + style + goENVELOPE_DESIGN.RA_FONT_STYLE.FONT_STYLE_NM, QString(), 0, 0,
-                           AvuIcon::FontStyle);
-    mPopMenuStyle->AddItem(gLangText().GetText(163) + style + goENVELOPE_DESIGN.TA_FONT_STYLE.FONT_STYLE_NM, QString(), 0, 0,
-                           AvuIcon::FontStyle);
+    mPopMenuStyle->AddItem(gLangText().GetText(162) + style + PopupMenu::DataText(goENVELOPE_DESIGN.RA_FONT_STYLE.FONT_STYLE_NM),
+                           QString(), 0, 0, AvuIcon::FontStyle);
+    mPopMenuStyle->AddItem(gLangText().GetText(163) + style + PopupMenu::DataText(goENVELOPE_DESIGN.TA_FONT_STYLE.FONT_STYLE_NM),
+                           QString(), 0, 0, AvuIcon::FontStyle);
     mPopMenuStyle->ShowFlag = true;
     connect(mPopMenuStyle, &PopupMenu::Click, this, &usrEnvelopeDesign::mPopMenuStyle_Click);
     mFrame.ShowBelow(mPopMenuStyle, mFrame.linkStyle);

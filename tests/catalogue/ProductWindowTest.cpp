@@ -2,6 +2,7 @@
 #include "catalogue/frmProducts.h"
 #include "catalogue/modProductPicture.h"
 #include "core/Globals.h"
+#include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "core/controls/modGrid.h"
 #include "core/controls/vbalGrid.h"
@@ -127,6 +128,31 @@ TEST_F(ProductWindowTest, TheStoredTabAndDesignAreShownAgain)
     EXPECT_EQ(SelectedId(*window), 3);
     EXPECT_TRUE(window->usrLabelDesign1->isVisible());
     EXPECT_FALSE(window->usrEnvelopeDesign1->isVisible());
+}
+
+// The envelope preview shows the saved return address and writes nothing: not even the address
+// trimmed, which only the user's Apply in the address's editor saves.
+TEST_F(ProductWindowTest, TheEnvelopePreviewWritesNothingToTheSettings)
+{
+    Store(QStringLiteral("TABKEY"), QStringLiteral("Envelopes"));
+    gApp().SetReturnAddressTop(QStringLiteral(" Ann Lee \r\n"));
+    gApp().SetReturnAddressBottom(QStringLiteral("\r\n1 Elm St"));
+    // The store as written, less the list's own column widths, which the window keeps.
+    const auto stored = [] {
+        QFile store(gRegistry().UserStorePath());
+        EXPECT_TRUE(store.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(store.readAll()).split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& line) { return line.contains(QStringLiteral("\\frmProducts\\")); });
+        return lines.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string before = stored();
+
+    auto window = Open();
+    ASSERT_TRUE(window->usrEnvelopeDesign1->isVisible());
+    ASSERT_GT(window->usrEnvelopeDesign1->PAGE_WIDTH(), 0);
+    EXPECT_EQ(gApp().ReturnAddressTop(), " Ann Lee \r\n");
+    EXPECT_EQ(gApp().ReturnAddressBottom(), "\r\n1 Elm St");
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(ProductWindowTest, AStoredDesignThatNoLongerExistsSelectsNothing)
