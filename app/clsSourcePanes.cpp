@@ -203,11 +203,12 @@ void clsSourcePanes::LoadMyListNodes()
 
 void clsSourcePanes::LoadSelectedProduct()
 {
-    mProductKind = gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), modPreview::kLabels);
-    const bool labels = mProductKind == modPreview::kLabels || mProductKind == modPreview::kTentCards;
-    const bool envelopes = mProductKind == modPreview::kEnvelopes;
+    mProductKind = modProductKind::FromTabKey(
+        gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), modProductKind::TabKey(ProductKind::Labels)));
+    const bool labels = mProductKind == ProductKind::Labels || mProductKind == ProductKind::TentCards;
+    const bool envelopes = mProductKind == ProductKind::Envelopes;
     try {
-        if ((labels || envelopes) && !LoadProduct(mProductKind)) {
+        if (mProductKind && !LoadProduct(*mProductKind)) {
             ShowNoProduct();
             return;
         }
@@ -220,12 +221,12 @@ void clsSourcePanes::LoadSelectedProduct()
     mWindow->usrEnvelopeDesign1->setVisible(envelopes);
 }
 
-bool clsSourcePanes::LoadProduct(const QString& kind)
+bool clsSourcePanes::LoadProduct(ProductKind kind)
 {
     usrLabelDesign& sheet = *mWindow->usrLabelDesign1;
     usrEnvelopeDesign& envelope = *mWindow->usrEnvelopeDesign1;
-    const bool isEnvelopes = kind == modPreview::kEnvelopes;
-    const bool isTentCards = kind == modPreview::kTentCards;
+    const bool isEnvelopes = kind == ProductKind::Envelopes;
+    const bool isTentCards = kind == ProductKind::TentCards;
     const int icon = isEnvelopes ? AvuIcon::Envelope : isTentCards ? AvuIcon::TentCard : AvuIcon::LabelSheet;
     mWindow->linkProduct->SetPicture(AvuImages().Icon(icon).pixmap(16, 16));
     if (isEnvelopes) {
@@ -238,12 +239,13 @@ bool clsSourcePanes::LoadProduct(const QString& kind)
 
     // A design deleted since it was chosen gives way to the first design of its kind, which
     // becomes the choice, so the product window selects it too.
-    QString id = gRegistry().GetValue(kSettingsKey, kind + QStringLiteral("PRODUCT_ID"), QStringLiteral("1")).trimmed();
+    const QString idKey = modProductKind::TabKey(kind) + QStringLiteral("PRODUCT_ID");
+    QString id = gRegistry().GetValue(kSettingsKey, idKey, QStringLiteral("1")).trimmed();
     if (!DesignExists(kind, id)) {
         id = FirstDesignId(kind);
         if (id.isEmpty())
             return false;
-        gRegistry().SaveValue(kSettingsKey, kind + QStringLiteral("PRODUCT_ID"), id);
+        gRegistry().SaveValue(kSettingsKey, idKey, id);
     }
 
     QString category;
@@ -269,7 +271,7 @@ bool clsSourcePanes::LoadProduct(const QString& kind)
     return true;
 }
 
-bool clsSourcePanes::DesignExists(const QString& kind, const QString& id)
+bool clsSourcePanes::DesignExists(ProductKind kind, const QString& id)
 {
     // The id comes from the settings file and goes into the design's query: only a whole
     // number names a design.
@@ -277,21 +279,21 @@ bool clsSourcePanes::DesignExists(const QString& kind, const QString& id)
     id.toLongLong(&isNumber);
     if (!isNumber)
         return false;
-    if (kind == modPreview::kEnvelopes)
+    if (kind == ProductKind::Envelopes)
         return clsENVELOPE_DESIGN().OpenRecord(id);
-    if (kind == modPreview::kTentCards)
+    if (kind == ProductKind::TentCards)
         return clsTENT_CARD_DESIGN().OpenRecord(id);
     return clsLABEL_DESIGN().OpenRecord(id);
 }
 
-QString clsSourcePanes::FirstDesignId(const QString& kind)
+QString clsSourcePanes::FirstDesignId(ProductKind kind)
 {
     // The first in the order the product window lists them: by category, then product number.
-    if (kind == modPreview::kEnvelopes) {
+    if (kind == ProductKind::Envelopes) {
         const Collection<clsENVELOPE_DESIGN> designs = clsENVELOPE_DESIGN().OpenRecords();
         return designs.IsEmpty() ? QString() : designs.Item(1).ENVELOPE_DESIGN_ID;
     }
-    if (kind == modPreview::kTentCards) {
+    if (kind == ProductKind::TentCards) {
         const Collection<clsTENT_CARD_DESIGN> designs = clsTENT_CARD_DESIGN().OpenRecords();
         return designs.IsEmpty() ? QString() : designs.Item(1).TENT_CARD_DESIGN_ID;
     }
@@ -299,7 +301,7 @@ QString clsSourcePanes::FirstDesignId(const QString& kind)
     return designs.IsEmpty() ? QString() : designs.Item(1).LABEL_DESIGN_ID;
 }
 
-void clsSourcePanes::ProductWindowClosed(const QString& selectedKind, const QString& selectedId)
+void clsSourcePanes::ProductWindowClosed(std::optional<ProductKind> selectedKind, const QString& selectedId)
 {
     usrLabelDesign& sheet = *mWindow->usrLabelDesign1;
     usrEnvelopeDesign& envelope = *mWindow->usrEnvelopeDesign1;
@@ -310,12 +312,12 @@ void clsSourcePanes::ProductWindowClosed(const QString& selectedKind, const QStr
         shown = sheet.gbTentCard ? sheet.goTENT_CARD_DESIGN.TENT_CARD_DESIGN_ID : sheet.goLABEL_DESIGN.LABEL_DESIGN_ID;
     else
         return;
-    if (DesignExists(mProductKind, shown))
+    if (mProductKind && DesignExists(*mProductKind, shown))
         return;
     // The design on show was deleted: the sheet must not keep printing it.
-    if (!selectedId.isEmpty() && DesignExists(selectedKind, selectedId)) {
-        gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), selectedKind);
-        gRegistry().SaveValue(kSettingsKey, selectedKind + QStringLiteral("PRODUCT_ID"), selectedId);
+    if (selectedKind && !selectedId.isEmpty() && DesignExists(*selectedKind, selectedId)) {
+        gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), modProductKind::TabKey(*selectedKind));
+        gRegistry().SaveValue(kSettingsKey, modProductKind::TabKey(*selectedKind) + QStringLiteral("PRODUCT_ID"), selectedId);
     }
     LoadSelectedProduct();
 }

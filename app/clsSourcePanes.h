@@ -6,6 +6,7 @@
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
 #include "app/clsSourceTree.h"
+#include "designs/modProductKind.h"
 #include "surfaces/NamesSource.h"
 
 #include <QObject>
@@ -47,9 +48,7 @@ public:
     void LoadSelectedProduct();
     // After the product window closed: when the design on show was deleted there, the design
     // selected there (of its kind) takes its place, or else the first design of the kind.
-    void ProductWindowClosed(const QString& selectedKind, const QString& selectedId);
-    // The product kind held since the last load ("Labels", "Envelopes", "Tent cards").
-    const QString& ProductKind() const { return mProductKind; }
+    void ProductWindowClosed(std::optional<ProductKind> selectedKind, const QString& selectedId);
 
     // Writes and opens the document of the visible surface: a test sheet when no name is placed
     // on a label or tent-card sheet. An error is shown and leaves the program running.
@@ -73,9 +72,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool DesignExists(const QString& kind, const QString& id);
+    static bool DesignExists(ProductKind kind, const QString& id);
     // Empty when the kind has no designs.
-    static QString FirstDesignId(const QString& kind);
+    static QString FirstDesignId(ProductKind kind);
     void ShowNodes(QTreeWidgetItem* parent, const std::vector<SourceNode>& nodes);
     void ExpandNode(QTreeWidgetItem* item);
     void ExpandOccasion(QTreeWidgetItem* item);
@@ -90,11 +89,12 @@ private:
     void CloseEditLines();
     void ShowPreviewCount(bool envelopes, int number);
     // False when the stored id names no design of the kind.
-    bool LoadProduct(const QString& kind);
+    bool LoadProduct(ProductKind kind);
     void ShowNoProduct();
 
     frmMain* mWindow;
-    QString mProductKind;
+    // The kind held since the last load; nothing while the stored kind is unrecognised.
+    std::optional<ProductKind> mProductKind;
     QPoint mPressPoint;
     bool mDragging = false;
     bool mFillingChoices = false;
