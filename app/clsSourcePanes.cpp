@@ -237,34 +237,31 @@ bool clsSourcePanes::LoadProduct(ProductKind kind)
         sheet.RemoveAllLabels();
     }
 
-    // The id comes from the settings file and goes into the design's query: only a whole
-    // number names a design.
-    const QString id = gRegistry().GetValue(kSettingsKey, modProductKind::TabKey(kind) + QStringLiteral("PRODUCT_ID"), QStringLiteral("1")).trimmed();
-    bool isNumber = false;
-    id.toLongLong(&isNumber);
-    if (!isNumber)
-        return false;
+    // A design deleted since it was chosen gives way to the first design of its kind, which
+    // becomes the choice, so the product window selects it too.
+    const QString idKey = modProductKind::TabKey(kind) + QStringLiteral("PRODUCT_ID");
+    QString id = gRegistry().GetValue(kSettingsKey, idKey, QStringLiteral("1")).trimmed();
+    if (!DesignExists(kind, id)) {
+        id = FirstDesignId(kind);
+        if (id.isEmpty())
+            return false;
+        gRegistry().SaveValue(kSettingsKey, idKey, id);
+    }
 
     QString category;
     QString number;
     QString description;
     if (isEnvelopes) {
-        if (!clsENVELOPE_DESIGN().OpenRecord(id))
-            return false;
         envelope.LoadDesign(id);
         category = envelope.goENVELOPE_DESIGN.ENVELOPE_DESIGN_CATEGORY_TX;
         number = envelope.goENVELOPE_DESIGN.ENVELOPE_DESIGN_NB;
         description = envelope.goENVELOPE_DESIGN.ENVELOPE_DESIGN_DESC;
     } else if (isTentCards) {
-        if (!clsTENT_CARD_DESIGN().OpenRecord(id))
-            return false;
         sheet.LoadTentCardDesign(id);
         category = sheet.goTENT_CARD_DESIGN.TENT_CARD_DESIGN_CATEGORY_TX;
         number = sheet.goTENT_CARD_DESIGN.TENT_CARD_DESIGN_NB;
         description = sheet.goTENT_CARD_DESIGN.TENT_CARD_DESIGN_DESC;
     } else {
-        if (!clsLABEL_DESIGN().OpenRecord(id))
-            return false;
         sheet.LoadLabelDesign(id);
         category = sheet.goLABEL_DESIGN.LABEL_DESIGN_CATEGORY_TX;
         number = sheet.goLABEL_DESIGN.LABEL_DESIGN_NB;
@@ -272,6 +269,57 @@ bool clsSourcePanes::LoadProduct(ProductKind kind)
     }
     mWindow->linkProduct->SetCaption(category + QStringLiteral("\r\n") + number + QStringLiteral(" - ") + description);
     return true;
+}
+
+bool clsSourcePanes::DesignExists(ProductKind kind, const QString& id)
+{
+    // The id comes from the settings file and goes into the design's query: only a whole
+    // number names a design.
+    bool isNumber = false;
+    id.toLongLong(&isNumber);
+    if (!isNumber)
+        return false;
+    if (kind == ProductKind::Envelopes)
+        return clsENVELOPE_DESIGN().OpenRecord(id);
+    if (kind == ProductKind::TentCards)
+        return clsTENT_CARD_DESIGN().OpenRecord(id);
+    return clsLABEL_DESIGN().OpenRecord(id);
+}
+
+QString clsSourcePanes::FirstDesignId(ProductKind kind)
+{
+    // The first in the order the product window lists them: by category, then product number.
+    if (kind == ProductKind::Envelopes) {
+        const Collection<clsENVELOPE_DESIGN> designs = clsENVELOPE_DESIGN().OpenRecords();
+        return designs.IsEmpty() ? QString() : designs.Item(1).ENVELOPE_DESIGN_ID;
+    }
+    if (kind == ProductKind::TentCards) {
+        const Collection<clsTENT_CARD_DESIGN> designs = clsTENT_CARD_DESIGN().OpenRecords();
+        return designs.IsEmpty() ? QString() : designs.Item(1).TENT_CARD_DESIGN_ID;
+    }
+    const Collection<clsLABEL_DESIGN> designs = clsLABEL_DESIGN().OpenRecords();
+    return designs.IsEmpty() ? QString() : designs.Item(1).LABEL_DESIGN_ID;
+}
+
+void clsSourcePanes::ProductWindowClosed(std::optional<ProductKind> selectedKind, const QString& selectedId)
+{
+    usrLabelDesign& sheet = *mWindow->usrLabelDesign1;
+    usrEnvelopeDesign& envelope = *mWindow->usrEnvelopeDesign1;
+    QString shown;
+    if (!envelope.isHidden())
+        shown = envelope.goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID;
+    else if (!sheet.isHidden())
+        shown = sheet.gbTentCard ? sheet.goTENT_CARD_DESIGN.TENT_CARD_DESIGN_ID : sheet.goLABEL_DESIGN.LABEL_DESIGN_ID;
+    else
+        return;
+    if (mProductKind && DesignExists(*mProductKind, shown))
+        return;
+    // The design on show was deleted: the sheet must not keep printing it.
+    if (selectedKind && !selectedId.isEmpty() && DesignExists(*selectedKind, selectedId)) {
+        gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), modProductKind::TabKey(*selectedKind));
+        gRegistry().SaveValue(kSettingsKey, modProductKind::TabKey(*selectedKind) + QStringLiteral("PRODUCT_ID"), selectedId);
+    }
+    LoadSelectedProduct();
 }
 
 void clsSourcePanes::ShowNoProduct()

@@ -42,9 +42,13 @@ public:
     // Selects the node and loads its names, once, even when it was selected already.
     void SelectNode(QTreeWidgetItem* item);
     // Loads the product chosen in the product window into its surface, with no names placed, and
-    // shows it under the product link. A design that no longer exists leaves no surface shown and
-    // the link asking for a product; other errors do the same and then reach the caller.
+    // shows it under the product link. A design that no longer exists gives way to the first
+    // design of its kind; a kind without designs leaves no surface shown and the link asking for a
+    // product; other errors do the same and then reach the caller.
     void LoadSelectedProduct();
+    // After the product window closed: when the design on show was deleted there, the design
+    // selected there (of its kind) takes its place, or else the first design of the kind.
+    void ProductWindowClosed(std::optional<ProductKind> selectedKind, const QString& selectedId);
 
     // Writes and opens the document of the visible surface: a test sheet when no name is placed
     // on a label or tent-card sheet. An error is shown and leaves the program running.
@@ -68,6 +72,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool DesignExists(ProductKind kind, const QString& id);
+    // Empty when the kind has no designs.
+    static QString FirstDesignId(ProductKind kind);
     void ShowNodes(QTreeWidgetItem* parent, const std::vector<SourceNode>& nodes);
     void ExpandNode(QTreeWidgetItem* item);
     void ExpandOccasion(QTreeWidgetItem* item);

@@ -24,6 +24,7 @@ frmLangEdit::frmLangEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLangEdit"));
     modWindowParts::FixedDialog(this, 6585, 4275, QColor(244, 244, 244));
+    modWindowParts::MoveByBackground(this);
 
     txtOriginal = NewTextBox(this, QRect(90, 105, 6345, 1695));
     txtOriginal->setReadOnly(true);
@@ -83,11 +84,4 @@ void frmLangEdit::cmdSave_Click()
         return;
     emit TextChanged(mRecord);
     accept();
-}
-
-void frmLangEdit::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        modGeneral::DragForm(this);
-    QDialog::mousePressEvent(event);
 }

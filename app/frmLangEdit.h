@@ -27,7 +27,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void gxStrings();

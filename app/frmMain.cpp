@@ -358,6 +358,8 @@ void frmMain::linkProduct_Click()
     mfrmProducts = new frmProducts(this);
     connect(mfrmProducts, &frmProducts::ProductSelected, this, [this] { Guard([&] { LoadSelectedProduct(); }); });
     gUi().ExecDialog(mfrmProducts);
+    if (mfrmProducts)
+        Guard([&] { sourcePanes->ProductWindowClosed(modProductKind::FromTabKey(mfrmProducts->SelectedTabKey()), mfrmProducts->SelectedDesignId()); });
     delete mfrmProducts;
 }
 

@@ -1,4 +1,5 @@
 #include "app/modSubMain.h"
+#include "core/modWindowParts.h"
 #include "platform/QbApplication.h"
 
 int main(int argc, char** argv)
@@ -6,6 +7,7 @@ int main(int argc, char** argv)
     QbApplication app(argc, argv);
     QbApplication::setApplicationName(QStringLiteral("Quenbrook"));
     QbApplication::setOrganizationName(QStringLiteral("OruSoftware"));
+    modWindowParts::KeepWindowsOnScreen();
     if (!modSubMain::Main(app.arguments()))
         return 1;
     if (QApplication::topLevelWidgets().isEmpty())

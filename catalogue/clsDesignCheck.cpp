@@ -2,7 +2,9 @@
 
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "designs/modDesignGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,6 +98,34 @@ QString clsDesignCheck::Problem(const std::vector<Box>& boxes, int* failing)
         ++index;
     }
     return QString();
+}
+
+QString clsDesignCheck::SheetFitProblem(const std::vector<Box>& boxes, int* failing)
+{
+    if (boxes.size() < SheetBoxes)
+        return QString();
+    const auto twips = [&](int box) {
+        return modNumber::RoundHalfEven(Value(boxes[box].kind, boxes[box].text).value_or(0) * 1440.0);
+    };
+    const auto inches = [](long long t) { return modNumber::NumberText(modNumber::RoundHalfEven(t / 1.44) / 1000.0); };
+    // One direction of the sheet: the margins, the cells and the gaps between them.
+    const auto refusal = [&](int side, int before, int after, int count, int cell, int gap) -> QString {
+        const long long n = static_cast<long long>(Value(boxes[count].kind, boxes[count].text).value_or(0));
+        const long long used = twips(before) + twips(after) + n * twips(cell) + std::max(0LL, n - 1) * twips(gap);
+        if (used <= twips(side) + modDesignGeometry::kPageFitToleranceTwips)
+            return QString();
+        if (failing)
+            *failing = count;
+        return QStringLiteral("The %1 do not fit the page: %2 and %3 with %4, %5 and %6 come to %7 inches, "
+                              "more than the %8 inches of %9.")
+            .arg(count == Rows ? QStringLiteral("rows") : QStringLiteral("columns"), Name(boxes[before]),
+                 Name(boxes[after]), Name(boxes[count]), Name(boxes[cell]), Name(boxes[gap]), inches(used),
+                 inches(twips(side)), Name(boxes[side]));
+    };
+    const QString rows = refusal(PageHeight, MarginTop, MarginBottom, Rows, RowHeight, RowGap);
+    if (!rows.isEmpty())
+        return rows;
+    return refusal(PageWidth, MarginLeft, MarginRight, Columns, ColumnWidth, ColumnGap);
 }
 
 QString clsDesignCheck::ProductNumberProblem(const QString& caption, const QString& number)

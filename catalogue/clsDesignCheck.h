@@ -38,6 +38,17 @@ public:
     // first PageSide box is the width, the second the height. The refused box's position is
     // given in failing, when asked for.
     static QString Problem(const std::vector<Box>& boxes, int* failing = nullptr);
+    // The refusal of a sheet whose grid does not fit its page, or the empty text: the margins, the
+    // rows and the gaps between them must fit the page's height, the margins, columns and their gaps
+    // its width. The boxes are the twelve of a sheet design in their order (SheetBox), each one
+    // already acceptable to Problem. Every measure counts in whole twips, as the document places
+    // it, and a sum may pass the page by modDesignGeometry::kPageFitToleranceTwips of rounding.
+    // The failing box is the count (rows or columns) that does not fit.
+    enum SheetBox {
+        PageWidth, PageHeight, MarginTop, MarginBottom, MarginLeft, MarginRight,
+        Rows, Columns, RowHeight, RowGap, ColumnWidth, ColumnGap, SheetBoxes
+    };
+    static QString SheetFitProblem(const std::vector<Box>& boxes, int* failing = nullptr);
     // The refusal of a product number of blanks only, or the empty text.
     static QString ProductNumberProblem(const QString& caption, const QString& number);
 };

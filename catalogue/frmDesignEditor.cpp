@@ -162,6 +162,9 @@ void frmDesignEditor::Load()
         usrCategory->SetCode(stored.value(0));
         LoadExtra();
     }
+    // A value longer than its box shows from its start ("0.1562", never ".15625").
+    for (QLineEdit* box : txt)
+        box->setCursorPosition(0);
     setWindowTitle(gLangText().GetText(Adding ? 5 : 6));
     mbLoading = false;
     SetPreviewRedraw(true);
@@ -232,7 +235,9 @@ bool frmDesignEditor::CheckedMeasures(QStringList& measures)
         boxes.push_back({lblCaption[i]->text(), lblGroupHeader[group]->text(), mForm.measures[i].kind, txt[i]->text()});
     }
     int failing = 0;
-    const QString problem = clsDesignCheck::Problem(boxes, &failing);
+    QString problem = clsDesignCheck::Problem(boxes, &failing);
+    if (problem.isEmpty())
+        problem = FitProblem(boxes, &failing);
     if (!problem.isEmpty()) {
         modGeneral::ShowMessage(problem, vb::OKOnly | vb::Exclamation);
         txt[failing]->setFocus();
@@ -313,6 +318,11 @@ bool frmDesignEditor::eventFilter(QObject* watched, QEvent* event)
         for (QLineEdit* box : txtLabels) {
             if (watched == box)
                 modGeneral::SelectAllText(box);
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        for (QLineEdit* box : txt) {
+            if (watched == box)
+                box->setCursorPosition(0);
         }
     } else if (event->type() == QEvent::KeyPress) {
         for (QLineEdit* box : txt) {

@@ -101,6 +101,13 @@ protected:
     // database refused it (its message shown).
     virtual bool StoreDesign(const QString& number, const QString& description, const QString& category,
                              const QStringList& measures) = 0;
+    // The refusal of measures that each pass but together cannot be printed, or the empty text.
+    virtual QString FitProblem(const std::vector<clsDesignCheck::Box>& boxes, int* failing) const
+    {
+        (void)boxes;
+        (void)failing;
+        return QString();
+    }
     // Prints the test page of the measures as the save would store them.
     virtual void PrintTest(const QStringList& measures) = 0;
 

@@ -321,12 +321,13 @@ void frmProducts::tabs_TabClick(int index)
             PopulateDesigns(*kind);
     });
     IgnoringErrors([&] {
-        usrLabelDesign1->setVisible(kind == ProductKind::Labels || kind == ProductKind::TentCards);
-        usrEnvelopeDesign1->setVisible(kind == ProductKind::Envelopes);
-    });
-    IgnoringErrors([&] {
         const QString stored = gRegistry().GetValue(kSettingsKey, key + QStringLiteral("PRODUCT_ID"), QStringLiteral("1"));
         modGrid::GridSelectItemData(*grid, modNumber::RoundInt(modNumber::LeadingNumber(stored)));
+    });
+    // A stored design that is not listed selects nothing: the previous kind's design goes too.
+    IgnoringErrors([&] {
+        if (!modGrid::GridHasSelectedItem(*grid))
+            ShowSelectedDesign();
     });
     IgnoringErrors([&] { EnableCommands(); });
     IgnoringErrors([&] {
@@ -424,14 +425,26 @@ void frmProducts::EnableCommands()
     cmdSelect->setEnabled(selected);
 }
 
-void frmProducts::ShowSelectedDesign()
+QString frmProducts::SelectedDesignId() const
 {
     if (!modGrid::GridHasSelectedItem(*grid))
-        return;
-    const int row = grid->SelectedRow();
+        return QString();
+    return QString::number(grid->RowItemData(grid->SelectedRow()));
+}
+
+void frmProducts::ShowSelectedDesign()
+{
     const std::optional<ProductKind> kind = SelectedKind();
-    if (!kind)
+    const bool selected = kind && modGrid::GridHasSelectedItem(*grid);
+    usrLabelDesign1->setVisible(selected && (kind == ProductKind::Labels || kind == ProductKind::TentCards));
+    usrEnvelopeDesign1->setVisible(selected && kind == ProductKind::Envelopes);
+    if (!selected) {
+        // Nothing chosen (the design on show was deleted): no header or preview of a design.
+        lblTopCaption->clear();
+        imgTop->clear();
         return;
+    }
+    const int row = grid->SelectedRow();
     const QString id = QString::number(grid->RowItemData(row));
     const QString category = grid->CellText(row, kind == ProductKind::Envelopes ? kEnvelopeCategoryKey : kCategoryKey);
     lblTopCaption->setText(category + QLatin1Char('\n') + grid->CellText(row, kNumberKey) + QStringLiteral(" - ")
@@ -669,6 +682,12 @@ void frmProducts::grid_ColumnWidthChanged(int column, int width)
     gRegistry().SaveValue(modGeneral::FormRegistryKey(kFormName), grid->ColumnKey(column), QString::number(std::max(5, width)));
 }
 
+QSize frmProducts::PaneSize() const
+{
+    const QWidget* content = modWindowParts::ScrolledContent(this);
+    return content ? content->size() : size();
+}
+
 void frmProducts::PositionControls(int rlSplitterLeft)
 {
     const int s = rlSplitterLeft;
@@ -680,13 +699,13 @@ void frmProducts::PositionControls(int rlSplitterLeft)
     IgnoringErrors([&] { linkBuyNow->move(shpBottom->x() + (shpBottom->width() - linkBuyNow->width()) / 2, linkBuyNow->y()); });
     IgnoringErrors([&] {
         const int left = s + imgSplitter->width();
-        imgPreview->setGeometry(left, imgPreview->y(), width() - left - 12, imgPreview->height());
+        imgPreview->setGeometry(left, imgPreview->y(), PaneSize().width() - left - 12, imgPreview->height());
     });
     IgnoringErrors([&] { lblPreview->setGeometry(imgPreview->x(), lblPreview->y(), imgPreview->width(), lblPreview->height()); });
     IgnoringErrors([&] {
         const int left = s + imgSplitter->width();
-        const int w = width() - left - 12;
-        const int h = height() - usrLabelDesign1->y() - shpSelectProduct->height() - grid->x();
+        const int w = PaneSize().width() - left - 12;
+        const int h = PaneSize().height() - usrLabelDesign1->y() - shpSelectProduct->height() - grid->x();
         usrLabelDesign1->setGeometry(left, usrLabelDesign1->y(), w, h);
     });
     IgnoringErrors([&] { usrEnvelopeDesign1->setGeometry(usrLabelDesign1->geometry()); });
@@ -702,8 +721,8 @@ void frmProducts::PersistSplitter(bool rbRestore)
     if (rbRestore) {
         IgnoringErrors([&] {
             const double stored = modNumber::NumberValue(gRegistry().GetValue(key, QStringLiteral("Splitter"), QStringLiteral("5340")));
-            const int rightmost = width() - 120;
-            int left = stored == 0 && width() > 0 ? rightmost : modGeneral::TwipsToPixelsX(modNumber::RoundInt(stored));
+            const int rightmost = PaneSize().width() - 120;
+            int left = stored == 0 && PaneSize().width() > 0 ? rightmost : modGeneral::TwipsToPixelsX(modNumber::RoundInt(stored));
             // A position stored in a larger window would put the splitter and the preview out of sight.
             left = std::clamp(left, 0, std::max(0, rightmost));
             imgSplitter->move(left, imgSplitter->y());
@@ -722,7 +741,7 @@ void frmProducts::SplitterMove(int x)
 {
     int left = imgSplitter->x() + x;
     const int lowest = modNumber::RoundInt(frameGeometry().width() / 2.3);
-    const int highest = width() - modGeneral::TwipsToPixelsX(3300);
+    const int highest = PaneSize().width() - modGeneral::TwipsToPixelsX(3300);
     if (left < lowest)
         left = lowest;
     else if (left > highest)
@@ -734,6 +753,9 @@ void frmProducts::SplitterMove(int x)
 void frmProducts::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    // Once the content scrolls inside a window smaller than the screen, it keeps its designed layout.
+    if (mResized && modWindowParts::ScrolledContent(this))
+        return;
     IgnoringErrors([&] { imgSplitter->resize(imgSplitter->width(), grid->height()); });
     if (!mResized) {
         PersistSplitter(true);
@@ -742,10 +764,10 @@ void frmProducts::resizeEvent(QResizeEvent* event)
     }
     IgnoringErrors([&] {
         int left = imgSplitter->x();
-        if (left > width() - modGeneral::TwipsToPixelsX(3300))
-            left = width() - modGeneral::TwipsToPixelsX(3300);
-        if (left < width() / 2)
-            left = width() / 2;
+        if (left > PaneSize().width() - modGeneral::TwipsToPixelsX(3300))
+            left = PaneSize().width() - modGeneral::TwipsToPixelsX(3300);
+        if (left < PaneSize().width() / 2)
+            left = PaneSize().width() / 2;
         imgSplitter->move(left, imgSplitter->y());
         PositionControls(left);
     });

@@ -32,6 +32,8 @@ public:
     QString SelectedTabKey() const;
     // Selects the tab with that key, as a click on it does.
     void SelectTab(const QString& key);
+    // The id of the design of the selected row, empty when no design row is selected.
+    QString SelectedDesignId() const;
 
     QWidget* picTop;
     QLabel* imgTop;
@@ -83,6 +85,8 @@ private:
     void grid_MouseDown(int button, int shift, int x, int y);
     void grid_KeyDown(int keyCode, int shift);
     void grid_ColumnWidthChanged(int column, int width);
+    // The size the content is laid out in: the window's, or its scrolled content's.
+    QSize PaneSize() const;
     void PositionControls(int rlSplitterLeft);
     void PersistSplitter(bool rbRestore);
     void SplitterMove(int x);

@@ -75,3 +75,8 @@ void frmSheetDesign::MeasureKeyTyped()
 {
     usrLabelDesign1->RedrawOnMarginChange = true;
 }
+
+QString frmSheetDesign::FitProblem(const std::vector<clsDesignCheck::Box>& boxes, int* failing) const
+{
+    return clsDesignCheck::SheetFitProblem(boxes, failing);
+}

@@ -52,6 +52,7 @@ protected:
     void PreviewMeasure(int index, double value) override;
     void PointArrows(int index) override;
     void MeasureKeyTyped() override;
+    QString FitProblem(const std::vector<clsDesignCheck::Box>& boxes, int* failing) const override;
 
 private:
     static Form SheetLayout(const SheetForm& form);

@@ -42,6 +42,7 @@ frmCategory::frmCategory(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCategory"));
     modWindowParts::FramelessDialog(this, kWindowSize);
+    modWindowParts::MoveByBackground(this);
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(back);
@@ -173,13 +174,6 @@ void frmCategory::paintEvent(QPaintEvent*)
     p.fillRect(kButtonStrip, QColor(0xF0, 0xF0, 0xF0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void frmCategory::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        modGeneral::DragForm(this);
-    QDialog::mousePressEvent(event);
 }
 
 // F1 reaches the window from whichever control has the focus, since none of them takes it.

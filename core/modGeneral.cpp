@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -127,18 +128,30 @@ void SetHandCursor(QWidget* control)
         control->setCursor(Qt::PointingHandCursor);
 }
 
-void DragForm(QWidget* window)
-{
-    if (!window)
-        return;
-    if (QWindow* handle = window->window()->windowHandle())
-        handle->startSystemMove();
-}
-
 void CenterOnScreen(QWidget* window)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size().grownBy(FrameAllowance(window));
+    // A window as large as the area keeps its title bar on the screen.
+    window->move(std::max(area.left(), area.center().x() - (outer.width() - 1) / 2),
+                 std::max(area.top(), area.center().y() - (outer.height() - 1) / 2));
+}
+
+QMargins FrameAllowance(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (frame != inner)
+        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                        frame.bottom() - inner.bottom());
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return QMargins();
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    constexpr int border = 4;
+    return QMargins(border, title + border, border, border);
 }
 
 bool MayCloseUnsaved(bool dirty, const QString& question, const std::function<bool()>& save)
@@ -194,14 +207,21 @@ void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bo
         if (!allowPercent || text.contains(QLatin1Char('%')))
             keyAscii = 0;
         return;
-    case ',':
-        if (!allowComma)
-            keyAscii = 0;
-        return;
     case '-':
         if (!allowMinus || text.contains(QLatin1Char('-')))
             keyAscii = 0;
         return;
+    case ',':
+        if (allowComma)
+            return;
+        if (!allowDecimal) {
+            keyAscii = 0;
+            return;
+        }
+        // A box that takes no comma but a decimal point reads the comma as that point, so "0,5"
+        // typed on a keyboard whose decimal key gives a comma becomes 0.5, never 05.
+        keyAscii = '.';
+        [[fallthrough]];
     case '.':
         if (allowDecimal && !text.contains(QLatin1Char('.')))
             return;
@@ -346,9 +366,16 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event)
     // Escape) move, edit or reach the window as usual: only typed characters are checked.
     if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F)
         return false;
-    int ascii = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
+    const int typed = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
+    int ascii = typed;
     NumericKeyPress(mBox, ascii, mPercent, mDecimal, mMinus, mComma);
-    return ascii == 0;
+    if (ascii == 0)
+        return true;
+    if (ascii != typed) {
+        mBox->insert(QString(QChar(ascii)));
+        return true;
+    }
+    return false;
 }
 
 } // namespace modGeneral

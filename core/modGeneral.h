@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QObject>
 #include <QRect>
+#include <QMargins>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -44,10 +45,11 @@ void SetHandCursor(QWidget* control);
 // A window font at its designed size, fractions of a point kept (8.25, 9.75).
 QFont PointFont(const QString& family, double points);
 void MouseBusy();
-// Lets the user move a borderless window by dragging its background or header.
-void DragForm(QWidget* window);
-// Puts the window in the middle of the primary screen's free area.
+// Puts the window, its frame included, in the middle of its screen's free area.
 void CenterOnScreen(QWidget* window);
+// The room the window manager's frame takes around a window: as measured once the window has
+// been shown, else an estimate of a title bar and thin borders (none for a borderless window).
+QMargins FrameAllowance(const QWidget* window);
 // Twips as pixels of this screen, across and down (halves to even).
 int TwipsToPixelsX(int twips);
 int TwipsToPixelsY(int twips);
@@ -56,7 +58,8 @@ QRect TwipsRect(int left, int top, int width, int height);
 QPoint TwipsPoint(int left, int top);
 // The thin upright line that separates a window's links, in the given colour.
 QFrame* SeparatorLine(QWidget* parent, const QColor& color);
-// The key filter of numeric boxes: sets keyAscii to 0 when the key is refused.
+// The key filter of numeric boxes: sets keyAscii to 0 when the key is refused, and turns a comma
+// into the decimal point in a box that takes a decimal point but no comma.
 void NumericKeyPress(const QString& text, int selectionLength, int& keyAscii, bool allowPercent, bool allowDecimal,
                      bool allowMinus, bool allowComma);
 void NumericKeyPress(const QLineEdit* box, int& keyAscii, bool allowPercent, bool allowDecimal, bool allowMinus,

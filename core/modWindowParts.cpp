@@ -3,11 +3,21 @@
 #include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 namespace modWindowParts {
 
@@ -48,7 +58,179 @@ bool FirstShow(QWidget* window, bool& shown)
         return false;
     shown = true;
     modGeneral::CenterOnScreen(window);
+    KeepOnScreen(window);
     return true;
+}
+
+namespace {
+
+const char* const kScrolledContent = "qbScrolledContent";
+
+bool IsFixedSize(const QWidget* window)
+{
+    return window->minimumSize() == window->maximumSize();
+}
+
+// Moves the window's direct child widgets, in their stacking order, into the content of a scroll
+// area that fills the window; the content keeps the window's designed size.
+QWidget* WrapInScrollArea(QWidget* window, const QSize& designed)
+{
+    auto* area = new QScrollArea(window);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    area->setBackgroundRole(QPalette::Window);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("scrolledContent"));
+    content->setPalette(window->palette());
+    content->setAutoFillBackground(window->autoFillBackground());
+    content->setFont(window->font());
+    content->resize(designed);
+    const QObjectList children = window->children();
+    for (QObject* child : children) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget == area || widget->isWindow())
+            continue;
+        const bool hidden = widget->isHidden();
+        const QRect place = widget->geometry();
+        widget->setParent(content);
+        widget->setGeometry(place);
+        widget->setVisible(!hidden);
+    }
+    area->setWidget(content);
+    window->setProperty(kScrolledContent, QVariant::fromValue(static_cast<QObject*>(content)));
+    return area;
+}
+
+class OnScreenFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const Qt::WindowType type = widget->windowType();
+            if (widget->isWindow() && (type == Qt::Window || type == Qt::Dialog))
+                KeepOnScreen(widget);
+        }
+        return false;
+    }
+};
+
+class BackgroundMover : public QObject {
+public:
+    BackgroundMover(QWidget* window, std::initializer_list<QWidget*> handles) : QObject(window), mWindow(window)
+    {
+        for (QWidget* handle : handles)
+            mHandles.push_back(handle);
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != mWindow)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && IsBackground(mouse->position().toPoint())) {
+                mOffset = mouse->globalPosition().toPoint() - mWindow->pos();
+                mMoving = true;
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mMoving && (mouse->buttons() & Qt::LeftButton)) {
+                mWindow->move(mouse->globalPosition().toPoint() - mOffset);
+                return true;
+            }
+            mMoving = false;
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            mMoving = false;
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    // A press reaches the window itself when the widget under it ignores presses: only the bare
+    // background, the scroll area around a wrapped content and the handles count.
+    bool IsBackground(const QPoint& at) const
+    {
+        QWidget* hit = mWindow->childAt(at);
+        if (!hit)
+            return true;
+        if (hit == ScrolledContent(mWindow))
+            return true;
+        if (auto* area = qobject_cast<QScrollArea*>(hit->parentWidget()); area && hit == area->viewport())
+            return true;
+        return std::find(mHandles.begin(), mHandles.end(), hit) != mHandles.end();
+    }
+
+    QWidget* mWindow;
+    std::vector<QPointer<QWidget>> mHandles;
+    QPoint mOffset;
+    bool mMoving = false;
+};
+
+} // namespace
+
+QWidget* ScrolledContent(const QWidget* window)
+{
+    return qobject_cast<QWidget*>(window->property(kScrolledContent).value<QObject*>());
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    if (window->isMaximized() || window->isFullScreen())
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = modGeneral::FrameAllowance(window);
+    const QSize room = area.size().shrunkBy(frame);
+    const QSize size = window->size();
+    if (size.width() > room.width() || size.height() > room.height()) {
+        if (!IsFixedSize(window)) {
+            window->resize(size.boundedTo(room));
+        } else if (!ScrolledContent(window)) {
+            // The content keeps its size; the window shows as much as fits and scrolls the rest.
+            const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+            const bool tall = size.height() > room.height();
+            const bool wide = size.width() > room.width();
+            const QSize fitted(std::min(size.width() + (tall && !wide ? bar : 0), room.width()),
+                               std::min(size.height() + (wide && !tall ? bar : 0), room.height()));
+            QWidget* scroller = WrapInScrollArea(window, size);
+            window->setFixedSize(fitted);
+            scroller->setGeometry(0, 0, fitted.width(), fitted.height());
+            scroller->show();
+        }
+    }
+    // The frame's top-left corner, moved so that the whole frame lies in the area.
+    const QSize outer = window->size().grownBy(frame);
+    const QPoint at = window->pos();
+    const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+    const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != at)
+        window->move(x, y);
+}
+
+void KeepWindowsOnScreen()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new OnScreenFilter(app));
+}
+
+void MoveByBackground(QWidget* window, std::initializer_list<QWidget*> handles)
+{
+    new BackgroundMover(window, handles);
 }
 
 void SetTextColor(QWidget* control, const QColor& color)

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
 #include <span>
 
 class QDialog;
@@ -34,6 +35,22 @@ void DialogHeading(QLabel* label);
 // window's one load, run as it appears rather than when it is made. `shown` is the window's own
 // flag, false until then.
 bool FirstShow(QWidget* window, bool& shown);
+
+// A window larger than the free area of its screen (its frame included) opens at that area's
+// size: a fixed-size window keeps its content, laid out as designed, in a scroll area; a window
+// that can be resized is made smaller. Every window is then moved wholly inside the area. Safe to
+// call again: the content is wrapped once.
+void KeepOnScreen(QWidget* window);
+// The widget that holds a window's content once KeepOnScreen put it in a scroll area, else null.
+// Windows that lay their content out by their own size use the content's size instead.
+QWidget* ScrolledContent(const QWidget* window);
+// Applies KeepOnScreen to every window the application shows, as it is shown.
+void KeepWindowsOnScreen();
+
+// Lets the user move a window by pressing the left button on its background or on one of the
+// handles (a header band) and dragging; the move ends when the button is released. A press on a
+// control, a link or a label that takes clicks never moves the window.
+void MoveByBackground(QWidget* window, std::initializer_list<QWidget*> handles = {});
 
 // Sets a control's foreground colour: the colour of its text, or of a frame's lines.
 void SetTextColor(QWidget* control, const QColor& color);

@@ -51,6 +51,7 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
     modWindowParts::SetTextColor(mHeader, QColor(49, 130, 175));
     mHeader->move(modGeneral::TwipsPoint(270, 180) + QPoint(1, 1));
     mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
+    modWindowParts::MoveByBackground(this, {mPanel});
     const QPoint examples[3] = {modGeneral::TwipsPoint(1605, 840), modGeneral::TwipsPoint(2070, 1170), modGeneral::TwipsPoint(1620, 1485)};
     for (int i = 0; i < 3; ++i) {
         mExample[i] = new QLabel(mPanel);
@@ -420,11 +421,4 @@ void frmFontStyle::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void frmFontStyle::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        modGeneral::DragForm(this);
-    QDialog::mousePressEvent(event);
 }

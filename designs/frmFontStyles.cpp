@@ -87,6 +87,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
     mDropShadow->setGeometry(0, mTop->height(), width(), modGeneral::TwipsToPixelsY(105));
     mDropShadow->installEventFilter(this);
     mDropShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    modWindowParts::MoveByBackground(this, {mTop});
 
     for (int i = 0; i < 3; ++i) {
         mLink[i] = new usrHyperlink(this);
@@ -258,6 +259,11 @@ void frmFontStyles::PreviewSelected()
         clsFONT_STYLE style;
         if (style.OpenRecord(QString::number(id)))
             PreviewStyle(style);
+    } else {
+        // Nothing selected (the style on show was deleted): no style's name or summary stays.
+        mHeader->clear();
+        for (usrHyperlink* link : mSummary)
+            link->SetCaption(QString());
     }
     EnableLinks();
 }
@@ -371,8 +377,7 @@ void frmFontStyles::DeleteStyle()
     clsFONT_STYLE style;
     if (style.Delete(QString::number(id)))
         mGrid->RemoveRow(mGrid->SelectedRow());
-    if (mGrid->Rows() > 0 && mGrid->SelectedRow() > 0)
-        PreviewSelected();
+    PreviewSelected();
     mGrid->setFocus();
     EnableLinks();
 }
@@ -415,13 +420,6 @@ void frmFontStyles::keyPressEvent(QKeyEvent* event)
     default: break;
     }
     QDialog::keyPressEvent(event);
-}
-
-void frmFontStyles::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        modGeneral::DragForm(this);
-    QDialog::mousePressEvent(event);
 }
 
 bool frmFontStyles::eventFilter(QObject* watched, QEvent* event)

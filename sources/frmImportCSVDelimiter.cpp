@@ -26,6 +26,7 @@ frmImportCSVDelimiter::frmImportCSVDelimiter(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmImportCSVDelimiter"));
     modWindowParts::FramelessDialog(this, kWindowSize);
+    modWindowParts::MoveByBackground(this);
 
     modWindowParts::DialogHeading(mHeader);
     mHeader->setText(QStringLiteral("CSV Delimiter"));
@@ -78,11 +79,4 @@ void frmImportCSVDelimiter::paintEvent(QPaintEvent*)
     p.fillRect(kButtonStrip, QColor(0xEE, 0xEE, 0xEE));
     p.setPen(QColor(0x82, 0x86, 0x87));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void frmImportCSVDelimiter::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        modGeneral::DragForm(this);
-    QDialog::mousePressEvent(event);
 }

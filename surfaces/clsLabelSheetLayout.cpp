@@ -4,7 +4,7 @@
 #include "platform/QbError.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <limits>
 
 using namespace modSurfaceGeometry;
@@ -25,63 +25,28 @@ void clsLabelSheetLayout::PlaceMarginLine(int code)
 void clsLabelSheetLayout::PlaceCells()
 {
     const int total = TotalLabels();
-    const int cw = SnapTwips(COLUMN_WIDTH * ScreenScale);
-    const int rh = SnapTwips(ROW_HEIGHT * ScreenScale + Px.y);
-    const double gap = COLUMN_BUFFER_WIDTH > 0 ? COLUMN_BUFFER_WIDTH * ScreenScale : 0;
-
+    // Every edge is placed from the design's own position of it, taken to the nearest pixel on its
+    // own: rounding each edge rather than adding rounded widths keeps every column and row within
+    // a pixel of the others, however many there are. A cell takes the pixels from its first edge
+    // to its last, both included, so neighbours without a gap draw their shared border once.
+    const double across = (COLUMN_WIDTH + std::max(0.0, COLUMN_BUFFER_WIDTH)) * ScreenScale;
+    const double down = (ROW_HEIGHT + std::max(0.0, ROW_BUFFER_HEIGHT)) * ScreenScale;
+    const auto edge = [](double twips, int pixel) {
+        const double snapped = static_cast<double>(modNumber::RoundHalfEven(twips / pixel)) * pixel;
+        if (!(std::fabs(snapped) < std::numeric_limits<int>::max() / 2))
+            throw QbError(QStringLiteral("Overflow"));
+        return static_cast<int>(snapped);
+    };
     Cells.assign(static_cast<size_t>(std::max(total, 1)), TwipsRect{});
-    Cells[0] = {MarginLeftX, MarginTopY, cw, rh};
-    int c = 1;
-    int r = COLUMNS == 1 ? 2 : 1;
-    for (int i = 2; i <= total; ++i) {
-        c = COLUMNS == 1 ? 1 : c + 1;
-        // Each column starts one pixel inside the previous one, so neighbouring borders coincide.
-        const double left = c == 1 ? Cells[0].left : SnapTwips(Cells[static_cast<size_t>(c - 2)].left + cw + gap - Px.x);
-        // Row r is raised by r pixels: row 2 overlaps row 1 by two, every later row by one.
-        const double top = r == 1 ? Cells[0].top
-                                  : Cells[0].top + (r - 1.0) * rh - r * Px.y + SnapTwips(ROW_BUFFER_HEIGHT * ScreenScale * (r - 1));
-        Cells[static_cast<size_t>(i - 1)] = {modNumber::RoundInt(left), modNumber::RoundInt(top), cw, rh};
-        if (c == COLUMNS) {
-            c = 0;
-            ++r;
-        }
-    }
-    FitLastRowAndColumn();
-}
-
-void clsLabelSheetLayout::FitLastRowAndColumn()
-{
-    const int total = static_cast<int>(Cells.size());
-    const TwipsRect& last = Cells.back();
-    const long long d = modNumber::RoundHalfEven(static_cast<double>(last.top + last.height - Px.y - MarginBottomY) / Px.y);
-    const bool rowsAsked = TentCard || (MARGIN_TOP == MARGIN_BOTTOM && MARGIN_TOP > 0);
-    if (d != 0 && std::llabs(d) < ROWS && rowsAsked && COLUMNS > 0) {
-        const int first = (ROWS - static_cast<int>(std::llabs(d))) * COLUMNS + 1;
-        for (int i = first; i <= total; ++i) {
-            const int k = (i - first) / COLUMNS;
-            TwipsRect& cell = Cells[static_cast<size_t>(i - 1)];
-            if (d < 0) {
-                cell.height += Px.y;
-                cell.top += k * Px.y;
-            } else {
-                cell.height -= Px.y;
-                cell.top -= k * Px.y;
-            }
-        }
-    }
-
-    if (COLUMNS < 1 || COLUMNS > total)
-        return;
-    const TwipsRect& right = Cells[static_cast<size_t>(COLUMNS - 1)];
-    const long long e = modNumber::RoundHalfEven(static_cast<double>(right.left + right.width - Px.x - MarginRightX) / Px.x);
-    const bool columnsAsked = TentCard || (MARGIN_LEFT == MARGIN_RIGHT && MARGIN_RIGHT > 0);
-    if (std::llabs(e) <= 4 && columnsAsked) {
-        for (int row = 1; row <= ROWS; ++row) {
-            const int index = row * COLUMNS;
-            if (index > total)
-                break;
-            Cells[static_cast<size_t>(index - 1)].width -= static_cast<int>(e) * Px.x;
-        }
+    const int columns = std::max(COLUMNS, 1);
+    for (int i = 1; i <= std::max(total, 1); ++i) {
+        const int c = (i - 1) % columns;
+        const int r = (i - 1) / columns;
+        const int left = MarginLeftX + edge(c * across, Px.x);
+        const int right = MarginLeftX + edge(c * across + COLUMN_WIDTH * ScreenScale, Px.x);
+        const int top = MarginTopY + edge(r * down, Px.y);
+        const int bottom = MarginTopY + edge(r * down + ROW_HEIGHT * ScreenScale, Px.y);
+        Cells[static_cast<size_t>(i - 1)] = {left, top, right - left + Px.x, bottom - top + Px.y};
     }
 }
 

@@ -22,15 +22,11 @@ public:
 
     // Moves one margin line (2 top, 3 bottom, 4 left, 5 right) from its margin.
     void PlaceMarginLine(int code);
-    // Places every cell from the margin lines and the grid, then pulls the last row and column
-    // onto the bottom and right margin lines where the design asks for it.
+    // Places every cell from the top and left margin lines and the grid.
     void PlaceCells();
     // The first cell (1-based) whose rectangle holds the point, edges included; 0 when none.
     int LabelAtPoint(double x, double y) const;
 
     // Cell i of the sheet is Cells[i - 1]; cell 1 always exists.
     std::vector<TwipsRect> Cells{TwipsRect{}};
-
-private:
-    void FitLastRowAndColumn();
 };

@@ -38,6 +38,7 @@ frmLabelEdit::frmLabelEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLabelEdit"));
     modWindowParts::FramelessDialog(this, Twips(0, 0, 5040, 3345).size());
+    modWindowParts::MoveByBackground(this);
 
     lblLABEL_TOP_TX = Caption(this, 150, 45);
     txtLABEL_TOP_TX = new QPlainTextEdit(this);
@@ -153,12 +154,6 @@ void frmLabelEdit::paintEvent(QPaintEvent*)
     painter.setPen(QColor(128, 128, 128));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void frmLabelEdit::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        modGeneral::DragForm(this);
 }
 
 bool frmLabelEdit::eventFilter(QObject* watched, QEvent* event)

@@ -727,18 +727,20 @@ void usrEnvelopeDesign::mPopMenuStyle_Click(int ItemNumber)
                                                   : goENVELOPE_DESIGN.TA_FONT_STYLE.FONT_STYLE_ID;
     connect(mfrmFontStyles, &frmFontStyles::FontStyleSelected, this, &usrEnvelopeDesign::mfrmFontStyles_FontStyleSelected);
     gUi().ExecDialog(mfrmFontStyles);
+    // Styles edited in the chooser, applied or not, are shown and printed as they were saved; a
+    // design no longer stored keeps what it had.
+    if (!goENVELOPE_DESIGN.OpenRecord(goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID))
+        return;
+    ApplyFontStyles();
+    update();
 }
 
 void usrEnvelopeDesign::mfrmFontStyles_FontStyleSelected(const QString& FONT_STYLE_ID)
 {
-    const bool saved = mStyleTarget == 1
-                           ? modSurfaceMenus::SaveDesignColumn(goENVELOPE_DESIGN, &clsENVELOPE_DESIGN::RA_FONT_STYLE_ID, FONT_STYLE_ID)
-                           : modSurfaceMenus::SaveDesignColumn(goENVELOPE_DESIGN, &clsENVELOPE_DESIGN::TA_FONT_STYLE_ID, FONT_STYLE_ID);
-    if (!saved)
-        return;
-    goENVELOPE_DESIGN.OpenRecord(goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID);
-    ApplyFontStyles();
-    update();
+    if (mStyleTarget == 1)
+        modSurfaceMenus::SaveDesignColumn(goENVELOPE_DESIGN, &clsENVELOPE_DESIGN::RA_FONT_STYLE_ID, FONT_STYLE_ID);
+    else
+        modSurfaceMenus::SaveDesignColumn(goENVELOPE_DESIGN, &clsENVELOPE_DESIGN::TA_FONT_STYLE_ID, FONT_STYLE_ID);
 }
 
 // ---- Drops -------------------------------------------------------------------------------------

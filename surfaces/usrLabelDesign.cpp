@@ -763,17 +763,22 @@ void usrLabelDesign::linkStyle_Click()
     mfrmFontStyles->FONT_STYLE_ID = gbTentCard ? goTENT_CARD_DESIGN.FONT_STYLE_ID : goLABEL_DESIGN.FONT_STYLE_ID;
     connect(mfrmFontStyles, &frmFontStyles::FontStyleSelected, this, &usrLabelDesign::mfrmFontStyles_FontStyleSelected);
     gUi().ExecDialog(mfrmFontStyles);
+    // Styles edited in the chooser, applied or not, are shown and printed as they were saved.
+    ReloadFontStyle();
 }
 
 void usrLabelDesign::mfrmFontStyles_FontStyleSelected(const QString& FONT_STYLE_ID)
 {
-    if (!SaveDesignChoice(false, FONT_STYLE_ID))
-        return;
-    if (gbTentCard)
-        goTENT_CARD_DESIGN.OpenRecord(goTENT_CARD_DESIGN.TENT_CARD_DESIGN_ID);
-    else
-        goLABEL_DESIGN.OpenRecord(goLABEL_DESIGN.LABEL_DESIGN_ID);
-    ApplyFontStyleToLabels();
+    SaveDesignChoice(false, FONT_STYLE_ID);
+}
+
+void usrLabelDesign::ReloadFontStyle()
+{
+    // A design no longer stored keeps what it had.
+    const bool opened = gbTentCard ? goTENT_CARD_DESIGN.OpenRecord(goTENT_CARD_DESIGN.TENT_CARD_DESIGN_ID)
+                                   : goLABEL_DESIGN.OpenRecord(goLABEL_DESIGN.LABEL_DESIGN_ID);
+    if (opened)
+        ApplyFontStyleToLabels();
 }
 
 // ---- Drops -------------------------------------------------------------------------------------

@@ -174,6 +174,8 @@ private:
     void AddLabelToMyList(const QString& MY_LIST_ID);
     void linkStyle_Click();
     void mfrmFontStyles_FontStyleSelected(const QString& FONT_STYLE_ID);
+    // Opens the design and its style again from the database and refonts the sheet.
+    void ReloadFontStyle();
     // Writes the alignment code or the style id into the design shown and saves it; true when
     // saved (a failure leaves the stored value in the record).
     bool SaveDesignChoice(bool alignment, const QString& value);

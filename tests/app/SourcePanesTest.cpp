@@ -1,6 +1,13 @@
 #include <QScrollBar>
 #include "app/clsSourcePanes.h"
 #include "app/frmMain.h"
+#include "catalogue/frmProducts.h"
+#include "core/clsDB.h"
+#include "core/controls/modGrid.h"
+#include "core/controls/vbalGrid.h"
+#include "designs/clsENVELOPE_DESIGN.h"
+#include "designs/clsLABEL_DESIGN.h"
+#include "platform/UiRunner.h"
 #include "core/frmCategory.h"
 #include "core/clsApp.h"
 #include "core/modGeneral.h"
@@ -333,7 +340,7 @@ TEST_F(SourcePanes, AChangeOfLanguageReTextsTheTreesOwnNodes)
         EXPECT_EQ(window->tree->findItems(QString::fromUtf8(text), Qt::MatchExactly).size(), 1) << text;
 }
 
-TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneAsksForAProduct)
+TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneGivesWayToTheFirstOfItsKind)
 {
     auto window = OpenMainWindow();
     EXPECT_TRUE(window->usrLabelDesign1->isVisibleTo(window.get()));
@@ -347,16 +354,66 @@ TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneAsksForAPro
     EXPECT_TRUE(window->usrEnvelopeDesign1->isVisibleTo(window.get()));
     EXPECT_EQ(window->cmdPreview->text(), QStringLiteral("Preview (1 Envelope)"));
 
-    // A design deleted since it was chosen, or an id that is no number, shows no half-loaded surface.
+    // A design deleted since it was chosen, or an id that is no number, gives way to the first
+    // design of the kind as the product window lists them, which becomes the choice.
+    const QString first = clsENVELOPE_DESIGN().OpenRecords().Item(1).ENVELOPE_DESIGN_ID;
     for (const char* id : {"999", "1 OR 1=1"}) {
         gRegistry().SaveValue(kSettingsKey, QStringLiteral("EnvelopesPRODUCT_ID"), QString::fromUtf8(id));
         Panes(*window).LoadSelectedProduct();
-        EXPECT_EQ(window->linkProduct->Caption(), QStringLiteral("Select Product")) << id;
-        EXPECT_FALSE(window->usrLabelDesign1->isVisibleTo(window.get())) << id;
-        EXPECT_FALSE(window->usrEnvelopeDesign1->isVisibleTo(window.get())) << id;
+        EXPECT_TRUE(window->usrEnvelopeDesign1->isVisibleTo(window.get())) << id;
+        EXPECT_EQ(window->usrEnvelopeDesign1->goENVELOPE_DESIGN.ENVELOPE_DESIGN_ID, first) << id;
+        EXPECT_EQ(gRegistry().GetValue(kSettingsKey, QStringLiteral("EnvelopesPRODUCT_ID"), QString()), first) << id;
     }
+
+    // A kind without designs shows no half-loaded surface.
+    gDB().Execute("DELETE FROM ENVELOPE_DESIGN");
+    Panes(*window).LoadSelectedProduct();
+    EXPECT_EQ(window->linkProduct->Caption(), QStringLiteral("Select Product"));
+    EXPECT_FALSE(window->usrLabelDesign1->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->usrEnvelopeDesign1->isVisibleTo(window.get()));
     QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
     EXPECT_TRUE(OpenedTargets().isEmpty());
+}
+
+TEST_F(SourcePanes, TheDesignOnShowDeletedInTheProductWindowGivesWayAsThatWindowCloses)
+{
+    auto window = OpenMainWindow();
+    ASSERT_EQ(window->usrLabelDesign1->goLABEL_DESIGN.LABEL_DESIGN_ID, QStringLiteral("1"));
+    // Deleted with another design selected afterwards: that design takes its place.
+    const auto deleteDesignOne = [](long selectAfter) {
+        return [selectAfter](QDialog* dialog) {
+            auto* products = qobject_cast<frmProducts*>(dialog);
+            products->show();
+            modGrid::GridSelectItemData(*products->grid, 1);
+            Ui().answers.push_back(vb::Yes);
+            QTest::mouseClick(products->link[2]->CaptionLabel(), Qt::LeftButton);
+            if (selectAfter)
+                modGrid::GridSelectItemData(*products->grid, selectAfter);
+            products->reject();
+            return int(QDialog::Rejected);
+        };
+    };
+    Ui().dialogs.push_back(deleteDesignOne(3));
+    ClickLink(window->linkProduct);
+    EXPECT_TRUE(Ui().dialogs.empty());
+    EXPECT_EQ(window->usrLabelDesign1->goLABEL_DESIGN.LABEL_DESIGN_ID, QStringLiteral("3"));
+    EXPECT_TRUE(window->linkProduct->Caption().contains(QStringLiteral("\r\n5162 - ")));
+    EXPECT_EQ(gRegistry().GetValue(kSettingsKey, QStringLiteral("LabelsPRODUCT_ID"), QString()), QStringLiteral("3"));
+
+    // Deleted with nothing selected afterwards: the first design of the kind.
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* products = qobject_cast<frmProducts*>(dialog);
+        products->show();
+        modGrid::GridSelectItemData(*products->grid, 3);
+        Ui().answers.push_back(vb::Yes);
+        QTest::mouseClick(products->link[2]->CaptionLabel(), Qt::LeftButton);
+        products->reject();
+        return int(QDialog::Rejected);
+    });
+    ClickLink(window->linkProduct);
+    const QString first = clsLABEL_DESIGN().OpenRecords().Item(1).LABEL_DESIGN_ID;
+    EXPECT_EQ(window->usrLabelDesign1->goLABEL_DESIGN.LABEL_DESIGN_ID, first);
+    EXPECT_TRUE(window->usrLabelDesign1->isVisibleTo(window.get()));
 }
 
 TEST_F(SourcePanes, AtASmallScreensSizeNamesFitTheirColumnsAndCutTextsShowWholeInTheirTooltips)

@@ -10,6 +10,8 @@
 #include "core/controls/usrHyperlink.h"
 #include "core/controls/vbalGrid.h"
 #include "core/modStrings.h"
+#include "surfaces/usrEnvelopeDesign.h"
+#include "surfaces/usrLabelDesign.h"
 #include "tests/rtf/DocumentTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -140,20 +142,21 @@ TEST_F(DesignEditorsTest, ADesignOfEachKindIsAddedChangedAndDeletedFromTheProduc
             EXPECT_EQ(Column(*kind, id, QStringLiteral("ALIGNMENT_ID")), QStringLiteral("0"));
         }
 
-        // Enter on the row opens it for editing; a value retyped as 08.50 is stored as 8.5.
+        // Enter on the row opens it for editing; a value retyped with a leading 0 (08.5) is stored
+        // in its shortest form (8.5).
         WhenEditorOpens([](frmDesignEditor& editor) {
             EXPECT_FALSE(editor.Adding);
             EXPECT_EQ(editor.txtLabels[0]->text(), QStringLiteral("T-1"));
             EXPECT_FALSE(editor.cmdSave->isEnabled());
             EXPECT_TRUE(editor.cmdPrint->isEnabled());
             editor.txtLabels[1]->setText(QStringLiteral("Changed"));
-            editor.txt[0]->setText(QStringLiteral("08.50"));
+            editor.txt[0]->setText(QStringLiteral("0") + editor.txt[0]->text());
             QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
             EXPECT_FALSE(editor.isVisible());
         });
         QTest::keyClick(window->grid->Viewport()->parentWidget(), Qt::Key_Return);
         EXPECT_EQ(Column(*kind, id, QStringLiteral("%1_DESC").arg(kind->table)), QStringLiteral("Changed"));
-        EXPECT_EQ(Column(*kind, id, QStringLiteral("PAPER_WIDTH_NB")), QStringLiteral("8.5"));
+        EXPECT_EQ(Column(*kind, id, QStringLiteral("PAPER_WIDTH_NB")), kind->values[0]);
         EXPECT_EQ(SelectedId(*window), id);
 
         Ui().answers.push_back(vb::Yes);
@@ -164,6 +167,14 @@ TEST_F(DesignEditorsTest, ADesignOfEachKindIsAddedChangedAndDeletedFromTheProduc
         for (int row = 1; row <= window->grid->Rows(); ++row)
             EXPECT_NE(window->grid->RowItemData(row), id);
         EXPECT_FALSE(window->link[1]->Enabled());
+        // The deleted design leaves the header and the preview.
+        EXPECT_TRUE(window->lblTopCaption->text().isEmpty()) << window->lblTopCaption->text().toStdString();
+        EXPECT_FALSE(window->usrLabelDesign1->isVisible());
+        EXPECT_FALSE(window->usrEnvelopeDesign1->isVisible());
+        // Another row selected is shown again.
+        modGrid::GridSelectItemData(*window->grid, 1);
+        EXPECT_TRUE(window->lblTopCaption->text().contains(QStringLiteral(" - ")));
+        EXPECT_TRUE(window->usrLabelDesign1->isVisible() || window->usrEnvelopeDesign1->isVisible());
         EXPECT_TRUE(Ui().dialogs.empty());
         window->close();
     }
@@ -188,6 +199,11 @@ TEST_F(DesignEditorsTest, TheEditorsRefuseWhatIsNoMeasureAndNameTheBox)
         {&kLabels, 8, "0", "\"Row Height\" under \"Design\" must be more than 0"},
         {&kTentCards, 4, "-1", "\"Left\" under \"Margins\" must be 0 or more"},
         {&kEnvelopes, 6, "10", "\"Left\" under \"Address\" must be 0 or more and less than the envelope's width"},
+        // Grids that pass their page: printed, they would lose labels without a word.
+        {&kLabels, 7, "4", "The columns do not fit the page"},
+        {&kLabels, 6, "12", "The rows do not fit the page"},
+        {&kLabels, 2, "50", "The rows do not fit the page"},
+        {&kTentCards, 8, "4.5", "The rows do not fit the page"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -214,6 +230,33 @@ TEST_F(DesignEditorsTest, TheEditorsRefuseWhatIsNoMeasureAndNameTheBox)
         OpenedTargets().clear();
         window->close();
     }
+}
+
+TEST_F(DesignEditorsTest, AStoredSheetThatCannotFitOpensAndIsRefusedOnSave)
+{
+    gDB().Execute("UPDATE LABEL_DESIGN SET ROWS_NB = '12', MARGIN_TOP_NB = '0.15625' WHERE LABEL_DESIGN_ID = 1");
+    auto window = Open(kLabels);
+    modGrid::GridSelectItemData(*window->grid, 1);
+    WhenEditorOpens([](frmDesignEditor& editor) {
+        EXPECT_EQ(editor.txt[6]->text(), QStringLiteral("12"));
+        // A value longer than its box shows from its start.
+        EXPECT_EQ(editor.txt[2]->cursorPosition(), 0);
+        editor.txtLabels[1]->setText(QStringLiteral("Renamed"));
+        Ui().shown.clear();
+        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_TRUE(Ui().shown[0].prompt.startsWith(QStringLiteral("The rows do not fit the page: "))) << Ui().shown[0].prompt.toStdString();
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.focusWidget(), editor.txt[6]);
+        // Ten rows fit: the design is saved.
+        editor.txt[6]->setText(QStringLiteral("10"));
+        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+        EXPECT_FALSE(editor.isVisible());
+    });
+    ClickLink(window->link[1]);
+    EXPECT_TRUE(Ui().dialogs.empty());
+    EXPECT_EQ(Column(kLabels, 1, QStringLiteral("ROWS_NB")), QStringLiteral("10"));
+    EXPECT_EQ(Column(kLabels, 1, QStringLiteral("LABEL_DESIGN_DESC")), QStringLiteral("Renamed"));
 }
 
 TEST_F(DesignEditorsTest, EscapeAsksAboutCompleteUnsavedChangesAndEnterSavesOnlySheetDesigns)

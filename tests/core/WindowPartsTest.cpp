@@ -1,4 +1,14 @@
 #include "core/modWindowParts.h"
+#include "core/modGeneral.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 
 #include <QEvent>
 #include <QImage>
@@ -54,4 +64,122 @@ TEST(modWindowParts, APreviewStripDarkensDownwardsFromAlmostWhite)
     EXPECT_NEAR(rows.last(), 226, 1);
     for (int y = 1; y < rows.size(); ++y)
         EXPECT_LE(rows[y], rows[y - 1]) << "row " << y;
+}
+
+namespace {
+QRect Available(const QWidget& window)
+{
+    return window.screen()->availableGeometry();
+}
+QRect OuterFrame(const QWidget& window)
+{
+    const QMargins frame = modGeneral::FrameAllowance(&window);
+    return QRect(window.pos(), window.size().grownBy(frame));
+}
+void Send(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+} // namespace
+
+TEST(modWindowParts, AFixedWindowLargerThanTheScreenScrollsItsContentAsDesignedAndStaysOnIt)
+{
+    QDialog window;
+    const QRect area = Available(window);
+    const QSize designed = area.size() + QSize(200, 300);
+    modWindowParts::FixedDialog(&window, designed, QColor(244, 244, 244));
+    auto* save = new QPushButton(QStringLiteral("Save"), &window);
+    save->setGeometry(designed.width() - 100, designed.height() - 40, 90, 30);
+    auto* hidden = new QLabel(QStringLiteral("hidden"), &window);
+    hidden->hide();
+    window.move(area.left() - 50, area.top() - 80);
+
+    modWindowParts::KeepOnScreen(&window);
+    modWindowParts::KeepOnScreen(&window); // a second show wraps nothing again
+
+    QWidget* content = modWindowParts::ScrolledContent(&window);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->size(), designed);
+    EXPECT_EQ(save->parentWidget(), content);
+    EXPECT_EQ(save->geometry(), QRect(designed.width() - 100, designed.height() - 40, 90, 30));
+    EXPECT_TRUE(hidden->isHidden());
+    EXPECT_EQ(window.findChildren<QScrollArea*>().size(), 1);
+    EXPECT_TRUE(area.contains(OuterFrame(window))) << window.pos().x() << "," << window.pos().y();
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+
+    // Save can be scrolled to and pressed.
+    window.show();
+    auto* scroller = window.findChild<QScrollArea*>();
+    scroller->ensureWidgetVisible(save);
+    QApplication::processEvents();
+    const QRect seen(scroller->viewport()->mapTo(&window, QPoint()), scroller->viewport()->size());
+    EXPECT_TRUE(seen.contains(QRect(save->mapTo(&window, QPoint()), save->size())));
+    bool pressed = false;
+    QObject::connect(save, &QPushButton::clicked, [&] { pressed = true; });
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(pressed);
+}
+
+TEST(modWindowParts, AWindowThatFitsKeepsItsContentAndIsMovedWhollyOntoTheScreen)
+{
+    QDialog fits;
+    const QRect area = Available(fits);
+    modWindowParts::FixedDialog(&fits, QSize(300, 200), QColor(244, 244, 244));
+    fits.move(area.right() - 100, area.bottom() - 50);
+    modWindowParts::KeepOnScreen(&fits);
+    EXPECT_EQ(modWindowParts::ScrolledContent(&fits), nullptr);
+    EXPECT_EQ(fits.size(), QSize(300, 200));
+    EXPECT_TRUE(area.contains(OuterFrame(fits)));
+
+    // A window the user may resize is made smaller instead of scrolling.
+    QWidget resizable;
+    resizable.resize(area.size() + QSize(100, 100));
+    modWindowParts::KeepOnScreen(&resizable);
+    EXPECT_EQ(modWindowParts::ScrolledContent(&resizable), nullptr);
+    EXPECT_TRUE(area.contains(OuterFrame(resizable)));
+
+    // Centring keeps the title bar of a window as tall as the area on the screen.
+    QDialog tall;
+    modWindowParts::FixedDialog(&tall, QSize(300, area.height()), QColor(244, 244, 244));
+    modGeneral::CenterOnScreen(&tall);
+    EXPECT_GE(tall.pos().y(), area.top());
+}
+
+TEST(modWindowParts, OnlyAPressOnTheBackgroundOrAHandleMovesTheWindowAndReleasingEndsTheMove)
+{
+    QDialog window;
+    modWindowParts::FramelessDialog(&window, QSize(300, 200));
+    auto* header = new QWidget(&window);
+    header->setGeometry(0, 0, 300, 30);
+    auto* link = new QLabel(QStringLiteral("Edit"), &window); // ignores presses, as links do
+    link->setGeometry(10, 50, 60, 20);
+    auto* button = new QPushButton(QStringLiteral("Apply"), &window);
+    button->setGeometry(10, 100, 80, 30);
+    modWindowParts::MoveByBackground(&window, {header});
+    window.move(100, 100);
+    window.show();
+
+    struct Case {
+        const char* what;
+        QWidget* target;
+        QPoint at;
+        bool moves;
+    } cases[] = {{"the link", link, {5, 5}, false},
+                 {"the button", button, {5, 5}, false},
+                 {"the header", header, {5, 5}, true},
+                 {"the background", &window, {200, 150}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.move(100, 100);
+        const QPoint at = c.at;
+        Send(c.target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Send(c.target, QEvent::MouseMove, at + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(window.pos(), c.moves ? QPoint(130, 120) : QPoint(100, 100));
+        Send(c.target, QEvent::MouseButtonRelease, at + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+        // After the release the window no longer follows the pointer.
+        const QPoint after = window.pos();
+        Send(c.target, QEvent::MouseMove, at + QPoint(90, 90), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(window.pos(), after);
+    }
 }

@@ -85,6 +85,26 @@ TEST(NumericKeyPress, TypingIntoAMeasureBoxDropsRefusedKeys)
     EXPECT_EQ(box.text(), "8.51");
 }
 
+TEST(NumericKeyPress, ACommaInAMeasureBoxTypesTheDecimalPointOnce)
+{
+    QLineEdit box;
+    new NumericKeyFilter(&box, false, true, false, false);
+    QTest::keyClicks(&box, "0,5,1.");
+    EXPECT_EQ(box.text(), "0.51");
+    box.selectAll();
+    QTest::keyClicks(&box, ",25");
+    EXPECT_EQ(box.text(), ".25");
+
+    // A box that takes no decimal point still refuses the comma, and one that takes commas keeps it.
+    QLineEdit whole;
+    new NumericKeyFilter(&whole, false, false, false, false);
+    QTest::keyClicks(&whole, "1,2");
+    EXPECT_EQ(whole.text(), "12");
+    int key = ',';
+    NumericKeyPress("1", 0, key, false, true, false, true);
+    EXPECT_EQ(key, ',');
+}
+
 TEST(NumericKeyPress, ControlKeysInAMeasureBoxEditOrReachTheWindow)
 {
     QDialog window;

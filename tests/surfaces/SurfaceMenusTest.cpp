@@ -11,6 +11,7 @@
 #include "core/controls/usrHyperlink.h"
 #include "core/controls/vbalGrid.h"
 #include "core/frmCategory.h"
+#include "designs/frmFontStyle.h"
 #include "designs/frmFontStyles.h"
 #include "surfaces/PopupMenu.h"
 #include "surfaces/modSurfaceMenus.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -438,6 +440,48 @@ TEST_F(EnvelopeMenu, AnAddressIsSplitIntoItsFirstLineAndTheRestForAMyList)
     modSurfaceMenus::SplitAddress("\r\n  \r\nAnn\r\n\r\nElm", line1, line2);
     EXPECT_EQ(line1, "Ann");
     EXPECT_EQ(line2, "\r\nElm"); // the blank line inside stays
+}
+
+TEST_F(LabelMenu, AStyleInUseEditedInTheChooserReachesTheSheetThoughItIsNotApplied)
+{
+    ASSERT_EQ(sheet.goLABEL_DESIGN.FONT_STYLE.FONT1_SIZE, "10");
+    QString headerAfterDelete = "(not deleted)";
+    Ui().dialogs.push_back([&headerAfterDelete](QDialog* dialog) {
+        auto* chooser = qobject_cast<frmFontStyles*>(dialog);
+        chooser->show();
+        // The style in use is edited to 18 pt and saved.
+        Ui().dialogs.push_back([](QDialog* dialog) {
+            auto* editor = qobject_cast<frmFontStyle*>(dialog);
+            editor->show();
+            QLineEdit* size = editor->cboFontSize(1)->lineEdit();
+            size->selectAll();
+            QTest::keyClicks(size, "18");
+            QTest::mouseClick(editor->cmdSave(), Qt::LeftButton);
+            return int(editor->result());
+        });
+        ClickLink(chooser->link(1));
+        // A style used by nothing is deleted: the header no longer names it.
+        modGrid::GridSelectItemData(*chooser->grid(), 7);
+        EXPECT_EQ(chooser->lblHeader()->text(), "Small Print");
+        gDB().Execute("UPDATE LABEL_DESIGN SET FONT_STYLE_ID = 1 WHERE FONT_STYLE_ID = 7");
+        gDB().Execute("UPDATE TENT_CARD_DESIGN SET FONT_STYLE_ID = 1 WHERE FONT_STYLE_ID = 7");
+        gDB().Execute("UPDATE ENVELOPE_DESIGN SET RA_FONT_STYLE_ID = 1 WHERE RA_FONT_STYLE_ID = 7");
+        gDB().Execute("UPDATE ENVELOPE_DESIGN SET TA_FONT_STYLE_ID = 1 WHERE TA_FONT_STYLE_ID = 7");
+        Ui().answers.push_back(vb::Yes);
+        ClickLink(chooser->link(2));
+        headerAfterDelete = chooser->lblHeader()->text();
+        // Closed without Apply.
+        chooser->close();
+        return int(QDialog::Rejected);
+    });
+    ClickLink(sheet.StyleLink());
+    EXPECT_TRUE(Ui().dialogs.empty());
+    EXPECT_EQ(headerAfterDelete, "");
+    EXPECT_EQ(Value("SELECT FONT1_SIZE FROM FONT_STYLE WHERE FONT_STYLE_ID = 1"), "18");
+    EXPECT_EQ(Value("SELECT FONT_STYLE_ID FROM LABEL_DESIGN WHERE LABEL_DESIGN_ID = 1"), "1");
+    // What the sheet shows and the document prints.
+    EXPECT_EQ(sheet.goLABEL_DESIGN.FONT_STYLE_ID, "1");
+    EXPECT_EQ(sheet.goLABEL_DESIGN.FONT_STYLE.FONT1_SIZE, "18");
 }
 
 TEST_F(EnvelopeMenu, TheStyleMenuChoosesWhichAddressTakesTheChosenStyle)

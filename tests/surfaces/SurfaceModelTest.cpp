@@ -6,6 +6,10 @@
 #include "surfaces/clsLabelStore.h"
 #include "surfaces/modSurfaceGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace modSurfaceGeometry;
@@ -87,79 +91,62 @@ clsLabelSheetLayout ActualSizeSheet(int rows, int columns)
 }
 } // namespace
 
-TEST(LabelSheetLayout, CellsRunAlongTheRowsWithTheirBordersOverlapping)
+TEST(LabelSheetLayout, EachCellEdgeLiesAtTheDesignsOwnPositionAndNeighboursShareTheirBorder)
 {
     clsLabelSheetLayout sheet = ActualSizeSheet(3, 2);
     sheet.COLUMN_BUFFER_WIDTH = 0.25;
     sheet.ROW_BUFFER_HEIGHT = 0.125;
     sheet.PlaceCells();
     ASSERT_EQ(sheet.Cells.size(), 6u);
-    // One pixel taller than the row; the second column starts a pixel inside the gap's end.
-    EXPECT_EQ(sheet.Cells[0], (TwipsRect{0, 0, 1440, 735}));
-    EXPECT_EQ(sheet.Cells[1], (TwipsRect{1785, 0, 1440, 735}));
-    // Row 2 is raised by 2 pixels, row 3 by 3, plus the row gaps.
-    EXPECT_EQ(sheet.Cells[2], (TwipsRect{0, 735 - 30 + 180, 1440, 735}));
-    EXPECT_EQ(sheet.Cells[3].left, 1785);
-    EXPECT_EQ(sheet.Cells[4].top, 2 * 735 - 45 + 360);
+    // A cell takes the pixels from its first edge to its last, both included.
+    EXPECT_EQ(sheet.Cells[0], (TwipsRect{0, 0, 1440 + 15, 720 + 15}));
+    EXPECT_EQ(sheet.Cells[1], (TwipsRect{1800, 0, 1440 + 15, 720 + 15}));
+    EXPECT_EQ(sheet.Cells[2], (TwipsRect{0, 900, 1440 + 15, 720 + 15}));
+    EXPECT_EQ(sheet.Cells[5].top, 1800);
 
+    // Without gaps a row's last pixel is the next row's first.
     clsLabelSheetLayout single = ActualSizeSheet(3, 1);
     single.PlaceCells();
-    EXPECT_EQ(single.Cells[1], (TwipsRect{0, 705, 1440, 735}));
-    EXPECT_EQ(single.Cells[2], (TwipsRect{0, 1425, 1440, 735}));
+    EXPECT_EQ(single.Cells[1], (TwipsRect{0, 720, 1455, 735}));
+    EXPECT_EQ(single.Cells[2], (TwipsRect{0, 1440, 1455, 735}));
 }
 
-TEST(LabelSheetLayout, TheLastRowsArePulledOntoTheBottomMarginOnePixelEach)
+TEST(LabelSheetLayout, AtAnyScaleEveryColumnAndRowIsWithinAPixelOfTheOthers)
 {
-    // Rows end at 3600; a bottom line at 3630 leaves the last row 3 pixels short.
-    clsLabelSheetLayout sheet = ActualSizeSheet(5, 2);
-    sheet.MarginBottomY = 3630;
-    sheet.PlaceCells();
-    EXPECT_EQ(sheet.Cells[3].height, 735); // row 2 untouched
-    const int tops[] = {1425, 2160, 2895};
-    for (int row = 3; row <= 5; ++row) {
-        for (int column = 1; column <= 2; ++column) {
-            const TwipsRect& cell = sheet.Cells[static_cast<size_t>((row - 1) * 2 + column - 1)];
-            EXPECT_EQ(cell.height, 750) << row;
-            EXPECT_EQ(cell.top, tops[row - 3]) << row;
+    // The 5160 sheet: three columns of 2.625 in with 0.125 in between, ten rows of 1 in; and the
+    // same grid without column gaps, whose neighbours share their borders.
+    for (const double gap : {0.125, 0.0}) {
+        for (const double scale : {45.7, 52.94, 60.0, 75.3, 100.0, 123.45, 151.2}) {
+            SCOPED_TRACE(std::to_string(scale) + " twips an inch, gap " + std::to_string(gap));
+            clsLabelSheetLayout sheet = ActualSizeSheet(10, 3);
+            sheet.ScreenScale = scale;
+            sheet.ROW_HEIGHT = 1;
+            sheet.COLUMN_WIDTH = 2.625;
+            sheet.COLUMN_BUFFER_WIDTH = gap;
+            sheet.MarginLeftX = 135;
+            sheet.MarginTopY = 450;
+            sheet.PlaceCells();
+            int narrowest = 1 << 30, widest = 0, lowest = 1 << 30, tallest = 0;
+            for (const TwipsRect& cell : sheet.Cells) {
+                narrowest = std::min(narrowest, cell.width);
+                widest = std::max(widest, cell.width);
+                lowest = std::min(lowest, cell.height);
+                tallest = std::max(tallest, cell.height);
+                EXPECT_EQ(cell.left % 15, 0);
+                EXPECT_EQ(cell.top % 15, 0);
+            }
+            EXPECT_LE(widest - narrowest, 15);
+            EXPECT_LE(tallest - lowest, 15);
+            for (std::size_t i = 0; i + 3 < sheet.Cells.size(); i += 3) {
+                // Row lines are shared, one pixel each.
+                EXPECT_EQ(sheet.Cells[i + 3].top, sheet.Cells[i].Bottom() - 15);
+                if (gap == 0)
+                    EXPECT_EQ(sheet.Cells[i + 1].left, sheet.Cells[i].Right() - 15);
+            }
+            // The last column ends where the design puts its edge.
+            const double right = 135 + (3 * 2.625 + 2 * gap) * scale;
+            EXPECT_LE(std::abs(sheet.Cells[2].Right() - 15 - right), 7.5);
         }
-    }
-    EXPECT_EQ(sheet.Cells.back().Bottom() - 15, 3630);
-
-    struct Case {
-        const char* what;
-        double top, bottom;
-        bool tent;
-        int bottomLine;
-        bool corrected;
-    };
-    const Case cases[] = {{"unequal margins", 0.5, 0.25, false, 3630, false},
-                          {"no top margin", 0, 0, false, 3630, false},
-                          {"tent cards, whatever the margins", 0.5, 0.25, true, 3630, true},
-                          {"five rows short on five rows", 0.5, 0.5, false, 3660, false},
-                          {"one row too long", 0.5, 0.5, false, 3570, true}};
-    for (const Case& c : cases) {
-        clsLabelSheetLayout s = ActualSizeSheet(5, 2);
-        s.MARGIN_TOP = c.top;
-        s.MARGIN_BOTTOM = c.bottom;
-        s.TentCard = c.tent;
-        s.MarginBottomY = c.bottomLine;
-        s.PlaceCells();
-        EXPECT_EQ(s.Cells.back().height != 735, c.corrected) << c.what;
-    }
-}
-
-TEST(LabelSheetLayout, TheLastColumnWidensOrNarrowsOntoTheRightMarginWithinFourPixels)
-{
-    // The second column's right border lies at 1425 + 1440 - 15 = 2850.
-    const std::pair<int, int> cases[] = {{2880, 1440 + 30}, {2790, 1440 - 60}, {2925, 1440}, {2850, 1440}};
-    for (const auto& [rightLine, width] : cases) {
-        clsLabelSheetLayout sheet = ActualSizeSheet(2, 2);
-        sheet.MarginRightX = rightLine;
-        sheet.PlaceCells();
-        EXPECT_EQ(sheet.Cells[1].width, width) << rightLine;
-        EXPECT_EQ(sheet.Cells[3].width, width) << rightLine;
-        EXPECT_EQ(sheet.Cells[0].width, 1440);
-        EXPECT_EQ(sheet.Cells[1].left, 1425);
     }
 }
 
@@ -169,7 +156,7 @@ TEST(LabelSheetLayout, APointFindsTheFirstCellHoldingItEdgesIncluded)
     sheet.PlaceCells();
     EXPECT_EQ(sheet.LabelAtPoint(0, 0), 1);
     EXPECT_EQ(sheet.LabelAtPoint(1430, 10), 1); // shared edge: the lower index wins
-    EXPECT_EQ(sheet.LabelAtPoint(1441, 10), 2);
+    EXPECT_EQ(sheet.LabelAtPoint(1456, 10), 2);
     EXPECT_EQ(sheet.LabelAtPoint(10, 1000), 3);
     EXPECT_EQ(sheet.LabelAtPoint(5000, 10), 0);
     EXPECT_EQ(sheet.LabelAtPoint(-1, 10), 0);
