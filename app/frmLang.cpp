@@ -215,8 +215,10 @@ void frmLang::cmdImport_Click()
 void frmLang::ImportLanguageFile(const QString& path)
 {
     try {
-        if (!clsLANG_TEXT_TO_LANG::ImportCSV(path, gApp().Delimiter())) {
-            modGeneral::ShowMessage(QStringLiteral("Unable to import file.  Please contact Oru Software (800) 555-0199."),
+        QString refusal;
+        if (!clsLANG_TEXT_TO_LANG::ImportCSV(path, gApp().Delimiter(), &refusal)) {
+            modGeneral::ShowMessage(QStringLiteral("Unable to import file.  Please contact Oru Software (800) 555-0199.\r\n\r\n")
+                                        + refusal,
                                     vb::OKOnly);
             return;
         }

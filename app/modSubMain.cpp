@@ -15,6 +15,7 @@
 #include "platform/UiRunner.h"
 #include "sources/modCommand.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <optional>
@@ -34,6 +35,8 @@ const QStringList kProgramTables = {
     QStringLiteral("FONT_STYLE"), QStringLiteral("LABEL_DESIGN"), QStringLiteral("TENT_CARD_DESIGN"),
     QStringLiteral("ENVELOPE_DESIGN")};
 
+const QString kNotOurs = QStringLiteral("It is not a Quenbrook database.");
+
 struct OpenFailure {
     QString path;
     QString reason;
@@ -50,24 +53,19 @@ QString FailureReason(DbError::Failure kind, const QString& error)
     }
 }
 
-// Opens the program database, read-only when asked; on failure, the path to name and why, in the
-// user's words.
-std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
+// Opens the program database at path; on failure, the path to name and why.
+std::optional<OpenFailure> OpenNamedDatabase(const QString& path, bool readOnly)
 {
-    QString path;
-    try {
-        path = gApp().DatabasePath();
-    } catch (const std::exception&) {
-        return OpenFailure{gApp().ConnectFilePath(),
-                           QStringLiteral("This file, which names the database, is empty or cannot be read.")};
-    }
     gDB().Database = path;
     gDB().ReadOnly = readOnly;
     try {
         // A database from the Windows version is brought over once, before anything opens it.
-        const QString imported = clsJetImport::ImportInPlace(path, gApp().SeedDatabasePath());
+        const QString imported = clsJetImport::ImportInPlace(path, gApp().SeedDatabasePath(), kProgramTables);
         if (!imported.isEmpty())
             gUi().MessageBox(imported, vb::OKOnly | vb::Information, kDatabaseFailureTitle);
+    } catch (const clsJetImport::ForeignFile&) {
+        gDB().CloseConnection();
+        return OpenFailure{path, kNotOurs};
     } catch (const DbError& e) {
         gDB().CloseConnection();
         return OpenFailure{path, FailureReason(e.Kind(), e.Description())};
@@ -79,10 +77,37 @@ std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
     switch (opening.result) {
     case clsDB::Opening::Result::Opened: return std::nullopt;
     case clsDB::Opening::Result::NotOpened: return OpenFailure{path, QString()};
-    case clsDB::Opening::Result::LacksTables: return OpenFailure{path, QStringLiteral("It is not a Quenbrook database.")};
+    case clsDB::Opening::Result::LacksTables: return OpenFailure{path, kNotOurs};
     case clsDB::Opening::Result::Failed: break;
     }
     return OpenFailure{path, FailureReason(opening.failure, opening.error)};
+}
+
+// Opens the program database, read-only when asked; on failure, the path to name and why, in the
+// user's words.
+std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
+{
+    QString path;
+    try {
+        path = gApp().DatabasePath();
+    } catch (const std::exception&) {
+        return OpenFailure{gApp().ConnectFilePath(),
+                           QStringLiteral("This file, which names the database, is empty or cannot be read.")};
+    }
+    // A path that the redirect file gave: when it leads nowhere, the user must see which file named
+    // it and what that file's first line holds.
+    const QString connect = gApp().ConnectFilePath();
+    const bool redirected = path != gApp().OwnDatabasePath();
+    const QString namedBy = redirected ? QStringLiteral("\r\n\r\nIt is named by the first line of %1, which holds \"%2\".").arg(connect, path)
+                                       : QString();
+    if (redirected && path.trimmed().isEmpty())
+        return OpenFailure{connect, QStringLiteral("Its first line, which should name the database, is blank.")};
+    if (redirected && QFileInfo(path).isDir())
+        return OpenFailure{path, QStringLiteral("It is a folder, not a database file.") + namedBy};
+    const auto failure = OpenNamedDatabase(path, readOnly);
+    if (failure && redirected)
+        return OpenFailure{failure->path, failure->reason + namedBy};
+    return failure;
 }
 
 } // namespace
@@ -118,7 +143,7 @@ bool Start(const QStringList& arguments)
     // date after an update; what could not be done is said once, before it opens.
     const clsUserDatabase::Result prepared = clsUserDatabase::PrepareProgramDatabase();
     if (!prepared.message.isEmpty())
-        gUi().MessageBox(prepared.message, vb::OKOnly | vb::Exclamation, kDatabaseFailureTitle);
+        gUi().MessageBox(prepared.message, vb::OKOnly | (prepared.readOnly ? vb::Exclamation : vb::Information), kDatabaseFailureTitle);
     if (const auto failure = OpenProgramDatabase(prepared.readOnly)) {
         gUi().MessageBox(DatabaseFailurePrompt(failure->path, failure->reason), vb::OKOnly | vb::Exclamation,
                          kDatabaseFailureTitle);

@@ -177,7 +177,7 @@ clsJetFile::clsJetFile(const QString& path)
         Damaged();
     mdb_set_bind_size(mHandle->mdb, kBindSize);
     mdb_set_boolean_fmt_numbers(mHandle->mdb);
-    if (!mdb_read_catalog(mHandle->mdb, MDB_TABLE))
+    if (!mdb_read_catalog(mHandle->mdb, MDB_TABLE) || !CatalogueWhole())
         Damaged();
     for (unsigned int i = 0; i < mHandle->mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mHandle->mdb->catalog, i));
@@ -187,6 +187,29 @@ clsJetFile::clsJetFile(const QString& path)
 }
 
 clsJetFile::~clsJetFile() = default;
+
+// The catalogue is a table too: from a file cut short libmdb lists only the tables whose entries
+// it could still read, and the others would go missing without a word. Its definition counts its
+// rows, as every table's does.
+bool clsJetFile::CatalogueWhole() const
+{
+    MdbCatalogEntry entry{};
+    entry.mdb = mHandle->mdb;
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = 2;
+    std::strncpy(entry.object_name, "MSysObjects", sizeof entry.object_name - 1);
+    MdbTableDef* table = mdb_read_table(&entry);
+    if (!table)
+        return false;
+    const TableGuard tableGuard{table};
+    if (!mdb_read_columns(table))
+        return false;
+    mdb_rewind_table(table);
+    unsigned int rows = 0;
+    while (mdb_fetch_row(table))
+        ++rows;
+    return rows >= table->num_rows;
+}
 
 void clsJetFile::Damaged() const
 {

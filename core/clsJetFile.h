@@ -19,8 +19,9 @@ public:
     // cannot be read.
     static bool IsJetFile(const QString& path);
 
-    // Opens the file and reads its catalogue. A damaged or truncated file, or one that libmdb
-    // cannot read, raises DbError with the database's "Unrecognized database format" text.
+    // Opens the file and reads its catalogue. A damaged or truncated file (a catalogue that cannot
+    // be read whole among them), or one that libmdb cannot read, raises DbError with the
+    // database's "Unrecognized database format" text.
     explicit clsJetFile(const QString& path);
     ~clsJetFile();
     clsJetFile(const clsJetFile&) = delete;
@@ -34,6 +35,7 @@ public:
 private:
     struct Handle;
     void CopyTable(int tableIndex, sqlite3* db);
+    bool CatalogueWhole() const;
     [[noreturn]] void Damaged() const;
 
     QString mPath;

@@ -159,10 +159,22 @@ clsJetImport::Result clsJetImport::ImportFile(const QString& oldDatabase, const 
     return result;
 }
 
-QString clsJetImport::ImportInPlace(const QString& path, const QString& seed)
+QString clsJetImport::ImportInPlace(const QString& path, const QString& seed, const QStringList& ownTables)
 {
     if (!clsJetFile::IsJetFile(path))
         return QString();
+    {
+        // The sibling planner's file, or any other, is not the Windows version's program
+        // database: it must not be renamed and replaced under its own name.
+        clsDB old;
+        old.Database = path;
+        old.ReadOnly = true;
+        const clsDB::Opening opening = old.OpenWithTables(ownTables);
+        if (opening.result == clsDB::Opening::Result::Failed)
+            throw DbError(opening.error, opening.failure);
+        if (opening.result != clsDB::Opening::Result::Opened)
+            throw ForeignFile(QStringLiteral("'%1' lacks the tables of the program's database.").arg(path));
+    }
     const QString fresh = path + QStringLiteral(".new");
     QFile::remove(fresh);
     Result result;

@@ -2,6 +2,8 @@
 // The move from the Windows version: the rows of its program database (a Jet file) brought into a
 // new program database of this version, made from the schema and the shipped rows. The old file
 // is kept untouched beside the new one, renamed, so that the move runs once.
+#include "platform/QbError.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,12 +42,19 @@ public:
     // fails; a name already taken gets a number after the suffix.
     static Result ImportFile(const QString& oldDatabase, const QString& newDatabase);
 
-    // At a start: when the file at path is a Jet database (the Windows version's program database
-    // under the same name), makes a new program database beside it from the shipped one (seed),
-    // imports the old rows, keeps the old file renamed and puts the new one at path. Returns the message for
-    // the user, or "" when the file is not a Jet database. A failed import raises DbError and
-    // leaves the old file where it was.
-    static QString ImportInPlace(const QString& path, const QString& seed);
+    // Raised for a Jet file that lacks the program's tables: some other program's database.
+    class ForeignFile : public DbError {
+    public:
+        using DbError::DbError;
+    };
+
+    // At a start: when the file at path is a Jet database that holds ownTables (the Windows
+    // version's program database under the same name), makes a new program database beside it
+    // from the shipped one (seed), imports the old rows, keeps the old file renamed and puts the
+    // new one at path. Returns the message for the user, or "" when the file is not a Jet
+    // database. A Jet file without those tables raises ForeignFile, and a failed import DbError;
+    // either leaves the old file where it was, untouched.
+    static QString ImportInPlace(const QString& path, const QString& seed, const QStringList& ownTables);
 
     // The one message that tells the user what was imported and what was left out.
     static QString Summary(const QString& oldDatabase, const Result& result);

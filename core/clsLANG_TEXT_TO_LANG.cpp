@@ -196,11 +196,21 @@ std::vector<clsLANG_TEXT_TO_LANG> clsLANG_TEXT_TO_LANG::ReadCSV(const QString& p
     return texts;
 }
 
-bool clsLANG_TEXT_TO_LANG::ImportCSV(const QString& path, const QString& delimiter)
+bool clsLANG_TEXT_TO_LANG::ImportCSV(const QString& path, const QString& delimiter, QString* refusal)
 {
     const std::vector<clsLANG_TEXT_TO_LANG> records = ReadCSV(path, delimiter);
-    if (records.size() != size_t(clsLANG_TEXT().Total() + clsLANG_TEXT_TO_LANG().Total()))
+    const int baseCount = clsLANG_TEXT().Total();
+    const int translations = clsLANG_TEXT_TO_LANG().Total();
+    if (records.size() != size_t(baseCount + translations)) {
+        if (refusal)
+            *refusal = QStringLiteral("The file holds %1 texts, and a language file of this database holds %2 (%3 English "
+                                      "texts and %4 translations): it was written from another database or changed since.")
+                           .arg(records.size())
+                           .arg(baseCount + translations)
+                           .arg(baseCount)
+                           .arg(translations);
         return false;
+    }
     clsLANG_TEXT_TO_LANG reader;
     QHash<QString, QString> baseTexts;
     for (const clsLANG_TEXT_TO_LANG& text : reader.OpenRecords(QStringLiteral("1")))

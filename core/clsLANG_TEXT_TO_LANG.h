@@ -61,10 +61,10 @@ public:
     // Imports a language file in one transaction: every translation it holds replaces the stored
     // one, and base-language records that repeat the base text are passed over. Returns false,
     // changing nothing, when the file holds another number of records than the database holds
-    // texts and translations. A record that cannot be applied (not numbers, a changed base text,
-    // a pair without a translation row, a database error) raises an error that names it; nothing
-    // has changed then either.
-    static bool ImportCSV(const QString& path, const QString& delimiter);
+    // texts and translations; refusal then says so with both counts. A record that cannot be
+    // applied (not numbers, a changed base text, a pair without a translation row, a database
+    // error) raises an error that names it; nothing has changed then either.
+    static bool ImportCSV(const QString& path, const QString& delimiter, QString* refusal = nullptr);
 
     // Updates the translation of the pair (LANG_TEXT_ID, LANG_ID); a pair without a row changes
     // nothing and still succeeds, so importing a file's base-text lines is harmless. Adding

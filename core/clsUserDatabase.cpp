@@ -221,6 +221,13 @@ QString FailedMessage(const QString& path, const QString& reason)
         .arg(reason, path);
 }
 
+QString UpdatedMessage(const QString& path, const QString& backup, const QString& usual)
+{
+    return QStringLiteral("Your database was brought up to date for this version of Quenbrook. A copy of it as it was "
+                          "before is kept as %1 (%2 is another file, which was left as it was).\r\n\r\n%3")
+        .arg(backup, usual, path);
+}
+
 // Copies within the folder and renames, so that no half-written database is ever found.
 bool CopyInto(const QString& from, const QString& to)
 {
@@ -270,16 +277,14 @@ clsUserDatabase::Result clsUserDatabase::Prepare(const QString& userPath, const 
     // A file the user made read-only stays as it is, whoever runs the program.
     if (!(QFile::permissions(userPath) & QFile::WriteOwner))
         return {true, FailedMessage(userPath, QStringLiteral("the file is read-only"))};
-    const QString backup = BackupPath(userPath, version);
-    const bool madeBackup = !QFileInfo::exists(backup);
-    if (madeBackup && !CopyInto(userPath, backup))
-        return {true, FailedMessage(userPath, QStringLiteral("no copy could be kept as %1").arg(backup))};
-    const QString reason = Migrate(userPath, seedPath, version);
-    if (reason.isEmpty())
-        return {};
-    if (madeBackup)
-        QFile::remove(backup);
-    return {true, FailedMessage(userPath, reason)};
+    QString backup;
+    const QString reason = Migrate(userPath, seedPath, version, &backup);
+    if (!reason.isEmpty())
+        return {true, FailedMessage(userPath, reason)};
+    // The usual name was taken by a file that is not this copy: the user must know where it is.
+    if (!backup.isEmpty() && backup != BackupPath(userPath, version))
+        return {false, UpdatedMessage(userPath, backup, BackupPath(userPath, version))};
+    return {};
 }
 
 int clsUserDatabase::Version(const QString& path)
@@ -306,7 +311,21 @@ QString clsUserDatabase::BackupPath(const QString& path, int version)
     return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".v%1.").arg(version) + info.suffix();
 }
 
-QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPath, int userVersion)
+QString clsUserDatabase::FreeBackupPath(const QString& path, int version)
+{
+    const QString usual = BackupPath(path, version);
+    if (!QFileInfo::exists(usual) && !QFileInfo(usual).isSymLink())
+        return usual;
+    const QFileInfo info(path);
+    for (int n = 2;; ++n) {
+        const QString next = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                             + QStringLiteral(".v%1-%2.").arg(version).arg(n) + info.suffix();
+        if (!QFileInfo::exists(next) && !QFileInfo(next).isSymLink())
+            return next;
+    }
+}
+
+QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPath, int userVersion, QString* backup)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(userPath).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
@@ -330,6 +349,17 @@ QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPat
                 sqlite3_close_v2(db);
                 return QString();
             }
+            // The copy is made under the write lock, once it is certain that this copy of the
+            // program brings the file up to date: no other writer can change it meanwhile, and
+            // nothing of this transaction has reached the file yet.
+            if (backup) {
+                *backup = FreeBackupPath(userPath, userVersion);
+                if (!CopyInto(userPath, *backup)) {
+                    const QString failed = *backup;
+                    backup->clear();
+                    throw DbError(QStringLiteral("no copy could be kept as %1").arg(failed));
+                }
+            }
             AddSchema(db);
             AddRows(db, userVersion);
             Exec(db, QStringLiteral("PRAGMA main.user_version = %1").arg(target));
@@ -340,6 +370,11 @@ QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPat
         }
     } catch (const DbError& error) {
         reason = error.Description();
+        // The file is as it was: a copy of it kept beside would only mislead.
+        if (backup && !backup->isEmpty()) {
+            QFile::remove(*backup);
+            backup->clear();
+        }
     }
     sqlite3_close_v2(db);
     return reason;

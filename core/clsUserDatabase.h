@@ -26,7 +26,13 @@ public:
     // Where an update keeps the user's database of the given version: the same folder, the
     // version in the name.
     static QString BackupPath(const QString& path, int version);
+    // BackupPath, or when a file has that name, the first free one of quenbrook.v1-2.orudata,
+    // quenbrook.v1-3.orudata ...
+    static QString FreeBackupPath(const QString& path, int version);
     // Brings the database at userPath (of version userVersion) up to the seed's version in one
     // transaction; returns the reason of a failure, empty on success (the file is then unchanged).
-    static QString Migrate(const QString& userPath, const QString& seedPath, int userVersion);
+    // With backup, a copy of the file as it was is first kept under FreeBackupPath, whose path
+    // is set there; it stays empty when there was nothing to do (another copy of the program did
+    // it) or the update failed.
+    static QString Migrate(const QString& userPath, const QString& seedPath, int userVersion, QString* backup = nullptr);
 };

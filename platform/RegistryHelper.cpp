@@ -1,14 +1,20 @@
 #include "platform/RegistryHelper.h"
 
+#include "platform/FileHelper.h"
 #include "platform/UiRunner.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QThread>
 
 namespace {
 
@@ -80,6 +86,61 @@ QString NotKept(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+// Another program holds the store's lock only while it writes the file, a matter of milliseconds;
+// it is asked for again at short steps, so that a program saving often cannot starve the other.
+constexpr int kLockWaitMs = 10000;
+constexpr int kLockStepMs = 5;
+
+// The store's lock, or none when it cannot be had. QSettings waits for it without end, and a lock
+// that can never be had (a folder where the lock file goes, a lock left behind in a folder that
+// cannot be written) would hang the program: such a store is one that cannot be written.
+std::unique_ptr<QLockFile> TakeLock(const QString& storePath)
+{
+    const QString path = storePath + QStringLiteral(".lock");
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !info.isFile())
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(path);
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (!lock->tryLock(0)) {
+        // Only a lock that another program holds is let go by waiting; a stale one is removed by
+        // tryLock itself, unless the folder cannot be written.
+        if (lock->error() != QLockFile::LockFailedError || !QFileInfo(info.absolutePath()).isWritable() || deadline.hasExpired())
+            return nullptr;
+        QThread::msleep(kLockStepMs);
+    }
+    return lock;
+}
+
+bool IsUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// Qt reads the store as UTF-8 and turns a byte of another tool's Latin-1 value into U+FFFD,
+// which the next save would write back for good. Such a store is first rewritten in UTF-8, each
+// line that is not UTF-8 read as Windows-1252 (which Latin-1 letters are part of). A store that
+// cannot be rewritten is read as it is.
+void MendEncoding(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || IsUtf8(file.readAll()))
+        return;
+    file.close();
+    const auto lock = TakeLock(path);
+    if (!lock || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (IsUtf8(bytes))
+        return;
+    QSaveFile mended(path);
+    if (mended.open(QIODevice::WriteOnly) && mended.write(FileHelper::DecodeText(bytes).toUtf8()) >= 0)
+        mended.commit();
+}
+
 } // namespace
 
 RegistryHelper::RegistryHelper(const QString& userStorePath, const QString& machineStorePath)
@@ -93,6 +154,7 @@ RegistryHelper::RegistryHelper(const QString& userStorePath, const QString& mach
         mUser.path = userStorePath;
         mJsonPath = base + QStringLiteral(".json");
     }
+    mUser.writable = true;
     mMachine.path = machineStorePath;
 }
 
@@ -154,7 +216,9 @@ void RegistryHelper::OpenUserStore()
             settings.allKeys();
             readable = settings.status() == QSettings::NoError;
         }
-        if (!readable && !MoveAside(mUser.path)) {
+        if (readable) {
+            MendEncoding(mUser.path);
+        } else if (!MoveAside(mUser.path)) {
             mMemoryOnly = true;
             Tell(QStringLiteral("The settings could not be read from %1, and that file cannot be moved aside.\r\n\r\nThe "
                                 "program starts with its default settings; changes made now are kept until the program ends.")
@@ -185,12 +249,19 @@ void RegistryHelper::CarryOverJsonStore()
     }
     const QJsonObject root = doc.object();
     QSettings& settings = *mUser.settings;
+    QDir().mkpath(QFileInfo(mUser.path).absolutePath());
+    const bool lockable = LockCanBeHad();
     for (auto key = root.begin(); key != root.end(); ++key) {
         const QJsonObject values = key.value().toObject();
-        for (auto value = values.begin(); value != values.end(); ++value)
-            settings.setValue(StoredKey(settings, key.key(), value.key()), JsonText(value.value()));
+        for (auto value = values.begin(); value != values.end(); ++value) {
+            if (lockable)
+                settings.setValue(StoredKey(settings, key.key(), value.key()), JsonText(value.value()));
+            else
+                mMemory.insert(MemoryKey(key.key(), value.key()), JsonText(value.value()));
+        }
     }
-    QDir().mkpath(QFileInfo(mUser.path).absolutePath());
+    if (!lockable)
+        return;
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         for (auto key = root.begin(); key != root.end(); ++key) {
@@ -213,6 +284,8 @@ void RegistryHelper::Refresh(Store& store)
     const qint64 size = info.exists() ? info.size() : -1;
     if (stamp == store.stamp && size == store.size)
         return;
+    if (store.writable)
+        MendEncoding(store.path);
     store.settings->sync();
     store.stamp = stamp;
     store.size = size;
@@ -257,6 +330,17 @@ QString RegistryHelper::GetRootValue(qint64 root, const QString& key, const QStr
     return Lookup(*mMachine.settings, name + QLatin1Char('\\') + key, valueName, defaultValue);
 }
 
+bool RegistryHelper::LockCanBeHad()
+{
+    // Taken and let go at once: QSettings takes it again for the write, and would wait for ever
+    // on a lock of this process's own.
+    if (TakeLock(mUser.path))
+        return true;
+    mMemoryOnly = true;
+    Tell(NotKept(mUser.path));
+    return false;
+}
+
 void RegistryHelper::KeepInMemory(const QString& key, const QString& valueName, const QString& value)
 {
     mMemory.insert(MemoryKey(key, valueName), value);
@@ -272,6 +356,10 @@ void RegistryHelper::SaveValue(const QString& key, const QString& valueName, con
     Refresh(mUser);
     QSettings& settings = *mUser.settings;
     QDir().mkpath(QFileInfo(mUser.path).absolutePath());
+    if (!LockCanBeHad()) {
+        KeepInMemory(key, valueName, value);
+        return;
+    }
     // sync() takes the store's lock, reads what others wrote since, adds this value and replaces the
     // file in one step, so two running programs never lose each other's values.
     settings.setValue(StoredKey(settings, key, valueName), value);
@@ -292,6 +380,8 @@ void RegistryHelper::DeleteValue(const QString& key, const QString& valueName)
     if (mMemoryOnly || !mUser.settings)
         return;
     Refresh(mUser);
+    if (!QFileInfo::exists(mUser.path) || !LockCanBeHad())
+        return;
     QSettings& settings = *mUser.settings;
     settings.remove(StoredKey(settings, key, valueName));
     settings.sync();

@@ -8,9 +8,11 @@
 // reads as empty.
 //
 // A store that cannot be read is never written over: it is moved aside (".damaged-" and the time)
-// and the program goes on with no settings. A store that cannot be written keeps the program's
-// values in memory for this run. The user is told once of either. The JSON store of the earlier
-// version, beside the store with the same base name, is carried over while no store exists.
+// and the program goes on with no settings. A store that cannot be written, or whose lock cannot
+// be had, keeps the program's values in memory for this run. The user is told once of either. A
+// store that another tool wrote partly in Latin-1 is rewritten in UTF-8 before it is read. The
+// JSON store of the earlier version, beside the store with the same base name, is carried over
+// while no store exists.
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -48,10 +50,15 @@ private:
         std::unique_ptr<QSettings> settings;
         QDateTime stamp;
         qint64 size = -1;
+        // The program's own store, which it may rewrite; the machine store is only read.
+        bool writable = false;
     };
     void OpenUserStore();
     void CarryOverJsonStore();
     bool MoveAside(const QString& path);
+    // Whether the store's lock can be had; if not, the store is one that cannot be written from
+    // now on, and the user is told.
+    bool LockCanBeHad();
     void KeepInMemory(const QString& key, const QString& valueName, const QString& value);
     void Tell(const QString& text);
     static void Refresh(Store& store);

@@ -108,32 +108,28 @@ TEST(Startup, ADatabaseOfANewerVersionStartsReadOnlyAfterOneMessage)
     CloseEverything();
 }
 
-TEST(Startup, ADatabaseOfTheWindowsVersionIsImportedOnceAndTheProgramStartsOnTheNewOne)
+TEST(Startup, AJetFileOfAnotherProgramAtTheUsersPathIsRefusedAndLeftAsItWas)
 {
     if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
         GTEST_SKIP() << "the Jet sample files are not on this machine";
     TempProgramFolder folder(false);
-    // The user's folder holds the old file; the program's own folder ships the new database.
+    // The user's folder holds a Jet file without the program's tables; the program's own folder
+    // ships the new database, which must not take its place.
     clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
     ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), folder.DatabasePath()));
+    const auto before = FolderSnapshot(folder.Path());
 
-    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
-    ASSERT_EQ(Ui().shown.size(), 1u);
-    EXPECT_EQ(Ui().shown.front().prompt.section(QStringLiteral("\r\n"), 0, 0),
-              QStringLiteral("The database of the Windows version (%1) held nothing for this version.").arg(folder.DatabasePath()));
-    EXPECT_EQ(Ui().shown.front().style, vb::OKOnly | vb::Information);
-    EXPECT_TRUE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".jet-imported")));
-    EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".new")));
-    // The new database holds the shipped texts and takes the user's writes.
-    EXPECT_EQ(BaseText(115), QStringLiteral("Address Lists"));
-    gDB().Execute(QStringLiteral("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES ('1', 'Family')"));
-    CloseEverything();
-
-    Ui().shown.clear();
-    gDB().CloseConnection();
-    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
-    EXPECT_TRUE(Ui().shown.empty());
-    CloseEverything();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Ui().shown.clear();
+        EXPECT_FALSE(modSubMain::Main({QStringLiteral("quenbrook")}));
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_TRUE(Ui().shown.front().prompt.startsWith(QStringLiteral("Unable to connect to database: ") + folder.DatabasePath()
+                                                         + QStringLiteral("\r\n\r\nIt is not a Quenbrook database.")))
+            << Ui().shown.front().prompt.toStdString();
+        EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+        EXPECT_FALSE(frmSplash::Exists());
+    }
 }
 
 TEST(Startup, ADamagedDatabaseOfTheWindowsVersionIsReportedAndLeftAsItWas)
@@ -222,7 +218,37 @@ TEST(Startup, EveryFaultBeforeTheFirstWindowIsToldOnceAndChangesNoFile)
         {"settings store is a folder", [](TempProgramFolder&, const QString& store) {
              QDir(store).mkpath("registry.ini");
              return store + "/registry.ini"; }, keptForTheRun, true},
+        {"a folder where the settings store's lock goes", [](TempProgramFolder&, const QString& store) {
+             WriteFile(store + "/registry.ini", "[Software]\nOruSoftware\\Quenbrook\\Lang=1\n");
+             QDir(store).mkpath("registry.ini.lock");
+             return store + "/registry.ini"; }, keptForTheRun, true},
+        {"redirect whose first line is blank", [](TempProgramFolder& f, const QString&) {
+             return Connect(f, "   \r\n" + f.DatabasePath().toUtf8()); },
+         "Its first line, which should name the database, is blank."},
+        {"redirect that names a folder", [](TempProgramFolder& f, const QString&) {
+             Connect(f, (f.Path() + "/Reports").toUtf8());
+             return f.Path() + "/Reports"; },
+         "It is a folder, not a database file.\r\n\r\nIt is named by the first line of "},
+        {"redirect to a missing file", [](TempProgramFolder& f, const QString&) {
+             Connect(f, (f.Path() + "/Avu/Avu.orudata").toUtf8());
+             return f.Path() + "/Avu/Avu.orudata"; },
+         "The file does not exist.\r\n\r\nIt is named by the first line of "},
     };
+    if (!JetSample(QStringLiteral("nwind.mdb")).isEmpty()) {
+        cases.push_back({"redirect to the planner's Jet file", [](TempProgramFolder& f, const QString&) {
+                             const QString planner = f.Path() + "/Avu/Database/Avu.orudata";
+                             QDir().mkpath(QFileInfo(planner).absolutePath());
+                             QFile::copy(JetSample(QStringLiteral("nwind.mdb")), planner);
+                             Connect(f, planner.toUtf8());
+                             return planner; },
+                         notOurs});
+        cases.push_back({"a Jet file of another program at the user's path", [](TempProgramFolder& f, const QString&) {
+                             gDB().CloseConnection();
+                             QFile::remove(f.DatabasePath());
+                             QFile::copy(JetSample(QStringLiteral("nwind.mdb")), f.DatabasePath());
+                             return f.DatabasePath(); },
+                         notOurs});
+    }
     // Permissions do not bind the superuser, who reads any file.
     if (geteuid() != 0) {
         cases.push_back({"unreadable redirect", [](TempProgramFolder& f, const QString&) {

@@ -173,6 +173,12 @@ TEST_F(TranslationEditor, AFileOfAnotherLengthOrWithABlankInItsNameIsRefused)
     Import(window, path);
     ASSERT_EQ(Ui().shown.size(), 1u);
     EXPECT_TRUE(Ui().shown[0].prompt.startsWith("Unable to import file.  Please contact Oru Software"));
+    // The refusal says why: the counts that differ.
+    const int held = gDB().Execute("SELECT (SELECT COUNT(*) FROM LANG_TEXT) + (SELECT COUNT(*) FROM LANG_TEXT_TO_LANG)").Text(0).toInt();
+    EXPECT_TRUE(Ui().shown[0].prompt.contains(QString("The file holds %1 texts, and a language file of this database holds %2 (")
+                                                  .arg(held + 1)
+                                                  .arg(held)))
+        << Ui().shown[0].prompt.toStdString();
     EXPECT_EQ(Translations(), before);
 
     const QString blank = folder.Path() + "/Reports/my lang.csv";

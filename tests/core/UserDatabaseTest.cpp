@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,4 +160,39 @@ TEST(UserDatabase, ADatabaseOfANewerVersionIsOpenedReadOnlyAsItIs)
     EXPECT_TRUE(result.readOnly);
     EXPECT_TRUE(result.message.contains(QStringLiteral("newer version"))) << result.message.toStdString();
     EXPECT_EQ(Bytes(path), before);
+}
+
+TEST(UserDatabase, AnUpdateKeepsItsCopyUnderAFreeNameWhenAnotherFileHasTheUsualOne)
+{
+    const struct {
+        const char* name;
+        QStringList taken;
+        const char* kept;
+    } cases[] = {
+        {"the usual name taken", {"quenbrook.v1.orudata"}, "quenbrook.v1-2.orudata"},
+        {"the next one taken too", {"quenbrook.v1.orudata", "quenbrook.v1-2.orudata"}, "quenbrook.v1-3.orudata"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder(true);
+        const QString path = folder.DatabasePath();
+        const QString databases = QFileInfo(path).absolutePath() + QLatin1Char('/');
+        MakeItTheUsers(path);
+        const QByteArray before = Bytes(path);
+        for (const QString& name : c.taken) {
+            QFile other(databases + name);
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write("an older file of the user's, not this database");
+        }
+
+        const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kSeedVersion2, true);
+        EXPECT_FALSE(result.readOnly);
+        EXPECT_EQ(ProgramDatabaseFile(path).Value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+        const QString kept = databases + QString::fromUtf8(c.kept);
+        EXPECT_EQ(Bytes(kept), before);
+        for (const QString& name : c.taken)
+            EXPECT_EQ(Bytes(databases + name), QByteArray("an older file of the user's, not this database"));
+        EXPECT_TRUE(result.message.contains(kept)) << result.message.toStdString();
+        EXPECT_TRUE(result.message.startsWith(QStringLiteral("Your database was brought up to date"))) << result.message.toStdString();
+    }
 }

@@ -176,6 +176,9 @@ TEST(JetFiles, ADamagedOrForeignFileCannotBeOpened)
     } cases[] = {
         {"cut-mid-page.mdb", whole.left(1518182)},
         {"cut-at-page.mdb", whole.left(500 * 2048)},
+        // An incomplete copy whose catalogue lost the entries of the tables it still lists.
+        {"cut-at-page-700.mdb", whole.left(700 * 2048)},
+        {"cut-at-page-10.mdb", whole.left(10 * 2048)},
         {"header-only.mdb", whole.left(2048)},
         {"random.mdb", random},
         {"jet-header-then-random.mdb", whole.left(2048) + random},

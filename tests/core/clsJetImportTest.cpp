@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -130,4 +131,30 @@ TEST(WindowsDatabaseImport, AFileThatCannotBeReadIsLeftWhereItWasAndTheNewDataba
     EXPECT_TRUE(QFileInfo::exists(oldPath));
     EXPECT_FALSE(QFileInfo::exists(oldPath + ".jet-imported"));
     EXPECT_EQ(Checksum(newPath), before);
+}
+
+TEST(WindowsDatabaseImport, OnlyAJetFileWithTheProgramsTablesIsImportedInPlace)
+{
+    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
+        GTEST_SKIP() << "the Jet sample files are not on this machine";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quenbrook.orudata"));
+    ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), path));
+    const QByteArray original = Checksum(path);
+
+    // Some other program's Jet file (the planner's, say) is refused and left as it is.
+    EXPECT_THROW(clsJetImport::ImportInPlace(path, QStringLiteral(QB_PROGRAM_DATABASE), {QStringLiteral("Shippers"), QStringLiteral("LANG_TEXT")}),
+                 clsJetImport::ForeignFile);
+    EXPECT_EQ(Checksum(path), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("quenbrook.orudata")});
+
+    // One that holds the tables asked for is imported, kept renamed, and the new database takes its place.
+    const QString message = clsJetImport::ImportInPlace(path, QStringLiteral(QB_PROGRAM_DATABASE), {QStringLiteral("Shippers")});
+    EXPECT_EQ(message.section(QStringLiteral("\r\n"), 0, 0),
+              QStringLiteral("The database of the Windows version (%1) held nothing for this version.").arg(path));
+    EXPECT_EQ(Checksum(path + clsJetImport::kKeptSuffix), original);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".new")));
+    clsDB imported;
+    imported.Database = path;
+    EXPECT_NE(Column(imported, "SELECT COUNT(*) FROM LANG_TEXT"), "0");
 }

@@ -205,3 +205,70 @@ TEST(RegistryHelper, TwoProgramsSavingAtOnceLoseNoValue)
     }
     EXPECT_EQ(kept, 2 * kSaves);
 }
+
+TEST(RegistryHelper, AStoreWhoseLockCannotBeHadKeepsValuesForThisRunAndDoesNotHang)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& folder)> arrange;
+    };
+    std::vector<Case> cases = {
+        {"a folder where the lock file goes", [](const QString& folder) { QDir(folder).mkpath("registry.ini.lock"); }},
+    };
+    // Permissions do not bind the superuser, who may remove any file.
+    if (geteuid() != 0) {
+        cases.push_back({"a stale lock in a folder that cannot be written", [](const QString& folder) {
+                             WriteFile(folder + "/registry.ini.lock", "999999\nquenbrook\nelsewhere\n");
+                             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+                         }});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString store = dir.filePath("registry.ini");
+        WriteFile(store, "[Software]\nOruSoftware\\Quenbrook\\Lang=2\n");
+        c.arrange(dir.path());
+        const auto before = FolderSnapshot(dir.path());
+        // Run in a child that the clock ends, so that a hang fails the test instead of stalling it.
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            alarm(20);
+            Ui().shown.clear();
+            RegistryHelper registry(store, QString());
+            registry.SaveValue(kKey, "Release", "6.0.0");
+            registry.SaveValue(kKey, "AppPath", "/opt/quenbrook");
+            const bool kept = registry.GetValue(kKey, "Release", "") == "6.0.0" && registry.GetValue(kKey, "Lang", "") == "2";
+            const bool toldOnce = Ui().shown.size() == 1 && Ui().shown.front().prompt.contains("kept until the program ends")
+                                  && Ui().shown.front().prompt.contains(store);
+            _exit(kept && toldOnce ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_FALSE(WIFSIGNALED(status)) << "the settings store hung";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(FolderSnapshot(dir.path()), before);
+    }
+}
+
+TEST(RegistryHelper, AValueAnotherToolWroteInLatin1IsReadAsSuchAndKeptAtTheNextSave)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath("registry.ini");
+    WriteFile(store, "[Software]\nOruSoftware\\Quenbrook\\ReturnAddressTop=Ren\xe9 Dupont\n"
+                     "OruSoftware\\Quenbrook\\ReturnAddressBottom=Zo\xc3\xab M\xc3\xbcller\n");
+    RegistryHelper registry(store, QString());
+    EXPECT_EQ(registry.GetValue(kKey, "ReturnAddressTop", ""), QString::fromUtf8("René Dupont"));
+    EXPECT_EQ(registry.GetValue(kKey, "ReturnAddressBottom", ""), QString::fromUtf8("Zoë Müller"));
+    registry.SaveValue(kKey, "Lang", "2");
+    RegistryHelper again(store, QString());
+    EXPECT_EQ(again.GetValue(kKey, "ReturnAddressTop", ""), QString::fromUtf8("René Dupont"));
+    EXPECT_EQ(again.GetValue(kKey, "ReturnAddressBottom", ""), QString::fromUtf8("Zoë Müller"));
+    EXPECT_FALSE(ReadFile(store).contains("\xef\xbf\xbd"));
+    EXPECT_TRUE(Ui().shown.empty());
+
+    // Written by the other tool while the program runs: seen as such at the next read.
+    WriteFile(store, "[Software]\nOruSoftware\\Quenbrook\\ReturnAddressTop=Fran\xe7oise\n");
+    EXPECT_EQ(registry.GetValue(kKey, "ReturnAddressTop", ""), QString::fromUtf8("Françoise"));
+}

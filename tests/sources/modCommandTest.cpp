@@ -244,4 +244,24 @@ TEST_F(SiblingDatabaseLookup, AJetFileIsReadAndCheckedAndADamagedOneDoesNotStopT
     EXPECT_TRUE(Ui().shown.empty());
 }
 
+TEST_F(SiblingDatabaseLookup, AnIncompleteCopyCutAtAPageBoundaryIsListedAsDamaged)
+{
+    const QString sample = JetSample(QStringLiteral("nwind.mdb"));
+    if (sample.isEmpty())
+        GTEST_SKIP() << "the Jet sample files are not on this machine";
+    QFile whole(sample);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    for (const int pages : {10, 700}) {
+        SCOPED_TRACE(pages);
+        const QString folder = install.WithProgram(QStringLiteral("Cut%1").arg(pages));
+        PlannerInstall::Write(folder + QStringLiteral("/Database/Avu.orudata"), bytes.left(pages * 2048));
+        StartWith(folder, folder + QStringLiteral("/Database/Avu.orudata"));
+        EXPECT_TRUE(gDBAvuHRT().Database.isEmpty());
+        EXPECT_EQ(modCommand::HearthProblem(), QStringLiteral("database damaged"));
+        EXPECT_EQ(modCommand::GildedProblem(), QStringLiteral("database damaged"));
+    }
+    EXPECT_TRUE(Ui().shown.empty());
+}
+
 } // namespace
