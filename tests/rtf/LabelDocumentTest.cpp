@@ -375,7 +375,7 @@ TEST_F(LabelDocument, TheSheetShowsTheLinesThePrintedLabelsCutOffAsTheReaderPrin
         }
         crossing.sort();
         lost.sort();
-        return "crosses the bottom: " + crossing.join(' ') + "; not printed: " + lost.join(' ');
+        return ("crosses the bottom: " + crossing.join(' ') + "; not printed: " + lost.join(' ')).toStdString();
     };
     EXPECT_EQ(screen(1), "crosses the bottom: Sverige; not printed: ");
     EXPECT_EQ(screen(2), "crosses the bottom: Sverige; not printed: Extra line");
@@ -402,7 +402,7 @@ TEST_F(LabelDocument, TheSheetShowsTheLinesThePrintedLabelsCutOffAsTheReaderPrin
         }
         crossing.sort();
         lost.sort();
-        return "crosses the bottom: " + crossing.join(' ') + "; not printed: " + lost.join(' ');
+        return ("crosses the bottom: " + crossing.join(' ') + "; not printed: " + lost.join(' ')).toStdString();
     };
     EXPECT_EQ(paper(1), screen(1)) << check.output.toStdString();
     EXPECT_EQ(paper(3), screen(2)) << check.output.toStdString();
