@@ -28,25 +28,49 @@ bool clsRTFDocument::Attempt(const std::function<void()>& build)
     return mBuilt;
 }
 
-int clsRTFDocument::SetNudgedMargins(double top, double bottom, double left, double right, double nudgeTop,
-                                     double nudgeLeft, int free)
+clsRTFDocument::PaperCuts clsRTFDocument::SetNudgedMargins(double top, double bottom, double left, double right,
+                                                          double nudgeTop, double nudgeLeft)
 {
     // In whole twips, so that the two margins of a side still add up to what the design had.
-    const auto move = [](double nearInches, double farInches, double nudgeInches, float& nearOut, float& farOut) {
-        const int nearTwips = Twips(nearInches);
-        const int movedNear = std::max(0, nearTwips + Twips(nudgeInches));
-        int far = Twips(farInches) - (movedNear - nearTwips);
-        int rest = 0;
-        if (far < 0) {
-            rest = -far;
-            far = 0;
-        }
-        nearOut = static_cast<float>(movedNear / 1440.0);
-        farOut = static_cast<float>(far / 1440.0);
-        return rest;
+    const auto move = [](double nearInches, double farInches, double nudgeInches, float& nearOut, float& farOut,
+                         int& nearCut, int& farCut) {
+        const int nudge = Twips(nudgeInches);
+        const int near = Twips(nearInches) + nudge;
+        const int far = Twips(farInches) - nudge;
+        nearCut = std::max(0, -near);
+        farCut = std::max(0, -far);
+        nearOut = static_cast<float>(std::max(0, near) / 1440.0);
+        farOut = static_cast<float>(std::max(0, far) / 1440.0);
     };
-    move(left, right, nudgeLeft, mRTF.MARGIN_LEFT, mRTF.MARGIN_RIGHT);
-    return std::max(0, move(top, bottom, nudgeTop, mRTF.MARGIN_TOP, mRTF.MARGIN_BOTTOM) - std::max(0, free));
+    PaperCuts cuts;
+    move(left, right, nudgeLeft, mRTF.MARGIN_LEFT, mRTF.MARGIN_RIGHT, cuts.left, cuts.right);
+    move(top, bottom, nudgeTop, mRTF.MARGIN_TOP, mRTF.MARGIN_BOTTOM, cuts.top, cuts.bottom);
+    return cuts;
+}
+
+void clsRTFDocument::KeepTextInPlace(int alignment, int cutStart, int cutEnd, int size, int& insetStart, int& insetEnd)
+{
+    if (cutStart <= 0 && cutEnd <= 0)
+        return;
+    switch (alignment) {
+    case 0: insetStart = std::max(0, insetStart - cutStart); break;
+    case 2: insetEnd = std::max(0, insetEnd - cutEnd); break;
+    default:
+        // The middle of the room between the insets stays where it was.
+        if (cutEnd > cutStart)
+            insetStart += cutEnd - cutStart;
+        else
+            insetEnd += cutStart - cutEnd;
+        break;
+    }
+    // What is left of the cell is on the paper: the text's room stays within it.
+    const int left = std::max(1, size - std::max(0, cutStart) - std::max(0, cutEnd));
+    const int over = insetStart + insetEnd - (left - 1);
+    if (over > 0) {
+        const int fromStart = std::min(insetStart, over);
+        insetStart -= fromStart;
+        insetEnd = std::max(0, insetEnd - (over - fromStart));
+    }
 }
 
 double clsRTFDocument::Inches(const QString& text)

@@ -34,15 +34,27 @@ protected:
     // otherwise puts that paragraph on a blank extra sheet; one twip is room enough and changes
     // nothing on the printed label.
     static int LastRowHeight(int height) { return height > 1 ? height - 1 : height; }
+    // What a nudged grid loses beyond the paper's edges, in twips: a nudge larger than the margin
+    // opposite it takes the rest from the grid's far side (bottom, right), and one larger than the
+    // margin it moves into runs the grid past the paper's top or left edge.
+    struct PaperCuts {
+        int top = 0;
+        int bottom = 0;
+        int left = 0;
+        int right = 0;
+    };
     // Sets the page's margins from the design's (in inches) moved by the printer's nudges. A nudge
     // moves the printed grid on the paper without changing what fits on a page: what one margin
-    // gains the opposite one gives up. Where that margin is smaller than the nudge, the rest comes
-    // off the table: the returned twips are what the sheet's last row must give up (the last
-    // column ends at the right margin and narrows by itself), less the free room the rows leave
-    // above the bottom margin (free, in twips). A margin never goes below 0, so a nudge towards
-    // the paper's edge stops there.
-    int SetNudgedMargins(double top, double bottom, double left, double right, double nudgeTop, double nudgeLeft,
-                         int free);
+    // gains the opposite one gives up. Neither margin goes below 0; what the grid loses beyond an
+    // edge is returned (the last column ends at the right margin and narrows by itself).
+    PaperCuts SetNudgedMargins(double top, double bottom, double left, double right, double nudgeTop,
+                               double nudgeLeft);
+    // The insets of a cell that a nudge cut by cutStart twips on its top or left side and by
+    // cutEnd on the opposite one, along one axis of a cell size twips long with the text aligned
+    // 0 to the start, 1 centred, 2 to the end: the text keeps the place it has in the whole cell
+    // (a centred text by an inset on the side opposite the cut), except where that place lies
+    // beyond the paper's edge, where it stops at the edge.
+    static void KeepTextInPlace(int alignment, int cutStart, int cutEnd, int size, int& insetStart, int& insetEnd);
     // A design measure in inches, or QbError "Type mismatch".
     static double Inches(const QString& text);
     // A whole number of twips from inches, a half to the even neighbour.

@@ -42,10 +42,11 @@ bool clsRTFEnvelope::Build()
         mRTF.PAPER_HEIGHT = static_cast<float>(Inches(design.PAPER_HEIGHT_NB));
         // The rows end half an inch above the envelope's bottom edge: what the bottom margin leaves
         // of that half inch is free room for a nudge.
-        mLastRowCut = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB),
-                                       Inches(design.MARGIN_LEFT_NB), Inches(design.MARGIN_RIGHT_NB),
-                                       gApp().NudgeTopEnvelope(), gApp().NudgeLeftEnvelope(),
-                                       modDesignGeometry::kEnvelopeBottomAllowance - Twips(Inches(design.MARGIN_BOTTOM_NB)));
+        mCuts = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB),
+                                 Inches(design.MARGIN_LEFT_NB), Inches(design.MARGIN_RIGHT_NB), gApp().NudgeTopEnvelope(),
+                                 gApp().NudgeLeftEnvelope());
+        const int free = modDesignGeometry::kEnvelopeBottomAllowance - Twips(Inches(design.MARGIN_BOTTOM_NB));
+        mCuts.bottom = std::max(0, mCuts.bottom - std::max(0, free));
         mRTF.MARGIN_HEADER = 0.5f;
         mRTF.MARGIN_FOOTER = 0.5f;
         mReturnTop = gApp().ReturnAddressTop();
@@ -80,27 +81,33 @@ void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool
     // not the inches it is made of.
     const auto twips = [](const QString& inches) { return Inches(inches) * 1440.0; };
 
-    // The return address.
+    // The return address; a nudge past the top margin cuts its cell at the paper's edge, where
+    // its text, at the cell's top-left corner, stops.
     const int returnHeight = modNumber::RoundInt(modDesignGeometry::ReturnAddressHeight(design, twips));
     mRTF.ResetCells();
     mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(mReturnTop, mReturnBottom, true), 0, 0, 0, 0, 0, 0, 0, 0, false,
                  false, false, mReturnSpacing, mReturnSpacing);
-    mRTF.PrintCells(false, returnHeight);
+    mRTF.PrintCells(false, std::max(1, returnHeight - mCuts.top));
 
     // The To address, after an empty cell over the room to its left when it starts at its X
-    // position.
+    // position; a centred one keeps its middle where a nudge past a side margin cuts its cell.
     mRTF.ResetCells();
     int horizontal = 1;
+    int insetLeft = 0;
+    int insetRight = 0;
     if (modDesignGeometry::ToAddressStartsAtX(design)) {
         horizontal = 0;
-        mRTF.AddCell(modNumber::RoundInt(modDesignGeometry::ToAddressIndent(design, twips)), QString(), 0, 0, 0, 0, 0, 0,
-                     0, 0, false, false, false, 0, 0);
+        const int indent = modNumber::RoundInt(modDesignGeometry::ToAddressIndent(design, twips)) - mCuts.left;
+        mRTF.AddCell(std::max(1, indent), QString(), 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
+    } else {
+        KeepTextInPlace(horizontal, mCuts.left, mCuts.right, mRTF.TABLE_WIDTH() + mCuts.left + mCuts.right, insetLeft,
+                        insetRight);
     }
-    mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(top, bottom, false), horizontal, 0, 0, 0, 0, 0, 0, 0, false, false,
-                 false, mToSpacing, mToSpacing);
+    mRTF.AddCell(mRTF.TABLE_WIDTH(), FormatAddressText(top, bottom, false), horizontal, 0, 0, 0, insetLeft, 0, 0,
+                 insetRight, false, false, false, mToSpacing, mToSpacing);
     // The To address ends its page: it gives up what a nudge takes beyond the bottom margin.
     const int height =
-        std::max(1, modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips)) - mLastRowCut);
+        std::max(1, modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips)) - mCuts.bottom);
     mRTF.PrintCells(false, last ? LastRowHeight(height) : height);
 }
 

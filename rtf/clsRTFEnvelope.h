@@ -34,5 +34,7 @@ private:
     QString mReturnBottom;
     int mReturnSpacing = 0;
     int mToSpacing = 0;
-    int mLastRowCut = 0;
+    // What a nudge cuts from the envelope's cells beyond the paper's edges; the bottom one less
+    // the room the bottom margin leaves of the To address's allowance.
+    PaperCuts mCuts;
 };

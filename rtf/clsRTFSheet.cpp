@@ -25,7 +25,7 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mColumnWidth = Inches(design.COLUMN_WIDTH_NB);
     mColumnGapInches = Inches(design.COLUMN_BUFFER_WIDTH_NB);
     mColumnGap = Twips(mColumnGapInches);
-    mRowHeight = Twips(Inches(design.ROW_HEIGHT_NB));
+    mRowHeightInches = Inches(design.ROW_HEIGHT_NB);
     mRowGapInches = Inches(design.ROW_BUFFER_HEIGHT_NB);
     mSpacing = style.SPACING_IN_TWIPS();
     mFont1Prefix.clear();
@@ -43,9 +43,14 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mRTF.LANDSCAPE = kind.Landscape;
     mRTF.PAPER_WIDTH = static_cast<float>(Inches(design.PAPER_WIDTH_NB));
     mRTF.PAPER_HEIGHT = static_cast<float>(Inches(design.PAPER_HEIGHT_NB));
-    mLastRowCut = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB),
-                                   Inches(design.MARGIN_LEFT_NB), Inches(design.MARGIN_RIGHT_NB), kind.NudgeTop,
-                                   kind.NudgeLeft, FreeBelowRows(design));
+    mCuts = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB), Inches(design.MARGIN_LEFT_NB),
+                             Inches(design.MARGIN_RIGHT_NB), kind.NudgeTop, kind.NudgeLeft);
+    // Rows that come out a few twips over the page (the design's measures rounded, accepted by the
+    // editors' page-fit check) give them up in each sheet's last row, so that it stays on its
+    // page; a grid that does not fit at all is left to the reader as it stands.
+    const int free = FreeBelowRows(design);
+    const int usable = free >= -modDesignGeometry::kPageFitToleranceTwips ? free : 0;
+    mCuts.bottom = std::max(0, mCuts.bottom - usable);
     mRTF.MARGIN_HEADER = 0.5f;
     mRTF.MARGIN_FOOTER = 0.5f;
 
@@ -59,15 +64,23 @@ int clsRTFSheet::FreeBelowRows(const Design& design) const
     // Turned pages are laid out across the design's height all the same: the reader turns them.
     const int rows = Twips(Inches(design.PAPER_HEIGHT_NB)) - Twips(Inches(design.MARGIN_TOP_NB)) -
                      Twips(Inches(design.MARGIN_BOTTOM_NB));
-    return rows - mRows * mRowHeight - std::max(0, mRows - 1) * Twips(mRowGapInches);
+    return rows - (mRows > 0 ? RowEdge(mRows - 1, true) : 0);
+}
+
+int clsRTFSheet::RowEdge(int row, bool bottom) const
+{
+    // A negative gap is a row the reader sizes itself: it takes no room here.
+    return Twips(mRowHeightInches * (row + (bottom ? 1 : 0)) + std::max(0.0, mRowGapInches) * row);
 }
 
 int clsRTFSheet::CellRightEdge(int column, bool gap) const
 {
     if (column == mColumns)
         return mRTF.TABLE_WIDTH();
-    return modNumber::RoundInt((gap ? mColumnGap : 0) + mColumnWidth * 1440.0 * column +
-                               static_cast<double>(column - 1) * mColumnGap);
+    // A grid moved past the paper's left edge starts there, each edge as far left as it moved.
+    const int edge = modNumber::RoundInt((gap ? mColumnGap : 0) + mColumnWidth * 1440.0 * column +
+                                         static_cast<double>(column - 1) * mColumnGap) - mCuts.left;
+    return std::max(2 * column - (gap ? 0 : 1), edge);
 }
 
 QString clsRTFSheet::FormatCellText(const QString& top, const QString& bottom) const
@@ -94,11 +107,22 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
         mRTF.ResetCells();
     }
     const int n = ++mInRow;
+    const int row = mColumns > 0 ? mOnSheet / mColumns : 0;
     ++mOnSheet;
     ++mAdded;
+    // A nudge past a margin cuts the first or last row of every sheet, and the first or last
+    // column, at the paper's edge; the text of a cut cell keeps its place on the paper.
+    const int rowTop = RowEdge(row, false);
+    const int rowHeight = RowEdge(row, true) - rowTop;
+    const int cutTop = row == 0 ? mCuts.top : 0;
+    const int cutBottom = row == mRows - 1 ? mCuts.bottom : 0;
+    const int cellLeft = n == 1 ? 0 : CellRightEdge(n - 1, mColumnGapInches > 0) + mCuts.left;
+    const int cellWidth = (n == mColumns ? mRTF.TABLE_WIDTH() + mCuts.right : CellRightEdge(n, false)) + mCuts.left - cellLeft;
     const int h = CELL_HORIZONTAL_ALIGNMENT;
     const int v = CELL_VERTICAL_ALIGNMENT;
-    const modDesignGeometry::CellInsets insets = modDesignGeometry::LabelInsets(h, v);
+    modDesignGeometry::CellInsets insets = modDesignGeometry::LabelInsets(h, v);
+    KeepTextInPlace(v, cutTop, cutBottom, rowHeight, insets.top, insets.bottom);
+    KeepTextInPlace(h, n == 1 ? mCuts.left : 0, n == mColumns ? mCuts.right : 0, cellWidth, insets.left, insets.right);
     mRTF.AddCell(CellRightEdge(n, false), FormatCellText(top, bottom), h, v, 0, 0, insets.left, insets.top,
                  insets.bottom, insets.right, false, false, false, mSpacing, mSpacing);
     if (n < mColumns) {
@@ -113,11 +137,11 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
     if (sheetEnds)
         mOnSheet = 0;
     const bool gapFollows = !sheetEnds && mRowGapInches != 0;
-    // A sheet moved down further than its bottom margin allows gives up the rest in its last row.
-    const int height = sheetEnds ? std::max(1, mRowHeight - mLastRowCut) : mRowHeight;
+    const int height = std::max(1, rowHeight - cutTop - cutBottom);
     mRTF.PrintCells(false, lastRow && !gapFollows ? LastRowHeight(height) : height);
     if (gapFollows) {
-        const int gap = Twips(mRowGapInches);
+        // A negative gap stays a row without a fixed height.
+        const int gap = mRowGapInches > 0 ? RowEdge(row + 1, false) - RowEdge(row, true) : Twips(mRowGapInches);
         mRTF.PrintBlankCells(lastRow ? LastRowHeight(gap) : gap);
     }
 }

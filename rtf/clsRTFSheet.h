@@ -45,8 +45,13 @@ protected:
     void BuildSheet(const Design& design, const Kind& kind);
 
 private:
-    // The page's height between its margins that the design's rows leave unused, in twips.
+    // The page's height between its margins less the height of the design's rows, in twips:
+    // below 0 when the rows come out longer than the page.
     int FreeBelowRows(const Design& design) const;
+    // Where row r of a sheet (counted from 0) begins and ends, and where its gap ends, in twips
+    // below the sheet's top: each edge is the design's exact position rounded, so that the rows
+    // of a sheet add up to no more than the design's own sum.
+    int RowEdge(int row, bool bottom) const;
     int CellRightEdge(int column, bool gap) const;
     QString FormatCellText(const QString& top, const QString& bottom) const;
     void AddLabel(const QString& top, const QString& bottom);
@@ -59,14 +64,16 @@ private:
     double mColumnWidth = 0;
     double mColumnGapInches = 0;
     int mColumnGap = 0;
-    int mRowHeight = 0;
+    double mRowHeightInches = 0;
     double mRowGapInches = 0;
     int mSpacing = 0;
     // What selects font 1 and font 2 at their sizes, made once per build.
     mutable QString mFont1Prefix;
     mutable QString mFont2Prefix;
-    // Twips the last row of each sheet gives up to a nudge larger than the margin opposite it.
-    int mLastRowCut = 0;
+    // What a nudge cuts from the grid beyond the paper's edges; the bottom one also takes what
+    // the rows come out over the page (within the page-fit tolerance), less the free room below
+    // the rows.
+    PaperCuts mCuts;
     // Labels in the current row, since the current sheet began, in all, and the number of the
     // document's last label.
     int mInRow = 0;

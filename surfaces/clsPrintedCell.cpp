@@ -1,9 +1,11 @@
 #include "surfaces/clsPrintedCell.h"
 
+#include "core/modNumber.h"
 #include "designs/modDesignGeometry.h"
 #include "surfaces/modSurfaceGeometry.h"
 
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <algorithm>
 
 namespace {
@@ -64,9 +66,26 @@ QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int wid
     return rows;
 }
 
-std::vector<QStringList> clsPrintedCell::Rows(const clsTextLines& lines, double zoom) const
+int clsPrintedCell::LineTwips(const QFont& font)
 {
-    std::vector<QStringList> result(static_cast<size_t>(lines.Count()));
+    // Measured at a size of one pixel a font unit, where the metrics are the font's own numbers
+    // and no screen's rounding enters them.
+    QRawFont raw = QRawFont::fromFont(font);
+    const double units = raw.isValid() ? raw.unitsPerEm() : 0;
+    double perPoint = 0;
+    if (units > 0) {
+        raw.setPixelSize(units);
+        perPoint = (raw.ascent() + raw.descent() + raw.leading()) / units;
+    } else {
+        const QFontMetricsF metrics(font);
+        perPoint = metrics.lineSpacing() / std::max(1.0, metrics.fontDpi() * font.pointSizeF() / 72.0);
+    }
+    return modNumber::RoundInt(modNumber::RoundInt(font.pointSizeF()) * 20 * perPoint);
+}
+
+std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Rows(const clsTextLines& lines, double zoom) const
+{
+    std::vector<PrintedLine> result(static_cast<size_t>(lines.Count()));
     const int textWidth = std::max(1, width - insetLeft - insetRight);
     const int bottom = height - insetBottom;
     double y = insetTop;
@@ -74,13 +93,14 @@ std::vector<QStringList> clsPrintedCell::Rows(const clsTextLines& lines, double 
         QFont font = lines.Line(i).font;
         if (zoom > 0)
             font.setPointSizeF(font.pointSizeF() / zoom);
-        const double rowHeight = QFontMetricsF(font).height() * modSurfaceGeometry::CurrentPixelTwips().y;
+        const int rowHeight = LineTwips(font);
         y += spacing;
-        QStringList& printed = result[static_cast<size_t>(i - 1)];
+        PrintedLine& printed = result[static_cast<size_t>(i - 1)];
         for (const QString& row : Wrap(lines.Line(i).text, font, textWidth)) {
             if (y >= bottom)
                 return result;
-            printed << row;
+            printed.rows << row;
+            printed.cutAt = y + rowHeight > height ? modNumber::RoundInt(height - y) : 0;
             y += rowHeight;
         }
         y += spacing;
@@ -90,15 +110,17 @@ std::vector<QStringList> clsPrintedCell::Rows(const clsTextLines& lines, double 
 
 void clsPrintedCell::Fit(clsTextLines& lines, double zoom) const
 {
-    const std::vector<QStringList> rows = Rows(lines, zoom);
+    const std::vector<PrintedLine> printed = Rows(lines, zoom);
     for (int i = 1; i <= lines.Count(); ++i) {
         TextLine& line = lines.Line(i);
         line.rows.clear();
-        const QStringList& printed = rows[static_cast<size_t>(i - 1)];
-        line.visible = !printed.isEmpty() || i == 1;
-        if (printed.isEmpty() && i == 1)
+        const PrintedLine& rows = printed[static_cast<size_t>(i - 1)];
+        line.visible = !rows.rows.isEmpty() || i == 1;
+        // The cut on the screen's scale.
+        line.cutAt = modNumber::RoundInt(rows.cutAt * zoom);
+        if (rows.rows.isEmpty() && i == 1)
             line.rows = QStringList{QString()};
-        else if (printed != QStringList{line.text})
-            line.rows = printed;
+        else if (rows.rows != QStringList{line.text})
+            line.rows = rows.rows;
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 // What a label's text prints as in its table cell on the page: each line of the text is a
 // paragraph, wrapped at spaces to the cell's width inside its insets, with the style's spacing
-// before and after it. The row has an exact height, so the reader prints the rows of text that
-// start above the cell's bottom inset (the last of them cut off at the cell's edge when it
-// reaches past it) and drops the rest. The label cell on the screen shows those same rows, so
-// the user sees a cut before printing; so do the envelope's addresses. Measures are twips of the page.
+// before and after it, each row as high as the reader (LibreOffice Writer) makes a line of its
+// font. The row has an exact height, so the reader prints the rows of text that start above the
+// cell's bottom inset (the last of them cut off at the cell's edge when it reaches past it) and
+// drops the rest; text taller than its cell starts at the cell's top inset, whatever its
+// alignment. The label cell on the screen shows those same rows and that cut, so the user sees
+// it before printing; so do the envelope's addresses. Measures are twips of the page.
 #include "surfaces/clsTextLines.h"
 
 #include <QStringList>
@@ -28,9 +30,18 @@ public:
     // Gives each line of the text the rows it prints as: a line the page drops is hidden, except
     // line 1, which stays empty so that an empty text still has its first line.
     void Fit(clsTextLines& lines, double zoom) const;
-    // The rows each line prints as, line by line; a line the page drops has none. The lines'
-    // fonts are taken at their size divided by zoom, the size they print at.
-    std::vector<QStringList> Rows(const clsTextLines& lines, double zoom) const;
+    // What one line of the text prints as: its rows (none when the page drops it), and how far
+    // below its last row's top the cell's bottom edge cuts that row off (0: not cut).
+    struct PrintedLine {
+        QStringList rows;
+        int cutAt = 0;
+    };
+    // Line by line. The lines' fonts are taken at their size divided by zoom, the size they
+    // print at.
+    std::vector<PrintedLine> Rows(const clsTextLines& lines, double zoom) const;
+    // The height the reader gives a line of text in this font at its size, taken to the whole
+    // points the document writes, in twips: the font's ascent, descent and line gap.
+    static int LineTwips(const QFont& font);
     // The text broken at spaces (a word wider than the width at its letters) into rows that
     // fit the width in twips, as measured in the font; an empty text is one empty row.
     static QStringList Wrap(const QString& text, const QFont& font, int width);

@@ -148,7 +148,16 @@ void clsTextLines::Paint(QPainter& painter) const
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QRectF box(PixelsX(line.left), PixelsY(line.top) + static_cast<qreal>(r) * rowHeight, PixelsX(Width(i)) + 1,
                              rowHeight);
+            // The page cuts its last row off at the cell's bottom edge: so does the screen.
+            const bool cut = line.cutAt > 0 && r == rows.size() - 1;
+            if (cut) {
+                painter.save();
+                painter.setClipRect(QRectF(box.left(), box.top(), box.width(), line.cutAt / CurrentPixelTwips().y),
+                                    Qt::IntersectClip);
+            }
             painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), rows[r]);
+            if (cut)
+                painter.restore();
         }
     }
 }

@@ -106,6 +106,7 @@ void usrLabel::FitToPrintedCell()
     }
     for (int i = 1; i <= mLines.Count(); ++i) {
         mLines.Line(i).rows.clear();
+        mLines.Line(i).cutAt = 0;
         mLines.Line(i).visible = true;
     }
 }

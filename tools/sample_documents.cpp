@@ -1,7 +1,11 @@
 // Writes the documents a print check needs: for every label, tent-card and envelope design of the
-// program database, two full sheets of numbered labels or cards (or three envelopes), into a
-// folder, with the printer nudges given on the command line. Each document is named after its
-// kind, design and the number of labels a page holds, for scripts/check-pages.sh.
+// program database, two full sheets of numbered labels or cards in the design's alignment (or three
+// envelopes), into a folder, with the printer nudges given on the command line. Each document is
+// named after its kind, design and the number of labels a page holds; for each, the tool prints
+// the arguments scripts/check-pages.sh checks it with (the document, its pages, the labels and the
+// rows a page holds), one document a line:
+//
+//     sample_documents FOLDER NudgeTopLabel=0.05 | xargs -L1 bash scripts/check-pages.sh
 //
 // Usage: sample_documents FOLDER [NudgeTopLabel=0.05 ...]
 #include "core/clsApp.h"
@@ -23,24 +27,30 @@
 
 namespace {
 
-bool Keep(const QString& built, const QString& folder, const QString& name)
+bool Keep(const QString& built, const QString& folder, const QString& name, const QString& check)
 {
     const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".rtf");
     QFile::remove(target);
     if (!QFile::copy(built, target))
         return false;
-    std::printf("%s\n", qPrintable(target));
+    std::printf("%s %s\n", qPrintable(target), qPrintable(check));
     return true;
 }
 
 template <class Builder, class Design>
 bool WriteSheets(Builder& builder, const Design& design, const QString& folder, const QString& kind, const QString& id)
 {
-    const int perPage = design.ROWS_NB.toInt() * design.COLUMNS_NB.toInt();
+    const int rows = design.ROWS_NB.toInt();
+    const int perPage = rows * design.COLUMNS_NB.toInt();
+    // Alignment code: vertical = code mod 3, horizontal = code div 3.
+    const int alignment = design.LABEL_ALIGNMENT_ID.toInt();
+    builder.CELL_HORIZONTAL_ALIGNMENT = alignment / 3;
+    builder.CELL_VERTICAL_ALIGNMENT = alignment % 3;
     for (int i = 1; i <= 2 * perPage; ++i)
         builder.Labels.Add({QString::number(i), QString::number(i), QString()}, QString::number(i) + QStringLiteral(" ID"));
     return builder.Build() &&
-           Keep(builder.FULL_FILE_NAME(), folder, kind + QLatin1Char('-') + id + QLatin1Char('-') + QString::number(perPage));
+           Keep(builder.FULL_FILE_NAME(), folder, kind + QLatin1Char('-') + id + QLatin1Char('-') + QString::number(perPage),
+                QStringLiteral("2 %1 --rows %2").arg(perPage).arg(rows));
 }
 
 QStringList Ids(const QString& sql)
@@ -105,7 +115,9 @@ int main(int argc, char** argv)
         }
         for (int i = 1; i <= 3; ++i)
             builder.Envelopes.Add({QString::number(i), QStringLiteral("12 Any Street")}, QString::number(i) + QStringLiteral(" ID"));
-        ok = builder.Build() && Keep(builder.FULL_FILE_NAME(), folder, QStringLiteral("envelope-") + id + QStringLiteral("-1")) && ok;
+        ok = builder.Build() && Keep(builder.FULL_FILE_NAME(), folder, QStringLiteral("envelope-") + id + QStringLiteral("-1"),
+                  QStringLiteral("3")) &&
+             ok;
     }
     return ok ? 0 : 1;
 }

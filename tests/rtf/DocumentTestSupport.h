@@ -2,8 +2,11 @@
 // What the document tests share: a written document read back as its table rows, each with its
 // height, cell edges, cell texts and definition words.
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 struct DocumentRow {
@@ -48,6 +51,56 @@ inline Document ReadDocument(const QString& path)
         document.rows.push_back(row);
     }
     return document;
+}
+
+// Each cell's inner margins as "left top right bottom". The writer gives the top inset as \clpadl
+// and the left one as \clpadt, the way Word reads the two words.
+inline QStringList Insets(const DocumentRow& row)
+{
+    static const QRegularExpression pads(QStringLiteral("\\\\clpadl(\\d+)\\\\clpadt(\\d+)\\\\clpadb(\\d+)\\\\clpadr(\\d+)"));
+    QStringList insets;
+    for (auto it = pads.globalMatch(row.definition); it.hasNext();) {
+        const auto match = it.next();
+        insets << match.captured(2) + ' ' + match.captured(1) + ' ' + match.captured(4) + ' ' + match.captured(3);
+    }
+    return insets;
+}
+
+// What scripts/check-pages.sh says of a document printed by LibreOffice.
+struct PageCheck {
+    // False when LibreOffice or poppler is missing: nothing was checked.
+    bool ran = false;
+    int exitCode = -1;
+    // Standard output and error together.
+    QString output;
+};
+
+// Runs the page check on documents side by side (each has a LibreOffice profile of its own),
+// each with its further arguments (its pages and so on).
+inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documents)
+{
+    std::vector<PageCheck> checks(documents.size());
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return checks;
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const QStringList& arguments : documents) {
+        running.push_back(std::make_unique<QProcess>());
+        running.back()->setProcessChannelMode(QProcess::MergedChannels);
+        running.back()->start(QStringLiteral("bash"),
+                              QStringList{QStringLiteral(QB_SOURCE_DIR "/scripts/check-pages.sh")} + arguments);
+    }
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        checks[i].ran = running[i]->waitForFinished(300000);
+        checks[i].exitCode = running[i]->exitCode();
+        checks[i].output = QString::fromUtf8(running[i]->readAll());
+    }
+    return checks;
+}
+
+inline PageCheck CheckPages(const QString& document, const QStringList& arguments)
+{
+    return CheckPages(std::vector<QStringList>{QStringList{document} + arguments}).front();
 }
 
 // The rows' heights in order, gap rows included.

@@ -169,3 +169,23 @@ TEST_F(EnvelopeDocument, AFailedBuildShowsItsErrorAndOpensNothing)
     EXPECT_TRUE(OpenedTargets().isEmpty());
     EXPECT_TRUE(QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
+
+TEST_F(EnvelopeDocument, ANudgePastAMarginCutsTheCellsAtThePapersEdgeAndACentredAddressKeepsItsMiddle)
+{
+    surface.goENVELOPE_DESIGN.ALIGNMENT_ID = "4";
+    Drop(1);
+    // Half an inch up from a top margin of a quarter inch: the return address's cell loses the
+    // quarter inch beyond the paper's top edge.
+    gRegistry().SaveValue(kSettingsKey, "NudgeTopEnvelope", "-0.5");
+    // 0.3 in right against a right margin of a quarter inch: the To address's cell narrows by
+    // 72 twips and its centred text keeps its middle by an inset of 72 on its left.
+    gRegistry().SaveValue(kSettingsKey, "NudgeLeftEnvelope", "0.3");
+    clsRTFEnvelope builder;
+    ASSERT_TRUE(builder.BuildUsingEnvelopeDesign(surface));
+    const Document document = ReadDocument(builder.FULL_FILE_NAME());
+    EXPECT_TRUE(document.head.contains("\\margtsxn0\\margbsxn1080\\marglsxn792\\margrsxn0"));
+    EXPECT_EQ(Heights(document), (std::vector<int>{2520 - 360, 2339}));
+    EXPECT_EQ(document.rows[1].edges, std::vector<int>{12888});
+    EXPECT_EQ(Insets(document.rows[1]), QStringList{"72 0 0 0"});
+    EXPECT_EQ(Insets(document.rows[0]), QStringList{"0 0 0 0"});
+}

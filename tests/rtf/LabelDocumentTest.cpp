@@ -4,6 +4,8 @@
 
 #include "core/Globals.h"
 #include "core/clsApp.h"
+#include "core/clsDB.h"
+#include "core/modNumber.h"
 #include "platform/RegistryHelper.h"
 #include "surfaces/usrLabel.h"
 #include "surfaces/usrLabelDesign.h"
@@ -146,8 +148,6 @@ TEST_F(LabelDocument, NudgesMoveTheSheetOnThePaperAndKeepWhatFitsOnAPage)
         {"NudgeLeftLabel", "0.25", "\\margtsxn720\\margbsxn720\\marglsxn630\\margrsxn0", 11610},
         {"NudgeTopLabel", "0.05", "\\margtsxn792\\margbsxn648\\marglsxn270\\margrsxn270", 11700},
         {"NudgeTopLabel", "-0.1", "\\margtsxn576\\margbsxn864\\marglsxn270\\margrsxn270", 11700},
-        // The paper's edge stops a nudge up.
-        {"NudgeTopLabel", "-1", "\\margtsxn0\\margbsxn1440\\marglsxn270\\margrsxn270", 11700},
         {"NudgeLeftTentcard", "0.5", "\\margtsxn720\\margbsxn720\\marglsxn270\\margrsxn270", 11700},
         {"NudgeTopEnvelope", "0.5", "\\margtsxn720\\margbsxn720\\marglsxn270\\margrsxn270", 11700},
     };
@@ -225,4 +225,228 @@ TEST_F(LabelDocument, AFailedBuildShowsItsErrorAndOpensNothing)
     EXPECT_EQ(Ui().shown[1].prompt, "Type mismatch");
     EXPECT_TRUE(OpenedTargets().isEmpty());
     EXPECT_TRUE(ReportFiles().isEmpty()) << ReportFiles().join(", ").toStdString();
+}
+
+TEST_F(LabelDocument, RowsThatRoundToAFewTwipsOverThePageStillFitTheirSheet)
+{
+    // Each row's edges are the design's exact positions rounded, and what the rounded margins
+    // leave short is taken from each sheet's last row, so a sheet never runs onto the next page.
+    struct Case {
+        const char* rowHeight;
+        const char* rowGap;
+        int rows;
+        const char* margin;
+        std::vector<int> heights; // one sheet, gap rows included, the document's last a twip short
+    };
+    const Case cases[] = {
+        // 0.37 + 7 x 1.4657 + 0.37 = 10.9999 in; each row alone rounds to 2111 twips, 3 over.
+        {"1.4657", "0", 7, "0.37", {2111, 2110, 2111, 2110, 2111, 2111, 2109}},
+        // Rows of 1462.5 twips; margins of 607.5 twips each round up to 608.
+        {"1.015625", "0", 10, "0.421875", {1462, 1463, 1463, 1462, 1462, 1463, 1463, 1462, 1462, 1461}},
+        // Rows of 1867.5 and gaps of 202.5 twips between margins of 776.25.
+        {"1.296875", "0.140625", 7, "0.5390625",
+         {1868, 202, 1868, 202, 1868, 202, 1868, 202, 1868, 202, 1868, 202, 1867}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowHeight);
+        clsRTFLabel builder;
+        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("4")); // Letter, 2 columns of 4 in
+        clsLABEL_DESIGN& design = builder.goLABEL_DESIGN;
+        design.ROW_HEIGHT_NB = c.rowHeight;
+        design.ROW_BUFFER_HEIGHT_NB = c.rowGap;
+        design.ROWS_NB = QString::number(c.rows);
+        design.MARGIN_TOP_NB = design.MARGIN_BOTTOM_NB = c.margin;
+        builder.TEST = true;
+        ASSERT_TRUE(builder.Build());
+        const Document document = ReadDocument(builder.FULL_FILE_NAME());
+        EXPECT_EQ(Heights(document), c.heights);
+        int sheet = 1; // the twip the document's last row leaves for its closing paragraph
+        for (int height : Heights(document))
+            sheet += height;
+        const int margin = modNumber::RoundInt(design.MARGIN_TOP_NB.toDouble() * 1440);
+        EXPECT_LE(margin + sheet + margin, 15840);
+    }
+}
+
+TEST_F(LabelDocument, TwoSheetsOfRowsThatRoundOverThePagePrintOnTwoPagesInTheReader)
+{
+    clsRTFLabel builder;
+    ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("4"));
+    builder.goLABEL_DESIGN.ROW_HEIGHT_NB = "1.4657";
+    builder.goLABEL_DESIGN.MARGIN_TOP_NB = builder.goLABEL_DESIGN.MARGIN_BOTTOM_NB = "0.37";
+    for (int i = 1; i <= 28; ++i)
+        builder.Labels.Add({QString::number(i), "Name " + QString::number(i), ""}, QString::number(i) + " ID");
+    ASSERT_TRUE(builder.Build());
+    const PageCheck check = CheckPages(builder.FULL_FILE_NAME(), {"2", "--rows", "7"});
+    if (!check.ran)
+        GTEST_SKIP() << "LibreOffice is missing: the pages were not checked in a reader";
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+}
+
+TEST_F(LabelDocument, ANudgePastAMarginCutsTheGridAtThePapersEdgeAndTheTextKeepsItsPlace)
+{
+    struct Case {
+        const char* design;
+        const char* setting;
+        const char* nudge;
+        int alignment; // horizontal x 3 + vertical
+        const char* margins;
+        std::vector<int> heights;
+        std::vector<int> edges;
+        // The insets of the first and of the last row's cells, "left top right bottom".
+        QStringList firstRow;
+        QStringList lastRow;
+    };
+    const QString middle = "90 0 0 0"; // left and middle, as the seeded designs print
+    const Case cases[] = {
+        // 0.3 in down against a bottom margin of 0.25: the last row gives up 72 twips at the bottom
+        // and its middle-aligned text keeps its place by an inset of 72 on its top.
+        {"4", "NudgeTopLabel", "0.3", 1, "\\margtsxn792\\margbsxn0", {2160, 2160, 2160, 2160, 2160, 2160, 2087},
+         {5760, 6030, 11790}, {middle, "0 0 0 0", middle}, {"90 72 0 0", "0 0 0 0", "90 72 0 0"}},
+        // Bottom-aligned text keeps its place as far as the paper's edge lets it: 90 - 72.
+        {"4", "NudgeTopLabel", "0.3", 8, "\\margtsxn792\\margbsxn0", {2160, 2160, 2160, 2160, 2160, 2160, 2087},
+         {5760, 6030, 11790}, {"0 0 90 90", "0 0 0 0", "0 0 90 90"}, {"0 0 90 18", "0 0 0 0", "0 0 90 18"}},
+        // An inch up from a margin of half an inch: the first row loses its upper half beyond the
+        // paper's top edge, and its top-aligned text stops at that edge.
+        {"1", "NudgeTopLabel", "-1", 0, "\\margtsxn0\\margbsxn2160",
+         {720, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1439}, {3780, 3960, 7740, 7920, 11700},
+         {"90 0 0 0", "0 0 0 0", "90 0 0 0", "0 0 0 0", "90 0 0 0"},
+         {"90 90 0 0", "0 0 0 0", "90 90 0 0", "0 0 0 0", "90 90 0 0"}},
+        // A quarter inch left from a margin of 0.1875 in: every edge moves 90 twips left, the
+        // first column is cut at the paper's left edge and its text stops there.
+        {"1", "NudgeLeftLabel", "-0.25", 0, "\\marglsxn0\\margrsxn630",
+         {1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1439}, {3690, 3870, 7650, 7830, 11610},
+         {"0 90 0 0", "0 0 0 0", "90 90 0 0", "0 0 0 0", "90 90 0 0"},
+         {"0 90 0 0", "0 0 0 0", "90 90 0 0", "0 0 0 0", "90 90 0 0"}},
+        // A quarter inch right against a margin of 0.1875 in: the last column narrows by 90 twips
+        // and its centred text keeps its middle by an inset of 90 on its left.
+        {"1", "NudgeLeftLabel", "0.25", 4, "\\marglsxn630\\margrsxn0",
+         {1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1439}, {3780, 3960, 7740, 7920, 11610},
+         {"0 0 0 0", "0 0 0 0", "0 0 0 0", "0 0 0 0", "90 0 0 0"},
+         {"0 0 0 0", "0 0 0 0", "0 0 0 0", "0 0 0 0", "90 0 0 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " " + c.nudge + " alignment " + std::to_string(c.alignment));
+        gRegistry().SaveValue(kSettingsKey, c.setting, c.nudge);
+        clsRTFLabel builder;
+        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord(c.design));
+        builder.CELL_HORIZONTAL_ALIGNMENT = c.alignment / 3;
+        builder.CELL_VERTICAL_ALIGNMENT = c.alignment % 3;
+        const int labels = builder.goLABEL_DESIGN.ROWS_NB.toInt() * builder.goLABEL_DESIGN.COLUMNS_NB.toInt();
+        for (int i = 1; i <= labels; ++i)
+            builder.Labels.Add({QString::number(i), "Name " + QString::number(i), ""}, QString::number(i) + " ID");
+        ASSERT_TRUE(builder.Build());
+        const Document document = ReadDocument(builder.FULL_FILE_NAME());
+        EXPECT_TRUE(document.head.contains(c.margins)) << document.head.toStdString();
+        EXPECT_EQ(Heights(document), c.heights);
+        EXPECT_EQ(document.rows.front().edges, c.edges);
+        EXPECT_EQ(Insets(document.rows.front()), c.firstRow);
+        EXPECT_EQ(Insets(document.rows.back()), c.lastRow);
+        gRegistry().SaveValue(kSettingsKey, c.setting, "0");
+    }
+}
+
+TEST_F(LabelDocument, TheSheetShowsTheLinesThePrintedLabelsCutOffAsTheReaderPrintsThem)
+{
+    // Large Print: Arial 14 bold over Arial 12, on labels an inch high, left and middle.
+    gDB().Execute("UPDATE LABEL_DESIGN SET FONT_STYLE_ID = 3 WHERE LABEL_DESIGN_ID = 1");
+    sheet.LoadLabelDesign("1");
+    const QString name = QString::fromUtf8("\u00d8rjan \u00c5ngstr\u00f6m-Bergqvist and the whole family");
+    Drop(1, {{name, "Storgatan 12\r\n123 45 Stockholm\r\nSverige"},
+             {name, "Storgatan 12\r\n123 45 Stockholm\r\nSverige\r\nExtra line"}});
+
+    // What the screen shows of a label: the words of rows cut off at its bottom, and the words
+    // it does not show at all.
+    const auto screen = [this](int label) {
+        const clsTextLines& lines = sheet.Cell(label)->Lines();
+        QStringList crossing, lost;
+        for (int i = 1; i <= lines.Count(); ++i) {
+            const TextLine& line = lines.Line(i);
+            const QStringList rows = line.rows.isEmpty() ? QStringList{line.text} : line.rows;
+            QStringList shown;
+            if (line.visible)
+                shown = rows.join(' ').split(' ', Qt::SkipEmptyParts);
+            if (line.visible && line.cutAt > 0)
+                crossing << rows.last().split(' ', Qt::SkipEmptyParts);
+            QStringList words = line.text.split(' ', Qt::SkipEmptyParts);
+            for (const QString& word : shown)
+                words.removeOne(word);
+            lost << words;
+        }
+        crossing.sort();
+        lost.sort();
+        return ("crosses the bottom: " + crossing.join(' ') + "; not printed: " + lost.join(' ')).toStdString();
+    };
+    EXPECT_EQ(screen(1), "crosses the bottom: Sverige; not printed: ");
+    EXPECT_EQ(screen(2), "crosses the bottom: Sverige; not printed: Extra line");
+
+    clsRTFLabel builder;
+    ASSERT_TRUE(builder.BuildUsingLabelDesign(sheet));
+    const PageCheck check = CheckPages(builder.FULL_FILE_NAME(), {"1"});
+    if (!check.ran)
+        GTEST_SKIP() << "LibreOffice is missing: the labels were not printed in a reader";
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    // Labels 1 and 2 are the first and third cells of the first row, a column gap between.
+    const auto paper = [&check](int cell) {
+        const QRegularExpression cut("CUT: page 1, row 1, cell " + QString::number(cell) + ": (.*)");
+        const QRegularExpressionMatch found = cut.match(check.output);
+        QStringList crossing, lost;
+        if (found.hasMatch()) {
+            const QString said = found.captured(1);
+            const QRegularExpression crosses("crosses the bottom: ([^;]*)");
+            const QRegularExpression missing("not printed: (.*)$");
+            if (const auto m = crosses.match(said); m.hasMatch())
+                crossing = m.captured(1).split(' ', Qt::SkipEmptyParts);
+            if (const auto m = missing.match(said); m.hasMatch())
+                lost = m.captured(1).split(' ', Qt::SkipEmptyParts);
+        }
+        crossing.sort();
+        lost.sort();
+        return ("crosses the bottom: " + crossing.join(' ') + "; not printed: " + lost.join(' ')).toStdString();
+    };
+    EXPECT_EQ(paper(1), screen(1)) << check.output.toStdString();
+    EXPECT_EQ(paper(3), screen(2)) << check.output.toStdString();
+}
+
+TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOfEachPage)
+{
+    // Names beyond the 16-bit range (an emoji), in right-to-left scripts, centred in the middle
+    // and at the bottom right of their labels.
+    const std::vector<std::pair<QString, QString>> names = {
+        {QString::fromUtf8("Ann \U0001F600 Lee"), "1 Elm St"},
+        {QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"), "2 Elm St"},
+        {QString::fromUtf8("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"), "3 Elm St"},
+    };
+    std::vector<QStringList> documents;
+    for (int alignment : {4, 8}) {
+        clsRTFLabel builder;
+        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("4"));
+        builder.CELL_HORIZONTAL_ALIGNMENT = alignment / 3;
+        builder.CELL_VERTICAL_ALIGNMENT = alignment % 3;
+        for (int i = 1; i <= 3; ++i)
+            builder.Labels.Add({QString::number(i), names[i - 1].first, names[i - 1].second}, QString::number(i) + " ID");
+        ASSERT_TRUE(builder.Build());
+        documents.push_back({builder.FULL_FILE_NAME(), "1", "--rows", "7"});
+    }
+    // Rows that add up to 8 twips over the page, more than rounding gives: a design that does not
+    // fit, whose seventh row the reader moves onto the next page.
+    clsRTFLabel builder;
+    ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("4"));
+    builder.goLABEL_DESIGN.ROW_HEIGHT_NB = "1.4665";
+    builder.goLABEL_DESIGN.MARGIN_TOP_NB = builder.goLABEL_DESIGN.MARGIN_BOTTOM_NB = "0.37";
+    for (int i = 1; i <= 14; ++i)
+        builder.Labels.Add({QString::number(i), "Name " + QString::number(i), ""}, QString::number(i) + " ID");
+    ASSERT_TRUE(builder.Build());
+    documents.push_back({builder.FULL_FILE_NAME(), "2", "--rows", "7"});
+
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    if (!checks.front().ran)
+        GTEST_SKIP() << "LibreOffice is missing: the pages were not checked in a reader";
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
+    }
+    EXPECT_NE(checks[2].exitCode, 0);
+    EXPECT_TRUE(checks[2].output.contains("page 1 holds 6 rows, the design 7")) << checks[2].output.toStdString();
 }
