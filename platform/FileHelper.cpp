@@ -105,6 +105,11 @@ QString FileHelper::DecodeText(const QByteArray& bytes)
     return DecodeUtf8Lines(bytes);
 }
 
+bool FileHelper::HasByteOrderMark(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
 QString FileHelper::DecodeWindows1252(const QByteArray& bytes)
 {
     QString text;

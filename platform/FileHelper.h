@@ -35,6 +35,8 @@ public:
     // UTF-16 LE or BE) where it has one, else as UTF-8, line by line falling back to Windows-1252
     // for the lines that are not UTF-8.
     static QString DecodeText(const QByteArray& bytes);
+    // Whether the bytes begin with one of the byte-order marks that DecodeText reads.
+    static bool HasByteOrderMark(const QByteArray& bytes);
     // Decodes bytes known to be Windows-1252 (a superset of Latin-1's printable characters).
     static QString DecodeWindows1252(const QByteArray& bytes);
 

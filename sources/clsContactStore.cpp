@@ -18,7 +18,7 @@ std::vector<modVCard::VCard> CardsOfFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return modVCard::ParseCards(file.readAll());
+    return modVCard::ParseCards(file.readAll(), clsOutlookContact::CardProperties());
 }
 
 } // namespace

@@ -1,16 +1,24 @@
 #pragma once
 // Reads the cards of a vCard file (versions 2.1, 3.0 and 4.0): folded lines joined, quoted-
 // printable values decoded in their character set (UTF-8 unless a CHARSET says otherwise), and
-// structured values split into their components with their escapes undone.
+// structured values split into their components with their escapes undone. An address book can
+// be an export of a hundred megabytes, mostly pictures: only the properties the caller uses are
+// kept, and the file is read in one pass.
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace modVCard {
 
+// A used property's value longer than this makes its card a broken one.
+constexpr qsizetype kMaxValueBytes = 1024 * 1024;
+
 struct VCardProperty {
-    // Upper case, without a group prefix ("item1.ADR" gives "ADR").
+    // The group prefix as written ("item1" of "item1.ADR"), or empty.
+    QString group;
+    // Upper case, without its group prefix ("item1.ADR" gives "ADR").
     QString name;
     // The TYPE values in lower case; a 2.1 card's bare parameters ("HOME", "WORK") count as types.
     QStringList types;
@@ -19,21 +27,28 @@ struct VCardProperty {
 };
 
 struct VCard {
+    // 2.1 knows no "\n" escape.
+    bool version21 = false;
     std::vector<VCardProperty> properties;
 
     // The first property of the name, or null.
     const VCardProperty* First(const QString& name) const;
+    // The first property of the name in the group (compared ignoring case), or null; a property
+    // without a group has none.
+    const VCardProperty* InGroup(const QString& name, const QString& group) const;
+    // A text value with its escapes undone; every line break is CR LF.
+    QString Text(const VCardProperty& property) const;
+    // The components of a structured value (N, ADR), split at the semicolons that are not
+    // escaped, each with its escapes undone.
+    QStringList Components(const VCardProperty& property) const;
 };
 
-// Every complete card of a file, in the file's order. A card that is not closed by its END line
-// before the next card begins, or before the file ends, is left out; the cards around it stay.
-std::vector<VCard> ParseCards(const QByteArray& bytes);
-
-// The components of a structured value (N, ADR), split at the semicolons that are not escaped,
-// each with its escapes undone.
-QStringList Components(const QString& value);
-
-// A text value with "\,", "\;", "\\" undone and "\n" as a line break; every line break is CR LF.
-QString Unescape(const QString& value);
+// Every complete card of a file's bytes, in the file's order, with the properties of the names
+// given (upper case, without group) and its VERSION. A file with a byte-order mark is decoded as
+// that text first. A card that is not closed by its END line before the next card begins, or
+// before the file ends, is left out, and so is a card whose used value is longer than
+// kMaxValueBytes; the cards around them stay. A 2.1 card nested in an AGENT property belongs to
+// that property and is not a card of the file.
+std::vector<VCard> ParseCards(const QByteArray& bytes, const QSet<QString>& used);
 
 } // namespace modVCard

@@ -1,8 +1,10 @@
 // Times what the user waits for when a large guest list is selected in the source tree: a
 // Hearth-edition book of 5,000, then of 50,000 contacts is written to a temporary folder and its
 // "All Contacts" list is loaded into names-list rows and shown in a names list, beside the time
-// SQLite alone takes to step through the statement that reads them. Not a test: it prints the
-// times and checks nothing.
+// SQLite alone takes to step through the statement that reads them. Then the same for an address
+// book of vCards, for a card whose quoted-printable value goes on over 100,000 and 1,000,000
+// lines, and for a 100 MB export that is mostly pictures, with the memory that reading it takes.
+// Not a test: it prints the times and checks nothing.
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
 #include "app/clsSourcePanes.h"
@@ -224,6 +226,83 @@ bool MeasureAddressBook(const QTemporaryDir& dir)
     return true;
 }
 
+// The peak of the process's resident memory since the last reset, in megabytes; -1 where the
+// system does not tell.
+double PeakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Reads the store's default book once and prints the time and the memory it took.
+void MeasureRead(const QString& root, const char* what)
+{
+    const clsContactStore store(root);
+    ResetPeak();
+    const double before = PeakMegabytes();
+    QElapsedTimer timer;
+    timer.start();
+    const int contacts = store.OpenRecords(QStringLiteral(".")).Count();
+    std::printf("Reading %s (%d contacts): %.1f ms, peak memory %.0f MB (%.0f MB before)\n", what, contacts,
+                timer.nsecsElapsed() / 1e6, PeakMegabytes(), before);
+}
+
+// A card whose quoted-printable note has no colon and goes on over so many soft line breaks.
+bool MeasureLongValue(const QTemporaryDir& dir, int lineCount)
+{
+    const QString root = dir.filePath(QStringLiteral("long-%1").arg(lineCount));
+    QFile file(root + QStringLiteral("/export.vcf"));
+    if (!QDir().mkpath(root) || !file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Long Note\r\nNOTE;ENCODING=QUOTED-PRINTABLE;X=";
+    for (int i = 0; i < lineCount; ++i)
+        bytes += "\r\nabcdefghij=";
+    bytes += "\r\nend\r\nEND:VCARD\r\n";
+    if (file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    MeasureRead(root, qPrintable(QStringLiteral("a note folded over %1 lines").arg(lineCount)));
+    return true;
+}
+
+// 100 MB of cards with a picture of 100 KB each, written piece by piece so that writing takes
+// no memory to speak of.
+bool MeasureLargeExport(const QTemporaryDir& dir)
+{
+    const QString root = dir.filePath(QStringLiteral("large"));
+    QFile file(root + QStringLiteral("/export.vcf"));
+    if (!QDir().mkpath(root) || !file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray photo;
+    for (int i = 0; i < 1365; ++i)
+        photo += " QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVphYmNkZWZnaGlqa2xtbm9wcXJzdHV2d3h5ejAxMjM0NTY3\r\n";
+    for (int id = 1; id <= 1000; ++id) {
+        const QByteArray n = QByteArray::number(id);
+        const QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person " + n + "\r\nADR;TYPE=home:;;" + n
+                                + " Long Street;Springfield;IL;62701;USA\r\nPHOTO;ENCODING=b;TYPE=JPEG:\r\n" + photo
+                                + "END:VCARD\r\n";
+        if (file.write(card) != card.size())
+            return false;
+    }
+    const qint64 size = file.size();
+    file.close();
+    MeasureRead(root, qPrintable(QStringLiteral("an export of %1 MB with pictures").arg(size / (1024 * 1024))));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -241,5 +320,8 @@ int main(int argc, char* argv[])
         if (!Measure(dir, contacts))
             return 1;
     }
-    return MeasureAddressBook(dir) ? 0 : 1;
+    return MeasureAddressBook(dir) && MeasureLargeExport(dir) && MeasureLongValue(dir, 100000)
+                   && MeasureLongValue(dir, 1000000)
+               ? 0
+               : 1;
 }

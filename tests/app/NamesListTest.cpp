@@ -276,10 +276,10 @@ TEST_F(MainWindowModel, AContactFolderGivesARowPerNamedCardWithTheChosenAddressO
     list.cardRead = [&] { ++read; };
     list.LoadNames(key, false, choices);
     // The card without a name gives no row; Bob Brown, read after Zoe's addresses, has none.
-    EXPECT_EQ(Keys(list), "zoe-adams," + file + "#2,carol-clark");
+    EXPECT_EQ(Keys(list), file + "#1," + file + "#2," + file + "#3");
     EXPECT_EQ(read, 4);
     EXPECT_TRUE(list.sortedByLine1);
-    EXPECT_EQ(list.rows[0], (clsNameRow{"zoe-adams", "Zoe Adams", "12 Elm Street, Springfield, IL 62701, USA", "Zoe Adams",
+    EXPECT_EQ(list.rows[0], (clsNameRow{file + "#1", "Zoe Adams", "12 Elm Street, Springfield, IL 62701, USA", "Zoe Adams",
                                         "12 Elm Street\r\nSpringfield, IL 62701\r\nUSA", ""}));
     EXPECT_EQ(list.rows[1].lines2, "");
     EXPECT_EQ(list.rows[1].ADDRESS_BOTTOM_TX, "");
@@ -291,10 +291,23 @@ TEST_F(MainWindowModel, AContactFolderGivesARowPerNamedCardWithTheChosenAddressO
     for (const auto& c : choicesAndAddresses) {
         ChooseLines(key, nullptr, c.lines2);
         list.LoadNames(key, false, choices);
-        const clsNameRow* zoe = RowOf(list, QStringLiteral("zoe-adams"));
+        const clsNameRow* zoe = RowOf(list, file + "#1");
         ASSERT_NE(zoe, nullptr);
         EXPECT_EQ(zoe->line1, "Zoe Adams") << c.lines2;
         EXPECT_EQ(zoe->ADDRESS_BOTTOM_TX, c.bottom) << c.lines2;
         EXPECT_EQ(RowOf(list, file + "#2")->ADDRESS_BOTTOM_TX, "") << c.lines2;
     }
+}
+
+TEST_F(MainWindowModel, TwoPhoneExportsThatNumberTheirCardsAlikeGiveARowForEveryContact)
+{
+    const clsContactStore store(FixturePath(QStringLiteral("contacts")));
+    clsLineChoices choices;
+    clsNamesList list;
+    list.contactStore = &store;
+    list.LoadNames(QStringLiteral("Phones Microsoft_Outlook"), false, choices);
+    QStringList names;
+    for (const clsNameRow& row : list.rows)
+        names.append(row.line1);
+    EXPECT_EQ(names, QStringList({"Alice Archer", "Bob Baker", "Carol Cole", "Dan Drake"}));
 }

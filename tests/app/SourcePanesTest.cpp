@@ -402,7 +402,7 @@ TEST_F(SourcePanes, TheContactStoresBooksOpenUnderTheContactsRootAndAFolderLists
     window->tree->expandItem(root);
     window->tree->collapseItem(root);
     window->tree->expandItem(root);
-    ASSERT_EQ(root->childCount(), 4);
+    ASSERT_EQ(root->childCount(), 6);
     EXPECT_EQ(root->child(3)->text(0), QStringLiteral("Family"));
 
     Select(*window, "Family Microsoft_Outlook");
@@ -446,7 +446,7 @@ TEST_F(SourcePanes, AStoreThatCannotBeReadIsReportedOnceAndTheRootOpensAgainLate
 
     Panes(*window).sourceTree.OutlookFolders = store;
     window->tree->expandItem(root);
-    EXPECT_EQ(root->childCount(), 4);
+    EXPECT_EQ(root->childCount(), 6);
     EXPECT_EQ(Ui().shown.size(), 1u);
 }
 

@@ -11,11 +11,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 // The fixture store: a phone's multi-card export in the root, a 2.1 export from a Windows mail
 // program and a 4.0 card in Family, one card in Book Club (whose Archive sub-folder is too deep to
-// be a book), and a folder without cards.
+// be a book), a folder without cards, the exports of two phones that number their cards alike in
+// Phones, and the odd but real files of common address-book programs in Odd Exports.
 QString FixtureStore()
 {
     return FixturePath(QStringLiteral("contacts"));
@@ -48,6 +53,20 @@ std::vector<ContactTexts> ContactsOf(const clsContactStore& store, const QString
     return texts;
 }
 
+ContactTexts ContactNamed(const clsContactStore& store, const QString& entryId, const QString& name)
+{
+    for (const ContactTexts& c : ContactsOf(store, entryId)) {
+        if (c.FullName == name)
+            return c;
+    }
+    return {};
+}
+
+QString OddExport(const QString& file)
+{
+    return FixtureStore() + QStringLiteral("/Odd Exports/") + file;
+}
+
 void WriteCard(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -68,10 +87,10 @@ TEST(ContactStore, TheDefaultBookComesFirstThenEachSubFolderByNameWithItsCardCou
         ids.append(folder.ENTRY_ID);
     }
     // The cut-short card of the phone's export is not counted; the Archive's card is not listed.
-    EXPECT_EQ(names, QStringList({"contacts (4)", "Book Club (1)", "Empty (0)", "Family (3)"}));
-    EXPECT_EQ(ids, QStringList({".", "Book%20Club", "Empty", "Family"}));
+    EXPECT_EQ(names, QStringList({"contacts (4)", "Book Club (1)", "Empty (0)", "Family (3)", "Odd Exports (10)", "Phones (4)"}));
+    EXPECT_EQ(ids, QStringList({".", "Book%20Club", "Empty", "Family", "Odd%20Exports", "Phones"}));
     EXPECT_EQ(list.GetEntryID(2), "Book%20Club");
-    EXPECT_THROW(list.GetEntryID(5), QbError);
+    EXPECT_THROW(list.GetEntryID(7), QbError);
 }
 
 TEST(ContactStore, EveryCardOfAMultiCardExportIsReadAfreshAndACutShortOneHidesNoOther)
@@ -81,12 +100,11 @@ TEST(ContactStore, EveryCardOfAMultiCardExportIsReadAfreshAndACutShortOneHidesNo
     const std::vector<ContactTexts> expected{
         // A folded street, and an escaped comma in the business address.
         {"Zoe Adams", "12 Elm Street\r\nSpringfield, IL 62701\r\nUSA", "1 Office Park, Suite 5\r\nChicago, IL 60601",
-         "zoe-adams"},
-        // No address of its own, and no UID: the file and the card's place in it.
+         file + "#1"},
+        // No address of its own; its id is the file and the card's place in it, like every card's.
         {"Bob Brown", "", "", file + "#2"},
-        // No FN: the name is composed from N; its only address is a work one, which is also home.
-        {"Dr. Carol Ann Clark PhD", "Lab 4\r\nResearch Campus\r\nBoston, MA 02110", "Lab 4\r\nResearch Campus\r\nBoston, MA 02110",
-         "carol-clark"},
+        // No FN: the name is composed from N; its only address is a work one, so it has no home.
+        {"Dr. Carol Ann Clark PhD", "", "Lab 4\r\nResearch Campus\r\nBoston, MA 02110", file + "#3"},
         {"", "3 Nameless Road\r\nDover", "", file + "#4"},
     };
     EXPECT_EQ(ContactsOf(store, QStringLiteral(".")), expected);
@@ -98,14 +116,154 @@ TEST(ContactStore, QuotedPrintableWindowsExportsAndVersionFourCardsDecodeWhole)
     const clsContactStore store(FixtureStore());
     const std::vector<ContactTexts> expected{
         {"Ana Lima", "Rua das Flores 10\r\nSão Paulo, SP 01000-000\r\nBrasil", "Av. Paulista 1000\r\nSão Paulo, SP 01310-100",
-         "urn:uuid:4fbe8971-0bc3-424c-9c26-36c3e1eff6b1"},
+         FixtureStore() + "/Family/cousin.vcf#1"},
         // Windows-1252 (ß, ü, and the curly apostrophe that Latin-1 lacks), a soft line break in
         // the country and an encoded line break in the street.
-        {"Jürgen Müller", "Straße 5\r\nHinterhaus\r\nMünchen, 80331\r\nDeutschland", "", "juergen"},
-        {"Seán O\u2019Brien", "7 Harbour Road\r\nCork\r\nIreland", "7 Harbour Road\r\nCork\r\nIreland",
-         FixtureStore() + "/Family/grandparents.vcf#2"},
+        {"Jürgen Müller", "Straße 5\r\nHinterhaus\r\nMünchen, 80331\r\nDeutschland", "",
+         FixtureStore() + "/Family/grandparents.vcf#1"},
+        {"Seán O\u2019Brien", "", "7 Harbour Road\r\nCork\r\nIreland", FixtureStore() + "/Family/grandparents.vcf#2"},
     };
     EXPECT_EQ(ContactsOf(store, QStringLiteral("Family")), expected);
+}
+
+TEST(ContactStore, EveryPartOfAnAddressReachesItsLinesTheApartmentAndPostOfficeBoxToo)
+{
+    const clsContactStore store(FixtureStore());
+    const QString book = QStringLiteral("Odd%20Exports");
+    // The street, the extended address and the post-office box each on a line of their own.
+    EXPECT_EQ(ContactNamed(store, book, "Amy Apartment").HomeAddress,
+              "12 Long Street, Unit 5\r\nApt 4\r\nSpringfield, IL 62701\r\nUSA");
+    EXPECT_EQ(ContactNamed(store, book, "Pat Postbox").HomeAddress, "3 Mill Lane\r\nPO Box 12\r\nDover, DE 19901");
+}
+
+TEST(ContactStore, TheHomeAddressIsTheOneTypedOrLabelledHomeAndNeverTheWorkOne)
+{
+    const clsContactStore store(FixtureStore());
+    const QString book = QStringLiteral("Odd%20Exports");
+    // A web address book's export: the work address typed first, the home one only labelled.
+    const ContactTexts gail = ContactNamed(store, book, "Gail Webb");
+    EXPECT_EQ(gail.HomeAddress, "8 Home Road\r\nEvanston, IL 60201\r\nUSA");
+    EXPECT_EQ(gail.BusinessAddress, "1 Office Park\r\nChicago, IL 60601\r\nUSA");
+    // Labels in any case; without a home one, the first address that is not the work one.
+    const ContactTexts hal = ContactNamed(store, book, "Hal Label");
+    EXPECT_EQ(hal.HomeAddress, "4 Lake Drive\r\nAustin, TX 78703");
+    EXPECT_EQ(hal.BusinessAddress, "9 Work Way\r\nAustin, TX 78701");
+}
+
+TEST(ContactStore, ContactsOfTwoFilesThatNumberTheirCardsAlikeAreAllListed)
+{
+    const clsContactStore store(FixtureStore());
+    const QString phones = FixtureStore() + QStringLiteral("/Phones/");
+    const std::vector<ContactTexts> expected{
+        {"Alice Archer", "1 First Street\r\nAkron, OH 44301", "", phones + "phoneA.vcf#1"},
+        {"Bob Baker", "", "", phones + "phoneA.vcf#2"},
+        {"Carol Cole", "2 Second Street\r\nBoise, ID 83702", "", phones + "phoneB.vcf#1"},
+        {"Dan Drake", "", "", phones + "phoneB.vcf#2"},
+    };
+    EXPECT_EQ(ContactsOf(store, QStringLiteral("Phones")), expected);
+}
+
+TEST(ContactStore, OddButRealFilesGiveEachCardOfTheBookWhole)
+{
+    const clsContactStore store(FixtureStore());
+    const QString book = QStringLiteral("Odd%20Exports");
+    // A 2.1 card's nested AGENT card belongs to its owner and is no card of the book; an agent's
+    // card cut short takes its owner's END, and the owner is then one cut short too.
+    const std::vector<ContactTexts> agents{
+        {"Bea Boss", "", "1 Tower Plaza\r\nDenver, CO 80202\r\nUSA", OddExport("agent.vcf#1")},
+        {"Cy Next", "", "", OddExport("agent.vcf#2")},
+    };
+    std::vector<ContactTexts> fromAgentFile;
+    for (const ContactTexts& c : ContactsOf(store, book)) {
+        if (c.EntryID.startsWith(OddExport("agent.vcf")))
+            fromAgentFile.push_back(c);
+    }
+    EXPECT_EQ(fromAgentFile, agents);
+    // UTF-16 with a byte-order mark, as Windows writes "Unicode" text.
+    EXPECT_EQ(ContactNamed(store, book, "Zoë Ünal"),
+              (ContactTexts{"Zoë Ünal", "Çiçek Sokak 3\r\nİzmir, 35210\r\nTürkiye", "", OddExport("unicode.vcf#1")}));
+    // A quoted-printable soft break before CR CR LF goes on in the next line.
+    EXPECT_EQ(ContactNamed(store, book, "Quinn Soft").HomeAddress, "7 Long Lane\r\nLeeds, LS1 4AB\r\nUnited Kingdom");
+    // A soft break with nothing after it before END.
+    EXPECT_EQ(ContactNamed(store, book, "Eve Equals").EntryID, OddExport("windows.vcf#2"));
+    // 2.1 knows no "\n": a path-like street stays as typed.
+    EXPECT_EQ(ContactNamed(store, book, "Ned Newline").HomeAddress, "C:\\new Road\r\nNome, AK 99762\r\nUSA");
+    EXPECT_EQ(store.Total(book), 10);
+}
+
+// A book of one generated file in a temporary store.
+struct GeneratedBook {
+    QTemporaryDir dir;
+
+    explicit GeneratedBook(const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(QStringLiteral("export.vcf")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    QString Root() const { return dir.path(); }
+};
+
+QByteArray Card(const QByteArray& version, const QByteArray& name, const QByteArray& lines)
+{
+    return "BEGIN:VCARD\r\nVERSION:" + version + "\r\nFN:" + name + "\r\n" + lines + "END:VCARD\r\n";
+}
+
+// lineCount lines of the text, each ending in the separator.
+QByteArray Repeated(const QByteArray& text, const QByteArray& separator, int lineCount)
+{
+    QByteArray lines;
+    lines.reserve((text.size() + separator.size()) * lineCount);
+    for (int i = 0; i < lineCount; ++i)
+        lines += text + separator;
+    return lines;
+}
+
+TEST(ContactStore, ValuesFoldedOverAHundredThousandLinesAreReadWithinSeconds)
+{
+    struct Case {
+        const char* what;
+        QByteArray lines;
+    };
+    const Case cases[] = {
+        {"a quoted-printable line without a colon", "NOTE;ENCODING=QUOTED-PRINTABLE;X=" + Repeated("\r\nabcdefghij", "=", 100000) + "\r\nend\r\n"},
+        {"a quoted-printable note", "NOTE;ENCODING=QUOTED-PRINTABLE:" + Repeated("abcdefghij", "=\r\n", 100000) + "end\r\n"},
+        {"a folded photo", "PHOTO;ENCODING=b;TYPE=JPEG:" + Repeated("QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo", "\r\n ", 100000) + "AA\r\n"},
+        {"a folded address", "ADR;TYPE=HOME:;;" + Repeated("1", "\r\n ", 100000) + ";Town;;;\r\n"},
+    };
+    for (const Case& c : cases) {
+        const GeneratedBook book(Card("2.1", "Long Value", c.lines) + Card("3.0", "After It", ""));
+        const QString root = book.Root();
+        std::packaged_task<std::vector<ContactTexts>()> task([root] { return ContactsOf(clsContactStore(root), "."); });
+        std::future<std::vector<ContactTexts>> result = task.get_future();
+        std::thread(std::move(task)).detach();
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.what;
+        const std::vector<ContactTexts> contacts = result.get();
+        ASSERT_EQ(contacts.size(), 2u) << c.what;
+        EXPECT_EQ(contacts[0].FullName, "Long Value") << c.what;
+        EXPECT_EQ(contacts[1].FullName, "After It") << c.what;
+    }
+}
+
+TEST(ContactStore, AUsedValueOverOneMegabyteEndsItsCardAsBrokenWhileUnusedOnesAreSkipped)
+{
+    constexpr int kMegabyte = 1024 * 1024;
+    const QByteArray street(kMegabyte - 10, 'x');
+    const GeneratedBook book(
+        // The address's value is ";;", the street and ";Town;;;": 1 MB and a byte more, then 1 MB.
+        Card("3.0", "Too Long", "ADR;TYPE=HOME:;;" + street + "y;Town;;;\r\n") +
+        Card("3.0", "Just Fits", "ADR;TYPE=HOME:;;" + street + ";Town;;;\r\n") +
+        // A picture, a logo, a sound and a key of several megabytes are passed over.
+        Card("3.0", "With Photo",
+             "PHOTO;ENCODING=b;TYPE=JPEG:" + QByteArray(3 * kMegabyte, 'A') + "\r\nLOGO:" + QByteArray(kMegabyte + 1, 'B')
+                 + "\r\nSOUND:" + QByteArray(kMegabyte + 1, 'C') + "\r\nKEY:" + QByteArray(kMegabyte + 1, 'D') + "\r\n"));
+    const clsContactStore store(book.Root());
+    const std::vector<ContactTexts> contacts = ContactsOf(store, ".");
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_EQ(contacts[0].FullName, "Just Fits");
+    EXPECT_EQ(contacts[0].HomeAddress, street + "\r\nTown");
+    EXPECT_EQ(contacts[1].FullName, "With Photo");
+    EXPECT_EQ(store.Total(QStringLiteral(".")), 2);
 }
 
 TEST(ContactStore, AnIdThatIsNoBookOfTheStoreListsNothing)
