@@ -167,7 +167,7 @@ void clsMyListActions::ShowNamesMenu(const QPoint& at)
     mPopMenuLVW->AddItem(QLatin1Char('[') + texts.GetText(148) + QLatin1Char(' ') + texts.GetText(143) + QLatin1Char(']'),
                          QString(), 0, addTo, AvuIcon::MyList);
     for (const clsDICT& list : clsDICT().OpenRecords(MY_LIST_DICT, QStringLiteral("2")))
-        mPopMenuLVW->AddItem(list.TX, QString(), list.ID.toLong(), addTo, AvuIcon::MyList);
+        mPopMenuLVW->AddItem(PopupMenu::DataText(list.TX), QString(), list.ID.toLong(), addTo, AvuIcon::MyList);
     mPopMenuLVW->ShowFlag = true;
     connect(mPopMenuLVW.get(), &PopupMenu::Click, this, [this](int item) { Guard([&] { NamesMenuClick(item); }); });
     const QPoint inWindow = lvw->viewport()->mapTo(mWindow, at);

@@ -203,11 +203,12 @@ void clsSourcePanes::LoadMyListNodes()
 
 void clsSourcePanes::LoadSelectedProduct()
 {
-    mProductKind = gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), modPreview::kLabels);
-    const bool labels = mProductKind == modPreview::kLabels || mProductKind == modPreview::kTentCards;
-    const bool envelopes = mProductKind == modPreview::kEnvelopes;
+    mProductKind = modProductKind::FromTabKey(
+        gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), modProductKind::TabKey(ProductKind::Labels)));
+    const bool labels = mProductKind == ProductKind::Labels || mProductKind == ProductKind::TentCards;
+    const bool envelopes = mProductKind == ProductKind::Envelopes;
     try {
-        if ((labels || envelopes) && !LoadProduct(mProductKind)) {
+        if (mProductKind && !LoadProduct(*mProductKind)) {
             ShowNoProduct();
             return;
         }
@@ -220,12 +221,12 @@ void clsSourcePanes::LoadSelectedProduct()
     mWindow->usrEnvelopeDesign1->setVisible(envelopes);
 }
 
-bool clsSourcePanes::LoadProduct(const QString& kind)
+bool clsSourcePanes::LoadProduct(ProductKind kind)
 {
     usrLabelDesign& sheet = *mWindow->usrLabelDesign1;
     usrEnvelopeDesign& envelope = *mWindow->usrEnvelopeDesign1;
-    const bool isEnvelopes = kind == modPreview::kEnvelopes;
-    const bool isTentCards = kind == modPreview::kTentCards;
+    const bool isEnvelopes = kind == ProductKind::Envelopes;
+    const bool isTentCards = kind == ProductKind::TentCards;
     const int icon = isEnvelopes ? AvuIcon::Envelope : isTentCards ? AvuIcon::TentCard : AvuIcon::LabelSheet;
     mWindow->linkProduct->SetPicture(AvuImages().Icon(icon).pixmap(16, 16));
     if (isEnvelopes) {
@@ -238,7 +239,7 @@ bool clsSourcePanes::LoadProduct(const QString& kind)
 
     // The id comes from the settings file and goes into the design's query: only a whole
     // number names a design.
-    const QString id = gRegistry().GetValue(kSettingsKey, kind + QStringLiteral("PRODUCT_ID"), QStringLiteral("1")).trimmed();
+    const QString id = gRegistry().GetValue(kSettingsKey, modProductKind::TabKey(kind) + QStringLiteral("PRODUCT_ID"), QStringLiteral("1")).trimmed();
     bool isNumber = false;
     id.toLongLong(&isNumber);
     if (!isNumber)

@@ -6,6 +6,7 @@
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
 #include "app/clsSourceTree.h"
+#include "designs/modProductKind.h"
 #include "surfaces/NamesSource.h"
 
 #include <QObject>
@@ -44,8 +45,6 @@ public:
     // shows it under the product link. A design that no longer exists leaves no surface shown and
     // the link asking for a product; other errors do the same and then reach the caller.
     void LoadSelectedProduct();
-    // The product kind held since the last load ("Labels", "Envelopes", "Tent cards").
-    const QString& ProductKind() const { return mProductKind; }
 
     // Writes and opens the document of the visible surface: a test sheet when no name is placed
     // on a label or tent-card sheet. An error is shown and leaves the program running.
@@ -83,11 +82,12 @@ private:
     void CloseEditLines();
     void ShowPreviewCount(bool envelopes, int number);
     // False when the stored id names no design of the kind.
-    bool LoadProduct(const QString& kind);
+    bool LoadProduct(ProductKind kind);
     void ShowNoProduct();
 
     frmMain* mWindow;
-    QString mProductKind;
+    // The kind held since the last load; nothing while the stored kind is unrecognised.
+    std::optional<ProductKind> mProductKind;
     QPoint mPressPoint;
     bool mDragging = false;
     bool mFillingChoices = false;

@@ -322,7 +322,7 @@ void frmImport::BuildFieldMenu()
         mFieldNames.append(field.IMPORT_FIELD_NM);
     for (qsizetype n = 1; n <= mFieldNames.size(); ++n) {
         const bool newColumn = n > kFieldsPerColumn && (n - 1) % kFieldsPerColumn == 0;
-        mPopMenuField->AddItem((newColumn ? QStringLiteral("|") : QString()) + mFieldNames.at(n - 1));
+        mPopMenuField->AddItem((newColumn ? QStringLiteral("|") : QString()) + PopupMenu::DataText(mFieldNames.at(n - 1)));
     }
     mPopMenuField->ShowFlag = true;
     connect(mPopMenuField.get(), &PopupMenu::Click, this, &frmImport::FieldChosen);

@@ -45,9 +45,6 @@ public:
     QPushButton* cmdNext;
     QPushButton* cmdCancel;
 
-    // The field menu of the file chosen last, built when the file was accepted.
-    PopupMenu* FieldMenu() const { return mPopMenuField.get(); }
-
 signals:
     void ImportCompleted(const QString& rsMY_LIST_ID);
 

@@ -93,22 +93,6 @@ QLabel* NewSplitter(QWidget* parent, const QString& name, const QRect& place)
     return splitter;
 }
 
-
-QTreeWidgetItem* NodeByKey(QTreeWidget* tree, const QString& key)
-{
-    QList<QTreeWidgetItem*> pending;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        pending.append(tree->topLevelItem(i));
-    while (!pending.isEmpty()) {
-        QTreeWidgetItem* node = pending.takeFirst();
-        if (modListView::ListItemKey(node) == key)
-            return node;
-        for (int i = 0; i < node->childCount(); ++i)
-            pending.append(node->child(i));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 frmMain::frmMain(QWidget* parent)
@@ -322,7 +306,13 @@ void frmMain::OfferTourOrForums()
         // Owned by the frame, so it stays over it without blocking the main window.
         QWidget* owner = mdiMain::Exists() ? static_cast<QWidget*>(&mdiMain::Instance()) : window();
         mfrmForums = new frmForums(owner);
-        connect(mfrmForums, &frmForums::ShowForum, this, &frmMain::ShowForum);
+        // The invitation outlives this window when the user goes to the forum page and back (each
+        // return makes a new main window): it asks the frame, which lasts as long as the program.
+        if (mdiMain::Exists())
+            connect(mfrmForums, &frmForums::ShowForum, &mdiMain::Instance(),
+                    [] { Guard([] { mdiMain::Instance().ShowChild(false); }); });
+        else
+            connect(mfrmForums, &frmForums::ShowForum, this, &frmMain::ShowForum);
         mfrmForums->show();
         gApp().SetShownForums(true);
     }
@@ -331,13 +321,13 @@ void frmMain::OfferTourOrForums()
 void frmMain::gxStrings()
 {
     LoadCaptions();
-    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Microsoft_Outlook")))
+    if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" Microsoft_Outlook")))
         node->setText(0, gLangText().GetText(179));
-    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" My_Lists")))
+    if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" My_Lists")))
         node->setText(0, gLangText().GetText(141));
-    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Output Folder")))
+    if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" Output Folder")))
         node->setText(0, gLangText().GetText(164));
-    if (QTreeWidgetItem* node = NodeByKey(tree, QStringLiteral(" Backup Database")))
+    if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" Backup Database")))
         node->setText(0, gLangText().GetText(178));
     usrLabelDesign1->gxStrings();
     usrEnvelopeDesign1->gxStrings();

@@ -277,7 +277,7 @@ void mdiMain::linkLang_Click()
     const Collection<clsDICT> languages = gDict().OpenRecords(LANG_DICT, QStringLiteral("2"));
     for (const clsDICT& language : languages) {
         const long id = modNumber::RoundInt(modNumber::LeadingNumber(language.ID));
-        const int item = mPopMenuLang->AddItem(language.TX, QString(), id, 0, int(id) - 1, 0, true);
+        const int item = mPopMenuLang->AddItem(PopupMenu::DataText(language.TX), QString(), id, 0, int(id) - 1, 0, true);
         mPopMenuLang->SetItemChecked(item, language.ID == gApp().Lang());
     }
     mPopMenuLang->AddItem(QStringLiteral("-"));

@@ -38,8 +38,6 @@ public:
     frmMain* MainWindow() const;
     // The forum page while it is the child shown, else null.
     frmMain_99_Forums* ForumPage() const;
-    // The area that holds the child window.
-    QWidget* ClientArea() const { return mdiClient; }
 
     QWidget* picBottom;
     usrHyperlink* linkLang;

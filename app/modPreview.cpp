@@ -2,14 +2,14 @@
 
 namespace modPreview {
 
-std::optional<QString> PreviewCaption(const QString& productKind, CountEvent event, int number, const CaptionWords& words)
+std::optional<QString> PreviewCaption(std::optional<ProductKind> productKind, CountEvent event, int number, const CaptionWords& words)
 {
     QString word;
-    if (productKind == kLabels && event == CountEvent::NumberOfLabels)
+    if (productKind == ProductKind::Labels && event == CountEvent::NumberOfLabels)
         word = number == 1 ? words.Text(165) : words.labels;
-    else if (productKind == kTentCards && event == CountEvent::NumberOfLabels)
+    else if (productKind == ProductKind::TentCards && event == CountEvent::NumberOfLabels)
         word = words.Text(168);
-    else if (productKind == kEnvelopes && event == CountEvent::NumberOfEnvelopes)
+    else if (productKind == ProductKind::Envelopes && event == CountEvent::NumberOfEnvelopes)
         word = number == 1 ? words.Text(134) : words.envelopes;
     else
         return std::nullopt;

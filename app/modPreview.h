@@ -1,16 +1,13 @@
 #pragma once
 // The Preview button's decisions, apart from the window: the caption a surface's count gives it
 // under the current product kind, and which document a press of the button writes.
+#include "designs/modProductKind.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace modPreview {
-
-// The product kinds exactly as the product window stores them under "TABKEY".
-inline const QString kLabels = QStringLiteral("Labels");
-inline const QString kEnvelopes = QStringLiteral("Envelopes");
-inline const QString kTentCards = QStringLiteral("Tent cards");
 
 enum class CountEvent { NumberOfLabels, NumberOfEnvelopes };
 
@@ -25,7 +22,7 @@ struct CaptionWords {
 
 // The new caption for a count, or nothing when the count comes from the surface the current
 // kind does not use (or the kind is unknown): the caption then stays as it is.
-std::optional<QString> PreviewCaption(const QString& productKind, CountEvent event, int number, const CaptionWords& words);
+std::optional<QString> PreviewCaption(std::optional<ProductKind> productKind, CountEvent event, int number, const CaptionWords& words);
 
 enum class PreviewRoad { None, Labels, TentCards, Envelopes };
 

@@ -245,7 +245,7 @@ frmProducts::frmProducts(QWidget* parent)
     PopulateTabs();
     EnableCommands();
     mLoading = false;
-    const QString stored = gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), kLabels);
+    const QString stored = gRegistry().GetValue(kSettingsKey, QStringLiteral("TABKEY"), modProductKind::TabKey(ProductKind::Labels));
     const bool alreadySelected = SelectedTabKey() == stored;
     int wanted = -1;
     for (int i = 0; i < tabs->count(); ++i) {
@@ -264,6 +264,11 @@ frmProducts::~frmProducts() = default;
 QString frmProducts::SelectedTabKey() const
 {
     return tabs->tabData(tabs->currentIndex()).toString();
+}
+
+std::optional<ProductKind> frmProducts::SelectedKind() const
+{
+    return modProductKind::FromTabKey(SelectedTabKey());
 }
 
 void frmProducts::SelectTab(const QString& key)
@@ -294,10 +299,10 @@ void frmProducts::PopulateTabs()
 {
     while (tabs->count() > 0)
         tabs->removeTab(0);
-    const std::pair<QString, int> kinds[] = {{kLabels, 145}, {kEnvelopes, 135}, {kTentCards, 168}};
-    for (const auto& [key, text] : kinds) {
+    for (ProductKind kind : modProductKind::kAll) {
+        const int text = kind == ProductKind::Labels ? 145 : kind == ProductKind::Envelopes ? 135 : 168;
         const int index = tabs->addTab(gLangText().GetText(text));
-        tabs->setTabData(index, key);
+        tabs->setTabData(index, modProductKind::TabKey(kind));
     }
 }
 
@@ -306,21 +311,18 @@ void frmProducts::tabs_TabClick(int index)
     if (mLoading)
         return;
     const QString key = tabs->tabData(index).toString();
+    const std::optional<ProductKind> kind = modProductKind::FromTabKey(key);
     IgnoringErrors([&] {
         setEnabled(false);
         modGeneral::MouseBusy();
     });
     IgnoringErrors([&] {
-        if (key == kLabels)
-            PopulateLabelDesigns();
-        else if (key == kEnvelopes)
-            PopulateEnvelopeDesigns();
-        else if (key == kTentCards)
-            PopulateTentCardDesigns();
+        if (kind)
+            PopulateDesigns(*kind);
     });
     IgnoringErrors([&] {
-        usrLabelDesign1->setVisible(key == kLabels || key == kTentCards);
-        usrEnvelopeDesign1->setVisible(key == kEnvelopes);
+        usrLabelDesign1->setVisible(kind == ProductKind::Labels || kind == ProductKind::TentCards);
+        usrEnvelopeDesign1->setVisible(kind == ProductKind::Envelopes);
     });
     IgnoringErrors([&] {
         const QString stored = gRegistry().GetValue(kSettingsKey, key + QStringLiteral("PRODUCT_ID"), QStringLiteral("1"));
@@ -427,30 +429,31 @@ void frmProducts::ShowSelectedDesign()
     if (!modGrid::GridHasSelectedItem(*grid))
         return;
     const int row = grid->SelectedRow();
-    const QString key = SelectedTabKey();
+    const std::optional<ProductKind> kind = SelectedKind();
+    if (!kind)
+        return;
     const QString id = QString::number(grid->RowItemData(row));
-    const QString category = grid->CellText(row, key == kEnvelopes ? kEnvelopeCategoryKey : kCategoryKey);
+    const QString category = grid->CellText(row, kind == ProductKind::Envelopes ? kEnvelopeCategoryKey : kCategoryKey);
     lblTopCaption->setText(category + QLatin1Char('\n') + grid->CellText(row, kNumberKey) + QStringLiteral(" - ")
                            + grid->CellText(row, kDescriptionKey));
     lblTopCaption->adjustSize();
     lblTopCaption->move(lblTopCaption->x(), std::max(2, (picTop->height() - lblTopCaption->height()) / 2));
-    ShowProductPicture(key, row);
+    ShowProductPicture(*kind, row);
     imgTop->setPixmap(AvuImages().Picture(grid->CellIcon(row, QStringLiteral("ICO"))));
     // A design whose measures are not numbers cannot be drawn; the list stays usable.
     Guard([&] {
-        if (key == kLabels)
-            usrLabelDesign1->LoadLabelDesign(id);
-        else if (key == kTentCards)
-            usrLabelDesign1->LoadTentCardDesign(id);
-        else if (key == kEnvelopes)
-            usrEnvelopeDesign1->LoadDesign(id);
+        switch (*kind) {
+        case ProductKind::Labels: usrLabelDesign1->LoadLabelDesign(id); break;
+        case ProductKind::TentCards: usrLabelDesign1->LoadTentCardDesign(id); break;
+        case ProductKind::Envelopes: usrEnvelopeDesign1->LoadDesign(id); break;
+        }
     });
 }
 
-void frmProducts::ShowProductPicture(const QString& key, int row)
+void frmProducts::ShowProductPicture(ProductKind kind, int row)
 {
     // A missing or unreadable picture leaves the one shown before.
-    const QString path = modProductPicture::PicturePath(key, grid->CellText(row, kNumberKey));
+    const QString path = modProductPicture::PicturePath(kind, grid->CellText(row, kNumberKey));
     if (path.isEmpty())
         return;
     const QPixmap picture(path);
@@ -491,14 +494,15 @@ void frmProducts::mnuFavorite_Click()
         return;
     const int row = grid->SelectedRow();
     const QString id = QString::number(grid->RowItemData(row));
-    const QString key = SelectedTabKey();
+    const std::optional<ProductKind> kind = SelectedKind();
+    if (!kind)
+        return;
     std::optional<bool> favorite;
-    if (key == kLabels)
-        favorite = ToggleFavorite<clsLABEL_DESIGN>(id);
-    else if (key == kEnvelopes)
-        favorite = ToggleFavorite<clsENVELOPE_DESIGN>(id);
-    else if (key == kTentCards)
-        favorite = ToggleFavorite<clsTENT_CARD_DESIGN>(id);
+    switch (*kind) {
+    case ProductKind::Labels: favorite = ToggleFavorite<clsLABEL_DESIGN>(id); break;
+    case ProductKind::Envelopes: favorite = ToggleFavorite<clsENVELOPE_DESIGN>(id); break;
+    case ProductKind::TentCards: favorite = ToggleFavorite<clsTENT_CARD_DESIGN>(id); break;
+    }
     if (favorite)
         grid->SetCellIcon(row, QStringLiteral("FAV"), *favorite ? AvuIcon::Favorite : -1);
 }
@@ -527,28 +531,28 @@ void frmProducts::EditProduct()
 
 void frmProducts::OpenEditor(bool adding, const QString& id)
 {
-    const QString key = SelectedTabKey();
+    const std::optional<ProductKind> kind = SelectedKind();
     QDialog* editor = nullptr;
-    if (key == kLabels) {
+    if (kind == ProductKind::Labels) {
         mfrmLabelDesign = new frmLabelDesign(this);
         mfrmLabelDesign->Adding = adding;
         mfrmLabelDesign->LABEL_DESIGN_ID = id;
         connect(mfrmLabelDesign, &frmLabelDesign::Refresh, this,
-                [this](const clsLABEL_DESIGN& d) { RefreshKind(kLabels, d.LABEL_DESIGN_ID); });
+                [this](const clsLABEL_DESIGN& d) { RefreshKind(ProductKind::Labels, d.LABEL_DESIGN_ID); });
         editor = mfrmLabelDesign;
-    } else if (key == kEnvelopes) {
+    } else if (kind == ProductKind::Envelopes) {
         mfrmEnvelopeDesign = new frmEnvelopeDesign(this);
         mfrmEnvelopeDesign->Adding = adding;
         mfrmEnvelopeDesign->ENVELOPE_DESIGN_ID = id;
         connect(mfrmEnvelopeDesign, &frmEnvelopeDesign::Refresh, this,
-                [this](const clsENVELOPE_DESIGN& d) { RefreshKind(kEnvelopes, d.ENVELOPE_DESIGN_ID); });
+                [this](const clsENVELOPE_DESIGN& d) { RefreshKind(ProductKind::Envelopes, d.ENVELOPE_DESIGN_ID); });
         editor = mfrmEnvelopeDesign;
-    } else if (key == kTentCards) {
+    } else if (kind == ProductKind::TentCards) {
         mfrmTentCardDesign = new frmTentCardDesign(this);
         mfrmTentCardDesign->Adding = adding;
         mfrmTentCardDesign->TENT_CARD_DESIGN_ID = id;
         connect(mfrmTentCardDesign, &frmTentCardDesign::Refresh, this,
-                [this](const clsTENT_CARD_DESIGN& d) { RefreshKind(kTentCards, d.TENT_CARD_DESIGN_ID); });
+                [this](const clsTENT_CARD_DESIGN& d) { RefreshKind(ProductKind::TentCards, d.TENT_CARD_DESIGN_ID); });
         editor = mfrmTentCardDesign;
     }
     if (!editor)
@@ -557,14 +561,18 @@ void frmProducts::OpenEditor(bool adding, const QString& id)
     delete editor;
 }
 
-void frmProducts::RefreshKind(const QString& key, const QString& id)
+void frmProducts::PopulateDesigns(ProductKind kind)
 {
-    if (key == kLabels)
-        PopulateLabelDesigns();
-    else if (key == kEnvelopes)
-        PopulateEnvelopeDesigns();
-    else if (key == kTentCards)
-        PopulateTentCardDesigns();
+    switch (kind) {
+    case ProductKind::Labels: PopulateLabelDesigns(); break;
+    case ProductKind::Envelopes: PopulateEnvelopeDesigns(); break;
+    case ProductKind::TentCards: PopulateTentCardDesigns(); break;
+    }
+}
+
+void frmProducts::RefreshKind(ProductKind kind, const QString& id)
+{
+    PopulateDesigns(kind);
     modGrid::GridSelectItemData(*grid, modNumber::RoundInt(modNumber::LeadingNumber(id)));
     EnableCommands();
 }
@@ -575,13 +583,13 @@ void frmProducts::DeleteProduct()
         return;
     const int row = grid->SelectedRow();
     const QString id = QString::number(grid->RowItemData(row));
-    const QString key = SelectedTabKey();
+    const std::optional<ProductKind> kind = SelectedKind();
     bool deleted = false;
-    if (key == kLabels)
+    if (kind == ProductKind::Labels)
         deleted = DeleteUnlessLast<clsLABEL_DESIGN>(id, QStringLiteral("label-sheet"));
-    else if (key == kEnvelopes)
+    else if (kind == ProductKind::Envelopes)
         deleted = DeleteUnlessLast<clsENVELOPE_DESIGN>(id, QStringLiteral("envelope"));
-    else if (key == kTentCards)
+    else if (kind == ProductKind::TentCards)
         deleted = DeleteUnlessLast<clsTENT_CARD_DESIGN>(id, QStringLiteral("tent-card"));
     if (deleted) {
         grid->RemoveRow(row);
@@ -599,24 +607,24 @@ void frmProducts::TestDesign()
     if (!modGrid::GridHasSelectedItem(*grid))
         return;
     const QString id = QString::number(grid->RowItemData(grid->SelectedRow()));
-    const QString key = SelectedTabKey();
-    if (key == kLabels)
+    const std::optional<ProductKind> kind = SelectedKind();
+    if (kind == ProductKind::Labels)
         modTestPrint::TestLabelDesign(Opened<clsLABEL_DESIGN>(id));
-    else if (key == kEnvelopes)
+    else if (kind == ProductKind::Envelopes)
         modTestPrint::TestEnvelopeDesign(Opened<clsENVELOPE_DESIGN>(id));
-    else if (key == kTentCards)
+    else if (kind == ProductKind::TentCards)
         modTestPrint::TestTentCardDesign(Opened<clsTENT_CARD_DESIGN>(id));
 }
 
 void frmProducts::OpenStationeryPage()
 {
-    const QString key = SelectedTabKey();
+    const std::optional<ProductKind> kind = SelectedKind();
     QString anchor;
-    if (key == kLabels)
+    if (kind == ProductKind::Labels)
         anchor = QStringLiteral("labels");
-    else if (key == kEnvelopes)
+    else if (kind == ProductKind::Envelopes)
         anchor = QStringLiteral("envelopes");
-    else if (key == kTentCards)
+    else if (kind == ProductKind::TentCards)
         anchor = QStringLiteral("tent_cards");
     gFileHelper().ShellOpen(modGeneral::WebAddress(QStringLiteral("/quenbrook/stationery.htm#")) + anchor);
 }

@@ -2,9 +2,12 @@
 // The product window: the designs of the three kinds (label sheets, envelopes, tent cards) on
 // tabs, each kind listed by category, with a preview beside the list; Select Product stores the
 // chosen design in the settings and reports it to the main window.
+#include "designs/modProductKind.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -25,12 +28,7 @@ public:
     explicit frmProducts(QWidget* parent = nullptr);
     ~frmProducts() override;
 
-    // The tab keys, compared exactly in this order.
-    static inline const QString kLabels = QStringLiteral("Labels");
-    static inline const QString kEnvelopes = QStringLiteral("Envelopes");
-    static inline const QString kTentCards = QStringLiteral("Tent cards");
-
-    // The key of the selected tab.
+    // The key of the selected tab: the kind's stored text.
     QString SelectedTabKey() const;
     // Selects the tab with that key, as a click on it does.
     void SelectTab(const QString& key);
@@ -89,7 +87,9 @@ private:
     void PersistSplitter(bool rbRestore);
     void SplitterMove(int x);
     void ShowSelectedDesign();
-    void ShowProductPicture(const QString& key, int row);
+    // The kind of the selected tab.
+    std::optional<ProductKind> SelectedKind() const;
+    void ShowProductPicture(ProductKind kind, int row);
     void ShowFavoriteMenu(int x, int y);
     void mnuFavorite_Click();
     void link_Click(int index);
@@ -100,7 +100,8 @@ private:
     // Shows the editor of the current kind, adding or editing the design of the given id.
     void OpenEditor(bool adding, const QString& id);
     // After an editor saved: the kind's list again, with the saved design selected.
-    void RefreshKind(const QString& key, const QString& id);
+    void PopulateDesigns(ProductKind kind);
+    void RefreshKind(ProductKind kind, const QString& id);
     void OpenStationeryPage();
 
     QPointer<frmLabelDesign> mfrmLabelDesign;

@@ -20,14 +20,13 @@ QString SupportFile(const QString& fileName)
     return QString();
 }
 
-QString PicturePath(const QString& tabKey, const QString& productNumber)
+QString PicturePath(ProductKind kind, const QString& productNumber)
 {
-    if (tabKey == QLatin1String("Labels"))
-        return SupportFile(QStringLiteral("labels.gif"));
-    if (tabKey == QLatin1String("Envelopes"))
-        return SupportFile(QStringLiteral("envelopes.gif"));
-    if (tabKey == QLatin1String("Tent cards"))
-        return SupportFile(productNumber + QStringLiteral(".gif"));
+    switch (kind) {
+    case ProductKind::Labels: return SupportFile(QStringLiteral("labels.gif"));
+    case ProductKind::Envelopes: return SupportFile(QStringLiteral("envelopes.gif"));
+    case ProductKind::TentCards: return SupportFile(productNumber + QStringLiteral(".gif"));
+    }
     return QString();
 }
 

@@ -20,12 +20,6 @@ public:
         mItems.push_back(std::move(item));
         mKeys.push_back(key);
     }
-    // Room for that many items, so that adding them moves none.
-    void Reserve(int count)
-    {
-        mItems.reserve(static_cast<size_t>(count));
-        mKeys.reserve(static_cast<size_t>(count));
-    }
     int Count() const { return static_cast<int>(mItems.size()); }
     bool IsEmpty() const { return mItems.empty(); }
     bool Contains(const QString& key) const { return mIndex.contains(key.toLower()); }

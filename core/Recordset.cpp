@@ -106,11 +106,6 @@ void Recordset::MoveNext()
         ++mRow;
 }
 
-bool Recordset::HasField(const QString& name) const
-{
-    return mIndex.value(name.toLower(), -1) >= 0;
-}
-
 int Recordset::IndexOf(const QString& name) const
 {
     if (const auto spelt = mSpelt.constFind(name); spelt != mSpelt.constEnd())

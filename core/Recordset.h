@@ -21,13 +21,11 @@ public:
     // True after the last row (and at once when there is none).
     bool AtEnd() const { return mRow >= mRows.size(); }
     void MoveNext();
-    void MoveFirst() { mRow = 0; }
     int RecordCount() const { return static_cast<int>(mRows.size()); }
 
     int FieldCount() const { return static_cast<int>(mNames.size()); }
     // The field names as the program reads them (see Recordset.cpp on "CONTACT_ID:1").
     QStringList FieldNames() const { return mNames; }
-    bool HasField(const QString& name) const;
 
     // The current row's value as text: Null reads as "". An unknown or ambiguous name, or
     // reading past the last row, raises DbError: a misspelt column never reads as empty.

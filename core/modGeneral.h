@@ -12,10 +12,8 @@
 #include <exception>
 #include <functional>
 
-class QLineEdit;
-class QWidget;
-
 class QFrame;
+class QLineEdit;
 class QWidget;
 
 namespace modGeneral {

@@ -29,11 +29,6 @@ QStringList InstalledFamilies()
     return families;
 }
 
-bool IsInstalled(const QString& family)
-{
-    return InstalledFamilies().contains(family, Qt::CaseInsensitive);
-}
-
 QString NotInstalledCaption(const QString& family)
 {
     return family + QStringLiteral(" (not installed)");

@@ -15,7 +15,6 @@ constexpr double kLargestSize = 16383;
 
 // The families of the fonts installed here, sorted ignoring case.
 QStringList InstalledFamilies();
-bool IsInstalled(const QString& family);
 // How a family that is not installed here is listed: its name and a mark, so that a style made
 // elsewhere keeps its font without passing for one this machine has.
 QString NotInstalledCaption(const QString& family);

@@ -3,11 +3,33 @@
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 namespace {
 ErrorReporter& Reporter()
 {
     static ErrorReporter reporter;
     return reporter;
+}
+
+// Qt hands Enter on a button that is not auto-default to the dialog's default button, and outside
+// a dialog to nothing. Windows keep their buttons from being auto-default so that Enter in a box
+// keeps the window's own meaning; on a focused button (the one a key press reaches) Enter means
+// that button.
+bool PressFocusedButton(QObject* receiver, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    auto* button = qobject_cast<QPushButton*>(receiver);
+    if (!button || !button->isEnabled())
+        return false;
+    if (!key->isAutoRepeat())
+        button->click();
+    return true;
 }
 } // namespace
 
@@ -19,7 +41,7 @@ QbApplication::QbApplication(int& argc, char** argv)
 bool QbApplication::notify(QObject* receiver, QEvent* event)
 {
     bool handled = false;
-    Guard([&] { handled = QApplication::notify(receiver, event); });
+    Guard([&] { handled = PressFocusedButton(receiver, event) || QApplication::notify(receiver, event); });
     return handled;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The application object. Every event handler runs under its guard: an error that escapes a
-// handler is shown to the user and the program keeps running.
+// handler is shown to the user and the program keeps running. Enter on a focused push button
+// presses that button, in every window, as Space does.
 #include <QApplication>
 #include <functional>
 

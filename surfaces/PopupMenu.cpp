@@ -7,8 +7,11 @@
 #include "surfaces/modSurfaceGeometry.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -24,6 +27,89 @@ QString ShownCaption(const QString& caption)
 {
     return IsColumnBreak(caption) ? caption.mid(1) : caption;
 }
+
+// A surface opens its menu on the right press, at the pointer, so that an item lies right under
+// it. The release of that press must not pick the item, also when the hand moved the pointer a
+// few pixels meanwhile (Qt picks on such a release once the pointer moved over the item with the
+// button held). Only a later click picks, or a release after the pointer has clearly moved away
+// from where the menu opened and rested on one item, as a user who drags to an item on purpose
+// does. The guard watches the menu, its sub-menus and their column buttons while the menu is open,
+// until the first press or release.
+class OpeningPressGuard : public QObject {
+public:
+    OpeningPressGuard(QMenu* menu, const QPoint& opened) : mMenu(menu), mOpened(opened)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~OpeningPressGuard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!mArmed || !InMenu(watched))
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A new press: the opening one ended outside the menu.
+            mArmed = false;
+            return false;
+        case QEvent::MouseMove:
+            Track(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint());
+            return false;
+        case QEvent::MouseButtonRelease: {
+            mArmed = false;
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            Track(static_cast<QWidget*>(watched), mouse->position().toPoint());
+            const bool moved = (mouse->globalPosition().toPoint() - mOpened).manhattanLength() > QApplication::startDragDistance();
+            const bool rested = mOnItem.isValid() && mOnItem.elapsed() >= PopupMenu::kPickRestMs;
+            return !(moved && rested);
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool InMenu(QObject* watched) const
+    {
+        if (!watched->isWidgetType())
+            return false;
+        for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
+            if (widget == mMenu)
+                return true;
+        }
+        return false;
+    }
+    // Restarts the rest time whenever the pointer comes onto another item (a menu entry or a
+    // column button); off every item there is no rest.
+    void Track(QWidget* widget, const QPoint& at)
+    {
+        const QAction* action = nullptr;
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            action = menu->actionAt(at);
+        const bool onItem = action ? !action->isSeparator() && !qobject_cast<const QWidgetAction*>(action)
+                                   : qobject_cast<QToolButton*>(widget) != nullptr;
+        if (!onItem) {
+            mOnItem.invalidate();
+            mWidget = nullptr;
+            mAction = nullptr;
+            return;
+        }
+        if (widget != mWidget || action != mAction || !mOnItem.isValid()) {
+            mWidget = widget;
+            mAction = action;
+            mOnItem.start();
+        }
+    }
+
+    QMenu* mMenu;
+    QPoint mOpened;
+    bool mArmed = true;
+    const QWidget* mWidget = nullptr;
+    const QAction* mAction = nullptr;
+    QElapsedTimer mOnItem;
+};
 } // namespace
 
 PopupMenu::PopupMenu(QWidget* ownerWindow) : QObject(ownerWindow), OwnerWindow(ownerWindow) {}
@@ -35,6 +121,11 @@ int PopupMenu::AddItem(const QString& caption, const QString&, long itemData, in
 {
     mItems.push_back({caption, itemData, parent, icon, enabled, false});
     return Count();
+}
+
+QString PopupMenu::DataText(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 const PopupMenu::Item& PopupMenu::At(int index) const
@@ -93,6 +184,7 @@ void PopupMenu::ShowAt(double x, double y)
     const modSurfaceGeometry::PixelTwips px = modSurfaceGeometry::CurrentPixelTwips();
     const QPoint local(modNumber::RoundInt(x / px.x), modNumber::RoundInt(y / px.y));
     const QPoint global = OwnerWindow ? OwnerWindow->mapToGlobal(local) : local;
+    OpeningPressGuard guard(mMenu.get(), global);
     gUi().ExecMenu(mMenu.get(), global);
     if (mChosen > 0 && ItemEnabled(mChosen) && !HasChildren(mChosen))
         emit Click(mChosen);

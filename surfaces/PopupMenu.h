@@ -1,7 +1,8 @@
 #pragma once
 // The surfaces' pop-up menu: items added one by one with icons from an image list, check marks,
 // disabled items, sub-menus and column breaks (a caption starting with "|"); it reports the item
-// picked by its index. Opening goes through the program's modal runner.
+// picked by its index. Opening goes through the program's modal runner. The release of the press
+// that opened a menu picks no item, unless the pointer clearly moved onto one and rested there.
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -24,11 +25,18 @@ public:
     const ImageList* Images = nullptr;
     int MenuStyle = 1;
     bool ShowFlag = false;
+    // How long the pointer must rest on an item, with the button that opened the menu still held,
+    // before that button's release picks the item.
+    static constexpr int kPickRestMs = 300;
 
     // Adds an item under a parent (0: the top level) and returns its index, counted from 1. A
-    // caption "-" is a separator; "|" at the front starts a new column and is not shown.
+    // caption "-" is a separator; "|" at the front starts a new column and is not shown; "&"
+    // marks the next letter as the item's key.
     int AddItem(const QString& caption, const QString& helpText = QString(), long itemData = 0, int parent = 0,
                 int icon = -1, int reserved = 0, bool enabled = true, const QString& key = QString());
+    // Text from data (a list's, style's, language's or field's name) as part of a caption: it shows
+    // exactly as stored, an "&" in it marking no key.
+    static QString DataText(const QString& text);
     int Count() const { return static_cast<int>(mItems.size()); }
     QString Caption(int index) const;
     long ItemData(int index) const;

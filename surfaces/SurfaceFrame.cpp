@@ -1,5 +1,6 @@
 #include "surfaces/SurfaceFrame.h"
 
+#include "core/clsApp.h"
 #include "core/controls/ImageList.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modColor.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -144,6 +146,37 @@ void SurfaceFrame::ArrowsPosition(int e, int lineTwips)
         imgTopArrow->move(x, imgTopArrow->y());
         imgBottomArrow->move(x, imgBottomArrow->y());
     }
+}
+
+int SurfaceFrame::PageArrowReleased(const QObject* watched, const QEvent* event) const
+{
+    if (event->type() != QEvent::MouseButtonRelease || static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return -1;
+    for (int i = 0; i < 2; ++i) {
+        if (watched == imgPage[i])
+            return i;
+    }
+    return -1;
+}
+
+std::optional<int> SurfaceFrame::PageStepOfKey(int key) const
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return imgPage[0]->isHidden() ? 0 : -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return imgPage[1]->isHidden() ? 0 : 1;
+    default: return std::nullopt;
+    }
+}
+
+bool SurfaceFrame::LanguageChanged()
+{
+    const double language = modNumber::NumberOr(gApp().Lang(), 0);
+    if (language == mLanguage)
+        return false;
+    mLanguage = modNumber::RoundInt(language);
+    return true;
 }
 
 PopupMenu* SurfaceFrame::BuildPageMenu(QWidget* surface, const QString& pageWord, int pageCount, int currentPage, int icon) const

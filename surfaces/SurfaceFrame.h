@@ -8,8 +8,11 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class PopupMenu;
+class QEvent;
+class QObject;
 class QLabel;
 class QPainter;
 class QWidget;
@@ -50,6 +53,16 @@ public:
     // in twips); other codes move nothing.
     void ArrowsPosition(int e, int lineTwips);
 
+    // The page arrow that a left-button release on it clicked (0 previous, 1 next), else -1.
+    int PageArrowReleased(const QObject* watched, const QEvent* event) const;
+    // The page step of a key: -1 for Left and Up, 1 for Right and Down, 0 while that arrow is
+    // hidden (the key is taken and turns nothing); nothing for any other key.
+    std::optional<int> PageStepOfKey(int key) const;
+
+    // Takes the interface language as a whole number: false while the surface's words were read
+    // for it already, so that the frequent calls read the texts only after a change of language.
+    bool LanguageChanged();
+
     // The page menu of the Page link: pages 1 to pageCount, 20 to a column, the current page
     // checked; it opens below the link, owned by the surface.
     PopupMenu* BuildPageMenu(QWidget* surface, const QString& pageWord, int pageCount, int currentPage, int icon) const;
@@ -60,6 +73,10 @@ public:
     // pulled inside the screen's right edge, and centred down the screen when the anchor plus
     // the extra height (twips) would pass its bottom.
     static QPoint EditorPosition(const QWidget* surface, const QWidget* editor, int anchorLeft, int anchorTop, int extraHeight);
+
+private:
+    // The language the words were last read for; 0 at first, so the first call reads them.
+    double mLanguage = 0;
 };
 
 // Runs one layout step; an error there skips only that step.

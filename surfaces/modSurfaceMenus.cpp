@@ -22,7 +22,7 @@ int AddMyListItems(PopupMenu& menu, bool enabled)
                                    QString(), 0, parent, AvuIcon::MyList);
     clsDICT lists;
     for (const clsDICT& list : lists.OpenRecords(MY_LIST_DICT, QStringLiteral("2")))
-        menu.AddItem(list.TX, QString(), list.ID.toLong(), parent, AvuIcon::MyList);
+        menu.AddItem(PopupMenu::DataText(list.TX), QString(), list.ID.toLong(), parent, AvuIcon::MyList);
     return added;
 }
 

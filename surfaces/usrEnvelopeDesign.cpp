@@ -284,7 +284,7 @@ void usrEnvelopeDesign::ApplyFontStyles()
     mFrame.linkStyle->SetCaption(mWord15 + mWord18 + QLatin1Char(' ') + ra.FONT_STYLE_NM + QStringLiteral(", ") + ta.FONT_STYLE_NM);
     if (mRedraw) {
         // The return-address placeholder keeps its own grey look.
-        if (!(gApp().ReturnAddressTop() + gApp().ReturnAddressBottom()).isEmpty())
+        if (!mReturnPlaceholder)
             mReturn.ApplyFonts(LineFontOf(ra, 1), LineFontOf(ra, 2));
         mTo.ApplyFonts(LineFontOf(ta, 1), LineFontOf(ta, 2));
     }
@@ -303,16 +303,26 @@ void usrEnvelopeDesign::SetRETURN_ADDRESS_TX(const QString& rsADDRESS_TOP_TX, co
 {
     const QString top = modGeneral::TrimCrLf(rsADDRESS_TOP_TX);
     const QString bottom = modGeneral::TrimCrLf(rsADDRESS_BOTTOM_TX);
-    if ((top + bottom).isEmpty()) {
+    gApp().SetReturnAddressTop(top);
+    gApp().SetReturnAddressBottom(bottom);
+    ShowReturnAddress(top, bottom);
+}
+
+// Loading a design and a change of language show the saved address again without saving it: a
+// preview only looks at the settings, and a settings store that cannot be written stays as it is.
+void usrEnvelopeDesign::ShowReturnAddress(const QString& rsADDRESS_TOP_TX, const QString& rsADDRESS_BOTTOM_TX)
+{
+    const QString top = modGeneral::TrimCrLf(rsADDRESS_TOP_TX);
+    const QString bottom = modGeneral::TrimCrLf(rsADDRESS_BOTTOM_TX);
+    mReturnPlaceholder = (top + bottom).isEmpty();
+    if (mReturnPlaceholder) {
         mReturn.SetTop(QString(), LineFont());
         mReturn.Line(1).text = gLangText().GetText(121);
         mReturn.Line(1).color = modColor::ToQColor(0x80000011L);
     } else {
         SetAddress(mReturn, top, bottom, goENVELOPE_DESIGN.RA_FONT_STYLE);
     }
-    gApp().SetReturnAddressTop(top);
-    gApp().SetReturnAddressBottom(bottom);
-    if (!(top + bottom).isEmpty() && mRedraw)
+    if (!mReturnPlaceholder && mRedraw)
         ApplyFontStyles();
     update();
 }
@@ -353,7 +363,7 @@ void usrEnvelopeDesign::LoadDesign(const QString& rsENVELOPE_DESIGN_ID)
     SetMARGIN_RIGHT(DesignMeasure(goENVELOPE_DESIGN.MARGIN_RIGHT_NB));
     SetADDRESS_POSITION_X(DesignMeasure(goENVELOPE_DESIGN.ADDRESS_POSITION_X));
     SetADDRESS_POSITION_Y(DesignMeasure(goENVELOPE_DESIGN.ADDRESS_POSITION_Y));
-    SetRETURN_ADDRESS_TX(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
+    ShowReturnAddress(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
     SetRedraw(true);
     ApplyFontStyles();
     mStore.CurrentPage = 1;
@@ -383,19 +393,14 @@ void usrEnvelopeDesign::paintEvent(QPaintEvent*)
 
 void usrEnvelopeDesign::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_F1: modGeneral::ShowHelpTopic(7); break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        if (!mFrame.imgPage[0]->isHidden())
-            SelectPage(mStore.CurrentPage - 1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (!mFrame.imgPage[1]->isHidden())
-            SelectPage(mStore.CurrentPage + 1);
-        break;
-    default: QWidget::keyPressEvent(event); return;
+    if (event->key() == Qt::Key_F1) {
+        modGeneral::ShowHelpTopic(7);
+    } else if (const std::optional<int> step = mFrame.PageStepOfKey(event->key())) {
+        if (*step != 0)
+            SelectPage(mStore.CurrentPage + *step);
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }
@@ -418,12 +423,10 @@ bool usrEnvelopeDesign::event(QEvent* event)
 
 void usrEnvelopeDesign::gxStrings()
 {
-    const double language = modNumber::NumberOr(gApp().Lang(), 0);
-    if (language == mLanguage)
+    if (!mFrame.LanguageChanged())
         return;
-    mLanguage = modNumber::RoundInt(language);
     mReturnToolTip = gLangText().GetText(161) + QLatin1Char(' ') + gLangText().GetText(162);
-    SetRETURN_ADDRESS_TX(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
+    ShowReturnAddress(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
     mWord15 = gLangText().GetText(15);
     mWord134 = gLangText().GetText(134);
     mWord130 = gLangText().GetText(130);
@@ -703,10 +706,10 @@ void usrEnvelopeDesign::linkStyle_Click()
     mPopMenuStyle = new PopupMenu(this);
     mPopMenuStyle->Images = &AvuImages();
     mPopMenuStyle->MenuStyle = 1;
-    mPopMenuStyle->AddItem(gLangText().GetText(162) + style + goENVELOPE_DESIGN.RA_FONT_STYLE.FONT_STYLE_NM, QString(), 0, 0,
-                           AvuIcon::FontStyle);
-    mPopMenuStyle->AddItem(gLangText().GetText(163) + style + goENVELOPE_DESIGN.TA_FONT_STYLE.FONT_STYLE_NM, QString(), 0, 0,
-                           AvuIcon::FontStyle);
+    mPopMenuStyle->AddItem(gLangText().GetText(162) + style + PopupMenu::DataText(goENVELOPE_DESIGN.RA_FONT_STYLE.FONT_STYLE_NM),
+                           QString(), 0, 0, AvuIcon::FontStyle);
+    mPopMenuStyle->AddItem(gLangText().GetText(163) + style + PopupMenu::DataText(goENVELOPE_DESIGN.TA_FONT_STYLE.FONT_STYLE_NM),
+                           QString(), 0, 0, AvuIcon::FontStyle);
     mPopMenuStyle->ShowFlag = true;
     connect(mPopMenuStyle, &PopupMenu::Click, this, &usrEnvelopeDesign::mPopMenuStyle_Click);
     mFrame.ShowBelow(mPopMenuStyle, mFrame.linkStyle);
@@ -764,13 +767,9 @@ void usrEnvelopeDesign::dropEvent(QDropEvent* event)
 
 bool usrEnvelopeDesign::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 2; ++i) {
-            if (watched == mFrame.imgPage[i]) {
-                SelectPage(mStore.CurrentPage + (i == 0 ? -1 : 1));
-                return true;
-            }
-        }
+    if (const int arrow = mFrame.PageArrowReleased(watched, event); arrow >= 0) {
+        SelectPage(mStore.CurrentPage + (arrow == 0 ? -1 : 1));
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

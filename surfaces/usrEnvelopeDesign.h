@@ -119,6 +119,8 @@ private:
     void ApplyFontStyles();
     void Resized();
     void SetAddress(clsTextLines& lines, const QString& top, const QString& bottom, const clsFONT_STYLE& style);
+    // Shows a return address on this surface only; two empty texts show its placeholder.
+    void ShowReturnAddress(const QString& rsADDRESS_TOP_TX, const QString& rsADDRESS_BOTTOM_TX);
 
     void StoreEnvelope(int position, const QString& top, const QString& bottom, bool refresh);
     void RefreshPages();
@@ -150,9 +152,10 @@ private:
     bool mPicturesLoaded = false;
     QString mToTop;
     QString mToBottom;
+    // True while the return address shows its placeholder, which keeps its own grey look.
+    bool mReturnPlaceholder = true;
     QString mWord15, mWord18, mWord130, mWord134;
     QString mReturnToolTip;
-    double mLanguage = 0;
     bool mEditingReturn = false;
 
     SurfaceFrame mFrame;

@@ -351,19 +351,14 @@ void usrLabelDesign::paintEvent(QPaintEvent*)
 
 void usrLabelDesign::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_F1: modGeneral::ShowHelpTopic(gbTentCard ? 8 : 6); break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        if (!mFrame.imgPage[0]->isHidden())
-            PageArrowClick(0);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (!mFrame.imgPage[1]->isHidden())
-            PageArrowClick(1);
-        break;
-    default: QWidget::keyPressEvent(event); return;
+    if (event->key() == Qt::Key_F1) {
+        modGeneral::ShowHelpTopic(gbTentCard ? 8 : 6);
+    } else if (const std::optional<int> step = mFrame.PageStepOfKey(event->key())) {
+        if (*step != 0)
+            SelectPage(mStore.CurrentPage + *step);
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }
@@ -372,10 +367,8 @@ void usrLabelDesign::keyPressEvent(QKeyEvent* event)
 
 void usrLabelDesign::gxStrings()
 {
-    const double language = modNumber::NumberOr(gApp().Lang(), 0);
-    if (language == mLanguage)
+    if (!mFrame.LanguageChanged())
         return;
-    mLanguage = language;
     mWord15 = gLangText().GetText(15);
     mWord82 = gLangText().GetText(82);
     mWord130 = gLangText().GetText(130);
@@ -472,11 +465,6 @@ void usrLabelDesign::linkPage_Click()
 void usrLabelDesign::mPopMenuPage_Click(int ItemNumber)
 {
     SelectPage(ItemNumber);
-}
-
-void usrLabelDesign::PageArrowClick(int index)
-{
-    SelectPage(mStore.CurrentPage + (index == 0 ? -1 : 1));
 }
 
 void usrLabelDesign::ShowCell(int index)
@@ -822,13 +810,9 @@ void usrLabelDesign::dropEvent(QDropEvent* event)
 
 bool usrLabelDesign::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 2; ++i) {
-            if (watched == mFrame.imgPage[i]) {
-                PageArrowClick(i);
-                return true;
-            }
-        }
+    if (const int arrow = mFrame.PageArrowReleased(watched, event); arrow >= 0) {
+        SelectPage(mStore.CurrentPage + (arrow == 0 ? -1 : 1));
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -153,7 +153,6 @@ private:
     void PositionPageLinks();
     void ShowPageBar();
     void SelectPage(int page);
-    void PageArrowClick(int index);
     void ShowCell(int index);
     void EmptyCell(int index);
     void FillCell(int index, const QString& top, const QString& bottom);
@@ -195,7 +194,6 @@ private:
 
     // The interface words: 15 and 18 begin the Style link, 82 and 130 make the Page link.
     QString mWord15, mWord18, mWord82, mWord130;
-    double mLanguage = 0;
 
     // Drag state: the cell last pressed, the left press point in twips, whether a drag began.
     int mSelectedCell = 0;

@@ -63,7 +63,6 @@ public:
     // The widest the link may grow (pixels, 0 for no limit): a longer caption is shown cut with
     // an ellipsis and whole in its tooltip.
     void SetMaxWidth(int pixels);
-    int MaxWidth() const { return mMaxWidth; }
     // Whether the caption is shown cut.
     bool IsCut() const { return mCut; }
 

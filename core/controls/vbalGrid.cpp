@@ -298,13 +298,6 @@ int vbalGrid::Col(const GridColumn& column) const
 QString vbalGrid::ColumnKey(int column) const { return mColumns[static_cast<size_t>(Col(column) - 1)].key; }
 QString vbalGrid::ColumnHeader(GridColumn column) const { return mColumns[static_cast<size_t>(Col(column) - 1)].header; }
 
-void vbalGrid::SetColumnHeader(GridColumn column, const QString& header)
-{
-    const int c = Col(column);
-    mColumns[static_cast<size_t>(c - 1)].header = header;
-    mView->headerItem()->setText(c - 1, header);
-}
-
 int vbalGrid::ColumnWidth(GridColumn column) const
 {
     const int c = Col(column);
@@ -321,23 +314,9 @@ void vbalGrid::SetColumnWidth(GridColumn column, int width)
     FitLastColumn();
 }
 
-bool vbalGrid::ColumnVisible(GridColumn column) const { return mColumns[static_cast<size_t>(Col(column) - 1)].visible; }
-
-void vbalGrid::SetColumnVisible(GridColumn column, bool visible)
-{
-    mColumns[static_cast<size_t>(Col(column) - 1)].visible = visible;
-    ApplyColumnVisibility();
-}
-
 int vbalGrid::ColumnSortType(GridColumn column) const { return mColumns[static_cast<size_t>(Col(column) - 1)].sortType; }
-void vbalGrid::SetColumnSortType(GridColumn column, int type) { mColumns[static_cast<size_t>(Col(column) - 1)].sortType = type; }
 int vbalGrid::ColumnSortOrder(GridColumn column) const { return mColumns[static_cast<size_t>(Col(column) - 1)].sortOrder; }
 void vbalGrid::SetColumnSortOrder(GridColumn column, int order) { mColumns[static_cast<size_t>(Col(column) - 1)].sortOrder = order; }
-
-bool vbalGrid::ColumnIsGrouped(GridColumn column) const
-{
-    return mGroupColumn != 0 && mGroupColumn == Col(column);
-}
 
 void vbalGrid::SetColumnIsGrouped(GridColumn column, bool grouped)
 {
@@ -397,11 +376,6 @@ int vbalGrid::Rows() const
 long vbalGrid::RowItemData(int row) const
 {
     return static_cast<long>(Item(row)->data(0, RoleItemData).toLongLong());
-}
-
-void vbalGrid::SetRowItemData(int row, long itemData)
-{
-    Item(row)->setData(0, RoleItemData, QVariant::fromValue<qlonglong>(itemData));
 }
 
 QString vbalGrid::RowKey(int row) const
@@ -483,11 +457,6 @@ void vbalGrid::ApplyIcon(QTreeWidgetItem* item, int column) const
         return;
     const QVariant icon = item->data(column, RoleCellIcon);
     item->setIcon(column, mImages && icon.isValid() ? mImages->Icon(icon.toInt()) : QIcon());
-}
-
-long vbalGrid::CellItemData(int row, GridColumn column) const
-{
-    return static_cast<long>(Item(row)->data(Col(column) - 1, RoleCellItemData).toLongLong());
 }
 
 void vbalGrid::SetCellItemData(int row, GridColumn column, long itemData)

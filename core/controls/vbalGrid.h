@@ -71,7 +71,6 @@ public:
 
     // Set-up.
     void SetImageList(const ImageList* images);
-    const ImageList* GetImageList() const { return mImages; }
     void SetMultiSelect(bool multiSelect);
     bool MultiSelect() const;
     void SetGridLines(bool on);
@@ -97,19 +96,14 @@ public:
     int ColumnIndex(const QString& key) const;
     QString ColumnKey(int column) const;
     QString ColumnHeader(GridColumn column) const;
-    void SetColumnHeader(GridColumn column, const QString& header);
     int ColumnWidth(GridColumn column) const;
     void SetColumnWidth(GridColumn column, int width);
-    bool ColumnVisible(GridColumn column) const;
-    void SetColumnVisible(GridColumn column, bool visible);
     int ColumnSortType(GridColumn column) const;
-    void SetColumnSortType(GridColumn column, int type);
     int ColumnSortOrder(GridColumn column) const;
     void SetColumnSortOrder(GridColumn column, int order);
     // Grouping by one column: group rows are built for its values at once (and after every
     // Sort), the column itself is hidden while grouped. Rows added while grouped stand last
     // until the next Sort.
-    bool ColumnIsGrouped(GridColumn column) const;
     void SetColumnIsGrouped(GridColumn column, bool grouped);
 
     // Rows. AddRow appends a data row; Rows() is then its number.
@@ -117,7 +111,6 @@ public:
     void RemoveRow(int row);
     int Rows() const;
     long RowItemData(int row) const;
-    void SetRowItemData(int row, long itemData);
     QString RowKey(int row) const;
     // The number of the row with that key, 0 when there is none.
     int RowByKey(const QString& key) const;
@@ -131,7 +124,6 @@ public:
     void SetCellText(int row, GridColumn column, const QString& text);
     int CellIcon(int row, GridColumn column) const;
     void SetCellIcon(int row, GridColumn column, int icon);
-    long CellItemData(int row, GridColumn column) const;
     void SetCellItemData(int row, GridColumn column, long itemData);
     void SetCellBackColor(int row, GridColumn column, long color);
 

@@ -73,6 +73,21 @@ TEST_F(AboutAndForums, TakeTheTourOpensTheTourPageAndCloses)
     EXPECT_EQ(OpenedTargets().size(), 1);
 }
 
+// Take the Tour is the default button; Enter or Space on a focused Close closes without the tour.
+TEST_F(AboutAndForums, EnterOrSpaceOnAFocusedCloseClosesWithoutTheTour)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        frmFeatureTour tour;
+        tour.show();
+        tour.cmdClose->setFocus();
+        QTest::keyClick(tour.cmdClose, key);
+        EXPECT_FALSE(tour.isVisible());
+        EXPECT_EQ(tour.result(), QDialog::Rejected);
+        EXPECT_TRUE(OpenedTargets().isEmpty());
+    }
+}
+
 TEST_F(AboutAndForums, TheForumButtonAsksForTheForumsAndCloses)
 {
     auto* invitation = new frmForums;

@@ -1,5 +1,6 @@
 // The application frame and the main window: language, placement, splitters and the bottom bar.
 #include "app/frmAbout.h"
+#include "app/frmForums.h"
 #include "app/frmLang.h"
 #include "app/frmMain.h"
 #include "app/frmMain_99_Forums.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -284,6 +286,29 @@ TEST_F(FrameTest, TheForumPageTakesTheMainWindowsPlaceAndGivesItBack)
     ASSERT_NE(frame.ForumPage(), nullptr);
     EXPECT_EQ(frame.ForumPage()->txtName->text(), "ann");
     EXPECT_EQ(frame.ForumPage()->txtPassword->text(), "s3cret");
+}
+
+// The forum invitation stays open over the frame while the user goes to the forum page and back;
+// its Forums button then still opens the forum page.
+TEST_F(FrameTest, TheForumInvitationReachesTheMainWindowShownNow)
+{
+    mdiMain& frame = OpenFrame();
+    ASSERT_NE(frame.MainWindow(), nullptr);
+    gApp().SetShownForums(false);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(frame.MainWindow(), &activate);
+    QPointer<frmForums> invitation = frame.findChild<frmForums*>();
+    ASSERT_FALSE(invitation.isNull());
+
+    QTest::mouseClick(frame.imgForums, Qt::LeftButton);
+    ASSERT_NE(frame.ForumPage(), nullptr);
+    QTest::mouseClick(frame.ForumPage()->linkQuenbrook->CaptionLabel(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 2000));
+    ASSERT_FALSE(invitation.isNull());
+
+    QTest::mouseClick(invitation->imgForums, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.ForumPage() != nullptr; }, 2000));
+    EXPECT_EQ(frame.MainWindow(), nullptr);
 }
 
 TEST_F(FrameTest, AboutAndTheTranslationsItemOpenTheirWindows)

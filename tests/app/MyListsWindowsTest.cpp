@@ -284,6 +284,16 @@ TEST_F(MyListsWindows, ADelimiterChangedAfterTheFileWasChosenSplitsItAnewAndBlan
     EXPECT_EQ(Entries("7"), QStringList({"Ann Lee / Berlin", "Boss / 9 Office Park"}));
 }
 
+// A field name is data: its "&" shows in the Insert Field menu as it stands in the file (the menu's
+// text doubles it, which Qt shows as one), and the tag keeps it.
+TEST_F(MyListsWindows, AFieldNameWithAnAmpersandShowsAndGoesInAsItStands)
+{
+    auto wizard = WizardWithFile("12", WriteFile("streets.csv", "Name,Street & No\nAnn,1 Elm St\n"));
+    Ui().menuPicks.push_back("Street && No");
+    ClickLink(wizard->linkInsert[0]);
+    EXPECT_EQ(wizard->txtLine1->text(), "<Street & No>");
+}
+
 TEST_F(MyListsWindows, TheManagerOpensOnTheOpenersListAndDeletesEntriesAsTheUserExpects)
 {
     gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ID) VALUES "
@@ -550,6 +560,17 @@ TEST_F(MainWindowMyLists, SelectedNamesGoToAListOrToANewOneAllAtOnce)
     ASSERT_EQ(Ui().shown.size(), 1u);
     EXPECT_TRUE(Shown(0).startsWith("Nothing was added"));
     EXPECT_EQ(gDB().Execute("SELECT COUNT(*) FROM MY_LIST_ITEM WHERE MY_LIST_ID = 12").Text(0), "0");
+}
+
+TEST_F(MainWindowMyLists, AListNameWithAnAmpersandShowsAsStored)
+{
+    gDB().Execute("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES (30, 'Family & Friends')");
+    auto window = OpenMainWindow();
+    Select(*window, "4 My_Lists");
+    window->lvw->selectAll();
+    Ui().menuPicks.push_back("Family && Friends");
+    RightClickNames(*window);
+    EXPECT_EQ(Entries("30").size(), 2);
 }
 
 TEST_F(MainWindowMyLists, AListNodeIsRenamedAndDeletedFromItsMenu)

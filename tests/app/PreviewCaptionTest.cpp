@@ -35,7 +35,7 @@ class PreviewCaption : public ::testing::TestWithParam<CaptionCase> {};
 TEST_P(PreviewCaption, CountsInTheWordsOfTheProductKind)
 {
     const CaptionCase c = GetParam();
-    const auto caption = modPreview::PreviewCaption(QString::fromUtf8(c.kind), c.event, c.number, Words());
+    const auto caption = modPreview::PreviewCaption(modProductKind::FromTabKey(QString::fromUtf8(c.kind)), c.event, c.number, Words());
     EXPECT_EQ(caption.value_or(QString()).toStdString(), c.caption);
 }
 

@@ -267,6 +267,39 @@ TEST_F(DesignEditorsTest, EscapeAsksAboutCompleteUnsavedChangesAndEnterSavesOnly
     EXPECT_NE(Column(kEnvelopes, SelectedId(*window), QStringLiteral("ENVELOPE_DESIGN_DESC")), QStringLiteral("Renamed"));
 }
 
+// Save is the default button of the sheet editors, yet Enter (or Space) on a focused button presses
+// that button: Close asks about the unsaved change, Test Design prints, and nothing is saved.
+TEST_F(DesignEditorsTest, EnterOrSpaceOnAFocusedButtonPressesThatButtonNotSave)
+{
+    for (const Kind* kind : {&kLabels, &kTentCards}) {
+        auto window = Open(*kind);
+        const QString column = QString::fromLatin1(kind->table) + QStringLiteral("_DESC");
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            SCOPED_TRACE(QString("%1, key %2").arg(kind->tab).arg(key).toStdString());
+            OpenedTargets().clear();
+            WhenEditorOpens([key](frmDesignEditor& editor) {
+                editor.txtLabels[1]->setText(QStringLiteral("Renamed"));
+                const std::size_t asked = Ui().shown.size();
+                editor.cmdPrint->setFocus();
+                QTest::keyClick(editor.cmdPrint, key);
+                EXPECT_TRUE(editor.isVisible());
+                EXPECT_EQ(OpenedTargets().size(), 1);
+                editor.cmdClose->setFocus();
+                Ui().answers.push_back(vb::Cancel);
+                QTest::keyClick(editor.cmdClose, key);
+                EXPECT_TRUE(editor.isVisible());
+                ASSERT_EQ(Ui().shown.size(), asked + 1);
+                EXPECT_EQ(Ui().shown.back().style, vb::YesNoCancel | vb::Question);
+                Ui().answers.push_back(vb::No);
+                QTest::keyClick(editor.cmdClose, key);
+                EXPECT_FALSE(editor.isVisible());
+            });
+            ClickLink(window->link[1]);
+            EXPECT_NE(Column(*kind, SelectedId(*window), column), QStringLiteral("Renamed"));
+        }
+    }
+}
+
 TEST_F(DesignEditorsTest, TheTestPrintOfANewDesignHasItsPageSizeOrientationAndRows)
 {
     struct Case {

@@ -2,6 +2,7 @@
 #include "catalogue/frmProducts.h"
 #include "catalogue/modProductPicture.h"
 #include "core/Globals.h"
+#include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "core/controls/modGrid.h"
 #include "core/controls/vbalGrid.h"
@@ -72,7 +73,7 @@ const Kind kKinds[] = {
 TEST_F(ProductWindowTest, AFirstOpeningShowsTheLabelSheetsWithDesignOneSelected)
 {
     auto window = Open();
-    EXPECT_EQ(window->SelectedTabKey(), frmProducts::kLabels);
+    EXPECT_EQ(window->SelectedTabKey(), modProductKind::TabKey(ProductKind::Labels));
     EXPECT_EQ(SelectedId(*window), 1);
     EXPECT_TRUE(window->usrLabelDesign1->isVisible());
     EXPECT_FALSE(window->usrEnvelopeDesign1->isVisible());
@@ -123,10 +124,35 @@ TEST_F(ProductWindowTest, TheStoredTabAndDesignAreShownAgain)
     Store(QStringLiteral("TABKEY"), QStringLiteral("Tent cards"));
     Store(QStringLiteral("Tent cardsPRODUCT_ID"), QStringLiteral("3"));
     auto window = Open();
-    EXPECT_EQ(window->SelectedTabKey(), frmProducts::kTentCards);
+    EXPECT_EQ(window->SelectedTabKey(), modProductKind::TabKey(ProductKind::TentCards));
     EXPECT_EQ(SelectedId(*window), 3);
     EXPECT_TRUE(window->usrLabelDesign1->isVisible());
     EXPECT_FALSE(window->usrEnvelopeDesign1->isVisible());
+}
+
+// The envelope preview shows the saved return address and writes nothing: not even the address
+// trimmed, which only the user's Apply in the address's editor saves.
+TEST_F(ProductWindowTest, TheEnvelopePreviewWritesNothingToTheSettings)
+{
+    Store(QStringLiteral("TABKEY"), QStringLiteral("Envelopes"));
+    gApp().SetReturnAddressTop(QStringLiteral(" Ann Lee \r\n"));
+    gApp().SetReturnAddressBottom(QStringLiteral("\r\n1 Elm St"));
+    // The store as written, less the list's own column widths, which the window keeps.
+    const auto stored = [] {
+        QFile store(gRegistry().UserStorePath());
+        EXPECT_TRUE(store.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(store.readAll()).split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& line) { return line.contains(QStringLiteral("\\frmProducts\\")); });
+        return lines.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string before = stored();
+
+    auto window = Open();
+    ASSERT_TRUE(window->usrEnvelopeDesign1->isVisible());
+    ASSERT_GT(window->usrEnvelopeDesign1->PAGE_WIDTH(), 0);
+    EXPECT_EQ(gApp().ReturnAddressTop(), " Ann Lee \r\n");
+    EXPECT_EQ(gApp().ReturnAddressBottom(), "\r\n1 Elm St");
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_F(ProductWindowTest, AStoredDesignThatNoLongerExistsSelectsNothing)
@@ -146,7 +172,7 @@ TEST_F(ProductWindowTest, SelectingAProductStoresItAndReportsItOnce)
     QString tabWhenReported;
     QObject::connect(window.get(), &frmProducts::ProductSelected, [&] { tabWhenReported = Stored(QStringLiteral("TABKEY")); });
 
-    window->SelectTab(frmProducts::kEnvelopes);
+    window->SelectTab(modProductKind::TabKey(ProductKind::Envelopes));
     int last = window->grid->Rows();
     while (last > 0 && window->grid->RowIsGroup(last))
         --last;
@@ -155,8 +181,8 @@ TEST_F(ProductWindowTest, SelectingAProductStoresItAndReportsItOnce)
     QTest::mouseClick(window->cmdSelect, Qt::LeftButton);
 
     EXPECT_EQ(selected.count(), 1);
-    EXPECT_EQ(tabWhenReported, frmProducts::kEnvelopes);
-    EXPECT_EQ(Stored(QStringLiteral("TABKEY")), frmProducts::kEnvelopes);
+    EXPECT_EQ(tabWhenReported, modProductKind::TabKey(ProductKind::Envelopes));
+    EXPECT_EQ(Stored(QStringLiteral("TABKEY")), modProductKind::TabKey(ProductKind::Envelopes));
     EXPECT_EQ(Stored(QStringLiteral("EnvelopesPRODUCT_ID")), QString::number(id));
     EXPECT_EQ(Stored(QStringLiteral("LabelsPRODUCT_ID")), QStringLiteral("4"));
     EXPECT_EQ(Stored(QStringLiteral("Tent cardsPRODUCT_ID")), QStringLiteral("2"));
@@ -168,7 +194,7 @@ TEST_F(ProductWindowTest, ClosingWithoutSelectingStoresNoChoice)
 {
     auto window = Open();
     QSignalSpy selected(window.get(), &frmProducts::ProductSelected);
-    window->SelectTab(frmProducts::kTentCards);
+    window->SelectTab(modProductKind::TabKey(ProductKind::TentCards));
     window->close();
     EXPECT_EQ(selected.count(), 0);
     EXPECT_EQ(Stored(QStringLiteral("TABKEY")), QStringLiteral("(none)"));
@@ -227,7 +253,7 @@ TEST_F(ProductWindowTest, AColumnWidthTheUserSetsIsStoredAndUsedByTheNextFill)
     header->resizeSection(window->grid->ColumnIndex(QStringLiteral("PRODUCT_NB")) - 1, 90);
     EXPECT_EQ(gRegistry().GetValue(key, QStringLiteral("PRODUCT_NB"), QString()), QStringLiteral("90"));
 
-    window->SelectTab(frmProducts::kTentCards);
+    window->SelectTab(modProductKind::TabKey(ProductKind::TentCards));
     EXPECT_EQ(window->grid->ColumnWidth(QStringLiteral("PRODUCT_NB")), 90);
 }
 
@@ -286,7 +312,7 @@ TEST_F(ProductWindowTest, AFavouriteMarkTheDatabaseRefusesStaysAsItWas)
     gDB().Execute(QStringLiteral("CREATE TRIGGER LOCKED BEFORE UPDATE ON ENVELOPE_DESIGN "
                                  "BEGIN SELECT RAISE(ABORT, 'The design is locked.'); END"));
     auto window = Open();
-    window->SelectTab(frmProducts::kEnvelopes);
+    window->SelectTab(modProductKind::TabKey(ProductKind::Envelopes));
     const int row = RowOf(*window, 3);
     Ui().menuPicks.push_back(QStringLiteral("&Mark as Favorite"));
     RightClick(*window, row);
@@ -300,7 +326,7 @@ TEST_F(ProductWindowTest, TheLastDesignOfAKindIsNotDeletedAndTheUserIsToldWhy)
 {
     gDB().Execute(QStringLiteral("DELETE FROM TENT_CARD_DESIGN WHERE TENT_CARD_DESIGN_ID > 1"));
     auto window = Open();
-    window->SelectTab(frmProducts::kTentCards);
+    window->SelectTab(modProductKind::TabKey(ProductKind::TentCards));
     modGrid::GridSelectItemData(*window->grid, 1);
     QTest::keyClick(window->grid->Viewport()->parentWidget(), Qt::Key_Delete);
     ASSERT_EQ(Ui().shown.size(), 1u);
@@ -321,7 +347,7 @@ TEST_F(ProductWindowTest, TheSelectedDesignsPictureIsFoundInTheSupportFolderOnly
 
     auto window = Open();
     EXPECT_EQ(window->imgProduct->pixmap().size(), QSize(4, 3));
-    window->SelectTab(frmProducts::kTentCards);
+    window->SelectTab(modProductKind::TabKey(ProductKind::TentCards));
     modGrid::GridSelectItemData(*window->grid, 1);
     EXPECT_EQ(window->imgProduct->pixmap().size(), QSize(5, 2));
     modGrid::GridSelectItemData(*window->grid, 3);
@@ -339,17 +365,18 @@ TEST_F(ProductWindowTest, EverySeededDesignHasAPictureTheWindowCanShow)
     for (const QString& name : built.entryList({QStringLiteral("*.gif")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(built.filePath(name), mFolder.Path() + QStringLiteral("/Support/") + name));
     auto window = Open();
-    for (const char* key : {"Labels", "Envelopes", "Tent cards"}) {
-        window->SelectTab(QString::fromLatin1(key));
+    for (ProductKind kind : modProductKind::kAll) {
+        const QString key = modProductKind::TabKey(kind);
+        window->SelectTab(key);
         for (int row = 1; row <= window->grid->Rows(); ++row) {
             if (window->grid->RowIsGroup(row))
                 continue;
             const QString number = window->grid->CellText(row, QStringLiteral("PRODUCT_NB"));
-            SCOPED_TRACE(std::string(key) + " " + number.toStdString());
+            SCOPED_TRACE(key.toStdString() + " " + number.toStdString());
             window->imgProduct->clear();
             modGrid::GridSelectRow(*window->grid, row);
             EXPECT_FALSE(window->imgProduct->pixmap().isNull());
-            EXPECT_LE(QFileInfo(modProductPicture::PicturePath(QString::fromLatin1(key), number)).size(), 4096);
+            EXPECT_LE(QFileInfo(modProductPicture::PicturePath(kind, number)).size(), 4096);
         }
     }
 }

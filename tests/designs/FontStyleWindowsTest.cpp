@@ -346,7 +346,7 @@ TEST_F(FontStyleWindows, AStoredSpacingOffTheListIsShownPreviewedAndKept)
 
 TEST_F(FontStyleWindows, AFontThatIsNotInstalledStaysListedAndIsKeptOnSave)
 {
-    if (modFontPreview::IsInstalled("Arial"))
+    if (modFontPreview::InstalledFamilies().contains("Arial", Qt::CaseInsensitive))
         GTEST_SKIP() << "Arial is installed here";
     Editor editor("1");
     frmFontStyle& w = editor.window;

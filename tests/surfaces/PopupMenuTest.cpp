@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -70,6 +71,36 @@ TEST(PopupMenu, ColumnBreaksLayOutTheItemsAndStillReportThem)
     EXPECT_TRUE(captions.contains("Page 21"));
     EXPECT_EQ(captions.filter("|").size(), 0);
     EXPECT_TRUE(grid->findChildren<QToolButton*>().at(21)->isChecked());
+}
+
+// Texts from data show exactly as stored, beside the program's own captions with their keys, and
+// the column break still starts a column in front of them.
+TEST(PopupMenu, AnAmpersandFromDataShowsAsItIsWhileProgramCaptionsKeepTheirKeys)
+{
+    QWidget owner;
+    PopupMenu menu(&owner);
+    menu.AddItem("&Mark as Favorite");
+    menu.AddItem(PopupMenu::DataText("Family & Friends"));
+    menu.AddItem("|" + PopupMenu::DataText("Street & No"));
+    QSignalSpy clicks(&menu, &PopupMenu::Click);
+    Ui().menuPicks = {"Street && No"};
+    menu.ShowAt(0, 0);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 3);
+
+    auto* shown = owner.findChild<QMenu*>();
+    ASSERT_NE(shown, nullptr);
+    QStringList keys;
+    QStringList captions;
+    for (auto* button : shown->findChildren<QToolButton*>()) {
+        captions << button->text();
+        keys << QKeySequence::mnemonic(button->text()).toString();
+    }
+    // Qt shows "&&" as one "&" that marks no key.
+    EXPECT_EQ(captions, QStringList({"&Mark as Favorite", "Family && Friends", "Street && No"}));
+    EXPECT_EQ(keys, QStringList({"Alt+M", "", ""}));
+    QWidget* grid = shown->findChild<QToolButton*>()->parentWidget();
+    EXPECT_EQ(grid->layout()->count(), 2);
 }
 
 TEST(NamesDrag, TheDragDataCarriesTheSelectedNamesInOrder)

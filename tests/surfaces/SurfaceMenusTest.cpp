@@ -12,17 +12,21 @@
 #include "core/controls/vbalGrid.h"
 #include "core/frmCategory.h"
 #include "designs/frmFontStyles.h"
+#include "surfaces/PopupMenu.h"
 #include "surfaces/modSurfaceMenus.h"
 #include "tests/support/TestSupport.h"
 #include "tests/surfaces/SurfaceTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -460,4 +464,128 @@ TEST_F(EnvelopeMenu, TheStyleMenuChoosesWhichAddressTakesTheChosenStyle)
     ClickLink(surface.StyleLink());
     EXPECT_EQ(surface.goENVELOPE_DESIGN.TA_FONT_STYLE_ID, "4");
     EXPECT_EQ(surface.StyleCaption(), "Font Style: Classic, Elegant");
+}
+
+namespace {
+
+// A right press opens the real menu under the pointer; `hand` runs while the menu is open, given
+// the menu and the point of the press in the menu's own pixels, as the user's hand goes on.
+void RightPressWithRealMenu(QWidget* target, const QPoint& at, const std::function<void(QMenu*, QPoint)>& hand)
+{
+    SetUiRunner(nullptr);
+    bool opened = false;
+    QTimer::singleShot(0, target, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        opened = menu != nullptr;
+        if (menu)
+            hand(menu, menu->mapFromGlobal(target->mapToGlobal(at)));
+    });
+    QTest::mousePress(target, Qt::RightButton, {}, at);
+    EXPECT_TRUE(opened);
+}
+
+// The pointer moves in small steps with the right button held, ending at `to`.
+void DragTo(QMenu* menu, const QPoint& from, const QPoint& to)
+{
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(menu, from + (to - from) * step / 8);
+}
+
+QPoint OnItem(QMenu* menu, int item, const QPoint& offset)
+{
+    return menu->actionGeometry(menu->actions().at(item - 1)).topLeft() + offset;
+}
+
+} // namespace
+
+// The menu opens with Remove Envelope right under the pointer: the release of that same press,
+// straight away or after the hand moved a few pixels onto the item, leaves it open and picks
+// nothing; the next click picks.
+TEST_F(EnvelopeMenu, TheReleaseOfTheOpeningPressPicksNothingALaterClickDoes)
+{
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    DropNames(2);
+    const QString address = surface.TO_ADDRESS_TX();
+    ASSERT_FALSE(address.isEmpty());
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved);
+        bool stayedOpen = false;
+        RightPressWithRealMenu(&surface, OnTheEnvelope(), [&](QMenu* menu, QPoint pressed) {
+            QPoint at = pressed;
+            if (moved) {
+                at = OnItem(menu, 1, QPoint(2, 2));
+                ASSERT_LT((at - pressed).manhattanLength(), QApplication::startDragDistance());
+                DragTo(menu, pressed, at);
+            }
+            QTest::mouseRelease(menu, Qt::RightButton, {}, at);
+            stayedOpen = menu->isVisible();
+            menu->close();
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(surface.TO_ADDRESS_TX(), address);
+        EXPECT_EQ(surface.Envelopes().Count(), 2);
+    }
+
+    RightPressWithRealMenu(&surface, OnTheEnvelope(), [&](QMenu* menu, QPoint pressed) {
+        const QPoint at = OnItem(menu, 1, QPoint(2, 2));
+        DragTo(menu, pressed, at);
+        QTest::mouseRelease(menu, Qt::RightButton, {}, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    });
+    EXPECT_EQ(surface.Envelopes().Count(), 1);
+}
+
+// A hand that holds the button, moves clearly onto an item and rests there picks it on release.
+TEST_F(EnvelopeMenu, AReleaseAfterMovingOntoAnItemAndRestingPicksIt)
+{
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    DropNames(2);
+    RightPressWithRealMenu(&surface, OnTheEnvelope(), [&](QMenu* menu, QPoint pressed) {
+        const QPoint at = OnItem(menu, 2, QPoint(12, 4));
+        ASSERT_GT((at - pressed).manhattanLength(), QApplication::startDragDistance());
+        DragTo(menu, pressed, at);
+        QTest::qWait(PopupMenu::kPickRestMs + 100);
+        QTest::mouseRelease(menu, Qt::RightButton, {}, at);
+    });
+    EXPECT_EQ(surface.Envelopes().Count(), 0);
+}
+
+// The label menu opens with Copy to Entire Page under the pointer.
+TEST_F(LabelMenu, TheReleaseOfTheOpeningPressPicksNothing)
+{
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    bool stayedOpen = false;
+    RightPressWithRealMenu(sheet.Cell(2), QPoint(5, 5), [&](QMenu* menu, QPoint pressed) {
+        const QPoint at = OnItem(menu, 1, QPoint(2, 2));
+        DragTo(menu, pressed, at);
+        QTest::mouseRelease(menu, Qt::RightButton, {}, at);
+        stayedOpen = menu->isVisible();
+        menu->close();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(sheet.Labels().Count(), 3);
+}
+
+// A list's name is data: its "&" shows as typed, and picking the list adds to it.
+TEST_F(EnvelopeMenu, AListNameWithAnAmpersandShowsAsStored)
+{
+    gDB().Execute("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES (9, 'Family & Friends')");
+    DropNames(1);
+    RightClick();
+    const QMap<QString, MenuEntry> menu = LastMenu(&surface);
+    // The menu's text doubles the "&", which Qt shows as one "&" marking no key.
+    ASSERT_TRUE(menu.contains("Family && Friends"));
+    EXPECT_TRUE(QKeySequence::mnemonic("Family && Friends").isEmpty());
+    RightClick("Family && Friends");
+    EXPECT_EQ(MyListEntries(), QStringList({"9|Name 1|1 Elm St"}));
+}
+
+TEST_F(LabelMenu, AListNameWithAnAmpersandShowsAsStored)
+{
+    gDB().Execute("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES (9, 'Family & Friends')");
+    RightClick(2, "Family && Friends");
+    EXPECT_EQ(MyListEntries(), QStringList({"9|Bob Ray|2 Oak Ave"}));
 }
