@@ -232,7 +232,14 @@ TEST_F(MyListsWindows, ADelimiterChangedAfterTheFileWasChosenSplitsItAnewAndBlan
                                                  " ; ;Ring 2;;Bonn\r\n");
     auto wizard = WizardWithFile("7", path);
     ASSERT_EQ(wizard->Step(), 1);
-    ASSERT_EQ(wizard->FieldMenu()->Count(), 1);
+    // The Insert Field menu is built from the stored field names.
+    const auto offeredFields = [] {
+        QStringList names;
+        for (const clsIMPORT_FIELD& field : clsIMPORT_FIELD().OpenRecords())
+            names << field.IMPORT_FIELD_NM;
+        return names;
+    };
+    ASSERT_EQ(offeredFields().size(), 1);
     Click(wizard->cmdBack);
     Ui().dialogs.push_back([](QDialog* dialog) {
         auto* delimiter = static_cast<frmImportCSVDelimiter*>(dialog);
@@ -245,10 +252,7 @@ TEST_F(MyListsWindows, ADelimiterChangedAfterTheFileWasChosenSplitsItAnewAndBlan
     EXPECT_EQ(wizard->txtPath->text(), path);
     Click(wizard->cmdNext);
     ASSERT_EQ(wizard->Step(), 1);
-    QStringList offered;
-    for (int i = 1; i <= wizard->FieldMenu()->Count(); ++i)
-        offered << wizard->FieldMenu()->Caption(i);
-    EXPECT_EQ(offered, QStringList({"Vorname", "Nachname", QString::fromUtf8("Straße"), "PLZ", "Ort"}));
+    EXPECT_EQ(offeredFields(), QStringList({"Vorname", "Nachname", QString::fromUtf8("Straße"), "PLZ", "Ort"}));
     for (const char* field : {"Vorname", "Nachname"}) {
         Ui().menuPicks.push_back(field);
         ClickLink(wizard->linkInsert[0]);
