@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/clsApp.h"
+#include "core/clsDB.h"
 #include "core/clsDICT.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/ImageList.h"
@@ -291,14 +292,21 @@ bool frmImport::ReadHeaderFields(const QString& path)
     }
     mFieldNames = file.fields;
     clsIMPORT_FIELD field;
-    if (!field.Delete())
-        return true;
-    mProgress->setRange(0, static_cast<int>(mFieldNames.size()));
-    mProgress->show();
-    for (qsizetype i = 0; i < mFieldNames.size(); ++i) {
-        mProgress->setValue(static_cast<int>(i));
-        field.IMPORT_FIELD_NM = mFieldNames.at(i);
-        field.Save();
+    try {
+        // One write for all the names, not one per name.
+        DbTransaction transaction(field.DB());
+        if (!field.Delete())
+            return true;
+        mProgress->setRange(0, static_cast<int>(mFieldNames.size()));
+        mProgress->show();
+        for (qsizetype i = 0; i < mFieldNames.size(); ++i) {
+            mProgress->setValue(static_cast<int>(i));
+            field.IMPORT_FIELD_NM = mFieldNames.at(i);
+            field.Save();
+        }
+        transaction.Commit();
+    } catch (const std::exception& e) {
+        modGeneral::ShowError(e);
     }
     mProgress->hide();
     return true;
@@ -372,7 +380,8 @@ void frmImport::LoadCsvRows()
         row->setCheckState(0, Qt::Unchecked);
         const ImportRecord record = file.Record(values);
         const QString line1 = modGeneral::WithCrLf(parser.GetText(line1Template, record));
-        if (!line1.isEmpty()) {
+        // A Line 1 of blanks alone would be a name that prints nothing: the row gets no texts.
+        if (!modGeneral::TrimCrLf(line1).isEmpty()) {
             const QString line2 = modGeneral::WithCrLf(parser.GetText(lines2Template, record));
             row->setText(1, modGeneral::OneLine(line1));
             row->setText(2, modGeneral::OneLine(line2));
@@ -390,24 +399,40 @@ void frmImport::LoadCsvRows()
 }
 
 // One transaction: after an error nothing is saved, the user is told why once, and the wizard
-// stays on this step to try again.
+// stays on this step to try again. Ticked rows without a Line 1 are left out; when that leaves
+// nothing, nothing is imported and the wizard stays too.
 bool frmImport::SaveCheckedRows()
 {
     std::vector<clsMY_LIST_ITEM::Lines> entries;
+    int leftOut = 0;
     for (int i = 0; i < lvwItems->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = lvwItems->topLevelItem(i);
+        if (row->checkState(0) != Qt::Checked)
+            continue;
         const QString line1 = row->data(1, kRoleLine1).toString();
-        if (row->checkState(0) == Qt::Checked && !line1.isEmpty())
+        if (line1.isEmpty())
+            ++leftOut;
+        else
             entries.push_back({clsImportFile::CutLine1(line1), row->data(2, kRoleLine2).toString()});
+    }
+    if (entries.empty()) {
+        modGeneral::ShowMessage(QStringLiteral("Nothing was imported: the Line 1 of every ticked record is empty."),
+                                vb::Exclamation);
+        return false;
     }
     try {
         clsMY_LIST_ITEM::AddEntries(usrMY_LIST_DICT->Code(), entries);
-        return true;
     } catch (const std::exception& e) {
         modGeneral::ShowMessage(QStringLiteral("Nothing was imported: ") + modGeneral::DatabaseErrorPrompt(ErrorDescription(e)),
                                 vb::Exclamation);
         return false;
     }
+    if (leftOut == 1)
+        modGeneral::ShowMessage(QStringLiteral("1 ticked record was left out: its Line 1 is empty."), vb::Information);
+    else if (leftOut > 1)
+        modGeneral::ShowMessage(QStringLiteral("%1 ticked records were left out: their Line 1 is empty.").arg(leftOut),
+                                vb::Information);
+    return true;
 }
 
 void frmImport::CheckAll(bool checked)
@@ -441,8 +466,28 @@ void frmImport::SetRowIcon(QTreeWidgetItem* item)
 void frmImport::OpenDelimiter()
 {
     frmImportCSVDelimiter dialog(this);
-    connect(&dialog, &frmImportCSVDelimiter::Refresh, this, &frmImport::ShowDelimiter);
+    connect(&dialog, &frmImportCSVDelimiter::Refresh, this, &frmImport::DelimiterChanged);
     gUi().ExecDialog(&dialog);
+}
+
+// The chosen file is split anew at the new delimiter: its field names at once, its records (read
+// with the old delimiter) at the next step. A file that no longer reads is given up, so that
+// nothing is imported from fields of the old delimiter.
+void frmImport::DelimiterChanged()
+{
+    ShowDelimiter();
+    if (mPath.isEmpty())
+        return;
+    lvwItems->clear();
+    if (ReadHeaderFields(mPath)) {
+        BuildFieldMenu();
+    } else {
+        mPath.clear();
+        txtPath->clear();
+        mPopMenuField.reset();
+        mFieldNames.clear();
+    }
+    EnableCommands();
 }
 
 void frmImport::keyPressEvent(QKeyEvent* event)

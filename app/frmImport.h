@@ -71,6 +71,7 @@ private:
     void RowChanged(QTreeWidgetItem* item, int column);
     void SetRowIcon(QTreeWidgetItem* item);
     void OpenDelimiter();
+    void DelimiterChanged();
 
     QWidget* mPanel[3];
     QLabel* mLine1Label;

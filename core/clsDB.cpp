@@ -102,6 +102,11 @@ bool clsDB::OpenConnection(bool UseAccess)
     return IsOpen();
 }
 
+bool clsDB::InTransaction() const
+{
+    return mDb && !sqlite3_get_autocommit(mDb);
+}
+
 void clsDB::CloseConnection()
 {
     if (mDb)
@@ -241,7 +246,12 @@ void clsDB::LoadCsvTable(const QString& fileName)
     QFile file(QDir(Database).filePath(fileName));
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("Could not read file '%1'.").arg(file.fileName()));
-    const auto records = modCSV::Records(FileHelper::DecodeText(file.readAll()));
+    std::vector<QStringList> records;
+    try {
+        records = modCSV::Records(FileHelper::DecodeText(file.readAll()));
+    } catch (const QbError& e) {
+        throw DbError(QStringLiteral("Could not read file '%1': %2").arg(file.fileName(), e.Description()));
+    }
     const QStringList names = HeaderNames(records.empty() ? QStringList() : records.front());
     QStringList columns;
     for (const QString& name : names)
@@ -451,9 +461,16 @@ clsDB& gDB()
     return db;
 }
 
+// IMMEDIATE takes the write lock at once, waiting the busy time for another copy of the program
+// to finish: a transaction that read first and asked for the lock later could not wait for it
+// (SQLite refuses at once rather than risk two copies waiting on each other).
 DbTransaction::DbTransaction(clsDB& db) : mDb(db)
 {
-    mDb.Execute(QStringLiteral("BEGIN"));
+    if (mDb.OpenConnection(true) && mDb.InTransaction()) {
+        mOpen = false;
+        return;
+    }
+    mDb.Execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 DbTransaction::~DbTransaction()
@@ -469,6 +486,8 @@ DbTransaction::~DbTransaction()
 
 void DbTransaction::Commit()
 {
+    if (!mOpen)
+        return;
     mDb.Execute(QStringLiteral("COMMIT"));
     mOpen = false;
 }

@@ -36,6 +36,8 @@ public:
     // Closes the connection when it is open.
     void CloseConnection();
     bool IsOpen() const { return mDb != nullptr; }
+    // True while a transaction is open on the connection.
+    bool InTransaction() const;
     // True while the open connection reads a folder of CSV files.
     bool IsText() const { return mText; }
     // The SQLite handle of the open connection, or nullptr.
@@ -88,8 +90,10 @@ private:
     int mChanges = 0;
 };
 
-// One transaction on a connection: begun when made, rolled back when it goes unless committed,
-// so a run of statements changes all or nothing.
+// One write transaction on a connection: begun when made (waiting the busy time for another
+// connection's write to end), rolled back when it goes unless committed, so a run of statements
+// changes all or nothing. Made inside another transaction on the same connection, it is part of
+// that one: the outer transaction commits or rolls back for both.
 class DbTransaction {
 public:
     explicit DbTransaction(clsDB& db);

@@ -86,6 +86,9 @@ struct RecordLayout {
 template <class T>
 class clsRecord {
 public:
+    // Said when an update finds no row with the object's key.
+    static inline const QString kNoLongerExists = QStringLiteral("The record was not saved: it no longer exists in the database.");
+
     // Fills the fields from the row with this key; returns whether a row was read. Without a
     // row nothing changes.
     bool OpenRecord(const QString& id)
@@ -110,6 +113,9 @@ public:
     {
         try {
             if (AddRecord) {
+                // The next id is taken inside the write, so that another copy of the program
+                // adding at the same moment waits for this one instead of taking the same id.
+                DbTransaction transaction(Self().DB());
                 if (L().keyCount == 1)
                     NextID();
                 for (const RecordField<T>& f : L().fields) {
@@ -117,6 +123,7 @@ public:
                         SetText(f, f.insertDefault);
                 }
                 Self().DB().Execute(InsertStatement());
+                transaction.Commit();
                 mStoredTexts = StoredTexts();
                 return true;
             }
@@ -125,7 +132,7 @@ public:
                 return true;
             Self().DB().Execute(update);
             if (Self().DB().RowsAffected() == 0)
-                throw QbError(QStringLiteral("The record was not saved: it no longer exists in the database."));
+                throw QbError(kNoLongerExists);
             mStoredTexts = StoredTexts();
             return true;
         } catch (const std::exception& e) {
@@ -323,6 +330,11 @@ protected:
     QString UpdateStatement() const
     {
         const QStringList texts = StoredTexts();
+        // An object that never found its row has no key to name: the row no longer exists.
+        for (int k = 0; k < L().keyCount; ++k) {
+            if (texts[k].isEmpty())
+                throw QbError(kNoLongerExists);
+        }
         const bool sameRow = !mStoredTexts.isEmpty() && mStoredTexts.mid(0, L().keyCount) == texts.mid(0, L().keyCount);
         QStringList sets;
         QStringList keys;

@@ -7,8 +7,28 @@
 
 namespace modCSV {
 
-// The records of CSV text, split at the delimiter: a quoted field may hold the delimiter, doubled
-// quotes and line breaks; an empty field (quoted or not) is a null text; blank lines hold no record.
+// Reads CSV text one record at a time, so that a caller that wants only the first records, or
+// only the first fields of a record, never holds the rest. A quoted field may hold the
+// delimiter, doubled quotes and line breaks; an empty field (quoted or not) is a null text; blank
+// lines hold no record. A quote that is never closed would swallow the rest of the text into one
+// field: Next refuses the text instead (QbError naming the line the field starts on).
+class Reader {
+public:
+    Reader(const QString& text, const QString& delimiter = QStringLiteral(","));
+
+    // The next record into record; false when the text is used up. At most maxFields fields are
+    // kept (all when negative); fieldCount, when given, gets the number the record holds.
+    bool Next(QStringList& record, qsizetype maxFields = -1, qsizetype* fieldCount = nullptr);
+
+private:
+    QString mText;
+    QString mDelimiter;
+    qsizetype mPos = 0;
+    // The line the reading has reached, counting from 1.
+    int mLine = 1;
+};
+
+// Every record of CSV text, as Reader reads them.
 std::vector<QStringList> Records(const QString& text, const QString& delimiter = QStringLiteral(","));
 
 // A field written so that it reads back unchanged: quoted, inner quotes doubled.

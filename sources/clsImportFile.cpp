@@ -14,20 +14,35 @@ void clsImportFile::Read(const QString& path, const QString& delimiter)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw QbError(QStringLiteral("The file '%1' could not be read: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    // A text file holds no NUL byte; a spreadsheet's own file format or a picture does.
-    if (bytes.contains('\0'))
+    // Judged after decoding: UTF-16 text is full of NUL bytes, yet a text file holds no NUL
+    // character; a spreadsheet's own file format or a picture does.
+    const QString text = FileHelper::DecodeText(file.readAll());
+    if (text.contains(QChar(0)))
         throw QbError(QStringLiteral("The file '%1' is not a CSV file.").arg(path));
-    std::vector<QStringList> records = modCSV::Records(FileHelper::DecodeText(bytes), delimiter);
-    if (records.empty())
+    // Read aside and kept only whole: a refused file leaves nothing behind.
+    modCSV::Reader reader(text, delimiter);
+    QStringList header;
+    qsizetype count = 0;
+    if (!reader.Next(header, kMaxFields + 1, &count))
         throw QbError(QStringLiteral("The file '%1' is empty.").arg(path));
-    fields = records.front();
-    const size_t count = records.size() - 1;
-    truncated = count > static_cast<size_t>(kMaxRows);
-    const size_t kept = truncated ? static_cast<size_t>(kMaxRows) : count;
-    rows.reserve(kept);
-    for (size_t i = 1; i <= kept; ++i)
-        rows.push_back(std::move(records[i]));
+    if (count > kMaxFields)
+        throw QbError(QStringLiteral("The header line of '%1' holds %2 fields; a file of at most 1,000 fields can be imported.")
+                          .arg(path)
+                          .arg(count));
+    // The reading stops at the first record past the cap: the rest of a long file is never held.
+    std::vector<QStringList> records;
+    QStringList record;
+    bool more = false;
+    while (reader.Next(record, header.size())) {
+        if (records.size() == static_cast<size_t>(kMaxRows)) {
+            more = true;
+            break;
+        }
+        records.push_back(record);
+    }
+    fields = std::move(header);
+    rows = std::move(records);
+    truncated = more;
 }
 
 ImportRecord clsImportFile::Record(const QStringList& row) const

@@ -11,18 +11,22 @@ class clsImportFile {
 public:
     // The most records one import reads.
     static constexpr int kMaxRows = 10000;
+    // The most fields a header line may hold.
+    static constexpr int kMaxFields = 1000;
     // The longest Line 1 an imported entry keeps.
     static constexpr int kMaxLine1 = 255;
 
     // The header line's fields, in order, blanks kept.
     QStringList fields;
-    // The records after the header line, at most kMaxRows of them.
+    // The records after the header line, at most kMaxRows of them, each cut to the header's length.
     std::vector<QStringList> rows;
     // True when the file held more records than were read.
     bool truncated = false;
 
-    // Reads the file (UTF-8 with or without a byte-order mark, else Windows-1252). Raises QbError
-    // with a message for the user when the file cannot be read, is not text or holds no header.
+    // Reads the file as the shared text decoder reads it (UTF-8 or UTF-16 by its byte-order mark,
+    // else UTF-8 with Windows-1252 for the lines that are not). Raises QbError with a message for
+    // the user when the file cannot be read, is not text, holds no header, has a header of more
+    // than kMaxFields fields or a quoted field that is never closed.
     void Read(const QString& path, const QString& delimiter);
 
     // A record by its fields' names; a record shorter than the header gets empty values and one

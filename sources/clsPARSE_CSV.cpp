@@ -41,5 +41,7 @@ QString clsPARSE_CSV::GetActualText(const ImportRecord& roRST) const
 {
     if (!IsDataField)
         return TX;
-    return roRST.value(FieldKey(TX));
+    // An empty tag names no field, even where a header's empty field has the empty name.
+    const QString key = FieldKey(TX);
+    return key.isEmpty() ? QString() : roRST.value(key);
 }

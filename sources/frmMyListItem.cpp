@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 // The window's measures, in pixels at 15 twips per pixel.
@@ -21,11 +22,20 @@ constexpr QRect kButtonStrip(0, 252, 360, 44);
 constexpr int kButtonTop = 262;
 constexpr QSize kButtonSize(83, 25);
 
-// The boxes show line breaks as the control does; the entry keeps them as CR LF.
-QString OnScreen(const QString& stored)
+// A stored entry breaks its lines with CR LF, or, written by another tool, with a lone CR or LF;
+// a box breaks them with LF. Only this form is made alike when the two are compared.
+QString SameBreaks(const QString& text)
 {
-    QString text = stored;
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString lines = text;
+    return lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The box's own text: a no-break space and a line separator stay what they are (toPlainText
+// would make a blank of the one and a line feed of the other, and the entry would look changed);
+// the breaks between the box's lines come as LF.
+QString BoxText(const QPlainTextEdit* box)
+{
+    return SameBreaks(box->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
 }
 } // namespace
 
@@ -95,9 +105,12 @@ void frmMyListItem::Load()
     mList->PopulateByDICT(MY_LIST_DICT, false);
     mList->SetCode(MY_LIST_ID);
     if (!Adding) {
-        mRecord.OpenRecord(MY_LIST_ITEM_ID);
-        mLine[0]->setPlainText(OnScreen(mRecord.MY_LIST_ITEM_LINE1));
-        mLine[1]->setPlainText(OnScreen(mRecord.MY_LIST_ITEM_LINE2));
+        // An entry deleted meanwhile (in another copy of the program) keeps its key, so that a save
+        // looks for it and says it is gone.
+        if (!mRecord.OpenRecord(MY_LIST_ITEM_ID))
+            mRecord.MY_LIST_ITEM_ID = MY_LIST_ITEM_ID;
+        mLine[0]->setPlainText(SameBreaks(mRecord.MY_LIST_ITEM_LINE1));
+        mLine[1]->setPlainText(SameBreaks(mRecord.MY_LIST_ITEM_LINE2));
     }
     SetCaption();
     CheckDirty();
@@ -108,14 +121,13 @@ void frmMyListItem::SetCaption()
     setWindowTitle(gLangText().GetText(Adding ? 5 : 6) + QLatin1Char(' ') + gLangText().GetText(147));
 }
 
-// The stored entry and the boxes are compared in the entry's own form, so an entry opened and
-// closed unchanged asks nothing.
+// The stored entry and the boxes are compared as they stand, with only the form of the line
+// breaks made alike, so an entry opened and closed unchanged asks nothing.
 void frmMyListItem::CheckDirty()
 {
-    const QString line1 = mLine[0]->toPlainText();
-    const bool changed = mRecord.MY_LIST_ID != mList->Code()
-                         || mRecord.MY_LIST_ITEM_LINE1 != modGeneral::WithCrLf(line1)
-                         || mRecord.MY_LIST_ITEM_LINE2 != modGeneral::WithCrLf(mLine[1]->toPlainText());
+    const QString line1 = BoxText(mLine[0]);
+    const bool changed = mRecord.MY_LIST_ID != mList->Code() || SameBreaks(mRecord.MY_LIST_ITEM_LINE1) != line1
+                         || SameBreaks(mRecord.MY_LIST_ITEM_LINE2) != BoxText(mLine[1]);
     const bool valid = !mList->Code().isEmpty() && !modGeneral::TrimBlanks(line1).isEmpty();
     mDirty = changed && valid;
     mCmd[0]->setEnabled(mDirty);
@@ -124,8 +136,8 @@ void frmMyListItem::CheckDirty()
 
 bool frmMyListItem::SaveEntry()
 {
-    mRecord.MY_LIST_ITEM_LINE1 = modGeneral::WithCrLf(modGeneral::TrimCrLf(mLine[0]->toPlainText()));
-    mRecord.MY_LIST_ITEM_LINE2 = modGeneral::WithCrLf(modGeneral::TrimCrLf(mLine[1]->toPlainText()));
+    mRecord.MY_LIST_ITEM_LINE1 = modGeneral::WithCrLf(modGeneral::TrimCrLf(BoxText(mLine[0])));
+    mRecord.MY_LIST_ITEM_LINE2 = modGeneral::WithCrLf(modGeneral::TrimCrLf(BoxText(mLine[1])));
     mRecord.MY_LIST_ID = mList->Code();
     if (!mRecord.Save(Adding))
         return false;

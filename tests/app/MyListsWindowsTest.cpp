@@ -13,6 +13,7 @@
 #include "core/controls/usrHyperlink.h"
 #include "core/controls/vbalGrid.h"
 #include "core/frmCategory.h"
+#include "core/modGeneral.h"
 #include "sources/clsIMPORT_FIELD.h"
 #include "surfaces/PopupMenu.h"
 #include "sources/clsMY_LIST_ITEM.h"
@@ -223,6 +224,70 @@ TEST_F(MyListsWindows, TheWizardRefusesFilesItCannotUseAndSaysWhenItReadOnlyTheF
     EXPECT_EQ(Shown(1), "Only the first 10,000 rows were read.");
 }
 
+TEST_F(MyListsWindows, ADelimiterChangedAfterTheFileWasChosenSplitsItAnewAndBlankNamesAreLeftOut)
+{
+    // Chosen with "," in force, a ";" file has one field; Back, ";" in the delimiter dialog, Next.
+    const QString path = WriteFile("gaeste.csv", "Vorname;Nachname;Stra\xc3\x9f" "e;PLZ;Ort\r\n"
+                                                 "Ann;Lee;Hauptstra\xc3\x9f" "e 1;10115;Berlin\r\n"
+                                                 " ; ;Ring 2;;Bonn\r\n");
+    auto wizard = WizardWithFile("7", path);
+    ASSERT_EQ(wizard->Step(), 1);
+    // The Insert Field menu is built from the stored field names.
+    const auto offeredFields = [] {
+        QStringList names;
+        for (const clsIMPORT_FIELD& field : clsIMPORT_FIELD().OpenRecords())
+            names << field.IMPORT_FIELD_NM;
+        return names;
+    };
+    ASSERT_EQ(offeredFields().size(), 1);
+    Click(wizard->cmdBack);
+    Ui().dialogs.push_back([](QDialog* dialog) {
+        auto* delimiter = static_cast<frmImportCSVDelimiter*>(dialog);
+        delimiter->show();
+        QTest::keyClicks(delimiter->txt(), ";");
+        QTest::keyClick(delimiter->txt(), Qt::Key_Return);
+        return delimiter->result();
+    });
+    ClickLink(wizard->linkDelimiter);
+    EXPECT_EQ(wizard->txtPath->text(), path);
+    Click(wizard->cmdNext);
+    ASSERT_EQ(wizard->Step(), 1);
+    EXPECT_EQ(offeredFields(), QStringList({"Vorname", "Nachname", QString::fromUtf8("Straße"), "PLZ", "Ort"}));
+    for (const char* field : {"Vorname", "Nachname"}) {
+        Ui().menuPicks.push_back(field);
+        ClickLink(wizard->linkInsert[0]);
+        QTest::keyClicks(wizard->txtLine1, " ");
+    }
+    EXPECT_EQ(wizard->txtLine1->text(), "<Vorname> <Nachname> ");
+    Ui().menuPicks.push_back("Ort");
+    ClickLink(wizard->linkInsert[1]);
+    Click(wizard->cmdNext);
+    ASSERT_EQ(wizard->Step(), 2);
+    ASSERT_EQ(wizard->lvwItems->topLevelItemCount(), 2);
+    EXPECT_EQ(wizard->lvwItems->topLevelItem(0)->text(1), "Ann Lee");
+    // Blanks alone are no name: the row gets no texts.
+    EXPECT_EQ(wizard->lvwItems->topLevelItem(1)->text(1), "");
+
+    // Only the row without a name ticked: nothing is imported, and the wizard says so and stays.
+    QSignalSpy completed(wizard.get(), &frmImport::ImportCompleted);
+    wizard->lvwItems->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    Click(wizard->cmdNext);
+    EXPECT_EQ(completed.count(), 0);
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_EQ(wizard->Step(), 2);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Shown(0), "Nothing was imported: the Line 1 of every ticked record is empty.");
+    EXPECT_EQ(Entries("7"), QStringList({"Boss / 9 Office Park"}));
+
+    // Both ticked: the name is imported, and one message says what was left out and why.
+    ClickLink(wizard->linkSelect[0]);
+    Click(wizard->cmdNext);
+    EXPECT_EQ(completed.count(), 1);
+    ASSERT_EQ(Ui().shown.size(), 2u);
+    EXPECT_EQ(Shown(1), "1 ticked record was left out: its Line 1 is empty.");
+    EXPECT_EQ(Entries("7"), QStringList({"Ann Lee / Berlin", "Boss / 9 Office Park"}));
+}
+
 // A field name is data: its "&" shows in the Insert Field menu as it stands in the file (the menu's
 // text doubles it, which Qt shows as one), and the tag keeps it.
 TEST_F(MyListsWindows, AFieldNameWithAnAmpersandShowsAndGoesInAsItStands)
@@ -367,6 +432,79 @@ TEST_F(MyListsWindows, TheEntryWindowShowsLineBreaksAsTheBoxDoesAndStoresThemAsC
     Click(adding.cmd(1));
     EXPECT_EQ(added.count(), 2);
     EXPECT_EQ(clsMY_LIST_ITEM().Total("7"), 3);
+}
+
+TEST_F(MyListsWindows, TheEntryWindowComparesTheTextsAsTheyStandAndKeepsThemWhenSaved)
+{
+    const struct {
+        const char* name;
+        QString stored;
+        QString saved;
+    } cases[] = {
+        {"no-break space", QString::fromUtf8("Müller\u00a0GmbH"), QString::fromUtf8("Müller\u00a0GmbH")},
+        {"lone LF", "Ann\nLee", "Ann\r\nLee"},
+        {"lone CR", "Ann\rLee", "Ann\r\nLee"},
+        {"line separator", QString::fromUtf8("Ann\u2028Lee"), QString::fromUtf8("Ann\u2028Lee")},
+        {"tab", "Ann\tLee", "Ann\tLee"},
+    };
+    for (const auto& c : cases) {
+        gDB().Execute("UPDATE MY_LIST_ITEM SET MY_LIST_ID = 4, MY_LIST_ITEM_LINE1 = " + modGeneral::SQLQuote(c.stored)
+                      + ", MY_LIST_ITEM_LINE2 = " + modGeneral::SQLQuote(c.stored) + " WHERE MY_LIST_ITEM_ID = 1");
+        {
+            frmMyListItem window;
+            window.MY_LIST_ID = "4";
+            window.MY_LIST_ITEM_ID = "1";
+            window.show();
+            EXPECT_FALSE(window.cmd(1)->isEnabled()) << c.name;
+            QTest::keyClick(window.txtLine(0), Qt::Key_Escape);
+            EXPECT_FALSE(window.isVisible()) << c.name;
+            EXPECT_TRUE(Ui().shown.empty()) << c.name;
+        }
+        // Moved to another list, the entry keeps its texts as they stand.
+        frmMyListItem window;
+        window.MY_LIST_ID = "7";
+        window.MY_LIST_ITEM_ID = "1";
+        window.show();
+        ASSERT_TRUE(window.cmd(1)->isEnabled()) << c.name;
+        Click(window.cmd(1));
+        clsMY_LIST_ITEM entry;
+        ASSERT_TRUE(entry.OpenRecord("1"));
+        EXPECT_EQ(entry.MY_LIST_ID, "7") << c.name;
+        EXPECT_EQ(entry.MY_LIST_ITEM_LINE1, c.saved) << c.name;
+        EXPECT_EQ(entry.MY_LIST_ITEM_LINE2, c.saved) << c.name;
+        Ui().shown.clear();
+    }
+}
+
+TEST_F(MyListsWindows, SavingAnEntryThatAnotherCopyDeletedSaysSoAndKeepsTheTypedText)
+{
+    // The other copy deletes the entry while the window is open, or before it opens while the
+    // list still shows it.
+    for (const bool deletedBeforeOpening : {false, true}) {
+        gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ID) VALUES (30, 'Uncle Ben', 4)");
+        clsDB otherCopy;
+        otherCopy.Database = folder.DatabasePath();
+        if (deletedBeforeOpening)
+            otherCopy.Execute("DELETE FROM MY_LIST_ITEM WHERE MY_LIST_ITEM_ID = 30");
+        frmMyListItem window;
+        window.MY_LIST_ID = "4";
+        window.MY_LIST_ITEM_ID = "30";
+        window.show();
+        if (!deletedBeforeOpening)
+            otherCopy.Execute("DELETE FROM MY_LIST_ITEM WHERE MY_LIST_ITEM_ID = 30");
+        QTest::keyClick(window.txtLine(0), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window.txtLine(0), "Uncle Bob");
+        QSignalSpy updated(&window, &frmMyListItem::Updated);
+        ASSERT_TRUE(window.cmd(1)->isEnabled());
+        Click(window.cmd(1));
+        ASSERT_EQ(Ui().shown.size(), 1u) << deletedBeforeOpening;
+        EXPECT_EQ(Shown(0), "The record was not saved: it no longer exists in the database.");
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.txtLine(0)->toPlainText(), "Uncle Bob");
+        EXPECT_EQ(updated.count(), 0);
+        EXPECT_EQ(gDB().Execute("SELECT COUNT(*) FROM MY_LIST_ITEM WHERE MY_LIST_ITEM_ID = 30").Text(0), "0");
+        Ui().shown.clear();
+    }
 }
 
 class MainWindowMyLists : public MyListsWindows {

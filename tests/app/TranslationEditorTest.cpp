@@ -135,12 +135,14 @@ TEST_F(TranslationEditor, AFileWithAFaultyRecordIsRefusedWholeAndNamesTheRecord)
         const char* name;
         int record;         // 0-based line replaced
         QString replacement;
-        const char* reason;
+        QString reason;
     } cases[] = {
         {"numbers with SQL after them", firstGerman, "2 OR 1=1,5,x", "record"},
         {"a changed English text", 0, "1,1,Something else", "English text"},
         {"a pair without a translation", firstGerman, "2,99999,x", "no translation"},
         {"too few fields", firstGerman, "2,5", "Invalid line"},
+        {"a quote never closed", static_cast<int>(lines.size()) - 1, "4,5,\"open",
+         QString("starts on line %1 is never closed").arg(lines.size())},
     };
     for (const auto& c : cases) {
         QStringList changed = lines;

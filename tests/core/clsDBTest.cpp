@@ -394,3 +394,10 @@ TEST_F(CsvFolder, ARowThatCannotBeStoredFailsTheReadInsteadOfVanishing)
     Recordset rs = db.Execute("SELECT Name FROM [long.csv]");
     EXPECT_EQ(rs.RecordCount(), 3);
 }
+
+TEST_F(CsvFolder, AQuoteNeverClosedFailsTheReadNamingTheFileAndLine)
+{
+    WriteFile(dir.filePath("open.csv"), "Name\r\nAnn\r\n\"Bob\r\nCid\r\n");
+    EXPECT_EQ(ErrorOf([&] { db.Execute("SELECT * FROM [open.csv]"); }),
+              "Could not read file '" + dir.filePath("open.csv") + "': A quoted field that starts on line 3 is never closed.");
+}

@@ -1,4 +1,5 @@
 #include "core/modCSV.h"
+#include "platform/QbError.h"
 
 #include <gtest/gtest.h>
 
@@ -21,4 +22,40 @@ TEST(modCSV, AnotherDelimiterAndFieldsThatReadBackUnchanged)
     const auto records = modCSV::Records(line, ";");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0], texts);
+}
+
+TEST(modCSV, AQuoteNeverClosedRefusesTheTextNamingTheLineItStartsOn)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"Name\n\"Ann\n", "A quoted field that starts on line 2 is never closed."},
+        // Line breaks inside a closed quoted field count as lines; CR LF is one break.
+        {"Name,Town\r\n\"Bob\",\"Bath\r\nSomerset\"\r\nCy,\"Day\n\nEve,Leeds\n", "A quoted field that starts on line 4 is never closed."},
+        {"a\rb\r\"c", "A quoted field that starts on line 3 is never closed."},
+    };
+    for (const auto& c : cases) {
+        try {
+            modCSV::Records(c.text);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const QbError& e) {
+            EXPECT_EQ(e.Description(), c.message) << c.text;
+        }
+    }
+}
+
+TEST(modCSV, TheReaderKeepsTheFirstFieldsAndCountsThemAll)
+{
+    modCSV::Reader reader("a,b,c,d\n\n\"x\",y\n");
+    QStringList record;
+    qsizetype count = 0;
+    ASSERT_TRUE(reader.Next(record, 2, &count));
+    EXPECT_EQ(record, QStringList({"a", "b"}));
+    EXPECT_EQ(count, 4);
+    // The blank line holds no record.
+    ASSERT_TRUE(reader.Next(record, -1, &count));
+    EXPECT_EQ(record, QStringList({"x", "y"}));
+    EXPECT_FALSE(reader.Next(record));
+    EXPECT_TRUE(record.isEmpty());
 }

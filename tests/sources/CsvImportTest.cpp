@@ -21,8 +21,9 @@ namespace {
 ImportRecord AnnLeeLeeds()
 {
     clsImportFile file;
-    file.fields = QStringList{"First", " Last", "City", "Empty"};
-    return file.Record({"Ann", "Lee", "Leeds"});
+    // A header with a trailing delimiter ends in a field without a name.
+    file.fields = QStringList{"First", " Last", "City", "Empty", ""};
+    return file.Record({"Ann", "Lee", "Leeds", "", "stray"});
 }
 
 QString Evaluate(const QString& line)
@@ -58,7 +59,9 @@ TEST(LineTemplate, GivesTheRecordsTextForEachTemplate)
         {"< First > <LAST>", "Ann Lee"},
         {"<Nickname> <Last>", " Lee"},
         {"<Empty>x", "x"},
+        // An empty tag adds nothing, not the value of the nameless field.
         {"<>Ann", "Ann"},
+        {"< >", ""},
         {"", ""},
         {" \r\n ", ""},
         // A "<" without its ">" makes the rest the name of a field.
@@ -144,6 +147,74 @@ TEST(ImportFile, ReadsWindowsTextAndRefusesWhatIsNoCsvText)
     EXPECT_THROW(file.Read(dir.filePath("missing.csv"), ","), QbError);
 }
 
+TEST(ImportFile, ReadsUnicodeTextByItsByteOrderMarkAndMixedLinesWithTheirAccents)
+{
+    QTemporaryDir dir;
+    const QString text = QString::fromUtf8("Name;Town\r\nZoë Müller;Köln\r\n");
+    QByteArray littleEndian("\xff\xfe", 2);
+    QByteArray bigEndian("\xfe\xff", 2);
+    for (const QChar c : text) {
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        const char high = static_cast<char>(c.unicode() >> 8);
+        littleEndian.append(low).append(high);
+        bigEndian.append(high).append(low);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"utf16le.csv", littleEndian},
+        {"utf16be.csv", bigEndian},
+        // UTF-8 with one line from an older Windows export.
+        {"mixed.csv", "Name;Town\r\nZo\xc3\xab M\xc3\xbcller;K\xc3\xb6ln\r\nJos\xe9;Aix\r\n"},
+    };
+    for (const auto& f : files) {
+        clsImportFile file;
+        file.Read(WriteFile(dir, f.name, f.bytes), ";");
+        EXPECT_EQ(file.fields, QStringList({"Name", "Town"})) << f.name;
+        ASSERT_GE(file.rows.size(), 1u) << f.name;
+        EXPECT_EQ(file.rows[0], QStringList({QString::fromUtf8("Zoë Müller"), QString::fromUtf8("Köln")})) << f.name;
+    }
+    clsImportFile mixed;
+    mixed.Read(dir.filePath("mixed.csv"), ";");
+    ASSERT_EQ(mixed.rows.size(), 2u);
+    EXPECT_EQ(mixed.rows[1].front(), QString::fromUtf8("José"));
+}
+
+TEST(ImportFile, RefusesAQuoteNeverClosedAndAHeaderOfMoreThanAThousandFields)
+{
+    QTemporaryDir dir;
+    QByteArray rows = "Name,Town\n";
+    for (int i = 1; i <= 1000; ++i)
+        rows += (i == 3 ? "\"Guest " : "Guest ") + QByteArray::number(i) + ",Bath\n";
+    QByteArray wide = QByteArray("Name") + QByteArray(1000, ',') + "\nAnn\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } refused[] = {
+        {"broken.csv", rows, "A quoted field that starts on line 4 is never closed."},
+        // 1,001 fields; 2 million do not keep the wizard busy either.
+        {"wide.csv", wide, "holds 1001 fields"},
+        {"commas.csv", QByteArray(2000000, ','), "holds 2000001 fields"},
+    };
+    for (const auto& r : refused) {
+        clsImportFile file;
+        try {
+            file.Read(WriteFile(dir, r.name, r.bytes), ",");
+            ADD_FAILURE() << r.name << " was read";
+        } catch (const QbError& e) {
+            EXPECT_TRUE(e.Description().contains(r.message)) << e.Description().toStdString();
+        }
+        EXPECT_TRUE(file.fields.isEmpty() && file.rows.empty()) << r.name;
+    }
+
+    clsImportFile thousand;
+    thousand.Read(WriteFile(dir, "thousand.csv", QByteArray("Name") + QByteArray(999, ',') + "\nAnn\n"), ",");
+    EXPECT_EQ(thousand.fields.size(), 1000);
+    ASSERT_EQ(thousand.rows.size(), 1u);
+}
+
 TEST(ImportFile, ReadsTheFirstTenThousandRecordsOnly)
 {
     QTemporaryDir dir;
@@ -157,6 +228,14 @@ TEST(ImportFile, ReadsTheFirstTenThousandRecordsOnly)
         EXPECT_EQ(file.rows.back().front(), "Guest 10000");
         EXPECT_EQ(file.truncated, records > 10000);
     }
+    // The reading stops past the cap: what follows it is never read, a broken quote included.
+    QByteArray bytes = "Name\n";
+    for (int i = 1; i <= 10002; ++i)
+        bytes += "Guest " + QByteArray::number(i) + "\n";
+    clsImportFile file;
+    file.Read(WriteFile(dir, "long.csv", bytes + "\"never closed\n"), ",");
+    EXPECT_EQ(file.rows.size(), 10000u);
+    EXPECT_TRUE(file.truncated);
 }
 
 TEST(ImportFile, CutsLineOneAtACharacterBoundary)

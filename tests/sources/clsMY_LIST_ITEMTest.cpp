@@ -5,9 +5,50 @@
 #include "sources/clsMY_LIST_ITEM.h"
 #include "tests/support/TestSupport.h"
 
+#include <atomic>
+#include <barrier>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 namespace {
+
+// A second copy of the program: the entries' own record pattern on a connection of its thread.
+thread_local clsDB* tOtherCopy = nullptr;
+class clsOTHER_COPY_ITEM : public clsRecord<clsOTHER_COPY_ITEM> {
+public:
+    QString MY_LIST_ITEM_ID;
+    QString MY_LIST_ITEM_LINE1;
+    QString MY_LIST_ITEM_LINE2;
+    QString MY_LIST_ID;
+
+    const RecordLayout<clsOTHER_COPY_ITEM>& Layout() const
+    {
+        static const RecordLayout<clsOTHER_COPY_ITEM> layout{
+            "MY_LIST_ITEM",
+            {Column("MY_LIST_ITEM_ID", &clsOTHER_COPY_ITEM::MY_LIST_ITEM_ID),
+             Column("MY_LIST_ITEM_LINE1", &clsOTHER_COPY_ITEM::MY_LIST_ITEM_LINE1),
+             Column("MY_LIST_ITEM_LINE2", &clsOTHER_COPY_ITEM::MY_LIST_ITEM_LINE2),
+             Column("MY_LIST_ID", &clsOTHER_COPY_ITEM::MY_LIST_ID)},
+            QString(),
+            QString()};
+        return layout;
+    }
+    clsDB& DB() const { return *tOtherCopy; }
+};
+
+// The messages of both copies, which run at once.
+class CountingUi : public UiRunner {
+public:
+    int MessageBox(const QString& prompt, int, const QString&) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        shown.append(prompt);
+        return vb::OK;
+    }
+    std::mutex mutex;
+    QStringList shown;
+};
 
 class MyListEntries : public ::testing::Test {
 protected:
@@ -166,4 +207,55 @@ TEST_F(MyListEntries, AnEntryForAListThatIsGoneIsRefusedWithAMessage)
     EXPECT_EQ(Ui().shown.size(), 1u);
     Recordset rs = gDB().Execute("SELECT COUNT(*) FROM MY_LIST_ITEM");
     EXPECT_EQ(rs.Text(0), "0");
+}
+
+TEST_F(MyListEntries, TwoCopiesAddingAtTheSameMomentAreAllStored)
+{
+    const QString list = AddList("Guests");
+    auto counting = std::make_unique<CountingUi>();
+    CountingUi& ui = *counting;
+    SetUiRunner(std::move(counting));
+    // Durability is not the point here, and a write that waits for the disk makes a slow test.
+    gDB().Execute("PRAGMA synchronous = OFF");
+    constexpr int kSaves = 300;
+    std::atomic<int> refused{0};
+    // Each round the two copies start their save at the same moment.
+    std::barrier round(2);
+    // This copy saves single entries, and now and then a batch, on the program's connection.
+    std::thread here([&] {
+        for (int i = 0; i < kSaves; ++i) {
+            round.arrive_and_wait();
+            clsMY_LIST_ITEM entry;
+            entry.MY_LIST_ITEM_LINE1 = QStringLiteral("here %1").arg(i);
+            entry.MY_LIST_ID = list;
+            if (!entry.Save(true))
+                ++refused;
+            if (i % 30 == 0) {
+                try {
+                    clsMY_LIST_ITEM::AddEntries(list, {{"batch", ""}, {"batch", ""}});
+                } catch (const std::exception& e) {
+                    ui.MessageBox(QString::fromUtf8(e.what()), 0, QString());
+                    ++refused;
+                }
+            }
+        }
+    });
+    std::thread there([&] {
+        clsDB connection;
+        connection.Database = mFolder.DatabasePath();
+        connection.Execute("PRAGMA synchronous = OFF");
+        tOtherCopy = &connection;
+        for (int i = 0; i < kSaves; ++i) {
+            round.arrive_and_wait();
+            clsOTHER_COPY_ITEM entry;
+            entry.MY_LIST_ITEM_LINE1 = QStringLiteral("there %1").arg(i);
+            entry.MY_LIST_ID = list;
+            if (!entry.Save(true))
+                ++refused;
+        }
+    });
+    here.join();
+    there.join();
+    EXPECT_EQ(refused, 0) << ui.shown.value(0).toStdString();
+    EXPECT_EQ(clsMY_LIST_ITEM().Total(list), 2 * kSaves + 20);
 }
