@@ -226,6 +226,11 @@ TEST_F(EnvelopeSurface, APreviewShowsPlaceholdersAndTheStampWithoutAPageBar)
     EXPECT_EQ(surface.Placeholder('t')->geometry().topLeft(), QPoint(layout.To.left / 15, layout.To.top / 15));
     EXPECT_EQ(layout.To.width, modNumber::RoundInt(1.5 * layout.ScreenScale));
     EXPECT_FALSE(surface.PageArrow(1)->parentWidget()->isVisibleTo(&surface));
+    // A design shown in the preview, as the product window shows it: the placeholder pictures
+    // stand in for both first lines, so no "Drag a name here" is drawn over them.
+    surface.LoadDesign("1");
+    EXPECT_FALSE(surface.ReturnLines().Line(1).visible);
+    EXPECT_FALSE(surface.ToLines().Line(1).visible);
 }
 
 TEST_F(EnvelopeSurface, ThePageLinkListsTheEnvelopesTwentyToAColumn)
