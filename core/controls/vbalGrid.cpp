@@ -56,6 +56,16 @@ public:
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
         painter->restore();
     }
+
+    // The grid line takes the row's bottom pixel: without room of its own it covers the
+    // underscores and the tails of g, j and p.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (lines)
+            size.setHeight(std::max(size.height(), option.fontMetrics.height() + 2));
+        return size;
+    }
 };
 
 // The expand mark of a group row: a box with a minus when expanded, a plus when collapsed.

@@ -63,6 +63,18 @@ protected:
 
 } // namespace
 
+TEST(GridLines, ARowOfTextLeavesItsLowestInkAboveTheGridLine)
+{
+    vbalGrid grid;
+    grid.resize(400, 300);
+    grid.SetGridLines(true);
+    grid.AddColumn(QStringLiteral("CODE"), QStringLiteral("Code"), 200);
+    grid.ApplyColumns();
+    grid.SetCellText(grid.AddRow(1), 1, QStringLiteral("APP_TITLE gjpq"));
+    grid.show();
+    EXPECT_GE(grid.RowRect(1).height(), QFontMetrics(grid.font()).height() + 2);
+}
+
 TEST_F(DesignGrid, RowsKeepTheirItemDataTextsAndIcons)
 {
     EXPECT_EQ(grid.Rows(), 4);
