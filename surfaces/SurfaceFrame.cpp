@@ -170,6 +170,20 @@ std::optional<int> SurfaceFrame::PageStepOfKey(int key) const
     }
 }
 
+bool SurfaceFrame::SurfaceKey(int key, int helpTopic, const std::function<void(int step)>& turnBy) const
+{
+    if (key == Qt::Key_F1) {
+        modGeneral::ShowHelpTopic(helpTopic);
+        return true;
+    }
+    const std::optional<int> step = PageStepOfKey(key);
+    if (!step)
+        return false;
+    if (*step != 0)
+        turnBy(*step);
+    return true;
+}
+
 bool SurfaceFrame::LanguageChanged()
 {
     const double language = modNumber::NumberOr(gApp().Lang(), 0);

@@ -58,6 +58,9 @@ public:
     // The page step of a key: -1 for Left and Up, 1 for Right and Down, 0 while that arrow is
     // hidden (the key is taken and turns nothing); nothing for any other key.
     std::optional<int> PageStepOfKey(int key) const;
+    // The keys both surfaces share: F1 opens the surface's help topic and the arrow keys turn the
+    // page by their step. False for any other key, which the surface passes on.
+    bool SurfaceKey(int key, int helpTopic, const std::function<void(int step)>& turnBy) const;
 
     // Takes the interface language as a whole number: false while the surface's words were read
     // for it already, so that the frequent calls read the texts only after a change of language.

@@ -393,12 +393,7 @@ void usrEnvelopeDesign::paintEvent(QPaintEvent*)
 
 void usrEnvelopeDesign::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
-        modGeneral::ShowHelpTopic(7);
-    } else if (const std::optional<int> step = mFrame.PageStepOfKey(event->key())) {
-        if (*step != 0)
-            SelectPage(mStore.CurrentPage + *step);
-    } else {
+    if (!mFrame.SurfaceKey(event->key(), 7, [this](int step) { SelectPage(mStore.CurrentPage + step); })) {
         QWidget::keyPressEvent(event);
         return;
     }

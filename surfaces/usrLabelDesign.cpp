@@ -351,12 +351,7 @@ void usrLabelDesign::paintEvent(QPaintEvent*)
 
 void usrLabelDesign::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
-        modGeneral::ShowHelpTopic(gbTentCard ? 8 : 6);
-    } else if (const std::optional<int> step = mFrame.PageStepOfKey(event->key())) {
-        if (*step != 0)
-            SelectPage(mStore.CurrentPage + *step);
-    } else {
+    if (!mFrame.SurfaceKey(event->key(), gbTentCard ? 8 : 6, [this](int step) { SelectPage(mStore.CurrentPage + step); })) {
         QWidget::keyPressEvent(event);
         return;
     }
