@@ -110,8 +110,6 @@ TEST(Startup, ADatabaseOfANewerVersionStartsReadOnlyAfterOneMessage)
 
 TEST(Startup, AJetFileOfAnotherProgramAtTheUsersPathIsRefusedAndLeftAsItWas)
 {
-    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
-        GTEST_SKIP() << "the Jet sample files are not on this machine";
     TempProgramFolder folder(false);
     // The user's folder holds a Jet file without the program's tables; the program's own folder
     // ships the new database, which must not take its place.
@@ -134,8 +132,6 @@ TEST(Startup, AJetFileOfAnotherProgramAtTheUsersPathIsRefusedAndLeftAsItWas)
 
 TEST(Startup, ADamagedDatabaseOfTheWindowsVersionIsReportedAndLeftAsItWas)
 {
-    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
-        GTEST_SKIP() << "the Jet sample files are not on this machine";
     TempProgramFolder folder(false);
     QFile sample(JetSample(QStringLiteral("nwind.mdb")));
     ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
@@ -234,21 +230,19 @@ TEST(Startup, EveryFaultBeforeTheFirstWindowIsToldOnceAndChangesNoFile)
              return f.Path() + "/Avu/Avu.orudata"; },
          "The file does not exist.\r\n\r\nIt is named by the first line of "},
     };
-    if (!JetSample(QStringLiteral("nwind.mdb")).isEmpty()) {
-        cases.push_back({"redirect to the planner's Jet file", [](TempProgramFolder& f, const QString&) {
-                             const QString planner = f.Path() + "/Avu/Database/Avu.orudata";
-                             QDir().mkpath(QFileInfo(planner).absolutePath());
-                             QFile::copy(JetSample(QStringLiteral("nwind.mdb")), planner);
-                             Connect(f, planner.toUtf8());
-                             return planner; },
-                         notOurs});
-        cases.push_back({"a Jet file of another program at the user's path", [](TempProgramFolder& f, const QString&) {
-                             gDB().CloseConnection();
-                             QFile::remove(f.DatabasePath());
-                             QFile::copy(JetSample(QStringLiteral("nwind.mdb")), f.DatabasePath());
-                             return f.DatabasePath(); },
-                         notOurs});
-    }
+    cases.push_back({"redirect to the planner's Jet file", [](TempProgramFolder& f, const QString&) {
+                         const QString planner = f.Path() + "/Avu/Database/Avu.orudata";
+                         QDir().mkpath(QFileInfo(planner).absolutePath());
+                         QFile::copy(JetSample(QStringLiteral("nwind.mdb")), planner);
+                         Connect(f, planner.toUtf8());
+                         return planner; },
+                     notOurs});
+    cases.push_back({"a Jet file of another program at the user's path", [](TempProgramFolder& f, const QString&) {
+                         gDB().CloseConnection();
+                         QFile::remove(f.DatabasePath());
+                         QFile::copy(JetSample(QStringLiteral("nwind.mdb")), f.DatabasePath());
+                         return f.DatabasePath(); },
+                     notOurs});
     // Permissions do not bind the superuser, who reads any file.
     if (geteuid() != 0) {
         cases.push_back({"unreadable redirect", [](TempProgramFolder& f, const QString&) {

@@ -12,7 +12,17 @@
 
 namespace {
 
-const QString kSeedVersion2 = QStringLiteral(QB_TEST_DATA_DIR "/seed_version2.orudata");
+const QString kNextSeed = QStringLiteral(QB_TEST_DATA_DIR "/seed_next_version.orudata");
+
+int VersionOf(const QString& path)
+{
+    return ProgramDatabaseFile(path).Value(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+// The version a user's database has after this build's first start, and the one an update brings.
+const int kShipped = VersionOf(QStringLiteral(QB_PROGRAM_DATABASE));
+const QString kShippedText = QString::number(kShipped);
+const QString kNextText = QString::number(kShipped + 1);
 
 QByteArray Bytes(const QString& path)
 {
@@ -20,7 +30,7 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A user's database of the first version, with a list of two names, a text the user changed in
+// A user's database of the shipped version, with a list of two names, a text the user changed in
 // the translation editor, a font style and a label design of the user's own (ids 8 and 16, which
 // the next version's seed also uses), and a design of the seed the user deleted.
 void MakeItTheUsers(const QString& path)
@@ -78,14 +88,16 @@ TEST(UserDatabase, AnUpdateKeepsEverythingTheUserMadeAndAddsOnlyTheNewVersionsRo
     MakeItTheUsers(path);
     const QByteArray before = Bytes(path);
 
-    const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kSeedVersion2, true);
+    ASSERT_EQ(VersionOf(kNextSeed), kShipped + 1) << "the next version's fixture must be one above the shipped scripts";
+    const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kNextSeed, true);
     EXPECT_TRUE(result.message.isEmpty()) << result.message.toStdString();
     EXPECT_FALSE(result.readOnly);
-    EXPECT_EQ(Bytes(clsUserDatabase::BackupPath(path, 1)), before);
-    EXPECT_EQ(clsUserDatabase::BackupPath(path, 1), folder.Path() + QStringLiteral("/Database/quenbrook.v1.orudata"));
+    EXPECT_EQ(Bytes(clsUserDatabase::BackupPath(path, kShipped)), before);
+    EXPECT_EQ(clsUserDatabase::BackupPath(path, kShipped),
+              folder.Path() + QStringLiteral("/Database/quenbrook.v%1.orudata").arg(kShipped));
 
     ProgramDatabaseFile db(path);
-    EXPECT_EQ(db.Value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    EXPECT_EQ(db.Value(QStringLiteral("PRAGMA user_version")), kNextText);
     // The user's own rows, as they were.
     EXPECT_EQ(db.Rows(QStringLiteral("SELECT MY_LIST_ITEM_LINE1, MY_LIST_ID FROM MY_LIST_ITEM ORDER BY 1")),
               (QVector<QStringList>{{"Ann Baker", "1"}, {"Carl Dunn", "1"}}));
@@ -113,7 +125,7 @@ TEST(UserDatabase, AnUpdateKeepsEverythingTheUserMadeAndAddsOnlyTheNewVersionsRo
 
     // Up to date: the next start changes nothing.
     const QByteArray updated = Bytes(path);
-    EXPECT_TRUE(clsUserDatabase::Prepare(path, kSeedVersion2, true).message.isEmpty());
+    EXPECT_TRUE(clsUserDatabase::Prepare(path, kNextSeed, true).message.isEmpty());
     EXPECT_EQ(Bytes(path), updated);
 }
 
@@ -139,13 +151,13 @@ TEST(UserDatabase, AnUpdateThatCannotBeDoneLeavesTheFileAsItWasAndSaysSo)
         c.spoil(path);
         const QByteArray before = Bytes(path);
 
-        const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kSeedVersion2, true);
+        const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kNextSeed, true);
         EXPECT_TRUE(result.readOnly);
         EXPECT_TRUE(result.message.startsWith(QStringLiteral("Your database could not be brought up to date"))) << result.message.toStdString();
         EXPECT_TRUE(result.message.contains(path));
         EXPECT_EQ(Bytes(path), before);
-        EXPECT_EQ(ProgramDatabaseFile(path).Value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
-        EXPECT_FALSE(QFile::exists(clsUserDatabase::BackupPath(path, 1)));
+        EXPECT_EQ(ProgramDatabaseFile(path).Value(QStringLiteral("PRAGMA user_version")), kShippedText);
+        EXPECT_FALSE(QFile::exists(clsUserDatabase::BackupPath(path, kShipped)));
     }
 }
 
@@ -153,10 +165,10 @@ TEST(UserDatabase, ADatabaseOfANewerVersionIsOpenedReadOnlyAsItIs)
 {
     TempProgramFolder folder(true);
     const QString path = folder.DatabasePath();
-    ProgramDatabaseFile(path, true).Execute(QStringLiteral("PRAGMA user_version = 3"));
+    ProgramDatabaseFile(path, true).Execute(QStringLiteral("PRAGMA user_version = %1").arg(kShipped + 2));
     const QByteArray before = Bytes(path);
 
-    const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kSeedVersion2, true);
+    const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kNextSeed, true);
     EXPECT_TRUE(result.readOnly);
     EXPECT_TRUE(result.message.contains(QStringLiteral("newer version"))) << result.message.toStdString();
     EXPECT_EQ(Bytes(path), before);
@@ -164,13 +176,14 @@ TEST(UserDatabase, ADatabaseOfANewerVersionIsOpenedReadOnlyAsItIs)
 
 TEST(UserDatabase, AnUpdateKeepsItsCopyUnderAFreeNameWhenAnotherFileHasTheUsualOne)
 {
+    // %1 is the version the copy keeps.
     const struct {
         const char* name;
         QStringList taken;
-        const char* kept;
+        QString kept;
     } cases[] = {
-        {"the usual name taken", {"quenbrook.v1.orudata"}, "quenbrook.v1-2.orudata"},
-        {"the next one taken too", {"quenbrook.v1.orudata", "quenbrook.v1-2.orudata"}, "quenbrook.v1-3.orudata"},
+        {"the usual name taken", {"quenbrook.v%1.orudata"}, "quenbrook.v%1-2.orudata"},
+        {"the next one taken too", {"quenbrook.v%1.orudata", "quenbrook.v%1-2.orudata"}, "quenbrook.v%1-3.orudata"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,18 +193,18 @@ TEST(UserDatabase, AnUpdateKeepsItsCopyUnderAFreeNameWhenAnotherFileHasTheUsualO
         MakeItTheUsers(path);
         const QByteArray before = Bytes(path);
         for (const QString& name : c.taken) {
-            QFile other(databases + name);
+            QFile other(databases + name.arg(kShipped));
             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
             other.write("an older file of the user's, not this database");
         }
 
-        const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kSeedVersion2, true);
+        const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kNextSeed, true);
         EXPECT_FALSE(result.readOnly);
-        EXPECT_EQ(ProgramDatabaseFile(path).Value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
-        const QString kept = databases + QString::fromUtf8(c.kept);
+        EXPECT_EQ(ProgramDatabaseFile(path).Value(QStringLiteral("PRAGMA user_version")), kNextText);
+        const QString kept = databases + c.kept.arg(kShipped);
         EXPECT_EQ(Bytes(kept), before);
         for (const QString& name : c.taken)
-            EXPECT_EQ(Bytes(databases + name), QByteArray("an older file of the user's, not this database"));
+            EXPECT_EQ(Bytes(databases + name.arg(kShipped)), QByteArray("an older file of the user's, not this database"));
         EXPECT_TRUE(result.message.contains(kept)) << result.message.toStdString();
         EXPECT_TRUE(result.message.startsWith(QStringLiteral("Your database was brought up to date"))) << result.message.toStdString();
     }

@@ -13,10 +13,6 @@
 
 namespace {
 
-#define REQUIRE_JET_SAMPLES()                                                                                          \
-    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())                                                              \
-    GTEST_SKIP() << "the Jet sample files are not on this machine"
-
 QString Nwind() { return JetSample(QStringLiteral("nwind.mdb")); }
 QString DateTest() { return JetSample(QStringLiteral("DateTestDatabase.mdb")); }
 
@@ -64,7 +60,6 @@ QByteArray ReadFile(const QString& path)
 
 TEST(JetFiles, TheHeaderTellsAJetFileFromAnyOther)
 {
-    REQUIRE_JET_SAMPLES();
     QTemporaryDir dir;
     const struct {
         QString path;
@@ -83,7 +78,6 @@ TEST(JetFiles, TheHeaderTellsAJetFileFromAnyOther)
 
 TEST(JetFiles, EveryTableOfAJet3FileArrivesWithAllItsRows)
 {
-    REQUIRE_JET_SAMPLES();
     clsDB db;
     db.Database = Nwind();
     db.ReadOnly = true;
@@ -102,7 +96,6 @@ TEST(JetFiles, EveryTableOfAJet3FileArrivesWithAllItsRows)
 
 TEST(JetFiles, ValuesArriveWithTheTypesTheStatementsExpect)
 {
-    REQUIRE_JET_SAMPLES();
     clsDB db;
     db.Database = Nwind();
     const struct {
@@ -135,7 +128,6 @@ TEST(JetFiles, ValuesArriveWithTheTypesTheStatementsExpect)
 
 TEST(JetFiles, TheDialectLayerRunsItsStatementsOnJetTables)
 {
-    REQUIRE_JET_SAMPLES();
     clsDB db;
     db.Database = Nwind();
     // A join with IIf(IsNull()), & and Format of a date, as the source classes write them.
@@ -152,7 +144,6 @@ TEST(JetFiles, TheDialectLayerRunsItsStatementsOnJetTables)
 
 TEST(JetFiles, AJet4FileGivesItsDatesAndUnicodeTexts)
 {
-    REQUIRE_JET_SAMPLES();
     clsDB db;
     db.Database = DateTest();
     EXPECT_EQ(Column(db, "SELECT DateTimeCol FROM DateTest ORDER BY IDCol"),
@@ -164,7 +155,6 @@ TEST(JetFiles, AJet4FileGivesItsDatesAndUnicodeTexts)
 
 TEST(JetFiles, ADamagedOrForeignFileCannotBeOpened)
 {
-    REQUIRE_JET_SAMPLES();
     QTemporaryDir dir;
     const QByteArray whole = ReadFile(Nwind());
     QByteArray random(64 * 1024, '\0');
@@ -193,7 +183,6 @@ TEST(JetFiles, ADamagedOrForeignFileCannotBeOpened)
 
 TEST(JetFiles, AJetFileIsNeverWritten)
 {
-    REQUIRE_JET_SAMPLES();
     const QByteArray before = Checksum(Nwind());
     clsDB db;
     db.Database = Nwind();

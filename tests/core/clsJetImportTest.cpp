@@ -81,8 +81,6 @@ TEST(WindowsDatabaseImport, TheUsersRowsComeOverAndWinOverShippedRowsWithTheSame
 
 TEST(WindowsDatabaseImport, AJetFileIsImportedOnceAndKeptUnchangedBesideTheNewDatabase)
 {
-    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
-        GTEST_SKIP() << "the Jet sample files are not on this machine";
     QTemporaryDir dir;
     const QString oldPath = dir.filePath(QStringLiteral("old.orudata"));
     ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), oldPath));
@@ -114,8 +112,6 @@ TEST(WindowsDatabaseImport, AJetFileIsImportedOnceAndKeptUnchangedBesideTheNewDa
 
 TEST(WindowsDatabaseImport, AFileThatCannotBeReadIsLeftWhereItWasAndTheNewDatabaseUntouched)
 {
-    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
-        GTEST_SKIP() << "the Jet sample files are not on this machine";
     QTemporaryDir dir;
     const QString oldPath = dir.filePath(QStringLiteral("old.orudata"));
     QFile sample(JetSample(QStringLiteral("nwind.mdb")));
@@ -135,8 +131,6 @@ TEST(WindowsDatabaseImport, AFileThatCannotBeReadIsLeftWhereItWasAndTheNewDataba
 
 TEST(WindowsDatabaseImport, OnlyAJetFileWithTheProgramsTablesIsImportedInPlace)
 {
-    if (JetSample(QStringLiteral("nwind.mdb")).isEmpty())
-        GTEST_SKIP() << "the Jet sample files are not on this machine";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quenbrook.orudata"));
     ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), path));

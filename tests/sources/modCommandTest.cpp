@@ -229,8 +229,6 @@ TEST_F(SiblingDatabaseLookup, AFileThatIsNoDatabaseDoesNotStopTheStart)
 TEST_F(SiblingDatabaseLookup, AJetFileIsReadAndCheckedAndADamagedOneDoesNotStopTheStart)
 {
     const QString sample = JetSample(QStringLiteral("nwind.mdb"));
-    if (sample.isEmpty())
-        GTEST_SKIP() << "the Jet sample files are not on this machine";
     const QString folder = install.WithProgram(QStringLiteral("FromWindows"));
     QFile whole(sample);
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
@@ -247,8 +245,6 @@ TEST_F(SiblingDatabaseLookup, AJetFileIsReadAndCheckedAndADamagedOneDoesNotStopT
 TEST_F(SiblingDatabaseLookup, AnIncompleteCopyCutAtAPageBoundaryIsListedAsDamaged)
 {
     const QString sample = JetSample(QStringLiteral("nwind.mdb"));
-    if (sample.isEmpty())
-        GTEST_SKIP() << "the Jet sample files are not on this machine";
     QFile whole(sample);
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray bytes = whole.readAll();

@@ -185,8 +185,7 @@ QString FixturePath(const QString& relative)
 
 QString JetSample(const QString& name)
 {
-    const QString folder = QStringLiteral(QB_JET_TEST_DATA);
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+    return FixturePath(QStringLiteral("jet/") + name);
 }
 
 QString CreateDatabase(const QString& path, const QString& script)

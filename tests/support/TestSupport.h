@@ -64,8 +64,7 @@ private:
 QString FixtureDatabase(const QString& name);
 // The path of a file in tests/fixtures.
 QString FixturePath(const QString& relative);
-// The path of a public Jet sample file (nwind.mdb, DateTestDatabase.mdb), or "" when the samples
-// are not on this machine.
+// The path of a public Jet sample file in tests/fixtures/jet (nwind.mdb, DateTestDatabase.mdb).
 QString JetSample(const QString& name);
 // Creates an SQLite database file at path from an SQL script, for a test that needs tables of its
 // own; returns the path.
