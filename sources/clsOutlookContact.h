@@ -1,6 +1,7 @@
 #pragma once
 // One contact of the user's address books, with the four texts the names list takes of it: the
-// full name, the home and business addresses as lines joined by CR LF, and an id of its own.
+// full name, the home and business addresses as lines joined by CR LF (as the card itself formats
+// an address where it does, else put together from its parts), and an id of its own.
 #include "sources/modVCard.h"
 
 #include <QSet>
@@ -23,7 +24,10 @@ public:
     static clsOutlookContact FromCard(const modVCard::VCard& card, const QString& filePath, int position);
 
     // The components of an ADR as address lines: the street, the extended address (an apartment,
-    // a suite), the post-office box, then "locality, region postal-code", then the country, each
-    // only when it holds something.
+    // a suite), the post-office box, the town with its region and postcode in the order of the
+    // country, then the country, each only when it holds something. Most of Europe writes
+    // "postcode town region"; the United Kingdom and Ireland the town, the region and the postcode
+    // on lines of their own; the others, and an address without a country, "town, region postcode".
+    // The country is known by its name in its own and the common European languages or its ISO code.
     static QString AddressLines(const QStringList& components);
 };

@@ -204,6 +204,26 @@ QString DecodeCharset(const QByteArray& bytes, const QByteArray& charset)
     return FileHelper::DecodeText(bytes);
 }
 
+// A value's escapes undone (2.1 knows no "\n"); every line break CR LF.
+QString Unescape(const QString& value, bool version21);
+
+// A parameter value as 4.0 writes it: a line break as ^n, a double quote as ^' and a caret as ^^.
+QByteArray CaretDecoded(const QByteArray& value)
+{
+    QByteArray text;
+    text.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        if (value[i] == '^' && (next == 'n' || next == 'N' || next == '\'' || next == '^')) {
+            text.append(next == '\'' ? '"' : next == '^' ? '^' : '\n');
+            ++i;
+        } else {
+            text.append(value[i]);
+        }
+    }
+    return text;
+}
+
 // unicode: the file was text decoded by its byte-order mark, now in UTF-8; a CHARSET then
 // speaks only of the bytes that a quoted-printable value encodes.
 bool ParseProperty(const QByteArray& line, bool unicode, VCardProperty& property)
@@ -233,6 +253,7 @@ bool ParseProperty(const QByteArray& line, bool unicode, VCardProperty& property
 
     bool quotedPrintable = false;
     QByteArray charset;
+    QByteArray label;
     property.types.clear();
     for (const QByteArray& parameter : parts) {
         const qsizetype equals = parameter.indexOf('=');
@@ -253,6 +274,8 @@ bool ParseProperty(const QByteArray& line, bool unicode, VCardProperty& property
             quotedPrintable = value.toUpper() == kQuotedPrintable;
         } else if (key == "CHARSET") {
             charset = value;
+        } else if (key == "LABEL") {
+            label = CaretDecoded(value);
         }
     }
     property.name = QString::fromLatin1(name.toUpper());
@@ -262,7 +285,25 @@ bool ParseProperty(const QByteArray& line, bool unicode, VCardProperty& property
         property.value = QString::fromUtf8(raw);
     else
         property.value = DecodeCharset(raw, charset);
+    // Writers also break a parameter's lines with "\n", as a value's.
+    if (!label.isEmpty())
+        property.label = Unescape(unicode ? QString::fromUtf8(label) : FileHelper::DecodeText(label), false);
     return true;
+}
+
+// Where the value begins in a line that opens an agent's card on the AGENT line itself
+// ("AGENT:BEGIN:VCARD"); -1 for any other line.
+qsizetype AgentCardStart(QByteArrayView line)
+{
+    // Most lines are told apart by their end, before their head is read.
+    constexpr qsizetype kBeginSize = 11;
+    const QByteArrayView trimmed = line.trimmed();
+    if (trimmed.size() <= kBeginSize || !IsLine(trimmed.last(kBeginSize), "BEGIN:VCARD"))
+        return -1;
+    HeadScan head;
+    const qsizetype value = head.Read(line);
+    const bool opens = head.Done() && head.Name() == QLatin1String("AGENT") && IsLine(line.sliced(value), "BEGIN:VCARD");
+    return opens ? value : -1;
 }
 
 // One card between its BEGIN and END lines, read line by line.
@@ -271,7 +312,9 @@ public:
     // used: the names of the properties to keep; null keeps none (the card of an AGENT).
     explicit CardReader(const QSet<QString>* used) : mUsed(used) {}
 
-    void Add(QByteArrayView line)
+    // Returns true when the line is an AGENT property whose agent's card begins on the line
+    // itself: the lines that follow are then the agent's, up to its END.
+    bool Add(QByteArrayView line)
     {
         if (mSoftBreak && mHasLine) {
             Append(line, Join::SoftBreak);
@@ -279,11 +322,16 @@ public:
             Append(line, Join::Fold);
         } else if (line.trimmed().isEmpty()) {
             mSoftBreak = false;
-            return;
+            return false;
         } else {
             EndLine();
             mLine = ContentLine();
             mHasLine = true;
+            if (const qsizetype agentCard = AgentCardStart(line); agentCard >= 0) {
+                Append(line.first(agentCard), Join::First);
+                mSoftBreak = false;
+                return true;
+            }
             Append(line, Join::First);
         }
         // A quoted-printable value that ends in "=" goes on in the next line, as it stands; the
@@ -291,6 +339,7 @@ public:
         mSoftBreak = !line.isEmpty() && line.back() == '=' && mLine.head.QuotedPrintable();
         if (mSoftBreak && !mLine.pieces.empty() && !mLine.pieces.back().bytes.isEmpty())
             mLine.pieces.back().bytes.chop(1);
+        return false;
     }
 
     // Whether the line read last is an AGENT property without a value: a 2.1 card then nests the
@@ -415,7 +464,8 @@ std::vector<VCard> ReadCards(QByteArrayView bytes, const QSet<QString>& used, bo
             if (!open.empty())
                 open.back().AgentEnded();
         } else if (!open.empty()) {
-            open.back().Add(line);
+            if (open.back().Add(line))
+                open.emplace_back(nullptr);
         }
     }
     return cards;

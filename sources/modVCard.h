@@ -24,6 +24,9 @@ struct VCardProperty {
     QStringList types;
     // The value decoded into text, its escapes still in place.
     QString value;
+    // The LABEL parameter, which gives a 4.0 address its lines as written for the post, its
+    // escapes undone and every line break CR LF; empty without one.
+    QString label;
 };
 
 struct VCard {
@@ -47,8 +50,9 @@ struct VCard {
 // given (upper case, without group) and its VERSION. A file with a byte-order mark is decoded as
 // that text first. A card that is not closed by its END line before the next card begins, or
 // before the file ends, is left out, and so is a card whose used value is longer than
-// kMaxValueBytes; the cards around them stay. A 2.1 card nested in an AGENT property belongs to
-// that property and is not a card of the file.
+// kMaxValueBytes; the cards around them stay. A 2.1 card nested in an AGENT property (on the lines
+// after it, or begun on the AGENT line itself) belongs to that property up to its own END, and is
+// not a card of the file.
 std::vector<VCard> ParseCards(const QByteArray& bytes, const QSet<QString>& used);
 
 } // namespace modVCard

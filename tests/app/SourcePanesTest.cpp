@@ -459,12 +459,12 @@ TEST_F(SourcePanes, TheContactStoresBooksOpenUnderTheContactsRootAndAFolderLists
     window->tree->expandItem(root);
     window->tree->collapseItem(root);
     window->tree->expandItem(root);
-    ASSERT_EQ(root->childCount(), 6);
+    ASSERT_EQ(root->childCount(), 7);
     EXPECT_EQ(root->child(3)->text(0), QStringLiteral("Family"));
 
     Select(*window, "Family Microsoft_Outlook");
     EXPECT_EQ(Column(window->lvw, 1), QStringList({"Ana Lima", "J\u00fcrgen M\u00fcller", "Se\u00e1n O\u2019Brien"}));
-    EXPECT_EQ(window->lvw->topLevelItem(1)->text(2), QStringLiteral("Stra\u00dfe 5, Hinterhaus, M\u00fcnchen, 80331, Deutschland"));
+    EXPECT_EQ(window->lvw->topLevelItem(1)->text(2), QStringLiteral("Stra\u00dfe 5, Hinterhaus, 80331 M\u00fcnchen, Deutschland"));
     EXPECT_EQ(window->lblNames->text(), QStringLiteral("Family (3)"));
     EXPECT_TRUE(window->picLoading->isHidden());
     EXPECT_EQ(window->progress->maximum(), 3);
@@ -503,7 +503,7 @@ TEST_F(SourcePanes, AStoreThatCannotBeReadIsReportedOnceAndTheRootOpensAgainLate
 
     Panes(*window).sourceTree.OutlookFolders = store;
     window->tree->expandItem(root);
-    EXPECT_EQ(root->childCount(), 6);
+    EXPECT_EQ(root->childCount(), 7);
     EXPECT_EQ(Ui().shown.size(), 1u);
 }
 

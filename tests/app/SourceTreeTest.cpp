@@ -421,13 +421,13 @@ TEST_F(SourceTree, TheContactStoresFoldersReplaceThePlaceholderOnceWithTheirCoun
     const SourceNode& root = Node(" Microsoft_Outlook");
     EXPECT_EQ(KeysOf(root.children), QStringList({". Microsoft_Outlook", "Book%20Club Microsoft_Outlook", "Empty Microsoft_Outlook",
                                                   "Family Microsoft_Outlook", "Odd%20Exports Microsoft_Outlook",
-                                                  "Phones Microsoft_Outlook"}));
+                                                  "Pen%20Pals Microsoft_Outlook", "Phones Microsoft_Outlook"}));
     // A name keeps its blanks; the count is the number in parentheses.
     EXPECT_EQ(TextsOf(root.children),
-              QStringList({"contacts 4", "Book Club 1", "Empty 0", "Family 3", "Odd Exports 10", "Phones 4"}));
+              QStringList({"contacts 4", "Book Club 1", "Empty 0", "Family 3", "Odd Exports 11", "Pen Pals 5", "Phones 4"}));
     EXPECT_EQ(root.children.front().icon, 0);
     EXPECT_FALSE(tree.LoadOutlookFolders());
-    EXPECT_EQ(Node(" Microsoft_Outlook").children.size(), 6u);
+    EXPECT_EQ(Node(" Microsoft_Outlook").children.size(), 7u);
     ASSERT_NE(tree.ContactStore(), nullptr);
     EXPECT_EQ(tree.ContactStore()->Root(), FixturePath(QStringLiteral("contacts")));
 }
@@ -451,5 +451,5 @@ TEST_F(SourceTree, AStoreThatFailsToListKeepsThePlaceholderForTheNextTry)
 
     gRegistry().SaveValue(kSettingsKey, QStringLiteral("ContactStore"), FixturePath(QStringLiteral("contacts")));
     EXPECT_TRUE(tree.LoadOutlookFolders());
-    EXPECT_EQ(Node(" Microsoft_Outlook").children.size(), 6u);
+    EXPECT_EQ(Node(" Microsoft_Outlook").children.size(), 7u);
 }

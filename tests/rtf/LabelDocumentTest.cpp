@@ -7,6 +7,7 @@
 #include "core/clsDB.h"
 #include "core/modNumber.h"
 #include "platform/RegistryHelper.h"
+#include "sources/clsContactStore.h"
 #include "surfaces/usrLabel.h"
 #include "surfaces/usrLabelDesign.h"
 #include "tests/rtf/DocumentTestSupport.h"
@@ -14,6 +15,7 @@
 #include "tests/surfaces/SurfaceTestSupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -406,6 +408,29 @@ TEST_F(LabelDocument, TheSheetShowsTheLinesThePrintedLabelsCutOffAsTheReaderPrin
     };
     EXPECT_EQ(paper(1), screen(1)) << check.output.toStdString();
     EXPECT_EQ(paper(3), screen(2)) << check.output.toStdString();
+}
+
+TEST_F(LabelDocument, AGermanContactsLabelPrintsThePostcodeBeforeTheTown)
+{
+    sheet.LoadLabelDesign("1");
+    QString address;
+    for (const clsOutlookContact& contact : clsContactStore(FixturePath("contacts")).OpenRecords("Pen%20Pals")) {
+        if (contact.FullName == "Lena Schmidt")
+            address = contact.HomeAddress;
+    }
+    Drop(1, {{"Lena Schmidt", address}});
+    clsRTFLabel builder;
+    ASSERT_TRUE(builder.BuildUsingLabelDesign(sheet));
+    const Document document = ReadDocument(builder.FULL_FILE_NAME());
+    ASSERT_FALSE(document.rows.empty());
+    EXPECT_TRUE(document.rows[0].texts[0].endsWith("Lindenallee 7 \\par 10115 Berlin \\par Deutschland"));
+
+    const PageCheck check = CheckPages(builder.FULL_FILE_NAME(), {"1"});
+    if (!check.ran)
+        GTEST_SKIP() << "LibreOffice is missing: the label was not printed in a reader";
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    const QRegularExpression line(QStringLiteral("^\\s*10115 Berlin\\s*$"), QRegularExpression::MultilineOption);
+    EXPECT_TRUE(line.match(check.output).hasMatch()) << check.output.toStdString();
 }
 
 TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOfEachPage)

@@ -20,7 +20,8 @@ namespace {
 // The fixture store: a phone's multi-card export in the root, a 2.1 export from a Windows mail
 // program and a 4.0 card in Family, one card in Book Club (whose Archive sub-folder is too deep to
 // be a book), a folder without cards, the exports of two phones that number their cards alike in
-// Phones, and the odd but real files of common address-book programs in Odd Exports.
+// Phones, the odd but real files of common address-book programs in Odd Exports, and friends in
+// Europe in Pen Pals.
 QString FixtureStore()
 {
     return FixturePath(QStringLiteral("contacts"));
@@ -87,10 +88,11 @@ TEST(ContactStore, TheDefaultBookComesFirstThenEachSubFolderByNameWithItsCardCou
         ids.append(folder.ENTRY_ID);
     }
     // The cut-short card of the phone's export is not counted; the Archive's card is not listed.
-    EXPECT_EQ(names, QStringList({"contacts (4)", "Book Club (1)", "Empty (0)", "Family (3)", "Odd Exports (10)", "Phones (4)"}));
-    EXPECT_EQ(ids, QStringList({".", "Book%20Club", "Empty", "Family", "Odd%20Exports", "Phones"}));
+    EXPECT_EQ(names, QStringList({"contacts (4)", "Book Club (1)", "Empty (0)", "Family (3)", "Odd Exports (11)",
+                                  "Pen Pals (5)", "Phones (4)"}));
+    EXPECT_EQ(ids, QStringList({".", "Book%20Club", "Empty", "Family", "Odd%20Exports", "Pen%20Pals", "Phones"}));
     EXPECT_EQ(list.GetEntryID(2), "Book%20Club");
-    EXPECT_THROW(list.GetEntryID(7), QbError);
+    EXPECT_THROW(list.GetEntryID(8), QbError);
 }
 
 TEST(ContactStore, EveryCardOfAMultiCardExportIsReadAfreshAndACutShortOneHidesNoOther)
@@ -115,11 +117,12 @@ TEST(ContactStore, QuotedPrintableWindowsExportsAndVersionFourCardsDecodeWhole)
 {
     const clsContactStore store(FixtureStore());
     const std::vector<ContactTexts> expected{
-        {"Ana Lima", "Rua das Flores 10\r\nSão Paulo, SP 01000-000\r\nBrasil", "Av. Paulista 1000\r\nSão Paulo, SP 01310-100",
-         FixtureStore() + "/Family/cousin.vcf#1"},
+        // The home address as the card's LABEL parameter formats it (a colon in its quotes).
+        {"Ana Lima", "Rua das Flores 10: fundos\r\nSão Paulo - SP\r\n01000-000\r\nBrasil",
+         "Av. Paulista 1000\r\nSão Paulo, SP 01310-100", FixtureStore() + "/Family/cousin.vcf#1"},
         // Windows-1252 (ß, ü, and the curly apostrophe that Latin-1 lacks), a soft line break in
         // the country and an encoded line break in the street.
-        {"Jürgen Müller", "Straße 5\r\nHinterhaus\r\nMünchen, 80331\r\nDeutschland", "",
+        {"Jürgen Müller", "Straße 5\r\nHinterhaus\r\n80331 München\r\nDeutschland", "",
          FixtureStore() + "/Family/grandparents.vcf#1"},
         {"Seán O\u2019Brien", "", "7 Harbour Road\r\nCork\r\nIreland", FixtureStore() + "/Family/grandparents.vcf#2"},
     };
@@ -150,6 +153,79 @@ TEST(ContactStore, TheHomeAddressIsTheOneTypedOrLabelledHomeAndNeverTheWorkOne)
     EXPECT_EQ(hal.BusinessAddress, "9 Work Way\r\nAustin, TX 78701");
 }
 
+TEST(ContactStore, AnAddressReadsAsItsCardFormatsItElseInTheOrderOfItsCountry)
+{
+    const clsContactStore store(FixtureStore());
+    const QString book = FixtureStore() + QStringLiteral("/Pen Pals/");
+    const std::vector<ContactTexts> expected{
+        // A Windows export: the work address as its LABEL gives it (Windows-1252, quoted-printable,
+        // a soft break); there is no home LABEL, so the home address is put together.
+        {"Franz Gruber", "Hauptstraße 3\r\n1010 Wien\r\nÖsterreich",
+         "Gruber & Söhne GmbH\r\nMariahilfer Straße 1\r\n1060 Wien\r\nÖsterreich", book + "outlook.vcf#1"},
+        {"Lena Schmidt", "Lindenallee 7\r\n10115 Berlin\r\nDeutschland", "", book + "phone.vcf#1"},
+        {"Astrid Lund", "Drottninggatan 12\r\n114 51 Stockholm\r\nSverige", "", book + "phone.vcf#2"},
+        {"Oliver Hughes", "14 Park Terrace\r\nOxford\r\nOX1 2JD\r\nUK", "", book + "phone.vcf#3"},
+        // The home LABEL formats the home address only.
+        {"Claire Dubois", "Résidence Les Tilleuls\r\n12 rue de la Paix\r\n75002 PARIS\r\nFRANCE",
+         "8 avenue Foch\r\n69006 Lyon\r\nFrance", book + "phone.vcf#4"},
+    };
+    EXPECT_EQ(ContactsOf(store, QStringLiteral("Pen%20Pals")), expected);
+}
+
+TEST(ContactStore, TheTownAndPostcodeOfAnAddressWithoutALabelFollowItsCountrysCustom)
+{
+    struct Case {
+        const char* town;
+        const char* region;
+        const char* code;
+        const char* country;
+        const char* lines;
+    };
+    const Case cases[] = {
+        // The postcode before the town, a region (Italy's province) after it.
+        {"Berlin", "", "10115", "Deutschland", "10115 Berlin"},
+        {"Berlin", "", "10115", " germany ", "10115 Berlin"},
+        {"Berlin", "", "10115", "DE", "10115 Berlin"},
+        {"Wien", "", "1010", "Österreich", "1010 Wien"},
+        {"Zürich", "", "8001", "Suisse", "8001 Zürich"},
+        {"Lyon", "", "69006", "FR", "69006 Lyon"},
+        {"Roma", "RM", "00144", "Italia", "00144 Roma RM"},
+        {"Madrid", "", "28001", "España", "28001 Madrid"},
+        {"Amsterdam", "", "1012 AB", "The Netherlands", "1012 AB Amsterdam"},
+        {"Bruxelles", "", "1000", "Belgique", "1000 Bruxelles"},
+        {"København K", "", "1050", "Danmark", "1050 København K"},
+        {"Oslo", "", "0150", "Norway", "0150 Oslo"},
+        {"Helsinki", "", "00100", "Suomi", "00100 Helsinki"},
+        {"Göteborg", "", "411 06", "Sweden", "411 06 Göteborg"},
+        {"Warszawa", "", "00-950", "Polska", "00-950 Warszawa"},
+        // The town, then the postcode on a line of its own, a county between them.
+        {"Oxford", "Oxfordshire", "OX1 2JD", "United Kingdom", "Oxford\r\nOxfordshire\r\nOX1 2JD"},
+        {"London", "", "SW1A 1AA", "GB", "London\r\nSW1A 1AA"},
+        {"London", "", "SW1A 1AA", "U.K.", "London\r\nSW1A 1AA"},
+        {"Dublin 2", "", "D02 X285", "Ireland", "Dublin 2\r\nD02 X285"},
+        // Town, region and postcode: North America, Australia, no country, a country not in the table.
+        {"Springfield", "IL", "62701", "USA", "Springfield, IL 62701"},
+        {"Toronto", "ON", "M5H 2N2", "Canada", "Toronto, ON M5H 2N2"},
+        {"Sydney", "NSW", "2000", "Australia", "Sydney, NSW 2000"},
+        {"Berlin", "", "10115", "", "Berlin, 10115"},
+        {"Recife", "PE", "50030-230", "Brasil", "Recife, PE 50030-230"},
+        // A part that is missing leaves no blank behind.
+        {"", "", "10115", "Deutschland", "10115"},
+        {"Berlin", "", "", "Deutschland", "Berlin"},
+        {"Oxford", "", "", "UK", "Oxford"},
+    };
+    for (const Case& c : cases) {
+        const QString country = QString::fromUtf8(c.country);
+        QStringList lines{"1 Main Street", QString::fromUtf8(c.lines)};
+        if (!country.trimmed().isEmpty())
+            lines.append(country.trimmed());
+        EXPECT_EQ(clsOutlookContact::AddressLines(
+                      {"", "", "1 Main Street", QString::fromUtf8(c.town), c.region, QString::fromUtf8(c.code), country}),
+                  lines.join("\r\n"))
+            << c.country;
+    }
+}
+
 TEST(ContactStore, ContactsOfTwoFilesThatNumberTheirCardsAlikeAreAllListed)
 {
     const clsContactStore store(FixtureStore());
@@ -168,10 +244,13 @@ TEST(ContactStore, OddButRealFilesGiveEachCardOfTheBookWhole)
     const clsContactStore store(FixtureStore());
     const QString book = QStringLiteral("Odd%20Exports");
     // A 2.1 card's nested AGENT card belongs to its owner and is no card of the book; an agent's
-    // card cut short takes its owner's END, and the owner is then one cut short too.
+    // card cut short takes its owner's END, and the owner is then one cut short too. Carla's
+    // secretary's card begins on the AGENT line itself and ends at its own END: her own address
+    // follows it.
     const std::vector<ContactTexts> agents{
         {"Bea Boss", "", "1 Tower Plaza\r\nDenver, CO 80202\r\nUSA", OddExport("agent.vcf#1")},
         {"Cy Next", "", "", OddExport("agent.vcf#2")},
+        {"Carla Chief", "3 Royal Crescent\r\nBath\r\nBA1 2LR\r\nUnited Kingdom", "", OddExport("agent.vcf#3")},
     };
     std::vector<ContactTexts> fromAgentFile;
     for (const ContactTexts& c : ContactsOf(store, book)) {
@@ -181,14 +260,14 @@ TEST(ContactStore, OddButRealFilesGiveEachCardOfTheBookWhole)
     EXPECT_EQ(fromAgentFile, agents);
     // UTF-16 with a byte-order mark, as Windows writes "Unicode" text.
     EXPECT_EQ(ContactNamed(store, book, "Zoë Ünal"),
-              (ContactTexts{"Zoë Ünal", "Çiçek Sokak 3\r\nİzmir, 35210\r\nTürkiye", "", OddExport("unicode.vcf#1")}));
+              (ContactTexts{"Zoë Ünal", "Çiçek Sokak 3\r\n35210 İzmir\r\nTürkiye", "", OddExport("unicode.vcf#1")}));
     // A quoted-printable soft break before CR CR LF goes on in the next line.
-    EXPECT_EQ(ContactNamed(store, book, "Quinn Soft").HomeAddress, "7 Long Lane\r\nLeeds, LS1 4AB\r\nUnited Kingdom");
+    EXPECT_EQ(ContactNamed(store, book, "Quinn Soft").HomeAddress, "7 Long Lane\r\nLeeds\r\nLS1 4AB\r\nUnited Kingdom");
     // A soft break with nothing after it before END.
     EXPECT_EQ(ContactNamed(store, book, "Eve Equals").EntryID, OddExport("windows.vcf#2"));
     // 2.1 knows no "\n": a path-like street stays as typed.
     EXPECT_EQ(ContactNamed(store, book, "Ned Newline").HomeAddress, "C:\\new Road\r\nNome, AK 99762\r\nUSA");
-    EXPECT_EQ(store.Total(book), 10);
+    EXPECT_EQ(store.Total(book), 11);
 }
 
 // A book of one generated file in a temporary store.
@@ -264,6 +343,27 @@ TEST(ContactStore, AUsedValueOverOneMegabyteEndsItsCardAsBrokenWhileUnusedOnesAr
     EXPECT_EQ(contacts[0].HomeAddress, street + "\r\nTown");
     EXPECT_EQ(contacts[1].FullName, "With Photo");
     EXPECT_EQ(store.Total(QStringLiteral(".")), 2);
+}
+
+TEST(ContactStore, ALabelFormatsTheAddressOfItsOwnTypeAndPlace)
+{
+    const GeneratedBook book(
+        // 4.0 writes a line break in a parameter as ^n, a double quote as ^' and a caret as ^^.
+        Card("4.0", "Caret Escapes", "ADR;TYPE=home;LABEL=\"Flat ^'B^'^n2 Hill Rd^^3^nBath\":;;2 Hill Rd;Bath;;;\r\n") +
+        // The home address is the second of two untyped ones (labelled Home): it takes the second
+        // untyped LABEL; the work address its own.
+        Card("3.0", "Grouped",
+             "item1.ADR:;;1 Old Rd;Ayr;;;\r\nitem1.X-ABLabel:Cottage\r\nitem2.ADR:;;2 New Rd;Bury;;;\r\n"
+             "item2.X-ABLabel:Home\r\nADR;TYPE=WORK:;;3 Mill St;Leek;;;\r\nLABEL:Old Rd\\nAyr\r\n"
+             "LABEL:New Rd\\nBury\r\nLABEL;TYPE=WORK:The Mill\\nLeek\r\n") +
+        // A blank LABEL formats nothing.
+        Card("3.0", "Blank Label", "ADR;TYPE=HOME:;;4 Elm St;Hull;;;\r\nLABEL;TYPE=HOME: \\n \r\n"));
+    const std::vector<ContactTexts> contacts = ContactsOf(clsContactStore(book.Root()), QStringLiteral("."));
+    ASSERT_EQ(contacts.size(), 3u);
+    EXPECT_EQ(contacts[0].HomeAddress, "Flat \"B\"\r\n2 Hill Rd^3\r\nBath");
+    EXPECT_EQ(contacts[1].HomeAddress, "New Rd\r\nBury");
+    EXPECT_EQ(contacts[1].BusinessAddress, "The Mill\r\nLeek");
+    EXPECT_EQ(contacts[2].HomeAddress, "4 Elm St\r\nHull");
 }
 
 TEST(ContactStore, AnIdThatIsNoBookOfTheStoreListsNothing)
