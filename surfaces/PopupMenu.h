@@ -37,6 +37,7 @@ public:
     // and a "|" at its front starts no column.
     static QString DataText(const QString& text);
     int Count() const { return static_cast<int>(mItems.size()); }
+    // The caption as added, its marks included.
     QString Caption(int index) const;
     long ItemData(int index) const;
     bool ItemEnabled(int index) const;
