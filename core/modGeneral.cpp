@@ -11,8 +11,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
 
@@ -307,6 +309,13 @@ QString TrimCrLf(const QString& text)
     QString t = TrimBlanks(text);
     t = TrimBlanks(DropLeadingBreaks(t));
     return TrimBlanks(DropTrailingBreaks(t));
+}
+
+QString TypedText(const QPlainTextEdit* box, const QString& paragraphBreak)
+{
+    QString text = box->document()->toRawText();
+    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    return text.replace(QChar(QChar::ParagraphSeparator), paragraphBreak);
 }
 
 QString TrimLeadingCrLf(const QString& text)

@@ -15,6 +15,7 @@
 
 class QFrame;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace modGeneral {
@@ -86,6 +87,10 @@ QString TrimCrLf(const QString& text);
 QString TrimLeadingCrLf(const QString& text);
 // Blanks only (not tabs) trimmed at both ends.
 QString TrimBlanks(const QString& text);
+// What the user typed into a box of several lines, read as the program keeps texts: a no-break
+// space stays one (toPlainText would make it a blank) and the line separator that Shift+Enter
+// types is a line break (LF); the breaks between the box's paragraphs come as paragraphBreak.
+QString TypedText(const QPlainTextEdit* box, const QString& paragraphBreak);
 
 // Applies NumericKeyPress to the typed characters of a line edit.
 class NumericKeyFilter : public QObject {

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace {
 // The window's measures, in pixels at 15 twips per pixel.
@@ -22,20 +21,20 @@ constexpr QRect kButtonStrip(0, 252, 360, 44);
 constexpr int kButtonTop = 262;
 constexpr QSize kButtonSize(83, 25);
 
-// A stored entry breaks its lines with CR LF, or, written by another tool, with a lone CR or LF;
-// a box breaks them with LF. Only this form is made alike when the two are compared.
+// A stored entry breaks its lines with CR LF, or, written by another tool, with a lone CR or LF or
+// a Unicode line or paragraph separator; a box breaks them with LF. Only this form is made alike
+// when the two are compared.
 QString SameBreaks(const QString& text)
 {
     QString lines = text;
-    return lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.replace(QChar(QChar::LineSeparator), QLatin1Char('\n')).replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
 }
 
-// The box's own text: a no-break space and a line separator stay what they are (toPlainText
-// would make a blank of the one and a line feed of the other, and the entry would look changed);
-// the breaks between the box's lines come as LF.
+// The box's text as typed, its line breaks (Enter's and Shift+Enter's alike) as LF.
 QString BoxText(const QPlainTextEdit* box)
 {
-    return SameBreaks(box->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    return SameBreaks(modGeneral::TypedText(box, QStringLiteral("\n")));
 }
 } // namespace
 

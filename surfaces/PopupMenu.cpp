@@ -8,36 +8,92 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWidgetAction>
 
 namespace {
+// Marks where a text from data begins inside a caption, so that the caption's own marks (a "-"
+// caption, a leading "|") are not read in it. A noncharacter, which Unicode keeps for a program's
+// inner use; one that the data itself holds is doubled.
+constexpr QChar kDataMark(0xFDD0);
+
 bool IsColumnBreak(const QString& caption)
 {
     return caption.startsWith(QLatin1Char('|'));
 }
 
-QString ShownCaption(const QString& caption)
+bool IsSeparator(const QString& caption)
 {
-    return IsColumnBreak(caption) ? caption.mid(1) : caption;
+    return caption == QStringLiteral("-");
 }
 
+QString ShownCaption(const QString& caption)
+{
+    const QString marked = IsColumnBreak(caption) ? caption.mid(1) : caption;
+    QString shown;
+    shown.reserve(marked.size());
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked.at(i) != kDataMark)
+            shown += marked.at(i);
+        else if (i + 1 < marked.size() && marked.at(i + 1) == kDataMark)
+            shown += marked.at(++i);
+    }
+    return shown;
+}
+
+// The time of the last press, release or key that reached the program, on the input events' own
+// clock: the event that opens a menu. The clock runs from the program's start, since the first
+// menu opens on a press that came before any menu existed.
+quint64 gLastInputTime = 0;
+
+class InputClock : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            gLastInputTime = static_cast<QInputEvent*>(event)->timestamp();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void StartInputClock()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new InputClock(app));
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartInputClock)
+
+namespace {
 // A surface opens its menu on the right press, at the pointer, so that an item lies right under
-// it. The release of that press must not pick the item, also when the hand moved the pointer a
-// few pixels meanwhile (Qt picks on such a release once the pointer moved over the item with the
-// button held). Only a later click picks, or a release after the pointer has clearly moved away
-// from where the menu opened and rested on one item, as a user who drags to an item on purpose
-// does. The guard watches the menu, its sub-menus and their column buttons while the menu is open,
-// until the first press or release.
+// it. Qt picks that item on the release of the press once the hand moved the pointer a little,
+// and a jittery double click lands its second click on it. So the release of the opening press
+// never picks, whatever the hand did meanwhile, nor does a click begun within the desktop's
+// double-click interval after the event that opened the menu; a later click picks. The times are
+// the events' own, so a busy machine that delivers them late judges them as the user made them.
+// The guard watches the menu, its sub-menus and their column buttons while the menu is open.
 class OpeningPressGuard : public QObject {
 public:
-    OpeningPressGuard(QMenu* menu, const QPoint& opened) : mMenu(menu), mOpened(opened)
+    OpeningPressGuard(QMenu* menu, quint64 openedAt) : mMenu(menu), mOpenedAt(openedAt)
     {
         qApp->installEventFilter(this);
     }
@@ -46,25 +102,28 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!mArmed || !InMenu(watched))
+        if (!InMenu(watched))
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // A new press: the opening one ended outside the menu.
-            mArmed = false;
-            return false;
-        case QEvent::MouseMove:
-            Track(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint());
-            return false;
-        case QEvent::MouseButtonRelease: {
-            mArmed = false;
+        case QEvent::MouseButtonDblClick: {
+            // A new press: the opening one, if any, has ended. A press outside the menu closes it.
+            mOpeningPressHeld = false;
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            Track(static_cast<QWidget*>(watched), mouse->position().toPoint());
-            const bool moved = (mouse->globalPosition().toPoint() - mOpened).manhattanLength() > QApplication::startDragDistance();
-            const bool rested = mOnItem.isValid() && mOnItem.elapsed() >= PopupMenu::kPickRestMs;
-            return !(moved && rested);
+            const bool onMenu = static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+            mIgnoringClick = onMenu && TooSoon(mouse->timestamp());
+            return mIgnoringClick;
         }
+        case QEvent::MouseButtonRelease:
+            if (mOpeningPressHeld) {
+                mOpeningPressHeld = false;
+                return true;
+            }
+            if (mIgnoringClick) {
+                mIgnoringClick = false;
+                return true;
+            }
+            return false;
         default:
             return false;
         }
@@ -81,34 +140,18 @@ private:
         }
         return false;
     }
-    // Restarts the rest time whenever the pointer comes onto another item (a menu entry or a
-    // column button); off every item there is no rest.
-    void Track(QWidget* widget, const QPoint& at)
+    // An event without a time, or a menu opened by none, leaves the interval unknown.
+    bool TooSoon(quint64 at) const
     {
-        const QAction* action = nullptr;
-        if (auto* menu = qobject_cast<QMenu*>(widget))
-            action = menu->actionAt(at);
-        const bool onItem = action ? !action->isSeparator() && !qobject_cast<const QWidgetAction*>(action)
-                                   : qobject_cast<QToolButton*>(widget) != nullptr;
-        if (!onItem) {
-            mOnItem.invalidate();
-            mWidget = nullptr;
-            mAction = nullptr;
-            return;
-        }
-        if (widget != mWidget || action != mAction || !mOnItem.isValid()) {
-            mWidget = widget;
-            mAction = action;
-            mOnItem.start();
-        }
+        const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        return mOpenedAt != 0 && at != 0 && at >= mOpenedAt && at - mOpenedAt < interval;
     }
 
     QMenu* mMenu;
-    QPoint mOpened;
-    bool mArmed = true;
-    const QWidget* mWidget = nullptr;
-    const QAction* mAction = nullptr;
-    QElapsedTimer mOnItem;
+    quint64 mOpenedAt;
+    // Until the menu sees a release or a press, a release is that of the press that opened it.
+    bool mOpeningPressHeld = true;
+    bool mIgnoringClick = false;
 };
 } // namespace
 
@@ -125,7 +168,9 @@ int PopupMenu::AddItem(const QString& caption, const QString&, long itemData, in
 
 QString PopupMenu::DataText(const QString& text)
 {
-    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QString caption = text;
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&")).replace(kDataMark, QString(2, kDataMark));
+    return caption.prepend(kDataMark);
 }
 
 const PopupMenu::Item& PopupMenu::At(int index) const
@@ -184,7 +229,7 @@ void PopupMenu::ShowAt(double x, double y)
     const modSurfaceGeometry::PixelTwips px = modSurfaceGeometry::CurrentPixelTwips();
     const QPoint local(modNumber::RoundInt(x / px.x), modNumber::RoundInt(y / px.y));
     const QPoint global = OwnerWindow ? OwnerWindow->mapToGlobal(local) : local;
-    OpeningPressGuard guard(mMenu.get(), global);
+    OpeningPressGuard guard(mMenu.get(), gLastInputTime);
     gUi().ExecMenu(mMenu.get(), global);
     if (mChosen > 0 && ItemEnabled(mChosen) && !HasChildren(mChosen))
         emit Click(mChosen);
@@ -203,10 +248,10 @@ void PopupMenu::BuildLevel(QMenu* menu, int parent)
         const Item& item = At(i);
         if (item.parent != parent)
             continue;
-        if (item.caption == QStringLiteral("-")) {
+        if (IsSeparator(item.caption)) {
             menu->addSeparator();
         } else if (HasChildren(i)) {
-            QMenu* sub = menu->addMenu(Images ? Images->Icon(item.icon) : QIcon(), item.caption);
+            QMenu* sub = menu->addMenu(Images ? Images->Icon(item.icon) : QIcon(), ShownCaption(item.caption));
             sub->setEnabled(item.enabled);
             BuildLevel(sub, i);
         } else {
@@ -244,7 +289,7 @@ void PopupMenu::BuildColumns(QMenu* menu, int parent)
             column->setSpacing(0);
             columns->addLayout(column);
         }
-        if (item.caption == QStringLiteral("-"))
+        if (IsSeparator(item.caption))
             continue;
         AddLeafAction(menu, i, false);
         QAction* action = menu->actions().constLast();

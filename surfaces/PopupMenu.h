@@ -2,7 +2,8 @@
 // The surfaces' pop-up menu: items added one by one with icons from an image list, check marks,
 // disabled items, sub-menus and column breaks (a caption starting with "|"); it reports the item
 // picked by its index. Opening goes through the program's modal runner. The release of the press
-// that opened a menu picks no item, unless the pointer clearly moved onto one and rested there.
+// that opened a menu picks no item, nor does a click begun within the desktop's double-click
+// interval after the menu opened; a later click picks.
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -25,9 +26,6 @@ public:
     const ImageList* Images = nullptr;
     int MenuStyle = 1;
     bool ShowFlag = false;
-    // How long the pointer must rest on an item, with the button that opened the menu still held,
-    // before that button's release picks the item.
-    static constexpr int kPickRestMs = 300;
 
     // Adds an item under a parent (0: the top level) and returns its index, counted from 1. A
     // caption "-" is a separator; "|" at the front starts a new column and is not shown; "&"
@@ -35,9 +33,11 @@ public:
     int AddItem(const QString& caption, const QString& helpText = QString(), long itemData = 0, int parent = 0,
                 int icon = -1, int reserved = 0, bool enabled = true, const QString& key = QString());
     // Text from data (a list's, style's, language's or field's name) as part of a caption: it shows
-    // exactly as stored, an "&" in it marking no key.
+    // exactly as stored, whatever its characters: an "&" in it marks no key, a "-" is no separator
+    // and a "|" at its front starts no column.
     static QString DataText(const QString& text);
     int Count() const { return static_cast<int>(mItems.size()); }
+    // The caption as added, its marks included.
     QString Caption(int index) const;
     long ItemData(int index) const;
     bool ItemEnabled(int index) const;

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -85,10 +84,7 @@ void frmLabelEdit::gxStrings()
 // them back the same way, so that a text's line structure survives the editing.
 QString frmLabelEdit::BoxText(const QPlainTextEdit* box)
 {
-    QString text = box->document()->toRawText();
-    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
-    text.replace(QChar(QChar::ParagraphSeparator), kCrLf);
-    return text;
+    return modGeneral::TypedText(box, kCrLf);
 }
 
 void frmLabelEdit::SetBoxText(QPlainTextEdit* box, const QString& text)

@@ -64,6 +64,13 @@ protected:
         return texts;
     }
     static QString Shown(int index) { return Ui().shown.at(static_cast<size_t>(index)).prompt; }
+    // Types a text key by key, as a keyboard that has its letters does (QTest's own typing knows
+    // ASCII only).
+    static void Type(QWidget* box, const QString& text)
+    {
+        for (const QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(letter.toUpper().unicode()), QString(letter), Qt::NoModifier);
+    }
 
     // The wizard opened on a list with a file chosen: it stands on the templates.
     static std::unique_ptr<frmImport> WizardWithFile(const QString& list, const QString& path)
@@ -444,7 +451,8 @@ TEST_F(MyListsWindows, TheEntryWindowComparesTheTextsAsTheyStandAndKeepsThemWhen
         {"no-break space", QString::fromUtf8("Müller\u00a0GmbH"), QString::fromUtf8("Müller\u00a0GmbH")},
         {"lone LF", "Ann\nLee", "Ann\r\nLee"},
         {"lone CR", "Ann\rLee", "Ann\r\nLee"},
-        {"line separator", QString::fromUtf8("Ann\u2028Lee"), QString::fromUtf8("Ann\u2028Lee")},
+        {"line separator, imported", QString::fromUtf8("Ann\u2028Lee"), "Ann\r\nLee"},
+        {"paragraph separator, imported", QString::fromUtf8("Ann\u2029Lee"), "Ann\r\nLee"},
         {"tab", "Ann\tLee", "Ann\tLee"},
     };
     for (const auto& c : cases) {
@@ -459,6 +467,9 @@ TEST_F(MyListsWindows, TheEntryWindowComparesTheTextsAsTheyStandAndKeepsThemWhen
             QTest::keyClick(window.txtLine(0), Qt::Key_Escape);
             EXPECT_FALSE(window.isVisible()) << c.name;
             EXPECT_TRUE(Ui().shown.empty()) << c.name;
+            clsMY_LIST_ITEM unchanged;
+            ASSERT_TRUE(unchanged.OpenRecord("1"));
+            EXPECT_EQ(unchanged.MY_LIST_ITEM_LINE1, c.stored) << c.name;
         }
         // Moved to another list, the entry keeps its texts as they stand.
         frmMyListItem window;
@@ -474,6 +485,41 @@ TEST_F(MyListsWindows, TheEntryWindowComparesTheTextsAsTheyStandAndKeepsThemWhen
         EXPECT_EQ(entry.MY_LIST_ITEM_LINE2, c.saved) << c.name;
         Ui().shown.clear();
     }
+}
+
+// Shift+Enter types a line separator into a box: it is a line break like Enter, stored as CR LF.
+TEST_F(MyListsWindows, ShiftEnterInTheEntryWindowStartsANewLineLikeEnter)
+{
+    frmMyListItem window;
+    window.Adding = true;
+    window.MY_LIST_ID = "4";
+    window.show();
+    QString id;
+    QObject::connect(&window, &frmMyListItem::Added, [&](const clsMY_LIST_ITEM& entry) { id = entry.MY_LIST_ITEM_ID; });
+    Type(window.txtLine(0), QString::fromUtf8("Dr. Zoë Ångström"));
+    QTest::keyClick(window.txtLine(0), Qt::Key_Return, Qt::ShiftModifier);
+    Type(window.txtLine(0), QString::fromUtf8("c/o Müller"));
+    Type(window.txtLine(1), QString::fromUtf8("Straße 1"));
+    QTest::keyClick(window.txtLine(1), Qt::Key_Return);
+    Type(window.txtLine(1), "12345 Stadt");
+    QTest::keyClick(window.txtLine(1), Qt::Key_Return, Qt::ShiftModifier);
+    Type(window.txtLine(1), "Deutschland");
+    Click(window.cmd(1));
+    ASSERT_FALSE(id.isEmpty());
+    clsMY_LIST_ITEM entry;
+    ASSERT_TRUE(entry.OpenRecord(id));
+    EXPECT_EQ(entry.MY_LIST_ITEM_LINE1.toStdString(), "Dr. Zo\u00eb \u00c5ngstr\u00f6m\r\nc/o M\u00fcller");
+    EXPECT_EQ(entry.MY_LIST_ITEM_LINE2.toStdString(), "Stra\u00dfe 1\r\n12345 Stadt\r\nDeutschland");
+
+    // Opened again and closed unchanged, the entry asks nothing.
+    frmMyListItem again;
+    again.MY_LIST_ID = "4";
+    again.MY_LIST_ITEM_ID = id;
+    again.show();
+    EXPECT_FALSE(again.cmd(1)->isEnabled());
+    QTest::keyClick(again.txtLine(0), Qt::Key_Escape);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(Ui().shown.empty());
 }
 
 TEST_F(MyListsWindows, SavingAnEntryThatAnotherCopyDeletedSaysSoAndKeepsTheTypedText)

@@ -103,6 +103,65 @@ TEST(PopupMenu, AnAmpersandFromDataShowsAsItIsWhileProgramCaptionsKeepTheirKeys)
     EXPECT_EQ(grid->layout()->count(), 2);
 }
 
+// A caption from data is never read as the menu's marks: a list named "-" is an entry to pick,
+// "|Work" shows as typed and starts no column, while the program's own separator and column break
+// work beside them.
+TEST(PopupMenu, ACaptionFromDataShowsAsStoredWhateverItLooksLike)
+{
+    const QString mark(QChar(0xFDD0));
+    const struct {
+        QString stored;
+        QString text; // as Qt holds it: "&&" shows one "&"
+    } cases[] = {
+        {"-", "-"},
+        {"|Work", "|Work"},
+        {"--", "--"},
+        {"Family & Friends", "Family && Friends"},
+        {mark + "Odd" + mark + mark, mark + "Odd" + mark + mark},
+    };
+    QWidget owner;
+    PopupMenu menu(&owner);
+    const int lists = menu.AddItem("Lists");
+    for (const auto& c : cases)
+        menu.AddItem(PopupMenu::DataText(c.stored), "", 0, lists);
+    menu.AddItem("-");
+    menu.AddItem("Close");
+    QSignalSpy clicks(&menu, &PopupMenu::Click);
+    Ui().menuPicks = {"-"};
+    menu.ShowAt(0, 0);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 2);
+
+    auto* shown = owner.findChild<QMenu*>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->actions().size(), 3);
+    EXPECT_TRUE(shown->actions().at(1)->isSeparator());
+    const QList<QAction*> entries = shown->actions().at(0)->menu()->actions();
+    ASSERT_EQ(entries.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_FALSE(entries.at(int(i))->isSeparator()) << cases[i].stored.toStdString();
+        EXPECT_TRUE(entries.at(int(i))->isVisible()) << cases[i].stored.toStdString();
+        EXPECT_EQ(entries.at(int(i))->text(), cases[i].text);
+    }
+
+    // In a menu of columns, the program's "|" starts one, and the data after it shows whole.
+    PopupMenu columns(&owner);
+    columns.AddItem(PopupMenu::DataText("|Home"));
+    columns.AddItem("|" + PopupMenu::DataText("|Work"));
+    columns.AddItem(PopupMenu::DataText("-"));
+    Ui().menuPicks = {""};
+    columns.ShowAt(0, 0);
+    QStringList buttons;
+    QWidget* grid = nullptr;
+    for (auto* button : owner.findChildren<QMenu*>().last()->findChildren<QToolButton*>()) {
+        buttons << button->text();
+        grid = button->parentWidget();
+    }
+    EXPECT_EQ(buttons, QStringList({"|Home", "|Work", "-"}));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->layout()->count(), 2);
+}
+
 TEST(NamesDrag, TheDragDataCarriesTheSelectedNamesInOrder)
 {
     const NamesSelection names({{"Ann Lee", "1 Elm St\r\nSpringfield"}, {"Bob Roe", ""}});

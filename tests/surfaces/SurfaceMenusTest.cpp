@@ -21,12 +21,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -513,7 +515,8 @@ TEST_F(EnvelopeMenu, TheStyleMenuChoosesWhichAddressTakesTheChosenStyle)
 namespace {
 
 // A right press opens the real menu under the pointer; `hand` runs while the menu is open, given
-// the menu and the point of the press in the menu's own pixels, as the user's hand goes on.
+// the menu and the point of the press in the menu's own pixels, as the user's hand goes on. The
+// menus of the rest of the test are real ones too.
 void RightPressWithRealMenu(QWidget* target, const QPoint& at, const std::function<void(QMenu*, QPoint)>& hand)
 {
     SetUiRunner(nullptr);
@@ -521,8 +524,12 @@ void RightPressWithRealMenu(QWidget* target, const QPoint& at, const std::functi
     QTimer::singleShot(0, target, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         opened = menu != nullptr;
-        if (menu)
-            hand(menu, menu->mapFromGlobal(target->mapToGlobal(at)));
+        if (!menu)
+            return;
+        hand(menu, menu->mapFromGlobal(target->mapToGlobal(at)));
+        // A hand that failed to close the menu must not leave the test waiting on it.
+        if (menu->isVisible())
+            menu->close();
     });
     QTest::mousePress(target, Qt::RightButton, {}, at);
     EXPECT_TRUE(opened);
@@ -540,77 +547,141 @@ QPoint OnItem(QMenu* menu, int item, const QPoint& offset)
     return menu->actionGeometry(menu->actions().at(item - 1)).topLeft() + offset;
 }
 
+// The menu opens with its first item right at the pointer. What a hand does next, from the press
+// that opened the menu, that chooses nothing: each ends on the first item.
+struct Hand {
+    const char* name;
+    std::function<void(QMenu*, QPoint)> act;
+};
+
+std::vector<Hand> HandsThatChooseNothing()
+{
+    const auto driftRestAndRelease = [](QPoint drift, int restMs) {
+        return [drift, restMs](QMenu* menu, QPoint pressed) {
+            const QPoint at = pressed + drift;
+            ASSERT_EQ(menu->actionAt(at), menu->actions().first());
+            DragTo(menu, pressed, at);
+            // The hand rests with the button held: a real pause, as the user's.
+            if (restMs > 0)
+                QTest::qWait(restMs);
+            QTest::mouseRelease(menu, Qt::RightButton, {}, at, restMs);
+        };
+    };
+    return {
+        {"drift 6,5 and rest", driftRestAndRelease({6, 5}, 400)},
+        {"drift 4,7 and rest", driftRestAndRelease({4, 7}, 400)},
+        {"drift 8,8 without rest", driftRestAndRelease({8, 8}, 0)},
+        {"a second right click at +3,+3 after 100 ms",
+         [](QMenu* menu, QPoint pressed) {
+             ASSERT_GT(QGuiApplication::styleHints()->mouseDoubleClickInterval(), 100);
+             const QPoint again = pressed + QPoint(3, 3);
+             ASSERT_EQ(menu->actionAt(again), menu->actions().first());
+             // QTest's clock runs a double-click interval on after each release, so that it never
+             // makes a double click by chance; this hand clicks sooner.
+             const int opened = QTest::lastMouseTimestamp;
+             QTest::mouseRelease(menu, Qt::RightButton, {}, pressed, 40);
+             QTest::lastMouseTimestamp = opened + 40;
+             QTest::mousePress(menu, Qt::RightButton, {}, again, 60);
+             QTest::mouseRelease(menu, Qt::RightButton, {}, again, 60);
+         }},
+    };
+}
+
+// Each hand leaves the menu open with nothing chosen, and Escape closes it; a click outside the
+// menu closes it too. `state` tells what the surface holds, which none of them changes.
+void ExpectTheOpeningPressChoosesNothing(QWidget* target, const QPoint& at, const std::function<QString()>& state)
+{
+    const QString before = state();
+    for (const Hand& hand : HandsThatChooseNothing()) {
+        SCOPED_TRACE(hand.name);
+        bool stayedOpen = false;
+        bool escapeClosed = false;
+        RightPressWithRealMenu(target, at, [&](QMenu* menu, QPoint pressed) {
+            hand.act(menu, pressed);
+            stayedOpen = menu->isVisible();
+            QTest::keyClick(menu, Qt::Key_Escape);
+            escapeClosed = !menu->isVisible();
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_TRUE(escapeClosed);
+        EXPECT_EQ(state().toStdString(), before.toStdString());
+    }
+    bool outsideClosed = false;
+    RightPressWithRealMenu(target, at, [&](QMenu* menu, QPoint pressed) {
+        QTest::mouseRelease(menu, Qt::RightButton, {}, pressed);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-20, -20));
+        outsideClosed = !menu->isVisible();
+    });
+    EXPECT_TRUE(outsideClosed);
+    EXPECT_EQ(state().toStdString(), before.toStdString());
+}
+
+// The release of the opening press, and then a click on the first item.
+void ReleaseThenClickTheFirstItem(QWidget* target, const QPoint& at)
+{
+    RightPressWithRealMenu(target, at, [&](QMenu* menu, QPoint pressed) {
+        QTest::mouseRelease(menu, Qt::RightButton, {}, pressed);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, OnItem(menu, 1, QPoint(12, 4)));
+    });
+}
+
 } // namespace
 
-// The menu opens with Remove Envelope right under the pointer: the release of that same press,
-// straight away or after the hand moved a few pixels onto the item, leaves it open and picks
-// nothing; the next click picks.
-TEST_F(EnvelopeMenu, TheReleaseOfTheOpeningPressPicksNothingALaterClickDoes)
+// The envelope menu opens with Remove Envelope under the pointer.
+TEST_F(EnvelopeMenu, TheOpeningPressAndAQuickSecondClickChooseNothingALaterClickDoes)
 {
     surface.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
     DropNames(2);
-    const QString address = surface.TO_ADDRESS_TX();
-    ASSERT_FALSE(address.isEmpty());
-    for (const bool moved : {false, true}) {
-        SCOPED_TRACE(moved);
-        bool stayedOpen = false;
-        RightPressWithRealMenu(&surface, OnTheEnvelope(), [&](QMenu* menu, QPoint pressed) {
-            QPoint at = pressed;
-            if (moved) {
-                at = OnItem(menu, 1, QPoint(2, 2));
-                ASSERT_LT((at - pressed).manhattanLength(), QApplication::startDragDistance());
-                DragTo(menu, pressed, at);
-            }
-            QTest::mouseRelease(menu, Qt::RightButton, {}, at);
-            stayedOpen = menu->isVisible();
-            menu->close();
-        });
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_EQ(surface.TO_ADDRESS_TX(), address);
-        EXPECT_EQ(surface.Envelopes().Count(), 2);
-    }
-
-    RightPressWithRealMenu(&surface, OnTheEnvelope(), [&](QMenu* menu, QPoint pressed) {
-        const QPoint at = OnItem(menu, 1, QPoint(2, 2));
-        DragTo(menu, pressed, at);
-        QTest::mouseRelease(menu, Qt::RightButton, {}, at);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    ASSERT_FALSE(surface.TO_ADDRESS_TX().isEmpty());
+    ExpectTheOpeningPressChoosesNothing(&surface, OnTheEnvelope(), [&] {
+        return surface.TO_ADDRESS_TX() + " / " + QString::number(surface.Envelopes().Count());
     });
+    ReleaseThenClickTheFirstItem(&surface, OnTheEnvelope());
     EXPECT_EQ(surface.Envelopes().Count(), 1);
 }
 
-// A hand that holds the button, moves clearly onto an item and rests there picks it on release.
-TEST_F(EnvelopeMenu, AReleaseAfterMovingOntoAnItemAndRestingPicksIt)
-{
-    surface.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
-    DropNames(2);
-    RightPressWithRealMenu(&surface, OnTheEnvelope(), [&](QMenu* menu, QPoint pressed) {
-        const QPoint at = OnItem(menu, 2, QPoint(12, 4));
-        ASSERT_GT((at - pressed).manhattanLength(), QApplication::startDragDistance());
-        DragTo(menu, pressed, at);
-        QTest::qWait(PopupMenu::kPickRestMs + 100);
-        QTest::mouseRelease(menu, Qt::RightButton, {}, at);
-    });
-    EXPECT_EQ(surface.Envelopes().Count(), 0);
-}
-
 // The label menu opens with Copy to Entire Page under the pointer.
-TEST_F(LabelMenu, TheReleaseOfTheOpeningPressPicksNothing)
+TEST_F(LabelMenu, TheOpeningPressAndAQuickSecondClickChooseNothingALaterClickDoes)
 {
     sheet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
-    bool stayedOpen = false;
+    ExpectTheOpeningPressChoosesNothing(sheet.Cell(2), QPoint(5, 5), [&] { return Tops().join(", "); });
+    ReleaseThenClickTheFirstItem(sheet.Cell(2), QPoint(5, 5));
+    EXPECT_EQ(sheet.Labels().Count(), 30);
+    EXPECT_EQ(Tops().filter("=Bob Ray").size(), 30);
+}
+
+// A list's name is data whatever it looks like: a list named "-" is an entry to choose, not a
+// separator, and "|Work" shows as typed, starting no column.
+TEST_F(LabelMenu, ListNamesThatLookLikeMenuMarksShowAndAreChosenAsStored)
+{
+    gDB().Execute("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES (8, '-'), (9, '|Work')");
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    QStringList shown;
     RightPressWithRealMenu(sheet.Cell(2), QPoint(5, 5), [&](QMenu* menu, QPoint pressed) {
-        const QPoint at = OnItem(menu, 1, QPoint(2, 2));
-        DragTo(menu, pressed, at);
-        QTest::mouseRelease(menu, Qt::RightButton, {}, at);
-        stayedOpen = menu->isVisible();
-        menu->close();
+        QTest::mouseRelease(menu, Qt::RightButton, {}, pressed);
+        QAction* addTo = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->menu() && action->text().startsWith("Add to My List"))
+                addTo = action;
+        }
+        ASSERT_NE(addTo, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(addTo).center());
+        QMenu* lists = addTo->menu();
+        QTRY_VERIFY(lists->isVisible());
+        QAction* dash = nullptr;
+        for (QAction* action : lists->actions()) {
+            shown << (action->isSeparator() ? "<separator>" : !action->isVisible() ? "<hidden>" : action->text());
+            if (action->text() == "-")
+                dash = action;
+        }
+        ASSERT_NE(dash, nullptr);
+        QTest::mouseClick(lists, Qt::LeftButton, {}, lists->actionGeometry(dash).center());
     });
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(sheet.Labels().Count(), 3);
+    EXPECT_EQ(shown.join(", ").toStdString(), "[New My List], -, Family, Work, |Work");
+    EXPECT_EQ(MyListEntries().join(", ").toStdString(), "8|Bob Ray|2 Oak Ave");
 }
 
 // A list's name is data: its "&" shows as typed, and picking the list adds to it.
