@@ -52,9 +52,12 @@ struct OpenFailure {
 // opened, the store's notices are told in English before the failure box.
 class HeldNotices {
 public:
-    HeldNotices() { gRegistry().SetTeller([notices = mStore](RegistryHelper::Notice notice, const QStringList& paths) {
-        notices->push_back({notice, paths});
-    }); }
+    HeldNotices()
+    {
+        gRegistry().SetTeller([notices = mStore](RegistryHelper::Notice notice, const QStringList& paths) {
+            notices->push_back({notice, paths});
+        });
+    }
     HeldNotices(const HeldNotices&) = delete;
     HeldNotices& operator=(const HeldNotices&) = delete;
     // Whatever is still held when start-up ends early is told in English.
@@ -106,9 +109,10 @@ private:
         modGeneral::ShowMessage(text, vb::OKOnly | vb::Exclamation);
     }
 
+    using StoreNotices = std::vector<std::pair<RegistryHelper::Notice, QStringList>>;
     bool mTold = false;
-    std::shared_ptr<std::vector<std::pair<RegistryHelper::Notice, QStringList>>> mStore =
-        std::make_shared<std::vector<std::pair<RegistryHelper::Notice, QStringList>>>();
+    // Shared with the teller, which the store may still hold after start-up has ended.
+    std::shared_ptr<StoreNotices> mStore = std::make_shared<StoreNotices>();
 };
 
 // Why the program database could not be opened, in the user's words.
