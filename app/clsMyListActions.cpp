@@ -124,7 +124,7 @@ bool clsMyListActions::AddSelectedToMyList(const QString& listId)
     try {
         clsMY_LIST_ITEM::AddEntries(listId, entries);
     } catch (const std::exception& e) {
-        modGeneral::ShowMessage(QStringLiteral("Nothing was added to the list: ") + modGeneral::DatabaseErrorPrompt(ErrorDescription(e)),
+        modGeneral::ShowMessage(gLangText().GetText(203).arg(modGeneral::DatabaseErrorPrompt(ErrorDescription(e))),
                                 vb::Exclamation);
         saved = false;
     }

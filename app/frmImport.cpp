@@ -395,7 +395,7 @@ void frmImport::LoadCsvRows()
     mRefreshSuppressed = false;
     lvwItems->show();
     if (file.truncated)
-        modGeneral::ShowMessage(QStringLiteral("Only the first 10,000 rows were read."), vb::Exclamation);
+        modGeneral::ShowMessage(gLangText().GetText(180), vb::Exclamation);
 }
 
 // One transaction: after an error nothing is saved, the user is told why once, and the wizard
@@ -416,21 +416,20 @@ bool frmImport::SaveCheckedRows()
             entries.push_back({clsImportFile::CutLine1(line1), row->data(2, kRoleLine2).toString()});
     }
     if (entries.empty()) {
-        modGeneral::ShowMessage(QStringLiteral("Nothing was imported: the Line 1 of every ticked record is empty."),
-                                vb::Exclamation);
+        modGeneral::ShowMessage(gLangText().GetText(181), vb::Exclamation);
         return false;
     }
     try {
         clsMY_LIST_ITEM::AddEntries(usrMY_LIST_DICT->Code(), entries);
     } catch (const std::exception& e) {
-        modGeneral::ShowMessage(QStringLiteral("Nothing was imported: ") + modGeneral::DatabaseErrorPrompt(ErrorDescription(e)),
+        modGeneral::ShowMessage(gLangText().GetText(182).arg(modGeneral::DatabaseErrorPrompt(ErrorDescription(e))),
                                 vb::Exclamation);
         return false;
     }
     if (leftOut == 1)
-        modGeneral::ShowMessage(QStringLiteral("1 ticked record was left out: its Line 1 is empty."), vb::Information);
+        modGeneral::ShowMessage(gLangText().GetText(183), vb::Information);
     else if (leftOut > 1)
-        modGeneral::ShowMessage(QStringLiteral("%1 ticked records were left out: their Line 1 is empty.").arg(leftOut),
+        modGeneral::ShowMessage(gLangText().GetText(184).arg(leftOut),
                                 vb::Information);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "core/clsJetImport.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/clsUserDatabase.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
@@ -18,7 +19,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace modSubMain {
 
@@ -42,6 +46,75 @@ struct OpenFailure {
     QString reason;
 };
 
+// What start-up has to tell before the interface texts are loaded: the settings store's notices,
+// how the user's database was made ready and what came over from the Windows version. They are
+// told once the texts are loaded, in the user's language; when the program database cannot be
+// opened, the store's notices are told in English before the failure box.
+class HeldNotices {
+public:
+    HeldNotices()
+    {
+        gRegistry().SetTeller([notices = mStore](RegistryHelper::Notice notice, const QStringList& paths) {
+            notices->push_back({notice, paths});
+        });
+    }
+    HeldNotices(const HeldNotices&) = delete;
+    HeldNotices& operator=(const HeldNotices&) = delete;
+    // Whatever is still held when start-up ends early is told in English.
+    ~HeldNotices()
+    {
+        if (mTold)
+            return;
+        try {
+            TellInEnglish();
+        } catch (...) {
+        }
+    }
+
+    clsUserDatabase::Result prepared;
+    QString jetDatabase;
+    std::optional<clsJetImport::Result> jetImport;
+
+    void TellInEnglish()
+    {
+        mTold = true;
+        gRegistry().SetTeller(nullptr);
+        for (const auto& [notice, paths] : std::exchange(*mStore, {}))
+            gUi().MessageBox(RegistryHelper::EnglishNotice(notice, paths), vb::OKOnly | vb::Exclamation, kDatabaseFailureTitle);
+    }
+
+    void TellInUsersLanguage()
+    {
+        mTold = true;
+        gRegistry().SetTeller(&TellStoreNotice);
+        for (const auto& [notice, paths] : std::exchange(*mStore, {}))
+            TellStoreNotice(notice, paths);
+        if (prepared.notice != clsUserDatabase::Result::Notice::None)
+            modGeneral::ShowMessage(prepared.Message(), vb::OKOnly | (prepared.readOnly ? vb::Exclamation : vb::Information));
+        if (jetImport)
+            modGeneral::ShowMessage(clsJetImport::Summary(jetDatabase, *jetImport), vb::OKOnly | vb::Information);
+    }
+
+private:
+    static void TellStoreNotice(RegistryHelper::Notice notice, const QStringList& paths)
+    {
+        using N = RegistryHelper::Notice;
+        QString text;
+        switch (notice) {
+        case N::NotKept: text = gLangText().GetText(224).arg(paths.value(0)); break;
+        case N::MovedAside: text = gLangText().GetText(225).arg(paths.value(0), paths.value(1)); break;
+        case N::UnreadableKept: text = gLangText().GetText(226).arg(paths.value(0)); break;
+        case N::Unreadable: text = gLangText().GetText(227).arg(paths.value(0)); break;
+        }
+        modGeneral::ShowMessage(text, vb::OKOnly | vb::Exclamation);
+    }
+
+    using StoreNotices = std::vector<std::pair<RegistryHelper::Notice, QStringList>>;
+    bool mTold = false;
+    // Shared with the teller, which the store may still hold after start-up has ended.
+    std::shared_ptr<StoreNotices> mStore = std::make_shared<StoreNotices>();
+};
+
 // Why the program database could not be opened, in the user's words.
 QString FailureReason(DbError::Failure kind, const QString& error)
 {
@@ -54,15 +127,14 @@ QString FailureReason(DbError::Failure kind, const QString& error)
 }
 
 // Opens the program database at path; on failure, the path to name and why.
-std::optional<OpenFailure> OpenNamedDatabase(const QString& path, bool readOnly)
+std::optional<OpenFailure> OpenNamedDatabase(const QString& path, bool readOnly, HeldNotices& held)
 {
     gDB().Database = path;
     gDB().ReadOnly = readOnly;
     try {
         // A database from the Windows version is brought over once, before anything opens it.
-        const QString imported = clsJetImport::ImportInPlace(path, gApp().SeedDatabasePath(), kProgramTables);
-        if (!imported.isEmpty())
-            gUi().MessageBox(imported, vb::OKOnly | vb::Information, kDatabaseFailureTitle);
+        held.jetImport = clsJetImport::ImportInPlace(path, gApp().SeedDatabasePath(), kProgramTables);
+        held.jetDatabase = path;
     } catch (const clsJetImport::ForeignFile&) {
         gDB().CloseConnection();
         return OpenFailure{path, kNotOurs};
@@ -85,7 +157,7 @@ std::optional<OpenFailure> OpenNamedDatabase(const QString& path, bool readOnly)
 
 // Opens the program database, read-only when asked; on failure, the path to name and why, in the
 // user's words.
-std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
+std::optional<OpenFailure> OpenProgramDatabase(bool readOnly, HeldNotices& held)
 {
     QString path;
     try {
@@ -104,7 +176,7 @@ std::optional<OpenFailure> OpenProgramDatabase(bool readOnly)
         return OpenFailure{connect, QStringLiteral("Its first line, which should name the database, is blank.")};
     if (redirected && QFileInfo(path).isDir())
         return OpenFailure{path, QStringLiteral("It is a folder, not a database file.") + namedBy};
-    const auto failure = OpenNamedDatabase(path, readOnly);
+    const auto failure = OpenNamedDatabase(path, readOnly, held);
     if (failure && redirected)
         return OpenFailure{failure->path, failure->reason + namedBy};
     return failure;
@@ -130,6 +202,7 @@ namespace {
 
 bool Start(const QStringList& arguments)
 {
+    HeldNotices held;
     modCommand::ReadCommandLine(arguments.mid(1).join(QLatin1Char(' ')));
     gReleaseKey = kSettingsKey + QLatin1Char('\\') + gApp().Release();
     gRegistry().SaveValue(kSettingsKey, QStringLiteral("Release"), gApp().MajorMinorRevision());
@@ -140,16 +213,16 @@ bool Start(const QStringList& arguments)
     gTwipsPerPixelY = TwipsPerPixel(screen ? screen->logicalDotsPerInchY() : 96.0);
 
     // The user's database comes from the shipped seed at the first start and is brought up to
-    // date after an update; what could not be done is said once, before it opens.
-    const clsUserDatabase::Result prepared = clsUserDatabase::PrepareProgramDatabase();
-    if (!prepared.message.isEmpty())
-        gUi().MessageBox(prepared.message, vb::OKOnly | (prepared.readOnly ? vb::Exclamation : vb::Information), kDatabaseFailureTitle);
-    if (const auto failure = OpenProgramDatabase(prepared.readOnly)) {
+    // date after an update; what could not be done is said once the texts are loaded.
+    held.prepared = clsUserDatabase::PrepareProgramDatabase();
+    if (const auto failure = OpenProgramDatabase(held.prepared.readOnly, held)) {
+        held.TellInEnglish();
         gUi().MessageBox(DatabaseFailurePrompt(failure->path, failure->reason), vb::OKOnly | vb::Exclamation,
                          kDatabaseFailureTitle);
         return false;
     }
     modStrings::LoadStrings();
+    held.TellInUsersLanguage();
     // From here on an error that escapes a handler is shown in the program's own message box.
     SetErrorReporter([](const QString& description) { modGeneral::ShowMessage(description, vb::OKOnly | vb::Exclamation); });
     frmSplash::Instance().show();

@@ -1,5 +1,6 @@
 #include "catalogue/clsDesignCheck.h"
 
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "designs/modDesignGeometry.h"
@@ -12,8 +13,8 @@ namespace {
 QString Name(const clsDesignCheck::Box& box)
 {
     if (box.group.isEmpty())
-        return QLatin1Char('"') + box.caption + QLatin1Char('"');
-    return QStringLiteral("\"%1\" under \"%2\"").arg(box.caption, box.group);
+        return gLangText().GetText(190).arg(box.caption);
+    return gLangText().GetText(191).arg(box.caption, box.group);
 }
 
 QString Bounds(clsDesignCheck::Kind kind)
@@ -22,11 +23,11 @@ QString Bounds(clsDesignCheck::Kind kind)
     const QString most = modNumber::NumberText(clsDesignCheck::kMaxInches);
     switch (kind) {
     case K::PageSide:
-    case K::Size: return QStringLiteral("more than 0 and at most %1 inches").arg(most);
-    case K::Count: return QStringLiteral("a whole number from 1 to %1").arg(clsDesignCheck::kMaxCount);
-    case K::Length: return QStringLiteral("0 or more and at most %1 inches").arg(most);
-    case K::PositionX: return QStringLiteral("0 or more and less than the envelope's width");
-    case K::PositionY: return QStringLiteral("0 or more and less than the envelope's height");
+    case K::Size: return gLangText().GetText(192).arg(most);
+    case K::Count: return gLangText().GetText(193).arg(clsDesignCheck::kMaxCount);
+    case K::Length: return gLangText().GetText(194).arg(most);
+    case K::PositionX: return gLangText().GetText(195);
+    case K::PositionY: return gLangText().GetText(196);
     }
     return QString();
 }
@@ -82,10 +83,10 @@ QString clsDesignCheck::Problem(const std::vector<Box>& boxes, int* failing)
     };
     for (const Box& box : boxes) {
         if (!modNumber::ParseNumber(box.text))
-            return refuse(QStringLiteral("%1 is not a number. Type it with digits and a full stop, as in 8.5.").arg(Name(box)));
+            return refuse(gLangText().GetText(197).arg(Name(box)));
         const std::optional<double> value = Value(box.kind, box.text);
         if (!value)
-            return refuse(QStringLiteral("%1 must be %2.").arg(Name(box), Bounds(box.kind)));
+            return refuse(gLangText().GetText(198).arg(Name(box), Bounds(box.kind)));
         if (box.kind == Kind::PageSide)
             sides.push_back(*value);
         ++index;
@@ -94,7 +95,7 @@ QString clsDesignCheck::Problem(const std::vector<Box>& boxes, int* failing)
     for (const Box& box : boxes) {
         const std::size_t side = box.kind == Kind::PositionX ? 0 : box.kind == Kind::PositionY ? 1 : 2;
         if (side < sides.size() && *Value(box.kind, box.text) >= sides[side])
-            return refuse(QStringLiteral("%1 must be %2.").arg(Name(box), Bounds(box.kind)));
+            return refuse(gLangText().GetText(198).arg(Name(box), Bounds(box.kind)));
         ++index;
     }
     return QString();
@@ -116,11 +117,9 @@ QString clsDesignCheck::SheetFitProblem(const std::vector<Box>& boxes, int* fail
             return QString();
         if (failing)
             *failing = count;
-        return QStringLiteral("The %1 do not fit the page: %2 and %3 with %4, %5 and %6 come to %7 inches, "
-                              "more than the %8 inches of %9.")
-            .arg(count == Rows ? QStringLiteral("rows") : QStringLiteral("columns"), Name(boxes[before]),
-                 Name(boxes[after]), Name(boxes[count]), Name(boxes[cell]), Name(boxes[gap]), inches(used),
-                 inches(twips(side)), Name(boxes[side]));
+        return (count == Rows ? gLangText().GetText(199) : gLangText().GetText(200))
+            .arg(Name(boxes[before]), Name(boxes[after]), Name(boxes[count]), Name(boxes[cell]), Name(boxes[gap]),
+                 inches(used), inches(twips(side)), Name(boxes[side]));
     };
     const QString rows = refusal(PageHeight, MarginTop, MarginBottom, Rows, RowHeight, RowGap);
     if (!rows.isEmpty())
@@ -132,5 +131,5 @@ QString clsDesignCheck::ProductNumberProblem(const QString& caption, const QStri
 {
     if (!modGeneral::TrimBlanks(number).isEmpty())
         return QString();
-    return QStringLiteral("\"%1\" holds only blanks. Type the product's number.").arg(caption);
+    return gLangText().GetText(201).arg(gLangText().GetText(190).arg(caption));
 }

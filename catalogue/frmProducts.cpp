@@ -102,13 +102,10 @@ std::optional<bool> ToggleFavorite(const QString& id)
 
 // Deletes a design unless it is the last of its kind, which is refused with the reason.
 template <class D>
-bool DeleteUnlessLast(const QString& id, const QString& kindName)
+bool DeleteUnlessLast(const QString& id, const QString& refusal)
 {
     if (D().Total() < 2) {
-        modGeneral::ShowMessage(QStringLiteral("This is the only %1 design, so it cannot be deleted: there must always be "
-                                               "one to choose. Add another design first.")
-                                    .arg(kindName),
-                                vb::OKOnly | vb::Exclamation);
+        modGeneral::ShowMessage(refusal, vb::OKOnly | vb::Exclamation);
         return false;
     }
     if (modGeneral::ShowMessage(QStringLiteral("Delete Product?"), vb::YesNo | vb::Question) != vb::Yes)
@@ -599,11 +596,11 @@ void frmProducts::DeleteProduct()
     const std::optional<ProductKind> kind = SelectedKind();
     bool deleted = false;
     if (kind == ProductKind::Labels)
-        deleted = DeleteUnlessLast<clsLABEL_DESIGN>(id, QStringLiteral("label-sheet"));
+        deleted = DeleteUnlessLast<clsLABEL_DESIGN>(id, gLangText().GetText(204));
     else if (kind == ProductKind::Envelopes)
-        deleted = DeleteUnlessLast<clsENVELOPE_DESIGN>(id, QStringLiteral("envelope"));
+        deleted = DeleteUnlessLast<clsENVELOPE_DESIGN>(id, gLangText().GetText(205));
     else if (kind == ProductKind::TentCards)
-        deleted = DeleteUnlessLast<clsTENT_CARD_DESIGN>(id, QStringLiteral("tent-card"));
+        deleted = DeleteUnlessLast<clsTENT_CARD_DESIGN>(id, gLangText().GetText(206));
     if (deleted) {
         grid->RemoveRow(row);
         // A category left without designs loses its group row too.

@@ -2,6 +2,7 @@
 
 #include "core/clsDB.h"
 #include "core/clsJetFile.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modSQLite.h"
 #include "platform/QbError.h"
 
@@ -159,10 +160,11 @@ clsJetImport::Result clsJetImport::ImportFile(const QString& oldDatabase, const 
     return result;
 }
 
-QString clsJetImport::ImportInPlace(const QString& path, const QString& seed, const QStringList& ownTables)
+std::optional<clsJetImport::Result> clsJetImport::ImportInPlace(const QString& path, const QString& seed,
+                                                               const QStringList& ownTables)
 {
     if (!clsJetFile::IsJetFile(path))
-        return QString();
+        return std::nullopt;
     {
         // The sibling planner's file, or any other, is not the Windows version's program
         // database: it must not be renamed and replaced under its own name.
@@ -191,7 +193,7 @@ QString clsJetImport::ImportInPlace(const QString& path, const QString& seed, co
     }
     if (!QFile::rename(fresh, path))
         throw DbError(QStringLiteral("Could not rename '%1' to '%2'.").arg(fresh, path));
-    return Summary(path, result);
+    return result;
 }
 
 QString clsJetImport::Summary(const QString& oldDatabase, const Result& result)
@@ -199,19 +201,18 @@ QString clsJetImport::Summary(const QString& oldDatabase, const Result& result)
     const QString paragraph = QStringLiteral("\r\n\r\n");
     QStringList lines;
     for (const TableRows& table : result.tables) {
-        if (table.rows > 0)
-            lines.append(QStringLiteral("%1: %2 %3").arg(table.table).arg(table.rows).arg(table.rows == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
+        if (table.rows == 1)
+            lines.append(gLangText().GetText(219).arg(table.table));
+        else if (table.rows > 1)
+            lines.append(gLangText().GetText(220).arg(table.table, QString::number(table.rows)));
     }
-    QString text = lines.isEmpty()
-                       ? QStringLiteral("The database of the Windows version (%1) held nothing for this version.").arg(oldDatabase)
-                       : QStringLiteral("Your lists and designs were imported from the database of the Windows version (%1):").arg(oldDatabase)
-                             + paragraph + lines.join(QStringLiteral("\r\n"));
+    QString text = lines.isEmpty() ? gLangText().GetText(218).arg(oldDatabase)
+                                   : gLangText().GetText(217).arg(oldDatabase) + paragraph + lines.join(QStringLiteral("\r\n"));
     if (!result.unknownColumns.isEmpty())
-        text += paragraph + QStringLiteral("Left out, as this version has no place for them: ")
-                + result.unknownColumns.join(QStringLiteral(", ")) + QLatin1Char('.');
+        text += paragraph + gLangText().GetText(221).arg(result.unknownColumns.join(QStringLiteral(", ")));
     if (!result.refusedRows.isEmpty())
-        text += paragraph + QStringLiteral("Rows not imported: ") + result.refusedRows.join(QStringLiteral("; ")) + QLatin1Char('.');
+        text += paragraph + gLangText().GetText(222).arg(result.refusedRows.join(QStringLiteral("; ")));
     if (!result.keptAs.isEmpty())
-        text += paragraph + QStringLiteral("The old database is kept, unchanged, as ") + result.keptAs + QLatin1Char('.');
+        text += paragraph + gLangText().GetText(223).arg(result.keptAs);
     return text;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class clsDB;
 
@@ -51,11 +52,12 @@ public:
     // At a start: when the file at path is a Jet database that holds ownTables (the Windows
     // version's program database under the same name), makes a new program database beside it
     // from the shipped one (seed), imports the old rows, keeps the old file renamed and puts the
-    // new one at path. Returns the message for the user, or "" when the file is not a Jet
+    // new one at path. Returns what was imported, or nothing when the file is not a Jet
     // database. A Jet file without those tables raises ForeignFile, and a failed import DbError;
     // either leaves the old file where it was, untouched.
-    static QString ImportInPlace(const QString& path, const QString& seed, const QStringList& ownTables);
+    static std::optional<Result> ImportInPlace(const QString& path, const QString& seed, const QStringList& ownTables);
 
-    // The one message that tells the user what was imported and what was left out.
+    // The one message that tells the user what was imported and what was left out, in the
+    // interface language: the import runs before the texts are loaded, the message after.
     static QString Summary(const QString& oldDatabase, const Result& result);
 };

@@ -8,6 +8,7 @@
 #include "platform/QbError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -144,6 +145,7 @@ void clsLANG_TEXT_TO_LANG::LoadLanguage(const QString& rsLANG_ID)
     if (language <= 1) {
         mBase.clear();
         OpenRecords(QStringLiteral("1"));
+        AddShippedTexts(1);
         return;
     }
     // The base texts stand behind the language, so a text it lacks, or a load that fails half
@@ -154,6 +156,32 @@ void clsLANG_TEXT_TO_LANG::LoadLanguage(const QString& rsLANG_ID)
     for (const clsLANG_TEXT_TO_LANG& text : base.mTable)
         mBase.insert(text.LANG_TEXT_ID.toInt(), text.TRANSLATED_TX);
     OpenRecords(QString::number(language));
+    AddShippedTexts(language);
+}
+
+void clsLANG_TEXT_TO_LANG::AddShippedTexts(int language)
+{
+    const QFileInfo shipped(gApp().SeedDatabasePath());
+    if (!shipped.isFile() || shipped.canonicalFilePath() == QFileInfo(DB().Database).canonicalFilePath())
+        return;
+    try {
+        clsDB seed;
+        seed.Database = shipped.filePath();
+        seed.ReadOnly = true;
+        Recordset rs = seed.Execute(QStringLiteral("SELECT LANG_TEXT.LANG_TEXT_ID, LANG_TEXT.LANG_TEXT_TX, LANG_TEXT_TO_LANG.TRANSLATED_TX "
+                                                   "FROM LANG_TEXT LEFT JOIN LANG_TEXT_TO_LANG ON LANG_TEXT.LANG_TEXT_ID = "
+                                                   "LANG_TEXT_TO_LANG.LANG_TEXT_ID AND LANG_TEXT_TO_LANG.LANG_ID = ")
+                                    + QString::number(language));
+        for (; !rs.AtEnd(); rs.MoveNext()) {
+            const QString id = rs.Text(QStringLiteral("LANG_TEXT_ID"));
+            if (mTable.Contains(CollectionKey(id)) || mBase.contains(id.toInt()))
+                continue;
+            const QString translated = rs.Text(QStringLiteral("TRANSLATED_TX"));
+            mBase.insert(id.toInt(), translated.isEmpty() ? rs.Text(QStringLiteral("LANG_TEXT_TX")) : translated);
+        }
+    } catch (const std::exception&) {
+        // The shipped texts only fill gaps: without them the user's own texts are all there is.
+    }
 }
 
 QString clsLANG_TEXT_TO_LANG::CSVPath()
@@ -186,7 +214,7 @@ std::vector<clsLANG_TEXT_TO_LANG> clsLANG_TEXT_TO_LANG::ReadCSV(const QString& p
     std::vector<clsLANG_TEXT_TO_LANG> texts;
     for (const QStringList& record : modCSV::Records(FileHelper::DecodeText(file.readAll()), delimiter)) {
         if (record.size() < 3)
-            throw QbError(QStringLiteral("Invalid line in the language file: %1").arg(record.join(delimiter)));
+            throw QbError(gLangText().GetText(235).arg(record.join(delimiter)));
         clsLANG_TEXT_TO_LANG text;
         text.LANG_ID = record.at(0);
         text.LANG_TEXT_ID = record.at(1);
@@ -203,12 +231,8 @@ bool clsLANG_TEXT_TO_LANG::ImportCSV(const QString& path, const QString& delimit
     const int translations = clsLANG_TEXT_TO_LANG().Total();
     if (records.size() != size_t(baseCount + translations)) {
         if (refusal)
-            *refusal = QStringLiteral("The file holds %1 texts, and a language file of this database holds %2 (%3 English "
-                                      "texts and %4 translations): it was written from another database or changed since.")
-                           .arg(records.size())
-                           .arg(baseCount + translations)
-                           .arg(baseCount)
-                           .arg(translations);
+            *refusal = gLangText().GetText(228).arg(QString::number(records.size()), QString::number(baseCount + translations),
+                                                    QString::number(baseCount), QString::number(translations));
         return false;
     }
     clsLANG_TEXT_TO_LANG reader;
@@ -219,34 +243,29 @@ bool clsLANG_TEXT_TO_LANG::ImportCSV(const QString& path, const QString& delimit
     DbTransaction transaction(reader.DB());
     for (size_t i = 0; i < records.size(); ++i) {
         clsLANG_TEXT_TO_LANG record = records[i];
-        const auto fail = [i](const QString& why) {
-            return QbError(QStringLiteral("The language file was not imported: record %1 %2\r\n\r\nNothing was changed.")
-                               .arg(i + 1)
-                               .arg(why));
+        const auto fail = [i](const QString& reason) {
+            return QbError(gLangText().GetText(229).arg(QString::number(i + 1), reason));
         };
-        try {
-            record.LANG_ID = KeyText(record.LANG_ID, "language");
-            record.LANG_TEXT_ID = KeyText(record.LANG_TEXT_ID, "text number");
-        } catch (const std::exception& e) {
-            throw fail(QStringLiteral("holds no numbers where they belong: %1").arg(QString::fromUtf8(e.what())));
-        }
-        const QString pair = QStringLiteral("(language %1, text %2)").arg(record.LANG_ID, record.LANG_TEXT_ID);
+        if (WholeNumber(record.LANG_ID) < 0 || WholeNumber(record.LANG_TEXT_ID) < 0)
+            throw fail(gLangText().GetText(230).arg(record.LANG_ID, record.LANG_TEXT_ID));
+        record.LANG_ID = KeyText(record.LANG_ID, "language");
+        record.LANG_TEXT_ID = KeyText(record.LANG_TEXT_ID, "text number");
         if (record.LANG_ID == QLatin1String("1")) {
             // The base texts are the program's own: the file repeats them for the translator's eyes.
             if (!baseTexts.contains(record.LANG_TEXT_ID))
-                throw fail(pair + QStringLiteral(" names a text that does not exist."));
+                throw fail(gLangText().GetText(231).arg(record.LANG_ID, record.LANG_TEXT_ID));
             if (baseTexts.value(record.LANG_TEXT_ID) != record.TRANSLATED_TX)
-                throw fail(pair + QStringLiteral(" changes an English text, which cannot be changed here."));
+                throw fail(gLangText().GetText(232).arg(record.LANG_ID, record.LANG_TEXT_ID));
             continue;
         }
         int changed = 0;
         try {
             changed = record.UpdateTranslation();
         } catch (const std::exception& e) {
-            throw fail(pair + QStringLiteral(" could not be saved: ") + QString::fromUtf8(e.what()));
+            throw fail(gLangText().GetText(233).arg(record.LANG_ID, record.LANG_TEXT_ID, QString::fromUtf8(e.what())));
         }
         if (changed == 0)
-            throw fail(pair + QStringLiteral(" has no translation to change."));
+            throw fail(gLangText().GetText(234).arg(record.LANG_ID, record.LANG_TEXT_ID));
     }
     transaction.Commit();
     return true;

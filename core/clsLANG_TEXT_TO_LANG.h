@@ -43,8 +43,10 @@ public:
     static QString CollectionKey(const QString& rsLANG_TEXT_ID);
 
     // Makes the texts of a language the loaded ones, with the base texts behind them for what
-    // the language lacks. A value that is no language id loads language 1, and so does a
-    // language whose texts cannot be read (after its error was shown).
+    // the language lacks, and the shipped database's texts behind those for numbers the user's
+    // database lacks (one that could not be brought up to date for this version). A value that
+    // is no language id loads language 1, and so does a language whose texts cannot be read
+    // (after its error was shown).
     void LoadLanguage(const QString& rsLANG_ID);
 
     // Writes the texts of the file's languages into "quenbrook_lang.csv" in the Reports folder
@@ -78,6 +80,9 @@ public:
 private:
     // Reads a language into the table; errors reach the caller.
     void ReadTable(const QString& rsLANG_ID);
+    // Adds to the base texts, in that language where the shipped database has it, every text of
+    // the shipped database whose number is not loaded.
+    void AddShippedTexts(int language);
     // Sets the stored translation of the pair; returns the rows changed. Errors reach the caller.
     int UpdateTranslation() const;
 

@@ -86,9 +86,6 @@ struct RecordLayout {
 template <class T>
 class clsRecord {
 public:
-    // Said when an update finds no row with the object's key.
-    static inline const QString kNoLongerExists = QStringLiteral("The record was not saved: it no longer exists in the database.");
-
     // Fills the fields from the row with this key; returns whether a row was read. Without a
     // row nothing changes.
     bool OpenRecord(const QString& id)
@@ -132,7 +129,7 @@ public:
                 return true;
             Self().DB().Execute(update);
             if (Self().DB().RowsAffected() == 0)
-                throw QbError(kNoLongerExists);
+                throw QbError(modGeneral::NoLongerExistsPrompt());
             mStoredTexts = StoredTexts();
             return true;
         } catch (const std::exception& e) {
@@ -333,7 +330,7 @@ protected:
         // An object that never found its row has no key to name: the row no longer exists.
         for (int k = 0; k < L().keyCount; ++k) {
             if (texts[k].isEmpty())
-                throw QbError(kNoLongerExists);
+                throw QbError(modGeneral::NoLongerExistsPrompt());
         }
         const bool sameRow = !mStoredTexts.isEmpty() && mStoredTexts.mid(0, L().keyCount) == texts.mid(0, L().keyCount);
         QStringList sets;

@@ -1,6 +1,7 @@
 #include "core/clsUserDatabase.h"
 
 #include "core/clsApp.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modSQLite.h"
 #include "platform/QbError.h"
 
@@ -204,30 +205,6 @@ void AddRows(sqlite3* db, int userVersion)
     }
 }
 
-QString NewerMessage(const QString& path, int version, int known)
-{
-    return QStringLiteral("Your database was saved by a newer version of Quenbrook (database version %1; this version "
-                          "knows up to version %2). It opens read-only, so that nothing in it is lost: changes "
-                          "can be saved again with the newer version.\r\n\r\n%3")
-        .arg(version)
-        .arg(known)
-        .arg(path);
-}
-
-QString FailedMessage(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Your database could not be brought up to date for this version of Quenbrook and was left "
-                          "as it was (%1). It is opened read-only.\r\n\r\n%2")
-        .arg(reason, path);
-}
-
-QString UpdatedMessage(const QString& path, const QString& backup, const QString& usual)
-{
-    return QStringLiteral("Your database was brought up to date for this version of Quenbrook. A copy of it as it was "
-                          "before is kept as %1 (%2 is another file, which was left as it was).\r\n\r\n%3")
-        .arg(backup, usual, path);
-}
-
 // Copies within the folder and renames, so that no half-written database is ever found.
 bool CopyInto(const QString& from, const QString& to)
 {
@@ -244,6 +221,23 @@ bool CopyInto(const QString& from, const QString& to)
 }
 
 } // namespace
+
+QString clsUserDatabase::Result::Message() const
+{
+    switch (notice) {
+    case Notice::None: break;
+    case Notice::NewerVersion:
+        return gLangText().GetText(212).arg(QString::number(version), QString::number(known), path);
+    case Notice::NotUpdated: {
+        const QString why = fileReadOnly          ? gLangText().GetText(214)
+                            : !uncopied.isEmpty() ? gLangText().GetText(215).arg(uncopied)
+                                                  : reason;
+        return gLangText().GetText(213).arg(why, path);
+    }
+    case Notice::UpdatedCopyElsewhere: return gLangText().GetText(216).arg(backup, usual, path);
+    }
+    return QString();
+}
 
 clsUserDatabase::Result clsUserDatabase::PrepareProgramDatabase()
 {
@@ -271,20 +265,34 @@ clsUserDatabase::Result clsUserDatabase::Prepare(const QString& userPath, const 
         version = 1;
     if (version == known)
         return {};
-    if (version > known)
-        return {true, NewerMessage(userPath, version, known)};
+    Result result;
+    result.path = userPath;
+    if (version > known) {
+        result.readOnly = true;
+        result.notice = Result::Notice::NewerVersion;
+        result.version = version;
+        result.known = known;
+        return result;
+    }
 
     // A file the user made read-only stays as it is, whoever runs the program.
     if (!(QFile::permissions(userPath) & QFile::WriteOwner))
-        return {true, FailedMessage(userPath, QStringLiteral("the file is read-only"))};
+        result.fileReadOnly = true;
     QString backup;
-    const QString reason = Migrate(userPath, seedPath, version, &backup);
-    if (!reason.isEmpty())
-        return {true, FailedMessage(userPath, reason)};
+    if (!result.fileReadOnly)
+        result.reason = Migrate(userPath, seedPath, version, &backup, &result.uncopied);
+    if (result.fileReadOnly || !result.reason.isEmpty() || !result.uncopied.isEmpty()) {
+        result.readOnly = true;
+        result.notice = Result::Notice::NotUpdated;
+        return result;
+    }
     // The usual name was taken by a file that is not this copy: the user must know where it is.
-    if (!backup.isEmpty() && backup != BackupPath(userPath, version))
-        return {false, UpdatedMessage(userPath, backup, BackupPath(userPath, version))};
-    return {};
+    if (!backup.isEmpty() && backup != BackupPath(userPath, version)) {
+        result.notice = Result::Notice::UpdatedCopyElsewhere;
+        result.backup = backup;
+        result.usual = BackupPath(userPath, version);
+    }
+    return result;
 }
 
 int clsUserDatabase::Version(const QString& path)
@@ -325,7 +333,8 @@ QString clsUserDatabase::FreeBackupPath(const QString& path, int version)
     }
 }
 
-QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPath, int userVersion, QString* backup)
+QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPath, int userVersion, QString* backup,
+                                 QString* uncopied)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(userPath).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
@@ -355,9 +364,12 @@ QString clsUserDatabase::Migrate(const QString& userPath, const QString& seedPat
             if (backup) {
                 *backup = FreeBackupPath(userPath, userVersion);
                 if (!CopyInto(userPath, *backup)) {
-                    const QString failed = *backup;
+                    if (uncopied)
+                        *uncopied = *backup;
                     backup->clear();
-                    throw DbError(QStringLiteral("no copy could be kept as %1").arg(failed));
+                    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                    sqlite3_close_v2(db);
+                    return QString();
                 }
             }
             AddSchema(db);

@@ -7,11 +7,33 @@
 class clsUserDatabase {
 public:
     struct Result {
+        // What the user is told, once.
+        enum class Notice {
+            None,                 // all went as usual
+            NewerVersion,         // a newer version's file, opened read-only
+            NotUpdated,           // one that could not be brought up to date, opened read-only
+            UpdatedCopyElsewhere, // brought up to date, its copy kept under another name than the usual
+        };
         // The database is to be opened read-only (a newer version's file, or one that could not
         // be brought up to date).
         bool readOnly = false;
-        // What the user is told, once; empty when all went as usual.
-        QString message;
+        Notice notice = Notice::None;
+        QString path;
+        // NewerVersion: the file's version and the highest this version knows.
+        int version = 0;
+        int known = 0;
+        // NotUpdated: why, in the database's own words, unless the file is read-only or the copy
+        // kept before the update (uncopied) could not be made.
+        QString reason;
+        bool fileReadOnly = false;
+        QString uncopied;
+        // UpdatedCopyElsewhere: where the copy is, and the usual name another file has.
+        QString backup;
+        QString usual;
+
+        // The notice in the interface language, empty for None. Start-up prepares the database
+        // before the texts can be loaded and shows this once they are.
+        QString Message() const;
     };
 
     // The user's database of gApp, from its shipped seed. Never throws: whatever goes wrong that
@@ -33,6 +55,8 @@ public:
     // transaction; returns the reason of a failure, empty on success (the file is then unchanged).
     // With backup, a copy of the file as it was is first kept under FreeBackupPath, whose path
     // is set there; it stays empty when there was nothing to do (another copy of the program did
-    // it) or the update failed.
-    static QString Migrate(const QString& userPath, const QString& seedPath, int userVersion, QString* backup = nullptr);
+    // it) or the update failed. When that copy cannot be made, nothing is done, the reason is
+    // empty and uncopied names the copy.
+    static QString Migrate(const QString& userPath, const QString& seedPath, int userVersion, QString* backup = nullptr,
+                           QString* uncopied = nullptr);
 };

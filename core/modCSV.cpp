@@ -1,5 +1,6 @@
 #include "core/modCSV.h"
 
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/QbError.h"
 
 namespace modCSV {
@@ -59,7 +60,7 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
             }
         }
         if (inQuotes)
-            throw QbError(QStringLiteral("A quoted field that starts on line %1 is never closed.").arg(quoteLine));
+            throw QbError(gLangText().GetText(189).arg(quoteLine));
         endField();
         // A blank line, or one that holds only an empty field, is no record.
         if (count == 1 && firstIsNull)

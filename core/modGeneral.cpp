@@ -349,6 +349,11 @@ QString DatabaseErrorPrompt(const QString& description)
     return description;
 }
 
+QString NoLongerExistsPrompt()
+{
+    return gLangText().GetText(202);
+}
+
 void ShowError(const std::exception& error)
 {
     // Only the database's own texts are replaced: a user's list named "Duplicate" in some

@@ -78,6 +78,8 @@ bool MayCloseUnsaved(bool dirty, const QString& question, const std::function<bo
 void ShowError(const std::exception& error);
 // The prompt that ShowError shows for a database error text.
 QString DatabaseErrorPrompt(const QString& description);
+// Said when a record's update finds its row gone, in the interface language.
+QString NoLongerExistsPrompt();
 QString TextAfter(const QString& text, const QString& separator);
 // The text on one line: every CR LF becomes ", ".
 QString OneLine(const QString& text);

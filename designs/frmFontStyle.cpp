@@ -362,9 +362,8 @@ bool frmFontStyle::SizesCanBeSaved()
     for (int n = 0; n < 2; ++n) {
         if (modFontPreview::SizeCanBeSaved(mSize[n]->currentText()))
             continue;
-        modGeneral::ShowMessage(mTabs->tabText(n) + QStringLiteral(", ") + mSizeCaption[n]->text()
-                                    + QStringLiteral(": the size must be above 0 and at most ")
-                                    + modNumber::NumberText(modFontPreview::kLargestSize) + QStringLiteral(" pt."),
+        modGeneral::ShowMessage(gLangText().GetText(209).arg(mTabs->tabText(n), mSizeCaption[n]->text(),
+                                                             modNumber::NumberText(modFontPreview::kLargestSize)),
                                 vb::Exclamation);
         mTabs->setCurrentIndex(n);
         mSize[n]->setFocus();

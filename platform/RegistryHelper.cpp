@@ -80,12 +80,6 @@ QString JsonText(const QJsonValue& value)
     return value.toString();
 }
 
-QString NotKept(const QString& path)
-{
-    return QStringLiteral("The settings cannot be saved to %1.\r\n\r\nChanges made now are kept until the program ends.")
-        .arg(QDir::toNativeSeparators(path));
-}
-
 // Another program holds the store's lock only while it writes the file, a matter of milliseconds;
 // it is asked for again at short steps, so that a program saving often cannot starve the other.
 constexpr int kLockWaitMs = 10000;
@@ -179,9 +173,40 @@ QString RegistryHelper::DefaultMachineStorePath()
     return QFileInfo(DefaultUserStorePath()).absolutePath() + QStringLiteral("/machine-registry.ini");
 }
 
-void RegistryHelper::Tell(const QString& text)
+void RegistryHelper::SetTeller(Teller teller)
 {
-    gUi().MessageBox(text, vb::OKOnly | vb::Exclamation, QStringLiteral("Quenbrook"));
+    mTeller = std::move(teller);
+}
+
+QString RegistryHelper::EnglishNotice(Notice notice, const QStringList& paths)
+{
+    const QString path = paths.value(0);
+    switch (notice) {
+    case Notice::NotKept:
+        return QStringLiteral("The settings cannot be saved to %1.\r\n\r\nChanges made now are kept until the program ends.").arg(path);
+    case Notice::MovedAside:
+        return QStringLiteral("The settings could not be read from %1.\r\n\r\nThat file was moved to %2, and the program starts "
+                              "with its default settings.")
+            .arg(path, paths.value(1));
+    case Notice::UnreadableKept:
+        return QStringLiteral("The settings could not be read from %1, and that file cannot be moved aside.\r\n\r\nThe "
+                              "program starts with its default settings; changes made now are kept until the program ends.")
+            .arg(path);
+    case Notice::Unreadable:
+        return QStringLiteral("The settings could not be read from %1.\r\n\r\nThe program starts with its default settings.").arg(path);
+    }
+    return QString();
+}
+
+void RegistryHelper::Tell(Notice notice, const QStringList& paths)
+{
+    QStringList shown;
+    for (const QString& path : paths)
+        shown.append(QDir::toNativeSeparators(path));
+    if (mTeller)
+        mTeller(notice, shown);
+    else
+        gUi().MessageBox(EnglishNotice(notice, shown), vb::OKOnly | vb::Exclamation, QStringLiteral("Quenbrook"));
 }
 
 bool RegistryHelper::MoveAside(const QString& path)
@@ -189,9 +214,7 @@ bool RegistryHelper::MoveAside(const QString& path)
     const QString aside = path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
     if (QFileInfo::exists(aside) || !QFile::rename(path, aside))
         return false;
-    Tell(QStringLiteral("The settings could not be read from %1.\r\n\r\nThat file was moved to %2, and the program starts "
-                        "with its default settings.")
-             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)));
+    Tell(Notice::MovedAside, {path, aside});
     return true;
 }
 
@@ -204,7 +227,7 @@ void RegistryHelper::OpenUserStore()
     if (info.exists() && !info.isFile()) {
         // Something else stands where the store belongs: it is not ours to move.
         mMemoryOnly = true;
-        Tell(NotKept(mUser.path));
+        Tell(Notice::NotKept, {mUser.path});
         return;
     }
     if (info.exists()) {
@@ -220,9 +243,7 @@ void RegistryHelper::OpenUserStore()
             MendEncoding(mUser.path);
         } else if (!MoveAside(mUser.path)) {
             mMemoryOnly = true;
-            Tell(QStringLiteral("The settings could not be read from %1, and that file cannot be moved aside.\r\n\r\nThe "
-                                "program starts with its default settings; changes made now are kept until the program ends.")
-                     .arg(QDir::toNativeSeparators(mUser.path)));
+            Tell(Notice::UnreadableKept, {mUser.path});
             return;
         }
     }
@@ -243,8 +264,7 @@ void RegistryHelper::CarryOverJsonStore()
     file.close();
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         if (!MoveAside(mJsonPath))
-            Tell(QStringLiteral("The settings could not be read from %1.\r\n\r\nThe program starts with its default settings.")
-                     .arg(QDir::toNativeSeparators(mJsonPath)));
+            Tell(Notice::Unreadable, {mJsonPath});
         return;
     }
     const QJsonObject root = doc.object();
@@ -270,7 +290,7 @@ void RegistryHelper::CarryOverJsonStore()
                 mMemory.insert(MemoryKey(key.key(), value.key()), JsonText(value.value()));
         }
         mMemoryOnly = true;
-        Tell(NotKept(mUser.path));
+        Tell(Notice::NotKept, {mUser.path});
     }
 }
 
@@ -337,7 +357,7 @@ bool RegistryHelper::LockCanBeHad()
     if (TakeLock(mUser.path))
         return true;
     mMemoryOnly = true;
-    Tell(NotKept(mUser.path));
+    Tell(Notice::NotKept, {mUser.path});
     return false;
 }
 
@@ -367,7 +387,7 @@ void RegistryHelper::SaveValue(const QString& key, const QString& valueName, con
     if (settings.status() != QSettings::NoError) {
         KeepInMemory(key, valueName, value);
         mMemoryOnly = true;
-        Tell(NotKept(mUser.path));
+        Tell(Notice::NotKept, {mUser.path});
         return;
     }
     Refresh(mUser);

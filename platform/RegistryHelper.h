@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -39,6 +41,19 @@ public:
 
     const QString& UserStorePath() const { return mUser.path; }
 
+    // What the user is told of a store that cannot be used as it should, and the paths it names.
+    enum class Notice {
+        NotKept,        // the store: values are kept for this run only
+        MovedAside,     // the store and where it went: unreadable, moved aside
+        UnreadableKept, // the store: unreadable and not movable, values kept for this run only
+        Unreadable,     // the earlier version's store: unreadable, not carried over
+    };
+    using Teller = std::function<void(Notice notice, const QStringList& paths)>;
+    // How notices reach the user. Without a teller each is shown at once in its English words:
+    // the interface texts live in the program database, which the program opens after its store.
+    void SetTeller(Teller teller);
+    static QString EnglishNotice(Notice notice, const QStringList& paths);
+
     // $QUENBROOK_REGISTRY, else $XDG_CONFIG_HOME (or ~/.config)/Quenbrook/registry.ini.
     static QString DefaultUserStorePath();
     // $QUENBROOK_MACHINE_REGISTRY, else machine-registry.ini beside the user store.
@@ -60,7 +75,7 @@ private:
     // now on, and the user is told.
     bool LockCanBeHad();
     void KeepInMemory(const QString& key, const QString& valueName, const QString& value);
-    void Tell(const QString& text);
+    void Tell(Notice notice, const QStringList& paths);
     static void Refresh(Store& store);
     static QString Lookup(QSettings& settings, const QString& key, const QString& valueName, const QString& defaultValue);
 
@@ -72,6 +87,7 @@ private:
     bool mMemoryOnly = false;
     // Values kept for this run only, by their key path and value name in lower case.
     QHash<QString, QString> mMemory;
+    Teller mTeller;
 };
 
 // The shared instance, created on first use from the default store paths.

@@ -1,6 +1,7 @@
 #include "rtf/clsRTFMaster.h"
 
 #include "core/clsApp.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modNumber.h"
 #include "platform/QbError.h"
 
@@ -243,11 +244,11 @@ void clsRTFMaster::RTFClose()
     // not what was built.
     if (mFailed || QFileInfo(working).size() != mBytesWritten) {
         QFile::remove(working);
-        throw QbError(QStringLiteral("The document %1 could not be written completely.").arg(FULL_FILE_NAME()));
+        throw QbError(gLangText().GetText(236).arg(FULL_FILE_NAME()));
     }
     if (!QFile::rename(working, FULL_FILE_NAME())) {
         QFile::remove(working);
-        throw QbError(QStringLiteral("Unable to save the document %1.").arg(FULL_FILE_NAME()));
+        throw QbError(gLangText().GetText(237).arg(FULL_FILE_NAME()));
     }
     mComplete = true;
 }
@@ -273,7 +274,7 @@ void clsRTFMaster::RTFOpen()
 void clsRTFMaster::Show()
 {
     if (!mComplete)
-        throw QbError(QStringLiteral("The document %1 is not complete.").arg(FULL_FILE_NAME()));
+        throw QbError(gLangText().GetText(238).arg(FULL_FILE_NAME()));
     mFile.ShellOpen(FULL_FILE_NAME(), 0);
 }
 

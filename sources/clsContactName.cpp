@@ -1,5 +1,6 @@
 #include "sources/clsContactName.h"
 
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modGeneral.h"
 #include "platform/UiRunner.h"
 
@@ -137,8 +138,5 @@ QString clsContactName::KeyCondition(const QString& rsCONTACT_ID, const QString&
 void clsContactName::ReportMissingFriendOfCodes(int count)
 {
     if (count > 0)
-        modGeneral::ShowMessage(QStringLiteral("%1 of these contacts have no valid friend-of code (bride, groom or both) "
-                                               "in the planner; they are listed without one.")
-                                    .arg(count),
-                                vb::OKOnly);
+        modGeneral::ShowMessage(gLangText().GetText(210).arg(count), vb::OKOnly);
 }

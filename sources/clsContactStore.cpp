@@ -1,6 +1,7 @@
 #include "sources/clsContactStore.h"
 
 #include "core/Globals.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/QbError.h"
 #include "platform/RegistryHelper.h"
 
@@ -68,7 +69,7 @@ QStringList clsContactStore::EntryIds() const
 {
     const QFileInfo root(mRoot);
     if (!root.isDir() || !root.isReadable())
-        throw QbError(QStringLiteral("The address books in %1 cannot be read.").arg(QDir::toNativeSeparators(mRoot)));
+        throw QbError(gLangText().GetText(211).arg(QDir::toNativeSeparators(mRoot)));
     QStringList ids{kRootEntryId};
     for (const QString& name : SubFolders(mRoot))
         ids.append(EntryIdOf(name));

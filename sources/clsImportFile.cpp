@@ -1,5 +1,6 @@
 #include "sources/clsImportFile.h"
 
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modCSV.h"
 #include "platform/FileHelper.h"
 #include "platform/QbError.h"
@@ -13,22 +14,20 @@ void clsImportFile::Read(const QString& path, const QString& delimiter)
     truncated = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw QbError(QStringLiteral("The file '%1' could not be read: %2").arg(path, file.errorString()));
+        throw QbError(gLangText().GetText(185).arg(path, file.errorString()));
     // Judged after decoding: UTF-16 text is full of NUL bytes, yet a text file holds no NUL
     // character; a spreadsheet's own file format or a picture does.
     const QString text = FileHelper::DecodeText(file.readAll());
     if (text.contains(QChar(0)))
-        throw QbError(QStringLiteral("The file '%1' is not a CSV file.").arg(path));
+        throw QbError(gLangText().GetText(186).arg(path));
     // Read aside and kept only whole: a refused file leaves nothing behind.
     modCSV::Reader reader(text, delimiter);
     QStringList header;
     qsizetype count = 0;
     if (!reader.Next(header, kMaxFields + 1, &count))
-        throw QbError(QStringLiteral("The file '%1' is empty.").arg(path));
+        throw QbError(gLangText().GetText(187).arg(path));
     if (count > kMaxFields)
-        throw QbError(QStringLiteral("The header line of '%1' holds %2 fields; a file of at most 1,000 fields can be imported.")
-                          .arg(path)
-                          .arg(count));
+        throw QbError(gLangText().GetText(188).arg(path, QString::number(count)));
     // The reading stops at the first record past the cap: the rest of a long file is never held.
     std::vector<QStringList> records;
     QStringList record;

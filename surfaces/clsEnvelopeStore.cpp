@@ -1,5 +1,6 @@
 #include "surfaces/clsEnvelopeStore.h"
 
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/QbError.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ bool clsEnvelopeStore::Fits(int firstPosition, int count)
 
 QString clsEnvelopeStore::OverflowPrompt()
 {
-    return QStringLiteral("These names do not fit: envelopes are numbered up to %1.").arg(kLargestNumber);
+    return gLangText().GetText(208).arg(kLargestNumber);
 }
 
 bool clsEnvelopeStore::RefreshPages()

@@ -1,5 +1,6 @@
 #include "surfaces/clsLabelStore.h"
 
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/QbError.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ bool clsLabelStore::Fits(int firstNumber, int count)
 
 QString clsLabelStore::OverflowPrompt()
 {
-    return QStringLiteral("These names do not fit: labels are numbered up to %1.").arg(kLargestNumber);
+    return gLangText().GetText(207).arg(kLargestNumber);
 }
 
 bool clsLabelStore::RefreshPages(int totalLabels)

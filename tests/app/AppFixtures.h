@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-// The interface texts with marked words, so that a test sees which number a caption came from.
+// The interface texts with marked words, so that a test sees which number a caption came from;
+// the fixture puts them over the program's own.
 inline QHash<int, QString> MainWindowTexts()
 {
     return {{17, "Preview"},          {18, ":"},
@@ -53,7 +54,9 @@ protected:
 
     void SetUp() override
     {
-        gLangText().SetTexts(MainWindowTexts());
+        QHash<int, QString> texts = ProgramTexts();
+        texts.insert(MainWindowTexts());
+        gLangText().SetTexts(texts);
         gTableNumberMode = false;
         gDB().Execute("DELETE FROM MY_LIST_ITEM");
         gDB().Execute("DELETE FROM MY_LIST_DICT");

@@ -112,7 +112,7 @@ TEST(UserFolder, ARebuildAfterTheScriptsChangedLeavesTheUsersDatabaseAlone)
         << output.toStdString();
     EXPECT_NE(QFileInfo(seed).lastModified(), seedBuilt);
 
-    EXPECT_TRUE(clsUserDatabase::PrepareProgramDatabase().message.isEmpty());
+    EXPECT_EQ(clsUserDatabase::PrepareProgramDatabase().notice, clsUserDatabase::Result::Notice::None);
     QFile file(mine);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

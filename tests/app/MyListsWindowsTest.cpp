@@ -553,6 +553,36 @@ TEST_F(MyListsWindows, SavingAnEntryThatAnotherCopyDeletedSaysSoAndKeepsTheTyped
     }
 }
 
+// A user who switched to German reads the wizard's and the entry window's refusals in German,
+// with nothing English left in them.
+TEST_F(MyListsWindows, AGermanUserReadsTheImportsAndTheEntrysRefusalsInGerman)
+{
+    gLangText().LoadLanguage(QStringLiteral("2"));
+    auto wizard = WizardWithFile("7", WriteFile("gaeste.csv", "Name,Ort\nAnn Lee,Berlin\n,Bonn\n  ,Köln\n"));
+    Ui().menuPicks.push_back("Name");
+    ClickLink(wizard->linkInsert[0]);
+    Click(wizard->cmdNext);
+    ASSERT_EQ(wizard->Step(), 2);
+    ClickLink(wizard->linkSelect[0]);
+    Click(wizard->cmdNext);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Shown(0), QString::fromUtf8("2 angehakte Datensätze wurden ausgelassen: Ihre Zeile 1 ist leer."));
+
+    gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ID) VALUES (30, 'Onkel Ben', 4)");
+    frmMyListItem window;
+    window.MY_LIST_ID = "4";
+    window.MY_LIST_ITEM_ID = "30";
+    window.show();
+    clsDB otherCopy;
+    otherCopy.Database = folder.DatabasePath();
+    otherCopy.Execute("DELETE FROM MY_LIST_ITEM WHERE MY_LIST_ITEM_ID = 30");
+    QTest::keyClicks(window.txtLine(0), " Bob");
+    Click(window.cmd(1));
+    ASSERT_EQ(Ui().shown.size(), 2u);
+    EXPECT_EQ(Shown(1), QString::fromUtf8("Der Datensatz wurde nicht gespeichert: Er ist in der Datenbank nicht mehr vorhanden."));
+    EXPECT_EQ(Ui().shown.back().title, "Quenbrook");
+}
+
 class MainWindowMyLists : public MyListsWindows {
 protected:
     std::unique_ptr<frmMain> OpenMainWindow()

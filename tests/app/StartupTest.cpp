@@ -7,6 +7,7 @@
 #include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "core/clsLANG_TEXT.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/usrHyperlink.h"
 #include "platform/RegistryHelper.h"
 #include "tests/support/TestSupport.h"
@@ -309,6 +310,67 @@ TEST(Startup, AReadOnlySettingsStoreStartsTheProgramWithItsValuesAndLeavesItAsIt
     EXPECT_EQ(gRegistry().GetValue(kSettingsKey, "Release", ""), "6.0.0");
     EXPECT_EQ(FolderSnapshot(store.path()), before);
     QFile::setPermissions(store.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CloseEverything();
+}
+
+// What start-up meets before the interface texts are loaded is told once they are, in the user's
+// language; when the database cannot be opened there are no texts, and it is told in English.
+TEST(Startup, AGermanUserIsToldOfASettingsStoreThatCannotBeWrittenInGerman)
+{
+    for (const bool databaseThere : {true, false}) {
+        SCOPED_TRACE(databaseThere);
+        Ui().shown.clear();
+        gLangText().SetTexts({});
+        TempProgramFolder folder(databaseThere);
+        QTemporaryDir store;
+        const QString path = store.filePath("registry.ini");
+        WriteFile(path, "[Software]\nOruSoftware\\Quenbrook\\Lang=2\n");
+        QDir(store.path()).mkpath("registry.ini.lock");
+        ResetRegistry(path);
+
+        EXPECT_EQ(modSubMain::Main({QStringLiteral("quenbrook")}), databaseThere);
+        ASSERT_EQ(Ui().shown.size(), databaseThere ? 1u : 2u);
+        EXPECT_EQ(Ui().shown[0].prompt,
+                  databaseThere ? QString::fromUtf8("Die Einstellungen können nicht in %1 gespeichert werden.\r\n\r\n"
+                                                    "Änderungen, die Sie jetzt vornehmen, bleiben bis zum Ende des Programms erhalten.")
+                                      .arg(path)
+                                : QString("The settings cannot be saved to %1.\r\n\r\nChanges made now are kept until the program ends.")
+                                      .arg(path));
+        EXPECT_EQ(Ui().shown[0].style, vb::OKOnly | vb::Exclamation);
+        if (!databaseThere) {
+            EXPECT_TRUE(Ui().shown[1].prompt.startsWith("Unable to connect to database: "));
+        }
+        CloseEverything();
+    }
+}
+
+// A database that could not be brought up to date lacks the texts this version added: the user is
+// told in German all the same, with the shipped database's words.
+TEST(Startup, ADatabaseThatCannotBeUpdatedIsToldInTheUsersLanguage)
+{
+    gLangText().SetTexts({});
+    TempProgramFolder folder(true);
+    gDB().Execute(QStringLiteral("DELETE FROM LANG_TEXT_TO_LANG WHERE LANG_TEXT_ID >= 180"));
+    gDB().Execute(QStringLiteral("DELETE FROM LANG_TEXT WHERE LANG_TEXT_ID >= 180"));
+    gDB().Execute(QStringLiteral("PRAGMA user_version = 1"));
+    gDB().CloseConnection();
+    QFile::setPermissions(folder.DatabasePath(), QFile::ReadOwner | QFile::ReadGroup);
+    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+    gApp().SetLang("2");
+    const auto before = FolderSnapshot(folder.Path() + "/Database");
+
+    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Ui().shown[0].prompt,
+              QString::fromUtf8("Ihre Datenbank konnte nicht für diese Version von Quenbrook aktualisiert werden und blieb "
+                                "unverändert (die Datei ist schreibgeschützt). Sie wird schreibgeschützt geöffnet.\r\n\r\n")
+                  + folder.DatabasePath());
+    EXPECT_EQ(Ui().shown[0].style, vb::OKOnly | vb::Exclamation);
+    EXPECT_TRUE(gDB().ReadOnly);
+    EXPECT_EQ(gLangText().GetText(207), QString::fromUtf8("Diese Namen passen nicht: Etiketten werden nur bis %1 nummeriert."));
+    EXPECT_EQ(FolderSnapshot(folder.Path() + "/Database"), before);
+    EXPECT_TRUE(frmSplash::Exists());
+    QFile::setPermissions(folder.DatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
     CloseEverything();
 }
 

@@ -8,6 +8,7 @@
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/modGrid.h"
 #include "core/controls/vbalGrid.h"
+#include "core/modCSV.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -127,9 +128,14 @@ TEST_F(TranslationEditor, AFileWithAFaultyRecordIsRefusedWholeAndNamesTheRecord)
     window.show();
     const QStringList before = Translations();
     const QString path = Export();
-    const QStringList lines = ReadFile(path).split("\r\n", Qt::SkipEmptyParts);
+    // One line per record, as the export writes it: a text of several lines stays in its quotes.
+    QStringList lines;
+    for (const QStringList& record : modCSV::Records(ReadFile(path), ","))
+        lines.append(record.at(0) + "," + record.at(1) + "," + modCSV::Field(record.at(2)));
     const int firstGerman = lines.indexOf(QRegularExpression("^2,.*"));
     ASSERT_GT(firstGerman, 0);
+    // The line of the file on which the last record starts.
+    const qsizetype lastRecordLine = (lines.mid(0, lines.size() - 1).join("\r\n") + "\r\n").count('\n') + 1;
 
     const struct {
         const char* name;
@@ -142,7 +148,7 @@ TEST_F(TranslationEditor, AFileWithAFaultyRecordIsRefusedWholeAndNamesTheRecord)
         {"a pair without a translation", firstGerman, "2,99999,x", "no translation"},
         {"too few fields", firstGerman, "2,5", "Invalid line"},
         {"a quote never closed", static_cast<int>(lines.size()) - 1, "4,5,\"open",
-         QString("starts on line %1 is never closed").arg(lines.size())},
+         QString("starts on line %1 is never closed").arg(lastRecordLine)},
     };
     for (const auto& c : cases) {
         QStringList changed = lines;

@@ -4,6 +4,7 @@
 #include "catalogue/frmProducts.h"
 #include "catalogue/frmTentCardDesign.h"
 #include "core/Globals.h"
+#include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "core/controls/modGrid.h"
 #include "core/controls/usrDropdown.h"
@@ -230,6 +231,32 @@ TEST_F(DesignEditorsTest, TheEditorsRefuseWhatIsNoMeasureAndNameTheBox)
         OpenedTargets().clear();
         window->close();
     }
+}
+
+TEST_F(DesignEditorsTest, AGermanUserReadsTheRefusalOfASheetThatCannotFitInGermanNamingTheGermanBoxes)
+{
+    gApp().SetLang(QStringLiteral("2"));
+    modStrings::LoadStrings();
+    auto window = Open(kLabels);
+    WhenEditorOpens([](frmDesignEditor& editor) {
+        Fill(editor, kLabels);
+        QTest::keyClick(editor.txt[7], Qt::Key_End);
+        QTest::keyClick(editor.txt[7], Qt::Key_Backspace);
+        QTest::keyClicks(editor.txt[7], QStringLiteral("4"));
+        Ui().shown.clear();
+        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_EQ(Ui().shown[0].prompt.toStdString(),
+                  std::string("Die Spalten passen nicht auf die Seite: „Links“ unter „Ränder“ und „Rechts“ unter "
+                              "„Ränder“ mit „Spalten“ unter „Layout“, „Spaltenbreite“ unter „Layout“ und "
+                              "„Spaltenabstand“ unter „Layout“ ergeben 11.25 Zoll, mehr als die 8.5 Zoll von "
+                              "„Breite“ unter „Seite“."));
+        EXPECT_EQ(editor.focusWidget(), editor.txt[7]);
+        Ui().answers.push_back(vb::No);
+        editor.reject();
+    });
+    ClickLink(window->link[0]);
+    EXPECT_TRUE(Ui().dialogs.empty());
 }
 
 TEST_F(DesignEditorsTest, AStoredSheetThatCannotFitOpensAndIsRefusedOnSave)

@@ -5,6 +5,7 @@
 #include "tests/core/ProgramDatabaseFile.h"
 #include "tests/support/TestSupport.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +118,31 @@ TEST(ProgramDatabase, EveryLanguageOfTheFlagsTranslatesEveryBaseText)
     EXPECT_EQ(Str(db.Value("SELECT COUNT(*) FROM LANG_TEXT_TO_LANG WHERE LANG_ID NOT IN (SELECT LANG_ID FROM LANG_DICT) "
                        "OR LANG_ID = 1")),
         "0");
+}
+
+// A translation fills the same places of its message as the base text (%1, %2 ...), in whatever
+// order its language puts them: a place lost or added would drop a path or a box name, or show "%2".
+TEST(ProgramDatabase, EveryTranslationTakesTheValuesItsBaseTextTakes)
+{
+    ProgramDatabaseFile db(BuiltDatabase());
+    ASSERT_TRUE(db.IsOpen());
+    static const QRegularExpression place(QStringLiteral("%\\d"));
+    const auto places = [](const QString& text) {
+        QStringList found;
+        for (auto it = place.globalMatch(text); it.hasNext();)
+            found.append(it.next().captured());
+        found.sort();
+        return found.join(QLatin1Char(' ')).toStdString();
+    };
+    const QStringList rows = db.Column("SELECT LANG_TEXT.LANG_TEXT_ID || char(1) || LANG_ID || char(1) || LANG_TEXT_TX || char(1) "
+                                       "|| TRANSLATED_TX FROM LANG_TEXT JOIN LANG_TEXT_TO_LANG "
+                                       "ON LANG_TEXT.LANG_TEXT_ID = LANG_TEXT_TO_LANG.LANG_TEXT_ID");
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QString& row : rows) {
+        const QStringList parts = row.split(QChar(1));
+        ASSERT_EQ(parts.size(), 4);
+        EXPECT_EQ(places(parts[3]), places(parts[2])) << "text " << Str(parts[0]) << " in language " << Str(parts[1]);
+    }
 }
 
 TEST(ProgramDatabase, TextsThatTheProgramReliesOnReadAsItNeedsThem)

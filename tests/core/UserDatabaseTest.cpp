@@ -1,6 +1,7 @@
 // The user's database: made from the shipped seed at the first start, never replaced afterwards,
 // and brought up to date by an update without losing anything the user made.
 #include "core/clsApp.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/clsUserDatabase.h"
 #include "tests/core/ProgramDatabaseFile.h"
 #include "tests/support/TestSupport.h"
@@ -51,6 +52,13 @@ void MakeItTheUsers(const QString& path)
         ASSERT_EQ(db.Execute(sql), QString()) << sql.toStdString();
 }
 
+// What the user is told of a result, in English.
+QString Said(const clsUserDatabase::Result& result)
+{
+    gLangText().SetTexts(ProgramTexts());
+    return result.Message();
+}
+
 } // namespace
 
 TEST(UserDatabase, TheFirstStartCopiesTheSeedAndLaterStartsKeepTheUsersCopy)
@@ -64,7 +72,7 @@ TEST(UserDatabase, TheFirstStartCopiesTheSeedAndLaterStartsKeepTheUsersCopy)
     QDir(userFolder.Path()).removeRecursively();
 
     clsUserDatabase::Result first = clsUserDatabase::PrepareProgramDatabase();
-    EXPECT_TRUE(first.message.isEmpty());
+    EXPECT_TRUE(first.notice == clsUserDatabase::Result::Notice::None);
     EXPECT_FALSE(first.readOnly);
     EXPECT_EQ(gApp().DatabasePath(), mine);
     EXPECT_EQ(Bytes(mine), seedBytes);
@@ -75,7 +83,7 @@ TEST(UserDatabase, TheFirstStartCopiesTheSeedAndLaterStartsKeepTheUsersCopy)
         ASSERT_EQ(db.Execute(QStringLiteral("INSERT INTO MY_LIST_DICT VALUES (1, 'Neighbours')")), QString());
     }
     clsUserDatabase::Result second = clsUserDatabase::PrepareProgramDatabase();
-    EXPECT_TRUE(second.message.isEmpty());
+    EXPECT_TRUE(second.notice == clsUserDatabase::Result::Notice::None);
     EXPECT_EQ(ProgramDatabaseFile(mine).Value(QStringLiteral("SELECT MY_LIST_TX FROM MY_LIST_DICT")), QStringLiteral("Neighbours"));
     EXPECT_EQ(Bytes(seed), seedBytes);
     EXPECT_EQ(QDir(userFolder.Path() + QStringLiteral("/Database")).entryList(QDir::Files), QStringList{QStringLiteral("quenbrook.orudata")});
@@ -90,7 +98,7 @@ TEST(UserDatabase, AnUpdateKeepsEverythingTheUserMadeAndAddsOnlyTheNewVersionsRo
 
     ASSERT_EQ(VersionOf(kNextSeed), kShipped + 1) << "the next version's fixture must be one above the shipped scripts";
     const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kNextSeed, true);
-    EXPECT_TRUE(result.message.isEmpty()) << result.message.toStdString();
+    EXPECT_TRUE(result.notice == clsUserDatabase::Result::Notice::None) << Said(result).toStdString();
     EXPECT_FALSE(result.readOnly);
     EXPECT_EQ(Bytes(clsUserDatabase::BackupPath(path, kShipped)), before);
     EXPECT_EQ(clsUserDatabase::BackupPath(path, kShipped),
@@ -125,7 +133,7 @@ TEST(UserDatabase, AnUpdateKeepsEverythingTheUserMadeAndAddsOnlyTheNewVersionsRo
 
     // Up to date: the next start changes nothing.
     const QByteArray updated = Bytes(path);
-    EXPECT_TRUE(clsUserDatabase::Prepare(path, kNextSeed, true).message.isEmpty());
+    EXPECT_TRUE(clsUserDatabase::Prepare(path, kNextSeed, true).notice == clsUserDatabase::Result::Notice::None);
     EXPECT_EQ(Bytes(path), updated);
 }
 
@@ -153,8 +161,8 @@ TEST(UserDatabase, AnUpdateThatCannotBeDoneLeavesTheFileAsItWasAndSaysSo)
 
         const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kNextSeed, true);
         EXPECT_TRUE(result.readOnly);
-        EXPECT_TRUE(result.message.startsWith(QStringLiteral("Your database could not be brought up to date"))) << result.message.toStdString();
-        EXPECT_TRUE(result.message.contains(path));
+        EXPECT_TRUE(Said(result).startsWith(QStringLiteral("Your database could not be brought up to date"))) << Said(result).toStdString();
+        EXPECT_TRUE(Said(result).contains(path));
         EXPECT_EQ(Bytes(path), before);
         EXPECT_EQ(ProgramDatabaseFile(path).Value(QStringLiteral("PRAGMA user_version")), kShippedText);
         EXPECT_FALSE(QFile::exists(clsUserDatabase::BackupPath(path, kShipped)));
@@ -170,7 +178,7 @@ TEST(UserDatabase, ADatabaseOfANewerVersionIsOpenedReadOnlyAsItIs)
 
     const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, kNextSeed, true);
     EXPECT_TRUE(result.readOnly);
-    EXPECT_TRUE(result.message.contains(QStringLiteral("newer version"))) << result.message.toStdString();
+    EXPECT_TRUE(Said(result).contains(QStringLiteral("newer version"))) << Said(result).toStdString();
     EXPECT_EQ(Bytes(path), before);
 }
 
@@ -205,7 +213,7 @@ TEST(UserDatabase, AnUpdateKeepsItsCopyUnderAFreeNameWhenAnotherFileHasTheUsualO
         EXPECT_EQ(Bytes(kept), before);
         for (const QString& name : c.taken)
             EXPECT_EQ(Bytes(databases + name.arg(kShipped)), QByteArray("an older file of the user's, not this database"));
-        EXPECT_TRUE(result.message.contains(kept)) << result.message.toStdString();
-        EXPECT_TRUE(result.message.startsWith(QStringLiteral("Your database was brought up to date"))) << result.message.toStdString();
+        EXPECT_TRUE(Said(result).contains(kept)) << Said(result).toStdString();
+        EXPECT_TRUE(Said(result).startsWith(QStringLiteral("Your database was brought up to date"))) << Said(result).toStdString();
     }
 }

@@ -3,6 +3,7 @@
 // the Jet reading itself, the public sample nwind.mdb.
 #include "core/clsDB.h"
 #include "core/clsJetImport.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/QbError.h"
 #include "tests/support/TestSupport.h"
 
@@ -102,6 +103,7 @@ TEST(WindowsDatabaseImport, AJetFileIsImportedOnceAndKeptUnchangedBesideTheNewDa
     EXPECT_FALSE(QFileInfo::exists(oldPath));
     EXPECT_EQ(Checksum(result.keptAs), original);
 
+    gLangText().SetTexts(ProgramTexts());
     const QString message = clsJetImport::Summary(oldPath, result);
     EXPECT_TRUE(message.startsWith("Your lists and designs were imported from the database of the Windows version (" + oldPath
                                    + "):\r\n\r\nShippers: 3 rows\r\nCATEGORIES: 8 rows\r\n\r\n"))
@@ -143,8 +145,10 @@ TEST(WindowsDatabaseImport, OnlyAJetFileWithTheProgramsTablesIsImportedInPlace)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("quenbrook.orudata")});
 
     // One that holds the tables asked for is imported, kept renamed, and the new database takes its place.
-    const QString message = clsJetImport::ImportInPlace(path, QStringLiteral(QB_PROGRAM_DATABASE), {QStringLiteral("Shippers")});
-    EXPECT_EQ(message.section(QStringLiteral("\r\n"), 0, 0),
+    const auto result = clsJetImport::ImportInPlace(path, QStringLiteral(QB_PROGRAM_DATABASE), {QStringLiteral("Shippers")});
+    ASSERT_TRUE(result.has_value());
+    gLangText().SetTexts(ProgramTexts());
+    EXPECT_EQ(clsJetImport::Summary(path, *result).section(QStringLiteral("\r\n"), 0, 0),
               QStringLiteral("The database of the Windows version (%1) held nothing for this version.").arg(path));
     EXPECT_EQ(Checksum(path + clsJetImport::kKeptSuffix), original);
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".new")));

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDB.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/FileHelper.h"
 #include "platform/RegistryHelper.h"
 
@@ -107,7 +108,8 @@ QStringList& OpenedTargets()
     return targets;
 }
 
-// Before each test: a new scripted runner, a settings store of its own and no opened targets.
+// Before each test: a new scripted runner, a settings store of its own, no opened targets and the
+// English interface texts, which the running program has from start-up on.
 class FreshEnvironment : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override
@@ -124,6 +126,7 @@ public:
         // The user's own address books are never read: the default contact store is empty.
         qputenv("XDG_DATA_HOME", mStore->filePath(QStringLiteral("data")).toLocal8Bit());
         OpenedTargets().clear();
+        gLangText().SetTexts(ProgramTexts());
         FileHelper::SetOpener([](const QString& target) {
             OpenedTargets().append(target);
             return true;
@@ -212,4 +215,29 @@ QMap<QString, QByteArray> FolderSnapshot(const QString& folder)
                            : file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
     }
     return files;
+}
+
+QHash<int, QString> ProgramTexts(int language)
+{
+    QHash<int, QString> texts;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QB_PROGRAM_DATABASE, &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open the program database";
+        sqlite3_close(db);
+        return texts;
+    }
+    const QByteArray sql = QStringLiteral("SELECT LANG_TEXT.LANG_TEXT_ID, COALESCE(TRANSLATED_TX, LANG_TEXT_TX) FROM LANG_TEXT "
+                                          "LEFT JOIN LANG_TEXT_TO_LANG ON LANG_TEXT.LANG_TEXT_ID = LANG_TEXT_TO_LANG.LANG_TEXT_ID "
+                                          "AND LANG_ID = %1")
+                               .arg(language)
+                               .toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            texts.insert(sqlite3_column_int(statement, 0),
+                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return texts;
 }

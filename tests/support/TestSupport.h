@@ -4,6 +4,7 @@
 #include "platform/UiRunner.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -71,3 +72,7 @@ QString JetSample(const QString& name);
 QString CreateDatabase(const QString& path, const QString& script);
 // Every file and folder under a folder with its bytes, to show that nothing was written there.
 QMap<QString, QByteArray> FolderSnapshot(const QString& folder);
+// The interface texts of the built program database in a language (1 English), as gLangText()
+// holds them once loaded: each translation, else the base text. For a test whose gDB() is not
+// the program database.
+QHash<int, QString> ProgramTexts(int language = 1);
