@@ -7,11 +7,16 @@
 #    bottom margin starting the next page. Text is found by its alignment: a left-aligned first
 #    line by its left edge, a centred one by its middle, a right-aligned one by its right edge;
 #    a top-aligned text by its first line's top, a middle one by its block's middle, a bottom one
-#    by its block's bottom (text taller than its cell starts at the top, as the reader puts it);
+#    by its block's bottom (text taller than its cell starts at the top, as the reader puts it).
+#    Words belong to the row their line starts in, and lines are measured as the reader makes
+#    them: from each word's baseline, by the line box of its own font (a word of a script the
+#    document's font lacks, CJK, Hebrew, Arabic, by its fallback font's or the default font's),
+#    empty paragraphs counted as lines of their font;
 #  - lines cut off at a cell's bottom (a line crossing the bottom edge, or words of the cell that
-#    do not print at all) are reported; they fail nothing, as text taller than its label is cut
-#    on the page as it is on the screen. Words of right-to-left scripts are compared as a set, as
-#    the PDF gives them in visual order.
+#    do not print at all) and words the reader broke between two letters are reported; they fail
+#    nothing, as text taller than its label is cut on the page as it is on the screen. A word the
+#    reader breaks where a line may break (after a hyphen, between CJK characters) prints whole.
+#    Words of right-to-left scripts are compared as a set, as the PDF gives them in visual order.
 # Each page's text is listed.
 #
 # Usage: bash scripts/check-pages.sh DOCUMENT.rtf PAGES [LABELS_PER_PAGE] [--rows ROWS]
@@ -28,7 +33,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ ${#positional[@]} -lt 2 ]; then
-  sed -n '17,20p' "$0" | sed 's/^# //'
+  sed -n '/^# Usage:/,/^set /p' "$0" | sed '$d; s/^# //'
   exit 2
 fi
 document=${positional[0]}
@@ -36,7 +41,7 @@ expected=${positional[1]}
 perPage=${positional[2]:-}
 for tool in soffice pdfinfo pdftotext pdftohtml fc-match python3; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: apt-get install -y libreoffice-writer-nogui poppler-utils python3" >&2
+    echo "$tool is missing: bash scripts/setup.sh installs it (libreoffice-writer-nogui poppler-utils fontconfig python3)" >&2
     exit 2
   fi
 done
@@ -235,25 +240,38 @@ def key(word):
     return "".join(sorted(word)) if right_to_left(word) else word
 
 
+def asian(c):
+    o = ord(c)
+    return 0x1100 <= o <= 0x11FF or 0x2E80 <= o <= 0xA4CF or 0xAC00 <= o <= 0xD7AF or 0xF900 <= o <= 0xFAFF \
+        or 0xFE30 <= o <= 0xFE4F or 0xFF00 <= o <= 0xFFEF or 0x20000 <= o <= 0x3FFFF
+
+
 def unprinted(expected, shown):
-    """The expected words that the printed ones do not give: a word may print in pieces, where
-    the reader broke it across lines (after a hyphen, between CJK characters) or the PDF parts a
-    word (CJK from the digits beside it)."""
+    """The expected words that the printed ones (each with the number of its line) do not give,
+    and those the reader broke inside a word. A word may print in pieces: where the reader broke
+    it across lines (after a hyphen, between CJK characters; or between two letters, when the word
+    is wider than its cell), or where the PDF parts a word (CJK from the digits beside it)."""
     remaining = list(shown)
-    lost = []
+    lost, broken = [], []
     for word in expected:
         want = key(word)
-        if want in remaining:
-            remaining.remove(want)
+        texts = [text for text, _ in remaining]
+        if want in texts:
+            del remaining[texts.index(want)]
             continue
         found = False
         for start in range(len(remaining)):
-            if not want.startswith(remaining[start]) and not right_to_left(word):
+            if not want.startswith(texts[start]) and not right_to_left(word):
                 continue
             joined = ""
             for end in range(start, len(remaining)):
-                joined += remaining[end]
+                joined += texts[end]
                 if key(joined) == want or joined == want:
+                    pieces = remaining[start:end + 1]
+                    if any(after[1] != before[1] and not before[0].endswith("-")
+                           and not asian(before[0][-1]) and not asian(after[0][0])
+                           for before, after in zip(pieces, pieces[1:])):
+                        broken.append(word)
                     del remaining[start:end + 1]
                     found = True
                     break
@@ -263,7 +281,7 @@ def unprinted(expected, shown):
                 break
         if not found:
             lost.append(word)
-    return lost
+    return lost, broken
 
 
 # The page as the document asks for it, in points; a turned page has its long side across.
@@ -391,8 +409,8 @@ for r, row in enumerate(re.findall(r"\\trowd(.*?)\\row", rtf)):
         where = "page %d, row %d, cell %d" % (page, r + 1, c + 1)
         checked += 1
         lines = lines_of(inside)
-        shown = [key(w["text"]) for line in lines for w in sorted(line, key=lambda w: w["x0"])]
-        lost = unprinted(expected_words, shown)
+        shown = [(key(w["text"]), n) for n, line in enumerate(lines) for w in sorted(line, key=lambda w: w["x0"])]
+        lost, broken = unprinted(expected_words, shown)
         first_word = next(w for p, _ in parts for w in p)
         if not lines or first_word in lost:
             fail("%s: its first word %r is not in its cell (%.1f, %.1f)-(%.1f, %.1f) pt" %
@@ -435,10 +453,11 @@ for r, row in enumerate(re.findall(r"\\trowd(.*?)\\row", rtf)):
         if miss(span, wanted) > TOLERANCE:
             fail("%s: the text %s at y %.1f pt, its cell's text at %.1f pt" % (where, side, (span[0] + span[1]) / 2, wanted))
         crossing = [w["text"] for line in lines if min(line_bottom(line)) > y_bottom + TOLERANCE for w in line]
-        if crossing or lost:
+        if crossing or broken or lost:
             cut += 1
-            print("CUT: %s: %s%s" % (where, ("crosses the bottom: " + " ".join(crossing)) if crossing else "",
-                                      ("; not printed: " + " ".join(lost)) if lost else ""))
+            print("CUT: %s: %s%s%s" % (where, ("crosses the bottom: " + " ".join(crossing)) if crossing else "",
+                                        ("; broken inside a word: " + " ".join(broken)) if broken else "",
+                                        ("; not printed: " + " ".join(lost)) if lost else ""))
     y += row_height
 
 if rows_per_page:
