@@ -7,11 +7,16 @@
 #    bottom margin starting the next page. Text is found by its alignment: a left-aligned first
 #    line by its left edge, a centred one by its middle, a right-aligned one by its right edge;
 #    a top-aligned text by its first line's top, a middle one by its block's middle, a bottom one
-#    by its block's bottom (text taller than its cell starts at the top, as the reader puts it);
+#    by its block's bottom (text taller than its cell starts at the top, as the reader puts it).
+#    Words belong to the row their line starts in, and lines are measured as the reader makes
+#    them: from each word's baseline, by the line box of its own font (a word of a script the
+#    document's font lacks, CJK, Hebrew, Arabic, by its fallback font's or the default font's),
+#    empty paragraphs counted as lines of their font;
 #  - lines cut off at a cell's bottom (a line crossing the bottom edge, or words of the cell that
-#    do not print at all) are reported; they fail nothing, as text taller than its label is cut
-#    on the page as it is on the screen. Words of right-to-left scripts are compared as a set, as
-#    the PDF gives them in visual order.
+#    do not print at all) and words the reader broke between two letters are reported; they fail
+#    nothing, as text taller than its label is cut on the page as it is on the screen. A word the
+#    reader breaks where a line may break (after a hyphen, between CJK characters) prints whole.
+#    Words of right-to-left scripts are compared as a set, as the PDF gives them in visual order.
 # Each page's text is listed.
 #
 # Usage: bash scripts/check-pages.sh DOCUMENT.rtf PAGES [LABELS_PER_PAGE] [--rows ROWS]
@@ -28,15 +33,15 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ ${#positional[@]} -lt 2 ]; then
-  sed -n '17,20p' "$0" | sed 's/^# //'
+  sed -n '/^# Usage:/,/^set /p' "$0" | sed '$d; s/^# //'
   exit 2
 fi
 document=${positional[0]}
 expected=${positional[1]}
 perPage=${positional[2]:-}
-for tool in soffice pdfinfo pdftotext python3; do
+for tool in soffice pdfinfo pdftotext pdftohtml fc-match python3; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: apt-get install -y libreoffice-writer-nogui poppler-utils python3" >&2
+    echo "$tool is missing: bash scripts/setup.sh installs it (libreoffice-writer-nogui poppler-utils fontconfig python3)" >&2
     exit 2
   fi
 done
@@ -69,19 +74,24 @@ done
 
 pdfinfo -f 1 -l "$pages" "$pdf" >"$work/sizes.txt"
 pdftotext -bbox "$pdf" "$work/words.html"
-if ! PYTHONIOENCODING=utf-8 python3 - "$document" "$work/sizes.txt" "$work/words.html" "$rows" <<'PYTHON'; then
+pdftohtml -xml -i -q -zoom 1 -fontfullname "$pdf" "$work/runs" >/dev/null
+if ! PYTHONIOENCODING=utf-8 python3 - "$document" "$work/sizes.txt" "$work/words.html" "$work/runs.xml" "$rows" <<'PYTHON'; then
 import html
 import re
+import struct
+import subprocess
 import sys
 import unicodedata
 
 TOLERANCE = 0.5 / 25.4 * 72  # 0.5 mm in points
-# A word's box in the PDF reaches this far above and below its line: the line LibreOffice gives a
-# paragraph is about 0.885 of the box's height (1.15 of the font size against the box's 1.3), from
-# the box's top.
-LINE_OF_BOX = 1.15 / 1.3
+# Poppler gives a word a box from 0.95 of its font size above the baseline to 0.35 below it (the
+# fonts LibreOffice writes name no ascent of their own), so the box tells the size and baseline.
+BOX_ABOVE, BOX_BELOW = 0.95, 0.35
+# A line starts this close above a row's top and still belongs to it: the PDF's coordinates are
+# rounded to a tenth of a point.
+ROW_SLACK = 0.5
 rtf = open(sys.argv[1], encoding="latin-1", newline="").read().replace("\r\n", "").replace("\n", "")
-rows_per_page = int(sys.argv[4]) if len(sys.argv) > 4 and sys.argv[4] else None
+rows_per_page = int(sys.argv[5]) if len(sys.argv) > 5 and sys.argv[5] else None
 failures = 0
 
 
@@ -96,15 +106,127 @@ def number(word, text, default=0):
     return int(found.group(1)) if found else default
 
 
-def plain(text):
-    """The words a cell's RTF text prints, paragraph by paragraph."""
-    text = re.sub(r"\\u(-?\d+)\??", lambda m: chr(int(m.group(1)) % 65536), text)
+def font_file(pattern):
+    try:
+        found = subprocess.run(["fc-match", "-f", "%{file}\n%{index}\n%{postscriptname}", pattern],
+                               capture_output=True, text=True, check=True).stdout.split("\n")
+        return found[0], int(found[1] or 0), found[2]
+    except (OSError, subprocess.CalledProcessError, ValueError, IndexError):
+        return None, 0, None
+
+
+def line_box(path, index):
+    """A font's line as the reader makes it, per point of size: how far it reaches above the
+    baseline (the ascent and the line gap, which the reader puts on top) and below it. Taken from
+    the font's own tables the way LibreOffice reads them: the hhea metrics, the OS/2 typographic
+    ones where the font asks for them, the Windows ones where hhea has none."""
+    data = open(path, "rb").read()
+    start = struct.unpack(">I", data[12 + 4 * index:16 + 4 * index])[0] if data[:4] == b"ttcf" else 0
+    count = struct.unpack(">H", data[start + 4:start + 6])[0]
+    tables = {}
+    for i in range(count):
+        tag, _, offset, _ = struct.unpack(">4sIII", data[start + 12 + 16 * i:start + 28 + 16 * i])
+        tables[tag] = offset
+    units = struct.unpack(">H", data[tables[b"head"] + 18:tables[b"head"] + 20])[0]
+    ascent, descent, gap = struct.unpack(">hhh", data[tables[b"hhea"] + 4:tables[b"hhea"] + 10])
+    descent = -descent
+    if b"OS/2" in tables:
+        o = tables[b"OS/2"]
+        selection = struct.unpack(">H", data[o + 62:o + 64])[0]
+        typo_ascent, typo_descent, typo_gap, win_ascent, win_descent = struct.unpack(">hhhHH", data[o + 68:o + 78])
+        if ascent == 0 and descent == 0:
+            ascent, descent, gap = win_ascent, win_descent, 0
+        if selection & 0x80 and typo_ascent >= 0 and typo_descent <= 0:
+            ascent, descent, gap = typo_ascent, -typo_descent, typo_gap
+    return (ascent + gap) / units, descent / units
+
+
+# What a font whose tables cannot be read is taken for: a line from its box's top, 1.15 of its
+# size high.
+UNKNOWN = (BOX_ABOVE, 1.15 - BOX_ABOVE)
+boxes = {}
+
+
+def box_of(pattern, postscript=None):
+    if pattern not in boxes:
+        path, index, name = font_file(pattern)
+        boxes[pattern] = UNKNOWN
+        if path and (postscript is None or name == postscript):
+            try:
+                boxes[pattern] = line_box(path, index)
+            except (OSError, KeyError, struct.error):
+                pass
+    return boxes[pattern]
+
+
+def pdf_font_box(family):
+    """The line box of a font the PDF names (a subset's name, "BAAAAA+LiberationSans-Bold")."""
+    name = family.split("+", 1)[-1]
+    return box_of(":postscriptname=" + name, name)
+
+
+# The font the desktop gives for a name it does not have: where the reader's font for CJK or
+# complex scripts is not installed, it lays those words out by this font's line and draws them
+# in a fallback font.
+DEFAULT_BOX = None
+
+
+def default_box():
+    global DEFAULT_BOX
+    if DEFAULT_BOX is None:
+        DEFAULT_BOX = box_of("sans-serif")
+    return DEFAULT_BOX
+
+
+def other_script(word):
+    """Whether the reader sets the word in its font for Asian or complex scripts (CJK, Hebrew,
+    Arabic, Indic, Thai ...) rather than in the document's font."""
+    for c in word:
+        o = ord(c)
+        if (0x0590 <= o <= 0x08FF or 0x0900 <= o <= 0x0FFF or 0x1000 <= o <= 0x109F or 0x1100 <= o <= 0x11FF
+                or 0x1780 <= o <= 0x17FF or 0x2E80 <= o <= 0xA4CF or 0xAC00 <= o <= 0xD7AF
+                or 0xF900 <= o <= 0xFAFF or 0xFB1D <= o <= 0xFDFF or 0xFE30 <= o <= 0xFE4F
+                or 0xFE70 <= o <= 0xFFEF or 0x20000 <= o <= 0x3FFFF):
+            return True
+    return False
+
+
+def paragraphs(text):
+    """A cell's RTF text as its paragraphs: each one's words and the font, size and styles its
+    end has (an empty paragraph is a line of that font)."""
+    state = {"f": 0, "fs": 24, "b": False, "i": False}
+    result = []
+    words = []
+    for token in re.finditer(r"\\u(-?\d+)\??|\\([a-z]+)(-?\d*) ?|\\([\\{}~])|([^\\]+)", text):
+        unit, word, value, symbol, plain_text = token.groups()
+        if unit is not None:
+            words.append(chr(int(unit) % 65536))
+        elif word is not None:
+            if word == "par":
+                result.append(("".join(words), dict(state)))
+                words = []
+            elif word in ("f", "fs"):
+                state[word] = int(value or 0)
+            elif word in ("b", "i"):
+                state[word] = value != "0"
+        elif symbol is not None:
+            words.append(" " if symbol == "~" else symbol)
+        else:
+            words.append(plain_text)
+    result.append(("".join(words), dict(state)))
     # A character beyond the 16-bit range is written as the two halves of a surrogate pair.
-    text = text.encode("utf-16-le", "surrogatepass").decode("utf-16-le", "replace")
-    text = text.replace("\\\\", "\x00").replace("\\{", "{").replace("\\}", "}").replace("\\~", " ")
-    text = re.sub(r"\\par\b ?", "\n", text)
-    text = re.sub(r"\\[a-z]+-?\d* ?", "", text)
-    return text.replace("\x00", "\\")
+    return [(t.encode("utf-16-le", "surrogatepass").decode("utf-16-le", "replace").split(), s) for t, s in result]
+
+
+font_names = {int(i): re.sub(r"\\[^a-z]|\\[a-z]+-?\d* ?", "", name).strip()
+              for i, name in re.findall(r"\{\\f(\d+)((?:\\[^;]|[^\\;])*);\}", rtf.split("{\\colortbl")[0])}
+
+
+def empty_line(state):
+    """How high an empty paragraph is, in points: a line of its font at its size."""
+    pattern = font_names.get(state["f"], "") + (":bold" if state["b"] else "") + (":italic" if state["i"] else "")
+    above, below = box_of(pattern)
+    return (above + below) * state["fs"] / 2
 
 
 def right_to_left(word):
@@ -118,8 +240,48 @@ def key(word):
     return "".join(sorted(word)) if right_to_left(word) else word
 
 
-def line_bottom(word):
-    return word[1] + (word[3] - word[1]) * LINE_OF_BOX
+def asian(c):
+    o = ord(c)
+    return 0x1100 <= o <= 0x11FF or 0x2E80 <= o <= 0xA4CF or 0xAC00 <= o <= 0xD7AF or 0xF900 <= o <= 0xFAFF \
+        or 0xFE30 <= o <= 0xFE4F or 0xFF00 <= o <= 0xFFEF or 0x20000 <= o <= 0x3FFFF
+
+
+def unprinted(expected, shown):
+    """The expected words that the printed ones (each with the number of its line) do not give,
+    and those the reader broke inside a word. A word may print in pieces: where the reader broke
+    it across lines (after a hyphen, between CJK characters; or between two letters, when the word
+    is wider than its cell), or where the PDF parts a word (CJK from the digits beside it)."""
+    remaining = list(shown)
+    lost, broken = [], []
+    for word in expected:
+        want = key(word)
+        texts = [text for text, _ in remaining]
+        if want in texts:
+            del remaining[texts.index(want)]
+            continue
+        found = False
+        for start in range(len(remaining)):
+            if not want.startswith(texts[start]) and not right_to_left(word):
+                continue
+            joined = ""
+            for end in range(start, len(remaining)):
+                joined += texts[end]
+                if key(joined) == want or joined == want:
+                    pieces = remaining[start:end + 1]
+                    if any(after[1] != before[1] and not before[0].endswith("-")
+                           and not asian(before[0][-1]) and not asian(after[0][0])
+                           for before, after in zip(pieces, pieces[1:])):
+                        broken.append(word)
+                    del remaining[start:end + 1]
+                    found = True
+                    break
+                if len(joined) >= len(want):
+                    break
+            if found:
+                break
+        if not found:
+            lost.append(word)
+    return lost, broken
 
 
 # The page as the document asks for it, in points; a turned page has its long side across.
@@ -134,16 +296,85 @@ for page, w, h in sizes:
     if abs(float(w) - width) > 1 or abs(float(h) - height) > 1:
         fail("page %s is %s x %s pt, the document asks for %.1f x %.1f pt" % (page, w, h, width, height))
 
+# The fonts of the PDF's runs of text, to tell each word's font.
+runs = {}
+fonts = {}
+page_no = 0
+for line in open(sys.argv[4], encoding="utf-8"):
+    if "<page " in line:
+        page_no += 1
+        runs[page_no] = []
+    found = re.search(r'<fontspec id="(\d+)" size="[^"]*" family="([^"]*)"', line)
+    if found:
+        fonts[found.group(1)] = found.group(2)
+    found = re.search(r'<text top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)" font="(\d+)"', line)
+    if found:
+        t, l, w, h = (float(found.group(i)) for i in range(1, 5))
+        runs[page_no].append((l, t, l + w, t + h, found.group(5)))
+
+
+def font_of(page, x0, y0, x1, y1):
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    best = None
+    for run in runs.get(page, []):
+        if run[0] - 1 <= cx <= run[2] + 1 and run[1] - 1 <= cy <= run[3] + 1:
+            distance = abs((run[1] + run[3]) / 2 - cy)
+            if best is None or distance < best[0]:
+                best = (distance, fonts.get(run[4], ""))
+    return best[1] if best else ""
+
+
+# Each printed word: its left and right edges, baseline, the reaches of its line above and below
+# the baseline (lowest, highest: a word of another script may be laid out by either of two
+# fonts), and its text.
 words = {}
 page_no = 0
 for line in open(sys.argv[3], encoding="utf-8"):
     if "<page " in line:
         page_no += 1
         words[page_no] = []
-    found = re.search(r'xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>', line)
+    found = re.search(r'xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>', line)
     if found:
         x0, y0, x1, y1 = (float(found.group(i)) for i in range(1, 5))
-        words[page_no].append((x0, y0, x1, y1, html.unescape(found.group(5))))
+        text = html.unescape(found.group(5))
+        size = (y1 - y0) / (BOX_ABOVE + BOX_BELOW)
+        base = y0 + BOX_ABOVE * size
+        family = font_of(page_no, x0, y0, x1, y1)
+        own = pdf_font_box(family) if family else UNKNOWN
+        candidates = [own, default_box()] if other_script(text) else [own]
+        above = [c[0] * size for c in candidates]
+        below = [c[1] * size for c in candidates]
+        words[page_no].append({"x0": x0, "x1": x1, "base": base, "above": (min(above), max(above)),
+                               "below": (min(below), max(below)), "text": text})
+
+
+def lines_of(inside):
+    """The words grouped into the reader's lines by their baseline, from the top."""
+    lines = []
+    for w in sorted(inside, key=lambda w: w["base"]):
+        if lines and abs(w["base"] - lines[-1][0]["base"]) < 1:
+            lines[-1].append(w)
+        else:
+            lines.append([w])
+    return lines
+
+
+def line_top(line):
+    """The top of a line: as low and as high as its words' fonts may put it."""
+    base = line[0]["base"]
+    return base - max(w["above"][0] for w in line), base - max(w["above"][1] for w in line)
+
+
+def line_bottom(line):
+    base = line[0]["base"]
+    return base + max(w["below"][0] for w in line), base + max(w["below"][1] for w in line)
+
+
+def miss(span, wanted):
+    """How far a span of places lies from the wanted place; 0 when it holds it."""
+    low, high = min(span), max(span)
+    return low - wanted if wanted < low else wanted - high if wanted > high else 0
+
 
 # Lay the rows out as the document defines them.
 page, y = 1, top
@@ -164,26 +395,29 @@ for r, row in enumerate(re.findall(r"\\trowd(.*?)\\row", rtf)):
         cell_right = left + int(edge) / 20
         x_left, x_right, y_top, y_bottom = cell_left, cell_right, y, y + row_height
         cell_left = cell_right
-        expected_words = plain(text).split()
+        parts = paragraphs(text)
+        expected_words = [w for p, _ in parts for w in p]
         if not expected_words:
             continue
         # \clpadl holds the top inset and \clpadt the left one, as Word reads them.
         pad_top, pad_left = number("clpadl", definition) / 20, number("clpadt", definition) / 20
         pad_bottom, pad_right = number("clpadb", definition) / 20, number("clpadr", definition) / 20
         before, after = int(before) / 20, int(after) / 20
-        inside = [w for w in words.get(page, []) if x_left - TOLERANCE <= (w[0] + w[2]) / 2 < x_right + TOLERANCE
-                  and y_top - TOLERANCE <= w[1] < y_bottom]
+        # A word is the cell's when its line starts in the cell's row.
+        inside = [w for w in words.get(page, []) if x_left - TOLERANCE <= (w["x0"] + w["x1"]) / 2 < x_right + TOLERANCE
+                  and y_top - ROW_SLACK <= w["base"] - w["above"][0] < y_bottom]
         where = "page %d, row %d, cell %d" % (page, r + 1, c + 1)
         checked += 1
-        shown = [key(w[4]) for w in inside]
-        if key(expected_words[0]) not in shown:
+        lines = lines_of(inside)
+        shown = [(key(w["text"]), n) for n, line in enumerate(lines) for w in sorted(line, key=lambda w: w["x0"])]
+        lost, broken = unprinted(expected_words, shown)
+        first_word = next(w for p, _ in parts for w in p)
+        if not lines or first_word in lost:
             fail("%s: its first word %r is not in its cell (%.1f, %.1f)-(%.1f, %.1f) pt" %
-                 (where, expected_words[0], x_left, y_top, x_right, y_bottom))
+                 (where, first_word, x_left, y_top, x_right, y_bottom))
             continue
-        # The first line: the words beside the topmost one.
-        first_top = min(w[1] for w in inside)
-        first_line = [w for w in inside if abs(w[1] - first_top) < 1]
-        line_left, line_right = min(w[0] for w in first_line), max(w[2] for w in first_line)
+        first_line = lines[0]
+        line_left, line_right = min(w["x0"] for w in first_line), max(w["x1"] for w in first_line)
         text_left, text_right = x_left + pad_left, x_right - pad_right
         if align == "\\ql":
             placed, wanted, side = line_left, text_left, "starts"
@@ -192,30 +426,38 @@ for r, row in enumerate(re.findall(r"\\trowd(.*?)\\row", rtf)):
         else:
             placed, wanted, side = (line_left + line_right) / 2, (text_left + text_right) / 2, "has its middle"
         if abs(placed - wanted) > TOLERANCE:
-            fail("%s: %r %s at x %.1f pt, its cell's text at %.1f pt" % (where, first_line[0][4], side, placed, wanted))
+            fail("%s: %r %s at x %.1f pt, its cell's text at %.1f pt" % (where, first_line[0]["text"], side, placed, wanted))
         # The block: from the first line's top, space before it included, to the last line's bottom
-        # and the space after it.
-        block_top = first_top - before
-        block_bottom = max(line_bottom(w) for w in inside) + after
+        # and the space after it; empty paragraphs before the first words and after the last are
+        # lines of their fonts, with their spaces.
+        leading = trailing = 0.0
+        for p, state in parts:
+            if p:
+                break
+            leading += before + empty_line(state) + after
+        for p, state in reversed(parts):
+            if p:
+                break
+            trailing += before + empty_line(state) + after
+        block_top = tuple(t - before - leading for t in line_top(first_line))
+        block_bottom = tuple(b + after + trailing for b in line_bottom(lines[-1]))
         room_top, room_bottom = y_top + pad_top, y_bottom - pad_bottom
-        taller = block_bottom - block_top > room_bottom - room_top + TOLERANCE
+        taller = min(block_bottom) - max(block_top) > room_bottom - room_top + TOLERANCE
         if "\\clvertalt" in definition or taller:
-            placed, wanted, side = block_top, room_top, "starts"
+            span, wanted, side = block_top, room_top, "starts"
         elif "\\clvertalb" in definition:
-            placed, wanted, side = block_bottom, room_bottom, "ends"
+            span, wanted, side = block_bottom, room_bottom, "ends"
         else:
-            placed, wanted, side = (block_top + block_bottom) / 2, (room_top + room_bottom) / 2, "has its middle"
-        if abs(placed - wanted) > TOLERANCE:
-            fail("%s: the text %s at y %.1f pt, its cell's text at %.1f pt" % (where, side, placed, wanted))
-        crossing = [w[4] for w in inside if line_bottom(w) > y_bottom + TOLERANCE]
-        lost = [key(w) for w in expected_words]
-        for w in shown:
-            if w in lost:
-                lost.remove(w)
-        if crossing or lost:
+            span = ((block_top[1] + block_bottom[0]) / 2, (block_top[0] + block_bottom[1]) / 2)
+            wanted, side = (room_top + room_bottom) / 2, "has its middle"
+        if miss(span, wanted) > TOLERANCE:
+            fail("%s: the text %s at y %.1f pt, its cell's text at %.1f pt" % (where, side, (span[0] + span[1]) / 2, wanted))
+        crossing = [w["text"] for line in lines if min(line_bottom(line)) > y_bottom + TOLERANCE for w in line]
+        if crossing or broken or lost:
             cut += 1
-            print("CUT: %s: %s%s" % (where, ("crosses the bottom: " + " ".join(crossing)) if crossing else "",
-                                      ("; not printed: " + " ".join(lost)) if lost else ""))
+            print("CUT: %s: %s%s%s" % (where, ("crosses the bottom: " + " ".join(crossing)) if crossing else "",
+                                        ("; broken inside a word: " + " ".join(broken)) if broken else "",
+                                        ("; not printed: " + " ".join(lost)) if lost else ""))
     y += row_height
 
 if rows_per_page:

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace {
@@ -35,32 +36,47 @@ QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int wid
 {
     const QFontMetricsF metrics(font);
     // Spaces at the end of a row take no room: the reader lets them hang past the edge.
-    const auto fits = [&](QString candidate) {
-        while (candidate.endsWith(QLatin1Char(' ')))
-            candidate.chop(1);
-        return TextTwips(metrics, candidate) <= width;
+    const auto trimmedEnd = [](QString row) {
+        while (row.endsWith(QLatin1Char(' ')))
+            row.chop(1);
+        return row;
     };
+    const auto fits = [&](const QString& candidate) { return TextTwips(metrics, trimmedEnd(candidate)) <= width; };
+    // The reader breaks a line where the Unicode line-breaking rules allow it: after a blank, after
+    // a hyphen, between two CJK characters; a row takes as many of those pieces as fit.
+    QStringList pieces;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    while (lines.toNextBoundary() != -1) {
+        if (lines.position() > from && (lines.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)) {
+            pieces << text.mid(from, lines.position() - from);
+            from = lines.position();
+        }
+    }
+    if (from < text.size())
+        pieces << text.mid(from);
     QStringList rows;
     QString row;
-    bool first = true;
-    for (QString word : text.split(QLatin1Char(' '))) {
-        const QString joined = first ? word : row + QLatin1Char(' ') + word;
-        first = false;
-        if (fits(joined)) {
-            row = joined;
+    for (QString piece : pieces) {
+        if (fits(row + piece)) {
+            row += piece;
             continue;
         }
-        if (!row.trimmed().isEmpty())
-            rows << row;
-        // A word wider than the cell breaks at its letters.
-        while (word.size() > 1 && !fits(word)) {
-            qsizetype n = 1;
-            while (n + 1 < word.size() && fits(word.left(n + 1)))
-                ++n;
-            rows << word.left(n);
-            word = word.mid(n);
+        if (!row.isEmpty())
+            rows << trimmedEnd(row);
+        // A piece wider than the cell breaks between its characters.
+        while (!fits(piece)) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
+            qsizetype n = characters.toNextBoundary();
+            for (qsizetype next = characters.toNextBoundary(); next != -1 && next < piece.size() && fits(piece.left(next));
+                 next = characters.toNextBoundary())
+                n = next;
+            if (n <= 0 || n >= piece.size())
+                break;
+            rows << piece.left(n);
+            piece = piece.mid(n);
         }
-        row = word;
+        row = piece;
     }
     rows << row;
     return rows;

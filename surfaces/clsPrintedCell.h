@@ -1,12 +1,13 @@
 #pragma once
 // What a label's text prints as in its table cell on the page: each line of the text is a
-// paragraph, wrapped at spaces to the cell's width inside its insets, with the style's spacing
-// before and after it, each row as high as the reader (LibreOffice Writer) makes a line of its
-// font. The row has an exact height, so the reader prints the rows of text that start above the
-// cell's bottom inset (the last of them cut off at the cell's edge when it reaches past it) and
-// drops the rest; text taller than its cell starts at the cell's top inset, whatever its
-// alignment. The label cell on the screen shows those same rows and that cut, so the user sees
-// it before printing; so do the envelope's addresses. Measures are twips of the page.
+// paragraph, wrapped where the reader may break a line (Unicode's line-breaking rules) to the
+// cell's width inside its insets, with the style's spacing before and after it, each row as high
+// as the reader (LibreOffice Writer) makes a line of its font. The row has an exact height, so
+// the reader prints the rows of text that start above the cell's bottom inset (the last of them
+// cut off at the cell's edge when it reaches past it) and drops the rest; text taller than its
+// cell starts at the cell's top inset, whatever its alignment. The label cell on the screen shows
+// those same rows and that cut, so the user sees it before printing; so do the envelope's
+// addresses. Measures are twips of the page.
 #include "surfaces/clsTextLines.h"
 
 #include <QStringList>
@@ -42,7 +43,9 @@ public:
     // The height the reader gives a line of text in this font at its size, taken to the whole
     // points the document writes, in twips: the font's ascent, descent and line gap.
     static int LineTwips(const QFont& font);
-    // The text broken at spaces (a word wider than the width at its letters) into rows that
-    // fit the width in twips, as measured in the font; an empty text is one empty row.
+    // The text broken into rows that fit the width in twips, as measured in the font: where the
+    // Unicode line-breaking rules allow a break (after a blank or a hyphen, between CJK
+    // characters), and a piece wider than the width between its characters; an empty text is
+    // one empty row.
     static QStringList Wrap(const QString& text, const QFont& font, int width);
 };

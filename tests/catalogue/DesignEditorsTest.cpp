@@ -20,9 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -384,8 +382,6 @@ TEST_F(DesignEditorsTest, TheTestPrintOfANewDesignHasItsPageSizeOrientationAndRo
         {&kTentCards, "\\pghsxn12240\\pgwsxn15840", true, 1, 1},
         {&kEnvelopes, "\\pghsxn5940\\pgwsxn13680", true, 2, 0},
     };
-    const bool reader = !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
-                        && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
     std::vector<QStringList> checks;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind->tab);
@@ -412,26 +408,17 @@ TEST_F(DesignEditorsTest, TheTestPrintOfANewDesignHasItsPageSizeOrientationAndRo
             ASSERT_EQ(document.rows.size(), 2u);
             EXPECT_EQ(document.rows[1].edges.size(), 2u);
         }
-        QStringList arguments{QStringLiteral(QB_SOURCE_DIR "/scripts/check-pages.sh"), OpenedTargets()[0], QStringLiteral("1")};
+        QStringList arguments{OpenedTargets()[0], QStringLiteral("1")};
         if (c.perPage > 0)
             arguments << QString::number(c.perPage);
         checks.push_back(arguments);
         window->close();
     }
-    if (!reader)
-        GTEST_SKIP() << "LibreOffice is missing: the pages were not checked in a reader";
-    // Each check runs its own LibreOffice profile, so the three run side by side.
-    std::vector<std::unique_ptr<QProcess>> running;
-    for (const QStringList& arguments : checks) {
-        running.push_back(std::make_unique<QProcess>());
-        running.back()->start(QStringLiteral("bash"), arguments);
-    }
-    for (std::size_t i = 0; i < running.size(); ++i) {
+    const std::vector<PageCheck> printed = CheckPages(checks);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
         SCOPED_TRACE(checks[i].join(' ').toStdString());
-        QProcess& check = *running[i];
-        ASSERT_TRUE(check.waitForFinished(180000));
-        EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString()
-                                       << check.readAllStandardError().toStdString();
+        ASSERT_TRUE(printed[i].ran) << printed[i].output.toStdString();
+        EXPECT_EQ(printed[i].exitCode, 0) << printed[i].output.toStdString();
     }
 }
 

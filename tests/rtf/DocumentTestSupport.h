@@ -68,32 +68,47 @@ inline QStringList Insets(const DocumentRow& row)
 
 // What scripts/check-pages.sh says of a document printed by LibreOffice.
 struct PageCheck {
-    // False when LibreOffice or poppler is missing: nothing was checked.
+    // False when the check did not come to its end: LibreOffice Writer or poppler is missing
+    // (scripts/setup.sh installs them), or it ran past its bound. The output says which.
     bool ran = false;
     int exitCode = -1;
     // Standard output and error together.
     QString output;
 };
 
-// Runs the page check on documents side by side (each has a LibreOffice profile of its own),
-// each with its further arguments (its pages and so on).
+// Runs the page check on documents, each with its further arguments (its pages and so on). A
+// check has a LibreOffice profile of its own, so a few run side by side; a conversion takes
+// seconds, and the bound lies far above that, so that a machine busy with other work makes the
+// checks slower, not failed.
 inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documents)
 {
+    constexpr std::size_t kSideBySide = 3;
+    constexpr int kBoundMs = 15 * 60 * 1000;
     std::vector<PageCheck> checks(documents.size());
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        for (PageCheck& check : checks)
+            check.output = QStringLiteral("LibreOffice Writer or poppler-utils is missing: bash scripts/setup.sh installs them");
         return checks;
-    std::vector<std::unique_ptr<QProcess>> running;
-    for (const QStringList& arguments : documents) {
-        running.push_back(std::make_unique<QProcess>());
-        running.back()->setProcessChannelMode(QProcess::MergedChannels);
-        running.back()->start(QStringLiteral("bash"),
-                              QStringList{QStringLiteral(QB_SOURCE_DIR "/scripts/check-pages.sh")} + arguments);
     }
-    for (std::size_t i = 0; i < running.size(); ++i) {
-        checks[i].ran = running[i]->waitForFinished(300000);
-        checks[i].exitCode = running[i]->exitCode();
-        checks[i].output = QString::fromUtf8(running[i]->readAll());
+    std::vector<std::unique_ptr<QProcess>> running(documents.size());
+    const auto start = [&](std::size_t i) {
+        running[i] = std::make_unique<QProcess>();
+        running[i]->setProcessChannelMode(QProcess::MergedChannels);
+        running[i]->start(QStringLiteral("bash"),
+                          QStringList{QStringLiteral(QB_SOURCE_DIR "/scripts/check-pages.sh")} + documents[i]);
+    };
+    for (std::size_t i = 0; i < documents.size() && i < kSideBySide; ++i)
+        start(i);
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        QProcess& check = *running[i];
+        checks[i].ran = check.waitForFinished(kBoundMs) && check.exitStatus() == QProcess::NormalExit;
+        checks[i].exitCode = check.exitCode();
+        checks[i].output = QString::fromUtf8(check.readAll());
+        if (!checks[i].ran)
+            checks[i].output += QStringLiteral("\nThe check did not finish: ") + check.errorString();
+        if (i + kSideBySide < documents.size())
+            start(i + kSideBySide);
     }
     return checks;
 }

@@ -1,6 +1,8 @@
 // Label-sheet documents: the test page of a design and the names placed on the label sheet,
 // written as table rows that reproduce the sheet.
 #include "rtf/clsRTFLabel.h"
+#include "rtf/clsRTFEnvelope.h"
+#include "rtf/clsRTFTentCard.h"
 
 #include "core/Globals.h"
 #include "core/clsApp.h"
@@ -280,8 +282,7 @@ TEST_F(LabelDocument, TwoSheetsOfRowsThatRoundOverThePagePrintOnTwoPagesInTheRea
         builder.Labels.Add({QString::number(i), "Name " + QString::number(i), ""}, QString::number(i) + " ID");
     ASSERT_TRUE(builder.Build());
     const PageCheck check = CheckPages(builder.FULL_FILE_NAME(), {"2", "--rows", "7"});
-    if (!check.ran)
-        GTEST_SKIP() << "LibreOffice is missing: the pages were not checked in a reader";
+    ASSERT_TRUE(check.ran) << check.output.toStdString();
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
 }
 
@@ -385,8 +386,7 @@ TEST_F(LabelDocument, TheSheetShowsTheLinesThePrintedLabelsCutOffAsTheReaderPrin
     clsRTFLabel builder;
     ASSERT_TRUE(builder.BuildUsingLabelDesign(sheet));
     const PageCheck check = CheckPages(builder.FULL_FILE_NAME(), {"1"});
-    if (!check.ran)
-        GTEST_SKIP() << "LibreOffice is missing: the labels were not printed in a reader";
+    ASSERT_TRUE(check.ran) << check.output.toStdString();
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     // Labels 1 and 2 are the first and third cells of the first row, a column gap between.
     const auto paper = [&check](int cell) {
@@ -426,33 +426,138 @@ TEST_F(LabelDocument, AGermanContactsLabelPrintsThePostcodeBeforeTheTown)
     EXPECT_TRUE(document.rows[0].texts[0].endsWith("Lindenallee 7 \\par 10115 Berlin \\par Deutschland"));
 
     const PageCheck check = CheckPages(builder.FULL_FILE_NAME(), {"1"});
-    if (!check.ran)
-        GTEST_SKIP() << "LibreOffice is missing: the label was not printed in a reader";
+    ASSERT_TRUE(check.ran) << check.output.toStdString();
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     const QRegularExpression line(QStringLiteral("^\\s*10115 Berlin\\s*$"), QRegularExpression::MultilineOption);
     EXPECT_TRUE(line.match(check.output).hasMatch()) << check.output.toStdString();
 }
 
+TEST_F(LabelDocument, TheSheetBreaksALabelsLinesWhereThePrintedLabelBreaksThem)
+{
+    // The rows label 1 shows, top to bottom; a row cut off at the label's bottom is marked.
+    const auto screen = [this] {
+        const clsTextLines& lines = sheet.Cell(1)->Lines();
+        QStringList rows;
+        for (int i = 1; i <= lines.Count(); ++i) {
+            const TextLine& line = lines.Line(i);
+            if (line.visible && !line.text.isEmpty())
+                rows << (line.rows.isEmpty() ? QStringList{line.text} : line.rows);
+            if (line.visible && line.cutAt > 0)
+                rows.last() += " (cut)";
+        }
+        return rows;
+    };
+    // The rows the reader prints on page 1, which holds the one name placed: the check lists
+    // each page's text before it tells what it found.
+    const auto paper = [](const PageCheck& check) {
+        const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|Checked )"), 0, 0);
+        QStringList rows;
+        for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
+            rows << line.simplified();
+        return rows;
+    };
+    std::vector<QStringList> documents;
+    std::vector<QString> shown;
+    // The document of what the sheet shows now goes to the reader.
+    const auto print = [&](const QString& document) {
+        documents.push_back({document, "1"});
+        shown.push_back(screen().join(" / "));
+    };
+
+    // Large Print (Arial 14 bold over Arial 12) on labels of 1 x 2.625 in: the reader breaks the
+    // name after a hyphen into two rows, and the address follows whole, in every alignment.
+    gDB().Execute("UPDATE LABEL_DESIGN SET FONT_STYLE_ID = 3 WHERE LABEL_DESIGN_ID = 1");
+    const NameTexts name{QString::fromUtf8("Jean-Baptiste Marie-Th\u00e9r\u00e8se de la Fontaine"),
+                         "Rue de la Paix\r\n75002 Paris"};
+    for (int alignment = 0; alignment < 9; ++alignment) {
+        SCOPED_TRACE(alignment);
+        gDB().Execute("UPDATE LABEL_DESIGN SET LABEL_ALIGNMENT_ID = " + QString::number(alignment) +
+                      " WHERE LABEL_DESIGN_ID = 1");
+        sheet.LoadLabelDesign("1");
+        sheet.RemoveAllLabels();
+        Drop(1, {name});
+        const QStringList rows = screen();
+        EXPECT_EQ(rows.size(), 4) << rows.join(" / ").toStdString();
+        EXPECT_FALSE(rows.join(' ').contains("(cut)")) << rows.join(" / ").toStdString();
+        EXPECT_EQ(rows.mid(2).join(" / ").toStdString(), "Rue de la Paix / 75002 Paris");
+        // The top left, the middle and the bottom right go to the reader.
+        if (alignment % 4 == 0) {
+            clsRTFLabel builder;
+            ASSERT_TRUE(builder.BuildUsingLabelDesign(sheet));
+            print(builder.FULL_FILE_NAME());
+        }
+    }
+    // A CJK address breaks between its characters, not at its blank alone.
+    sheet.RemoveAllLabels();
+    Drop(1, {{QString::fromUtf8("\u5c71\u7530\u592a\u90ce"),
+              QString::fromUtf8("\u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u795e\u5bae\u524d "
+                                "\u30e1\u30be\u30f3\u539f\u5bbf\u4e00\u3007\u4e00\u53f7\u5ba4")}});
+    clsRTFLabel cjk;
+    ASSERT_TRUE(cjk.BuildUsingLabelDesign(sheet));
+    print(cjk.FULL_FILE_NAME());
+    // A name wider than a tent card breaks after its hyphen, not inside a word.
+    sheet.LoadTentCardDesign("2"); // 4 cards of 4 x 2.75 in, Arial 28 bold, centred
+    sheet.RemoveAllLabels();
+    Drop(1, {{"Hohenberg-Schwarzenfels", ""}});
+    EXPECT_EQ(screen().join(" / ").toStdString(), "Hohenberg- / Schwarzenfels");
+    clsRTFTentCard card;
+    ASSERT_TRUE(card.BuildUsingTentCardDesign(sheet));
+    print(card.FULL_FILE_NAME());
+
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
+        EXPECT_EQ(paper(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
+    }
+}
+
 TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOfEachPage)
 {
-    // Names beyond the 16-bit range (an emoji), in right-to-left scripts, centred in the middle
-    // and at the bottom right of their labels.
+    // In Courier New as large as a name on a tent card, in the corners and the middle of their
+    // labels: a name beyond the 16-bit range (an emoji), names in right-to-left scripts, alone and
+    // among English words, an address under an empty first line, a name the reader breaks after a
+    // hyphen, and a CJK address it breaks between its characters.
     const std::vector<std::pair<QString, QString>> names = {
         {QString::fromUtf8("Ann \U0001F600 Lee"), "1 Elm St"},
         {QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"), "2 Elm St"},
         {QString::fromUtf8("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"), "3 Elm St"},
+        {QString::fromUtf8("Mixed \u05e9\u05dc\u05d5\u05dd and English"), "4 Elm St"},
+        {"", "5 Elm St\r\nSpringfield"},
+        {"Anna-Maria Hohenberg-Schwarzenfels", "6 Elm St"},
+        {QString::fromUtf8("\u5c71\u7530\u592a\u90ce"),
+         QString::fromUtf8("\u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u795e\u5bae\u524d\u4e00\u4e01\u76ee\u4e8c\u756a"
+                           "\u4e09\u53f7\u30e1\u30be\u30f3\u539f\u5bbf1-2-3")},
     };
     std::vector<QStringList> documents;
-    for (int alignment : {4, 8}) {
+    for (int alignment : {0, 4, 8}) {
         clsRTFLabel builder;
         ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("4"));
+        clsFONT_STYLE& style = builder.goLABEL_DESIGN.FONT_STYLE;
+        style.FONT1_NM = style.FONT2_NM = "Courier New";
+        style.FONT1_SIZE = "20";
+        style.FONT2_SIZE = "16";
         builder.CELL_HORIZONTAL_ALIGNMENT = alignment / 3;
         builder.CELL_VERTICAL_ALIGNMENT = alignment % 3;
-        for (int i = 1; i <= 3; ++i)
+        for (std::size_t i = 1; i <= names.size(); ++i)
             builder.Labels.Add({QString::number(i), names[i - 1].first, names[i - 1].second}, QString::number(i) + " ID");
         ASSERT_TRUE(builder.Build());
         documents.push_back({builder.FULL_FILE_NAME(), "1", "--rows", "7"});
     }
+    // An envelope nudged up past its top margin: its return address at the paper's top edge, its
+    // To address starting right at the top of its row.
+    gApp().SetReturnAddressTop("Jane Doe");
+    gApp().SetReturnAddressBottom("1 Oak Lane\r\nShelbyville");
+    gRegistry().SaveValue(kSettingsKey, "NudgeTopEnvelope", "-0.3");
+    clsRTFEnvelope envelope;
+    ASSERT_TRUE(envelope.goENVELOPE_DESIGN.OpenRecord("1"));
+    envelope.Envelopes.Add({"Name 1", "1 Elm St\r\nSpringfield"}, "1 ID");
+    ASSERT_TRUE(envelope.Build());
+    documents.push_back({envelope.FULL_FILE_NAME(), "1"});
+    const std::size_t printRight = documents.size();
+
     // Rows that add up to 8 twips over the page, more than rounding gives: a design that does not
     // fit, whose seventh row the reader moves onto the next page.
     clsRTFLabel builder;
@@ -465,13 +570,13 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     documents.push_back({builder.FULL_FILE_NAME(), "2", "--rows", "7"});
 
     const std::vector<PageCheck> checks = CheckPages(documents);
-    if (!checks.front().ran)
-        GTEST_SKIP() << "LibreOffice is missing: the pages were not checked in a reader";
-    for (std::size_t i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < printRight; ++i) {
         SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
         EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
     }
-    EXPECT_NE(checks[2].exitCode, 0);
-    EXPECT_TRUE(checks[2].output.contains("page 1 holds 6 rows, the design 7")) << checks[2].output.toStdString();
+    ASSERT_TRUE(checks.back().ran) << checks.back().output.toStdString();
+    EXPECT_NE(checks.back().exitCode, 0);
+    EXPECT_TRUE(checks.back().output.contains("page 1 holds 6 rows, the design 7")) << checks.back().output.toStdString();
 }

@@ -101,7 +101,7 @@ TEST_F(LabelCell, TheCellShowsItsTextAsThePrintedLabelDoesWrappedAndCutOffAtItsB
     EXPECT_TRUE(cell.Lines().Line(1).rows.isEmpty());
 }
 
-TEST(PrintedCell, TextWrapsAtSpacesAndAWordWiderThanTheCellAtItsLetters)
+TEST(PrintedCell, TextWrapsWhereTheReaderBreaksALineAndAWordWiderThanTheCellAtItsLetters)
 {
     QFont font("DejaVu Sans");
     font.setPointSizeF(10);
@@ -120,6 +120,14 @@ TEST(PrintedCell, TextWrapsAtSpacesAndAWordWiderThanTheCellAtItsLetters)
         {"Ann   ", width("Ann"), {"Ann   "}},
         {"Abernathy", width("Aberna") + 5, {"Aberna", "thy"}},
         {"Dr. Abernathy", width("Aberna") + 5, {"Dr.", "Aberna", "thy"}},
+        // After a hyphen, but not before a number; between CJK characters, but not before the
+        // full stop that ends a sentence.
+        {"Hohenberg-Schwarzenfels", width("Hohenberg-Schwarz"), {"Hohenberg-", "Schwarzenfels"}},
+        {"Suite 1-2-3", width("Suite 1-2"), {"Suite", "1-2-3"}},
+        {QString::fromUtf8("\u5c71\u7530\u592a\u90ce"), width(QString::fromUtf8("\u5c71\u7530\u592a")),
+         {QString::fromUtf8("\u5c71\u7530\u592a"), QString::fromUtf8("\u90ce")}},
+        {QString::fromUtf8("\u6771\u4eac\u3002"), width(QString::fromUtf8("\u6771\u4eac")),
+         {QString::fromUtf8("\u6771"), QString::fromUtf8("\u4eac\u3002")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width));
