@@ -71,3 +71,7 @@ QString JetSample(const QString& name);
 QString CreateDatabase(const QString& path, const QString& script);
 // Every file and folder under a folder with its bytes, to show that nothing was written there.
 QMap<QString, QByteArray> FolderSnapshot(const QString& folder);
+// Runs a step in a child process that the clock ends after the given seconds, so that a step that
+// hangs fails the running test instead of stalling it until CTest gives up. The child tells what
+// it finds wrong; the test fails when it did or when it was ended.
+void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step);
