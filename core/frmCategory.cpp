@@ -42,7 +42,7 @@ frmCategory::frmCategory(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCategory"));
     modWindowParts::FramelessDialog(this, kWindowSize);
-    modWindowParts::MoveByBackground(this);
+    modGeneral::DragForm(this);
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(back);

@@ -8,16 +8,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
-#include <vector>
 
 namespace modWindowParts {
 
@@ -116,69 +113,6 @@ public:
     }
 };
 
-class BackgroundMover : public QObject {
-public:
-    BackgroundMover(QWidget* window, std::initializer_list<QWidget*> handles) : QObject(window), mWindow(window)
-    {
-        for (QWidget* handle : handles)
-            mHandles.push_back(handle);
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != mWindow)
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && IsBackground(mouse->position().toPoint())) {
-                mOffset = mouse->globalPosition().toPoint() - mWindow->pos();
-                mMoving = true;
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mMoving && (mouse->buttons() & Qt::LeftButton)) {
-                mWindow->move(mouse->globalPosition().toPoint() - mOffset);
-                return true;
-            }
-            mMoving = false;
-            break;
-        }
-        case QEvent::MouseButtonRelease:
-        case QEvent::WindowDeactivate:
-        case QEvent::Hide:
-            mMoving = false;
-            break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    // A press reaches the window itself when the widget under it ignores presses: only the bare
-    // background, the scroll area around a wrapped content and the handles count.
-    bool IsBackground(const QPoint& at) const
-    {
-        QWidget* hit = mWindow->childAt(at);
-        if (!hit)
-            return true;
-        if (hit == ScrolledContent(mWindow))
-            return true;
-        if (auto* area = qobject_cast<QScrollArea*>(hit->parentWidget()); area && hit == area->viewport())
-            return true;
-        return std::find(mHandles.begin(), mHandles.end(), hit) != mHandles.end();
-    }
-
-    QWidget* mWindow;
-    std::vector<QPointer<QWidget>> mHandles;
-    QPoint mOffset;
-    bool mMoving = false;
-};
-
 } // namespace
 
 QWidget* ScrolledContent(const QWidget* window)
@@ -226,11 +160,6 @@ void KeepWindowsOnScreen()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(new OnScreenFilter(app));
-}
-
-void MoveByBackground(QWidget* window, std::initializer_list<QWidget*> handles)
-{
-    new BackgroundMover(window, handles);
 }
 
 void SetTextColor(QWidget* control, const QColor& color)

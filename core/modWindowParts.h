@@ -47,11 +47,6 @@ QWidget* ScrolledContent(const QWidget* window);
 // Applies KeepOnScreen to every window the application shows, as it is shown.
 void KeepWindowsOnScreen();
 
-// Lets the user move a window by pressing the left button on its background or on one of the
-// handles (a header band) and dragging; the move ends when the button is released. A press on a
-// control, a link or a label that takes clicks never moves the window.
-void MoveByBackground(QWidget* window, std::initializer_list<QWidget*> handles = {});
-
 // Sets a control's foreground colour: the colour of its text, or of a frame's lines.
 void SetTextColor(QWidget* control, const QColor& color);
 

@@ -26,7 +26,7 @@ frmImportCSVDelimiter::frmImportCSVDelimiter(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmImportCSVDelimiter"));
     modWindowParts::FramelessDialog(this, kWindowSize);
-    modWindowParts::MoveByBackground(this);
+    modGeneral::DragForm(this);
 
     modWindowParts::DialogHeading(mHeader);
     mHeader->setText(QStringLiteral("CSV Delimiter"));

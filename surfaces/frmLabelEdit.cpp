@@ -38,7 +38,7 @@ frmLabelEdit::frmLabelEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLabelEdit"));
     modWindowParts::FramelessDialog(this, Twips(0, 0, 5040, 3345).size());
-    modWindowParts::MoveByBackground(this);
+    modGeneral::DragForm(this);
 
     lblLABEL_TOP_TX = Caption(this, 150, 45);
     txtLABEL_TOP_TX = new QPlainTextEdit(this);

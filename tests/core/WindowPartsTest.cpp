@@ -156,7 +156,7 @@ TEST(modWindowParts, OnlyAPressOnTheBackgroundOrAHandleMovesTheWindowAndReleasin
     link->setGeometry(10, 50, 60, 20);
     auto* button = new QPushButton(QStringLiteral("Apply"), &window);
     button->setGeometry(10, 100, 80, 30);
-    modWindowParts::MoveByBackground(&window, {header});
+    modGeneral::DragForm(&window, {header});
     window.move(100, 100);
     window.show();
 
