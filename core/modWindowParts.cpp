@@ -68,8 +68,38 @@ bool IsFixedSize(const QWidget* window)
     return window->minimumSize() == window->maximumSize();
 }
 
+// What a window paints itself, drawn on the window until its content moves into a scroll area,
+// then on that content, which covers the window and scrolls.
+class WindowPainter : public QObject {
+public:
+    WindowPainter(QWidget* window, std::function<void(QPainter&, const QRect&)> paint)
+        : QObject(window), mWindow(window), mPaint(std::move(paint))
+    {
+        window->installEventFilter(this);
+    }
+
+    void Follow(QWidget* content) { content->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* surface = static_cast<QWidget*>(watched);
+        if (surface == mWindow && ScrolledContent(mWindow))
+            return false;
+        QPainter painter(surface);
+        mPaint(painter, surface->rect());
+        return false;
+    }
+
+private:
+    QWidget* mWindow;
+    std::function<void(QPainter&, const QRect&)> mPaint;
+};
+
 // Moves the window's direct child widgets, in their stacking order, into the content of a scroll
-// area that fills the window; the content keeps the window's designed size.
+// area that fills the window; the content keeps the window's designed size and takes over what the
+// window paints itself.
 QWidget* WrapInScrollArea(QWidget* window, const QSize& designed)
 {
     auto* area = new QScrollArea(window);
@@ -95,6 +125,8 @@ QWidget* WrapInScrollArea(QWidget* window, const QSize& designed)
     }
     area->setWidget(content);
     window->setProperty(kScrolledContent, QVariant::fromValue(static_cast<QObject*>(content)));
+    for (WindowPainter* painter : window->findChildren<WindowPainter*>(QString(), Qt::FindDirectChildrenOnly))
+        painter->Follow(content);
     return area;
 }
 
@@ -154,6 +186,11 @@ void KeepOnScreen(QWidget* window)
     const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
     if (QPoint(x, y) != at)
         window->move(x, y);
+}
+
+void PaintWindow(QWidget* window, std::function<void(QPainter&, const QRect&)> paint)
+{
+    new WindowPainter(window, std::move(paint));
 }
 
 void KeepWindowsOnScreen()

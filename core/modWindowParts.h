@@ -9,12 +9,13 @@
 #include <QSize>
 #include <QString>
 
-#include <initializer_list>
+#include <functional>
 #include <span>
 
 class QDialog;
 class QFrame;
 class QLabel;
+class QPainter;
 class QWidget;
 class usrHyperlink;
 
@@ -46,6 +47,11 @@ void KeepOnScreen(QWidget* window);
 QWidget* ScrolledContent(const QWidget* window);
 // Applies KeepOnScreen to every window the application shows, as it is shown.
 void KeepWindowsOnScreen();
+// Paints what a window draws itself under its controls (bands, pictures, titles) by calling paint
+// with a painter and the rectangle of the window as designed. Once KeepOnScreen has put the
+// window's content in a scroll area, the drawing is made on that content, under the controls it
+// belongs with, so the window looks as it does without the scroll area.
+void PaintWindow(QWidget* window, std::function<void(QPainter&, const QRect&)> paint);
 
 // Sets a control's foreground colour: the colour of its text, or of a frame's lines.
 void SetTextColor(QWidget* control, const QColor& color);

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <QEvent>
@@ -113,6 +115,37 @@ TEST(modWindowParts, AFixedWindowLargerThanTheScreenScrollsItsContentAsDesignedA
     QObject::connect(save, &QPushButton::clicked, [&] { pressed = true; });
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(pressed);
+}
+
+// What a window paints itself goes with its content into the scroll area: drawn over the whole
+// designed size, under the controls, and scrolled with them.
+TEST(modWindowParts, AScrolledWindowsOwnDrawingStaysUnderItsControlsAndScrollsWithThem)
+{
+    QDialog window;
+    const QSize designed = Available(window).size() + QSize(100, 300);
+    modWindowParts::FixedDialog(&window, designed, QColor(244, 244, 244));
+    modWindowParts::PaintWindow(&window, [](QPainter& painter, const QRect& whole) {
+        painter.fillRect(QRect(0, 0, whole.width(), 40), Qt::darkGreen);
+        painter.fillRect(QRect(0, whole.height() - 40, whole.width(), 40), Qt::darkRed);
+    });
+    auto* title = new QLabel(QStringLiteral("Title"), &window);
+    title->setGeometry(10, 5, 100, 30);
+    modWindowParts::KeepOnScreen(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(modWindowParts::ScrolledContent(&window), nullptr);
+
+    QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::darkGreen));
+    EXPECT_EQ(shown.pixelColor(title->x() + title->width() - 2, title->y() + 2), QColor(Qt::darkGreen));
+
+    auto* scroller = window.findChild<QScrollArea*>();
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    const QWidget* viewport = scroller->viewport();
+    shown = window.grab().toImage();
+    const QPoint bottomLeft = viewport->mapTo(&window, QPoint(2, viewport->height() - 2));
+    EXPECT_EQ(shown.pixelColor(bottomLeft), QColor(Qt::darkRed));
+    EXPECT_NE(shown.pixelColor(viewport->mapTo(&window, QPoint(2, 2))), QColor(Qt::darkGreen));
 }
 
 TEST(modWindowParts, AWindowThatFitsKeepsItsContentAndIsMovedWhollyOntoTheScreen)
