@@ -1,9 +1,9 @@
 #pragma once
 // The small pieces the program's windows are laid out from: the fixed or frameless dialog they are
-// made as and its heading,
-// their one load on first showing, fixed labels at designed places, text colours, the grey
-// band that holds a window's buttons, the shades under a heading band and a preview's caption,
-// and the rows of links above a list.
+// made as and its heading, their one load on first showing, their place on the screen and what
+// they draw themselves under their controls, fixed labels at designed places, text colours, the
+// grey band that holds a window's buttons, the shades under a heading band and a preview's
+// caption, and the rows of links above a list.
 #include <QColor>
 #include <QRect>
 #include <QSize>
