@@ -15,6 +15,16 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     modWindowParts::FixedDialog(this, 6630, 6270, QColor(244, 244, 244));
+    modWindowParts::PaintWindow(this, [](QPainter& painter, const QRect&) {
+        const QRect header = modGeneral::TwipsRect(0, 0, 6630, 1095);
+        painter.drawPixmap(header.topLeft(), modPictures::AboutHeader(header.size()));
+        // The drop shadow under the header art.
+        const QRect shadow = modGeneral::TwipsRect(0, 1095, 6630, 105);
+        QLinearGradient fade(shadow.topLeft(), shadow.bottomLeft());
+        fade.setColorAt(0, QColor(160, 160, 160));
+        fade.setColorAt(1, QColor(244, 244, 244));
+        painter.fillRect(shadow, fade);
+    });
 
     lblQuenbrook = modWindowParts::NewLabel(this, QString(), QRect(270, 1320, 0, 0), 8.25);
     QFont bold = lblQuenbrook->font();
@@ -50,20 +60,6 @@ void frmAbout::SetAboutTexts()
         "criminal penalties, and will be prosecuted to the maximum extent possible under the law."));
     imgFBI->setToolTip(QStringLiteral(
         "Unauthorized reproduction or distribution of this program is against the law and will be prosecuted."));
-}
-
-void frmAbout::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    const QRect header = modGeneral::TwipsRect(0, 0, 6630, 1095);
-    painter.drawPixmap(header.topLeft(), modPictures::AboutHeader(header.size()));
-    // The drop shadow under the header art.
-    const QRect shadow = modGeneral::TwipsRect(0, 1095, 6630, 105);
-    QLinearGradient fade(shadow.topLeft(), shadow.bottomLeft());
-    fade.setColorAt(0, QColor(160, 160, 160));
-    fade.setColorAt(1, QColor(244, 244, 244));
-    painter.fillRect(shadow, fade);
 }
 
 void frmAbout::mousePressEvent(QMouseEvent* event)

@@ -24,7 +24,7 @@ frmLangEdit::frmLangEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLangEdit"));
     modWindowParts::FixedDialog(this, 6585, 4275, QColor(244, 244, 244));
-    modWindowParts::MoveByBackground(this);
+    modGeneral::DragForm(this);
 
     txtOriginal = NewTextBox(this, QRect(90, 105, 6345, 1695));
     txtOriginal->setReadOnly(true);

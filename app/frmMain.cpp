@@ -307,10 +307,13 @@ void frmMain::OfferTourOrForums()
         QWidget* owner = mdiMain::Exists() ? static_cast<QWidget*>(&mdiMain::Instance()) : window();
         mfrmForums = new frmForums(owner);
         // The invitation outlives this window when the user goes to the forum page and back (each
-        // return makes a new main window): it asks the frame, which lasts as long as the program.
+        // return makes a new main window): the main window shown when the user accepts passes it
+        // on, and the frame answers that window's event.
         if (mdiMain::Exists())
-            connect(mfrmForums, &frmForums::ShowForum, &mdiMain::Instance(),
-                    [] { Guard([] { mdiMain::Instance().ShowChild(false); }); });
+            connect(mfrmForums, &frmForums::ShowForum, &mdiMain::Instance(), [] {
+                if (frmMain* shown = mdiMain::Instance().MainWindow())
+                    emit shown->ShowForum();
+            });
         else
             connect(mfrmForums, &frmForums::ShowForum, this, &frmMain::ShowForum);
         mfrmForums->show();

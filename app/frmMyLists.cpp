@@ -63,6 +63,10 @@ frmMyLists::frmMyLists(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMyLists"));
     modWindowParts::FixedDialog(this, kClientSize, QColor(0xF4, 0xF4, 0xF4));
+    modWindowParts::PaintWindow(this, [](QPainter& p, const QRect& window) {
+        modGradient::PaintGradient(p, QRect(0, 0, window.width(), kTopHeight), 2);
+        p.fillRect(QRect(0, kTopHeight, window.width(), 7), QColor(0xDD, 0xDD, 0xDD));
+    });
 
     mTop = new QWidget(this);
     mTop->setGeometry(0, 0, kClientSize.width(), kTopHeight);
@@ -454,10 +458,3 @@ void frmMyLists::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void frmMyLists::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter p(this);
-    modGradient::PaintGradient(p, QRect(0, 0, width(), kTopHeight), 2);
-    p.fillRect(QRect(0, kTopHeight, width(), 7), QColor(0xDD, 0xDD, 0xDD));
-}

@@ -321,11 +321,6 @@ void frmProducts::tabs_TabClick(int index)
         const QString stored = gRegistry().GetValue(kSettingsKey, key + QStringLiteral("PRODUCT_ID"), QStringLiteral("1"));
         modGrid::GridSelectItemData(*grid, modNumber::RoundInt(modNumber::LeadingNumber(stored)));
     });
-    // A stored design that is not listed selects nothing: the previous kind's design goes too.
-    IgnoringErrors([&] {
-        if (!modGrid::GridHasSelectedItem(*grid))
-            ShowSelectedDesign();
-    });
     IgnoringErrors([&] { EnableCommands(); });
     IgnoringErrors([&] {
         modGeneral::MouseDefault();
@@ -429,18 +424,15 @@ QString frmProducts::SelectedDesignId() const
     return QString::number(grid->RowItemData(grid->SelectedRow()));
 }
 
+// Nothing selected (a tab whose stored design is not listed, a category's row) leaves the design
+// on show as it was.
 void frmProducts::ShowSelectedDesign()
 {
     const std::optional<ProductKind> kind = SelectedKind();
-    const bool selected = kind && modGrid::GridHasSelectedItem(*grid);
-    usrLabelDesign1->setVisible(selected && (kind == ProductKind::Labels || kind == ProductKind::TentCards));
-    usrEnvelopeDesign1->setVisible(selected && kind == ProductKind::Envelopes);
-    if (!selected) {
-        // Nothing chosen (the design on show was deleted): no header or preview of a design.
-        lblTopCaption->clear();
-        imgTop->clear();
+    if (!kind || !modGrid::GridHasSelectedItem(*grid))
         return;
-    }
+    usrLabelDesign1->setVisible(kind == ProductKind::Labels || kind == ProductKind::TentCards);
+    usrEnvelopeDesign1->setVisible(kind == ProductKind::Envelopes);
     const int row = grid->SelectedRow();
     const QString id = QString::number(grid->RowItemData(row));
     const QString category = grid->CellText(row, kind == ProductKind::Envelopes ? kEnvelopeCategoryKey : kCategoryKey);
@@ -607,6 +599,13 @@ void frmProducts::DeleteProduct()
         const int group = row - 1;
         if (group >= 1 && grid->RowIsGroup(group) && (group == grid->Rows() || grid->RowIsGroup(group + 1)))
             grid->RemoveRow(group);
+        // The deleted design leaves the header and the preview.
+        if (!modGrid::GridHasSelectedItem(*grid)) {
+            lblTopCaption->clear();
+            imgTop->clear();
+            usrLabelDesign1->hide();
+            usrEnvelopeDesign1->hide();
+        }
     }
     grid->setFocus();
     EnableCommands();

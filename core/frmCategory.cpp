@@ -42,7 +42,16 @@ frmCategory::frmCategory(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmCategory"));
     modWindowParts::FramelessDialog(this, kWindowSize);
-    modWindowParts::MoveByBackground(this);
+    modGeneral::DragForm(this);
+    modWindowParts::PaintWindow(this, [this](QPainter& p, const QRect& window) {
+        modGradient::PaintGradient(p, window, 4);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.setBrush(palette().color(QPalette::Base));
+        p.drawRect(kPanel.adjusted(0, 0, -1, -1));
+        p.fillRect(kButtonStrip, QColor(0xF0, 0xF0, 0xF0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(window.adjusted(0, 0, -1, -1));
+    });
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(back);
@@ -162,18 +171,6 @@ void frmCategory::reject()
         return;
     mDirty = false;
     QDialog::reject();
-}
-
-void frmCategory::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    modGradient::PaintGradient(p, rect(), 4);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.setBrush(palette().color(QPalette::Base));
-    p.drawRect(kPanel.adjusted(0, 0, -1, -1));
-    p.fillRect(kButtonStrip, QColor(0xF0, 0xF0, 0xF0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // F1 reaches the window from whichever control has the focus, since none of them takes it.

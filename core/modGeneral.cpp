@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modNumber.h"
+#include "core/modWindowParts.h"
 #include "platform/FileHelper.h"
 #include "platform/UiRunner.h"
 
@@ -12,11 +13,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 namespace modGeneral {
 
@@ -115,6 +122,77 @@ void MouseBusy()
 {
     if (!QApplication::overrideCursor())
         QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+namespace {
+class BackgroundMover : public QObject {
+public:
+    BackgroundMover(QWidget* window, std::initializer_list<QWidget*> handles) : QObject(window), mWindow(window)
+    {
+        for (QWidget* handle : handles)
+            mHandles.push_back(handle);
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != mWindow)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && IsBackground(mouse->position().toPoint())) {
+                mOffset = mouse->globalPosition().toPoint() - mWindow->pos();
+                mMoving = true;
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mMoving && (mouse->buttons() & Qt::LeftButton)) {
+                mWindow->move(mouse->globalPosition().toPoint() - mOffset);
+                return true;
+            }
+            mMoving = false;
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            mMoving = false;
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    // A press reaches the window itself when the widget under it ignores presses: only the bare
+    // background, the scroll area around a wrapped content and the handles count.
+    bool IsBackground(const QPoint& at) const
+    {
+        QWidget* hit = mWindow->childAt(at);
+        if (!hit)
+            return true;
+        if (hit == modWindowParts::ScrolledContent(mWindow))
+            return true;
+        if (auto* area = qobject_cast<QScrollArea*>(hit->parentWidget()); area && hit == area->viewport())
+            return true;
+        return std::find(mHandles.begin(), mHandles.end(), hit) != mHandles.end();
+    }
+
+    QWidget* mWindow;
+    std::vector<QPointer<QWidget>> mHandles;
+    QPoint mOffset;
+    bool mMoving = false;
+};
+
+} // namespace
+
+void DragForm(QWidget* window, std::initializer_list<QWidget*> handles)
+{
+    new BackgroundMover(window, handles);
 }
 
 QFont PointFont(const QString& family, double points)

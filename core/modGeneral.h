@@ -12,6 +12,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 
 class QFrame;
 class QLineEdit;
@@ -46,6 +47,10 @@ void SetHandCursor(QWidget* control);
 // A window font at its designed size, fractions of a point kept (8.25, 9.75).
 QFont PointFont(const QString& family, double points);
 void MouseBusy();
+// Lets the user move a window by pressing the left button on its background or on one of the
+// handles (a header band) and dragging; the move ends when the button is released. A press on a
+// control, a link or a label that takes clicks never moves the window.
+void DragForm(QWidget* window, std::initializer_list<QWidget*> handles = {});
 // Puts the window, its frame included, in the middle of its screen's free area.
 void CenterOnScreen(QWidget* window);
 // The room the window manager's frame takes around a window: as measured once the window has

@@ -8,16 +8,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
-#include <vector>
 
 namespace modWindowParts {
 
@@ -71,8 +68,38 @@ bool IsFixedSize(const QWidget* window)
     return window->minimumSize() == window->maximumSize();
 }
 
+// What a window paints itself, drawn on the window until its content moves into a scroll area,
+// then on that content, which covers the window and scrolls.
+class WindowPainter : public QObject {
+public:
+    WindowPainter(QWidget* window, std::function<void(QPainter&, const QRect&)> paint)
+        : QObject(window), mWindow(window), mPaint(std::move(paint))
+    {
+        window->installEventFilter(this);
+    }
+
+    void Follow(QWidget* content) { content->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* surface = static_cast<QWidget*>(watched);
+        if (surface == mWindow && ScrolledContent(mWindow))
+            return false;
+        QPainter painter(surface);
+        mPaint(painter, surface->rect());
+        return false;
+    }
+
+private:
+    QWidget* mWindow;
+    std::function<void(QPainter&, const QRect&)> mPaint;
+};
+
 // Moves the window's direct child widgets, in their stacking order, into the content of a scroll
-// area that fills the window; the content keeps the window's designed size.
+// area that fills the window; the content keeps the window's designed size and takes over what the
+// window paints itself.
 QWidget* WrapInScrollArea(QWidget* window, const QSize& designed)
 {
     auto* area = new QScrollArea(window);
@@ -98,6 +125,8 @@ QWidget* WrapInScrollArea(QWidget* window, const QSize& designed)
     }
     area->setWidget(content);
     window->setProperty(kScrolledContent, QVariant::fromValue(static_cast<QObject*>(content)));
+    for (WindowPainter* painter : window->findChildren<WindowPainter*>(QString(), Qt::FindDirectChildrenOnly))
+        painter->Follow(content);
     return area;
 }
 
@@ -114,69 +143,6 @@ public:
         }
         return false;
     }
-};
-
-class BackgroundMover : public QObject {
-public:
-    BackgroundMover(QWidget* window, std::initializer_list<QWidget*> handles) : QObject(window), mWindow(window)
-    {
-        for (QWidget* handle : handles)
-            mHandles.push_back(handle);
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != mWindow)
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && IsBackground(mouse->position().toPoint())) {
-                mOffset = mouse->globalPosition().toPoint() - mWindow->pos();
-                mMoving = true;
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mMoving && (mouse->buttons() & Qt::LeftButton)) {
-                mWindow->move(mouse->globalPosition().toPoint() - mOffset);
-                return true;
-            }
-            mMoving = false;
-            break;
-        }
-        case QEvent::MouseButtonRelease:
-        case QEvent::WindowDeactivate:
-        case QEvent::Hide:
-            mMoving = false;
-            break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    // A press reaches the window itself when the widget under it ignores presses: only the bare
-    // background, the scroll area around a wrapped content and the handles count.
-    bool IsBackground(const QPoint& at) const
-    {
-        QWidget* hit = mWindow->childAt(at);
-        if (!hit)
-            return true;
-        if (hit == ScrolledContent(mWindow))
-            return true;
-        if (auto* area = qobject_cast<QScrollArea*>(hit->parentWidget()); area && hit == area->viewport())
-            return true;
-        return std::find(mHandles.begin(), mHandles.end(), hit) != mHandles.end();
-    }
-
-    QWidget* mWindow;
-    std::vector<QPointer<QWidget>> mHandles;
-    QPoint mOffset;
-    bool mMoving = false;
 };
 
 } // namespace
@@ -222,15 +188,15 @@ void KeepOnScreen(QWidget* window)
         window->move(x, y);
 }
 
+void PaintWindow(QWidget* window, std::function<void(QPainter&, const QRect&)> paint)
+{
+    new WindowPainter(window, std::move(paint));
+}
+
 void KeepWindowsOnScreen()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->installEventFilter(new OnScreenFilter(app));
-}
-
-void MoveByBackground(QWidget* window, std::initializer_list<QWidget*> handles)
-{
-    new BackgroundMover(window, handles);
 }
 
 void SetTextColor(QWidget* control, const QColor& color)

@@ -1,20 +1,21 @@
 #pragma once
 // The small pieces the program's windows are laid out from: the fixed or frameless dialog they are
-// made as and its heading,
-// their one load on first showing, fixed labels at designed places, text colours, the grey
-// band that holds a window's buttons, the shades under a heading band and a preview's caption,
-// and the rows of links above a list.
+// made as and its heading, their one load on first showing, their place on the screen and what
+// they draw themselves under their controls, fixed labels at designed places, text colours, the
+// grey band that holds a window's buttons, the shades under a heading band and a preview's
+// caption, and the rows of links above a list.
 #include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-#include <initializer_list>
+#include <functional>
 #include <span>
 
 class QDialog;
 class QFrame;
 class QLabel;
+class QPainter;
 class QWidget;
 class usrHyperlink;
 
@@ -46,11 +47,11 @@ void KeepOnScreen(QWidget* window);
 QWidget* ScrolledContent(const QWidget* window);
 // Applies KeepOnScreen to every window the application shows, as it is shown.
 void KeepWindowsOnScreen();
-
-// Lets the user move a window by pressing the left button on its background or on one of the
-// handles (a header band) and dragging; the move ends when the button is released. A press on a
-// control, a link or a label that takes clicks never moves the window.
-void MoveByBackground(QWidget* window, std::initializer_list<QWidget*> handles = {});
+// Paints what a window draws itself under its controls (bands, pictures, titles) by calling paint
+// with a painter and the rectangle of the window as designed. Once KeepOnScreen has put the
+// window's content in a scroll area, the drawing is made on that content, under the controls it
+// belongs with, so the window looks as it does without the scroll area.
+void PaintWindow(QWidget* window, std::function<void(QPainter&, const QRect&)> paint);
 
 // Sets a control's foreground colour: the colour of its text, or of a frame's lines.
 void SetTextColor(QWidget* control, const QColor& color);

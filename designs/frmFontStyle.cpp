@@ -51,7 +51,7 @@ frmFontStyle::frmFontStyle(QWidget* parent) : QDialog(parent)
     modWindowParts::SetTextColor(mHeader, QColor(49, 130, 175));
     mHeader->move(modGeneral::TwipsPoint(270, 180) + QPoint(1, 1));
     mHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
-    modWindowParts::MoveByBackground(this, {mPanel});
+    modGeneral::DragForm(this, {mPanel});
     const QPoint examples[3] = {modGeneral::TwipsPoint(1605, 840), modGeneral::TwipsPoint(2070, 1170), modGeneral::TwipsPoint(1620, 1485)};
     for (int i = 0; i < 3; ++i) {
         mExample[i] = new QLabel(mPanel);

@@ -87,7 +87,7 @@ frmFontStyles::frmFontStyles(QWidget* parent) : QDialog(parent)
     mDropShadow->setGeometry(0, mTop->height(), width(), modGeneral::TwipsToPixelsY(105));
     mDropShadow->installEventFilter(this);
     mDropShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    modWindowParts::MoveByBackground(this, {mTop});
+    modGeneral::DragForm(this, {mTop});
 
     for (int i = 0; i < 3; ++i) {
         mLink[i] = new usrHyperlink(this);

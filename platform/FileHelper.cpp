@@ -44,6 +44,25 @@ QString DecodeUtf8Lines(const QByteArray& bytes)
     return out;
 }
 
+// The byte-order marks DecodeText reads, each with the encoding of the text that follows it.
+struct ByteOrderMark {
+    QByteArrayView bytes;
+    QStringDecoder::Encoding encoding;
+};
+constexpr ByteOrderMark kByteOrderMarks[] = {
+    {"\xEF\xBB\xBF", QStringDecoder::Utf8},
+    {"\xFF\xFE", QStringDecoder::Utf16LE},
+    {"\xFE\xFF", QStringDecoder::Utf16BE},
+};
+
+const ByteOrderMark* MarkOf(const QByteArray& bytes)
+{
+    for (const ByteOrderMark& mark : kByteOrderMarks)
+        if (bytes.startsWith(mark.bytes))
+            return &mark;
+    return nullptr;
+}
+
 } // namespace
 
 FileHelper::FileHelper() = default;
@@ -86,28 +105,19 @@ void FileHelper::WriteText(const QString& text, int lineFlag, int)
 
 QString FileHelper::DecodeText(const QByteArray& bytes)
 {
-    const auto startsWith = [&bytes](std::initializer_list<unsigned char> mark) {
-        if (bytes.size() < static_cast<qsizetype>(mark.size()))
-            return false;
-        qsizetype i = 0;
-        for (const unsigned char b : mark)
-            if (static_cast<unsigned char>(bytes[i++]) != b)
-                return false;
-        return true;
-    };
     // A byte-order mark says what the file is; spreadsheet programs write "Unicode text" as UTF-16.
-    if (startsWith({0xEF, 0xBB, 0xBF}))
-        return DecodeUtf8Lines(bytes.sliced(3));
-    if (startsWith({0xFF, 0xFE}))
-        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless).decode(bytes.sliced(2));
-    if (startsWith({0xFE, 0xFF}))
-        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless).decode(bytes.sliced(2));
-    return DecodeUtf8Lines(bytes);
+    const ByteOrderMark* mark = MarkOf(bytes);
+    if (!mark)
+        return DecodeUtf8Lines(bytes);
+    const QByteArray text = bytes.sliced(mark->bytes.size());
+    if (mark->encoding == QStringDecoder::Utf8)
+        return DecodeUtf8Lines(text);
+    return QStringDecoder(mark->encoding, QStringDecoder::Flag::Stateless).decode(text);
 }
 
 bool FileHelper::HasByteOrderMark(const QByteArray& bytes)
 {
-    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    return MarkOf(bytes) != nullptr;
 }
 
 QString FileHelper::DecodeWindows1252(const QByteArray& bytes)

@@ -18,9 +18,9 @@ public:
     // The card properties a contact is made of; a card reader can pass over all others.
     static const QSet<QString>& CardProperties();
 
-    // The contact of a card: FN, else the parts of N; the home and work addresses (HomeAddressOf,
-    // BusinessAddressOf); the file's path and the card's position in it (from 1) as its id, which
-    // two cards of a book never share, while their UIDs may.
+    // The contact of a card: FN, else the parts of N; the home and work addresses; the file's path
+    // and the card's position in it (from 1) as its id, which two cards of a book never share,
+    // while their UIDs may.
     static clsOutlookContact FromCard(const modVCard::VCard& card, const QString& filePath, int position);
 
     // The components of an ADR as address lines: the street, the extended address (an apartment,

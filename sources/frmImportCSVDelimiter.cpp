@@ -26,7 +26,14 @@ frmImportCSVDelimiter::frmImportCSVDelimiter(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmImportCSVDelimiter"));
     modWindowParts::FramelessDialog(this, kWindowSize);
-    modWindowParts::MoveByBackground(this);
+    modGeneral::DragForm(this);
+    modWindowParts::PaintWindow(this, [](QPainter& p, const QRect& window) {
+        modGradient::PaintGradient(p, window, 4);
+        p.fillRect(kWhite, Qt::white);
+        p.fillRect(kButtonStrip, QColor(0xEE, 0xEE, 0xEE));
+        p.setPen(QColor(0x82, 0x86, 0x87));
+        p.drawRect(window.adjusted(0, 0, -1, -1));
+    });
 
     modWindowParts::DialogHeading(mHeader);
     mHeader->setText(QStringLiteral("CSV Delimiter"));
@@ -71,12 +78,3 @@ void frmImportCSVDelimiter::SaveDelimiter()
     accept();
 }
 
-void frmImportCSVDelimiter::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    modGradient::PaintGradient(p, rect(), 4);
-    p.fillRect(kWhite, Qt::white);
-    p.fillRect(kButtonStrip, QColor(0xEE, 0xEE, 0xEE));
-    p.setPen(QColor(0x82, 0x86, 0x87));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}

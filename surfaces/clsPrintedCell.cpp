@@ -131,10 +131,7 @@ void clsPrintedCell::Fit(clsTextLines& lines, double zoom) const
         TextLine& line = lines.Line(i);
         line.rows.clear();
         const PrintedLine& rows = printed[static_cast<size_t>(i - 1)];
-        // The first line's visibility belongs to its surface: a preview hides it behind its
-        // placeholder picture.
-        if (i > 1)
-            line.visible = !rows.rows.isEmpty();
+        line.visible = !rows.rows.isEmpty() || i == 1;
         // The cut on the screen's scale.
         line.cutAt = modNumber::RoundInt(rows.cutAt * zoom);
         if (rows.rows.isEmpty() && i == 1)

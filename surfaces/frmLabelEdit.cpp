@@ -37,7 +37,13 @@ frmLabelEdit::frmLabelEdit(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLabelEdit"));
     modWindowParts::FramelessDialog(this, Twips(0, 0, 5040, 3345).size());
-    modWindowParts::MoveByBackground(this);
+    modGeneral::DragForm(this);
+    modWindowParts::PaintWindow(this, [](QPainter& painter, const QRect& window) {
+        modGradient::PaintGradient(painter, window, 5);
+        painter.setPen(QColor(128, 128, 128));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(window.adjusted(0, 0, -1, -1));
+    });
 
     lblLABEL_TOP_TX = Caption(this, 150, 45);
     txtLABEL_TOP_TX = new QPlainTextEdit(this);
@@ -141,15 +147,6 @@ void frmLabelEdit::ReformatRecordBlock()
     address += lines[4] + QStringLiteral(", ") + lines[5] + QStringLiteral("  ") + lines[6];
     SetBoxText(txtLABEL_BOTTOM_TX, address);
     Apply();
-}
-
-void frmLabelEdit::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    modGradient::PaintGradient(painter, rect(), 5);
-    painter.setPen(QColor(128, 128, 128));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 bool frmLabelEdit::eventFilter(QObject* watched, QEvent* event)

@@ -30,7 +30,6 @@ signals:
     void LabelChanged(const QString& rsLABEL_TOP_TX, const QString& rsLABEL_BOTTOM_TX);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

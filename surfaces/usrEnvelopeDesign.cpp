@@ -182,8 +182,6 @@ void usrEnvelopeDesign::LayoutChanged(int code)
 
 void usrEnvelopeDesign::ShowPlaceholders()
 {
-    mReturn.Line(1).visible = mShowPages;
-    mTo.Line(1).visible = mShowPages;
     flashFrom->setVisible(!mShowPages);
     flashTo->setVisible(!mShowPages);
     flashStamp->show();
@@ -387,6 +385,10 @@ void usrEnvelopeDesign::paintEvent(QPaintEvent*)
     QPainter painter(this);
     SurfaceFrame::PaintPage(painter, mLayout.Page, !mShowPages, mLayout.MarginTopY, mLayout.MarginBottomY,
                             mLayout.MarginLeftX, mLayout.MarginRightX);
+    // In a preview the placeholder pictures stand for the whole addresses: no line of them is drawn
+    // under or beside the pictures.
+    if (!mShowPages)
+        return;
     mReturn.Paint(painter);
     mTo.Paint(painter);
 }
@@ -405,7 +407,7 @@ bool usrEnvelopeDesign::event(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const auto px = modSurfaceGeometry::CurrentPixelTwips();
-        if (mReturn.LineAt(help->pos().x() * px.x, help->pos().y() * px.y) == 1 && !mReturnToolTip.isEmpty())
+        if (mShowPages && mReturn.LineAt(help->pos().x() * px.x, help->pos().y() * px.y) == 1 && !mReturnToolTip.isEmpty())
             QToolTip::showText(help->globalPos(), mReturnToolTip, this);
         else
             QToolTip::hideText();

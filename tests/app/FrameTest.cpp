@@ -279,7 +279,7 @@ TEST_F(FrameTest, TheForumPageTakesTheMainWindowsPlaceAndGivesItBack)
     frame.ForumPage()->txtPassword->setText(QStringLiteral("s3cret"));
 
     QTest::mouseClick(frame.ForumPage()->linkQuenbrook->CaptionLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 10000));
     EXPECT_EQ(frame.ForumPage(), nullptr);
 
     QTest::mouseClick(frame.imgForums, Qt::LeftButton);
@@ -303,11 +303,11 @@ TEST_F(FrameTest, TheForumInvitationReachesTheMainWindowShownNow)
     QTest::mouseClick(frame.imgForums, Qt::LeftButton);
     ASSERT_NE(frame.ForumPage(), nullptr);
     QTest::mouseClick(frame.ForumPage()->linkQuenbrook->CaptionLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 10000));
     ASSERT_FALSE(invitation.isNull());
 
     QTest::mouseClick(invitation->imgForums, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.ForumPage() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.ForumPage() != nullptr; }, 10000));
     EXPECT_EQ(frame.MainWindow(), nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include "core/controls/vbalGrid.h"
 #include "core/frmCategory.h"
 #include "core/modGeneral.h"
+#include "core/modWindowParts.h"
 #include "sources/clsIMPORT_FIELD.h"
 #include "surfaces/PopupMenu.h"
 #include "sources/clsMY_LIST_ITEM.h"
@@ -22,6 +23,7 @@
 #include "tests/app/AppFixtures.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -342,6 +344,38 @@ TEST_F(MyListsWindows, TheManagerOpensOnTheOpenersListAndDeletesEntriesAsTheUser
     EXPECT_EQ(manager.gridMyLists->CellText(manager.gridMyLists->SelectedRow(), 3), "0");
     EXPECT_FALSE(manager.linkItem[2]->Enabled());
     EXPECT_EQ(clsMY_LIST_ITEM().Total("4"), 0);
+}
+
+// The test screen is narrower than the manager, which then scrolls its content: its green heading
+// band is drawn with the content, under its white title, as on a screen that holds it whole.
+TEST_F(MyListsWindows, TheManagerScrolledOnASmallScreenKeepsItsHeadingBandUnderItsTitle)
+{
+    frmMyLists manager;
+    manager.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&manager));
+    ASSERT_NE(modWindowParts::ScrolledContent(&manager), nullptr) << "the test screen holds the whole window";
+    const QImage shown = manager.grab().toImage();
+    const auto green = [](const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+    EXPECT_TRUE(green(shown.pixelColor(3, 3)));
+    EXPECT_TRUE(green(shown.pixelColor(shown.width() / 2, 40)));
+
+    QLabel* title = nullptr;
+    for (QLabel* label : manager.findChildren<QLabel*>())
+        if (label->text() == gLangText().GetText(146))
+            title = label;
+    ASSERT_NE(title, nullptr);
+    const QRect place(title->mapTo(&manager, QPoint()), title->size());
+    int white = 0;
+    int band = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            white += c.red() > 230 && c.green() > 230 && c.blue() > 230;
+            band += green(c);
+        }
+    }
+    EXPECT_GT(white, 20);
+    EXPECT_GT(band, place.width() * place.height() / 2);
 }
 
 TEST_F(MyListsWindows, ADeletedListTakesItsEntriesAndANewListStartsEmpty)

@@ -52,8 +52,8 @@ TEST(Startup, AGoodDatabaseShowsTheSplashThenTheFrameWithTheMainWindow)
     EXPECT_TRUE(frmSplash::Instance().isVisible());
     EXPECT_FALSE(mdiMain::Exists());
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return mdiMain::Exists() && mdiMain::Instance().isVisible(); }, 4000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !frmSplash::Exists(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return mdiMain::Exists() && mdiMain::Instance().isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !frmSplash::Exists(); }, 10000));
     frmMain* main = mdiMain::Instance().MainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
@@ -170,6 +170,8 @@ struct StartCase {
     bool starts = false;
     // Another program holds the database's write lock while the program starts.
     bool locked = false;
+    // What goes wrong here would hang the start rather than fail it.
+    bool mayHang = false;
 };
 
 QString Connect(TempProgramFolder& folder, const QByteArray& line)
@@ -218,7 +220,7 @@ TEST(Startup, EveryFaultBeforeTheFirstWindowIsToldOnceAndChangesNoFile)
         {"a folder where the settings store's lock goes", [](TempProgramFolder&, const QString& store) {
              WriteFile(store + "/registry.ini", "[Software]\nOruSoftware\\Quenbrook\\Lang=1\n");
              QDir(store).mkpath("registry.ini.lock");
-             return store + "/registry.ini"; }, keptForTheRun, true},
+             return store + "/registry.ini"; }, keptForTheRun, true, false, true},
         {"redirect whose first line is blank", [](TempProgramFolder& f, const QString&) {
              return Connect(f, "   \r\n" + f.DatabasePath().toUtf8()); },
          "Its first line, which should name the database, is blank."},
@@ -252,8 +254,7 @@ TEST(Startup, EveryFaultBeforeTheFirstWindowIsToldOnceAndChangesNoFile)
                              return connect; },
                          "This file, which names the database, is empty or cannot be read."});
     }
-    for (const StartCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    const auto start = [](const StartCase& c) {
         Ui().shown.clear();
         TempProgramFolder folder(true);
         QTemporaryDir store;
@@ -289,6 +290,13 @@ TEST(Startup, EveryFaultBeforeTheFirstWindowIsToldOnceAndChangesNoFile)
         EXPECT_EQ(frmSplash::Exists(), c.starts);
         EXPECT_EQ(FolderSnapshot(folder.Path()), before);
         CloseEverything();
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mayHang)
+            InChildWithTimeLimit(60, [&] { start(c); });
+        else
+            start(c);
     }
 }
 

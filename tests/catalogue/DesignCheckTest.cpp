@@ -109,7 +109,8 @@ TEST(DesignCheck, ASheetWhoseGridPassesThePageIsRefusedNamingItsBoxes)
         const QString problem = clsDesignCheck::SheetFitProblem(boxes, &failing);
         EXPECT_EQ(failing, c.failing) << problem.toStdString();
         EXPECT_EQ(problem.isEmpty(), *c.words == '\0') << problem.toStdString();
-        if (*c.words)
+        if (*c.words) {
             EXPECT_TRUE(problem.startsWith(QString::fromLatin1(c.words))) << problem.toStdString();
+        }
     }
 }

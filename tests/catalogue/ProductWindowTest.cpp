@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -161,6 +162,42 @@ TEST_F(ProductWindowTest, AStoredDesignThatNoLongerExistsSelectsNothing)
     auto window = Open();
     EXPECT_EQ(window->grid->SelectedRow(), 0);
     EXPECT_FALSE(window->cmdSelect->isEnabled());
+}
+
+// Only a row selected changes what the header, the picture and the preview show: a tab whose
+// stored design is not listed leaves them as they were.
+TEST_F(ProductWindowTest, ATabWhoseStoredDesignIsNotListedKeepsTheDesignOnShow)
+{
+    for (const char* tab : {"Envelopes", "Tent cards"}) {
+        SCOPED_TRACE(tab);
+        Store(QString::fromLatin1(tab) + "PRODUCT_ID", QStringLiteral("9999"));
+        auto window = Open();
+        ASSERT_EQ(SelectedId(*window), 1);
+        const std::string header = window->lblTopCaption->text().toStdString();
+        const qint64 picture = window->imgProduct->pixmap().cacheKey();
+        const double pageWidth = window->usrLabelDesign1->PAGE_WIDTH();
+        ASSERT_FALSE(header.empty());
+
+        const int index = std::string_view(tab) == "Envelopes" ? 1 : 2;
+        QTest::mouseClick(window->tabs, Qt::LeftButton, {}, window->tabs->tabRect(index).center());
+        ASSERT_EQ(window->SelectedTabKey(), QString::fromLatin1(tab));
+        EXPECT_EQ(window->grid->SelectedRow(), 0);
+        EXPECT_FALSE(window->cmdSelect->isEnabled());
+        EXPECT_EQ(window->lblTopCaption->text().toStdString(), header);
+        EXPECT_EQ(window->imgProduct->pixmap().cacheKey(), picture);
+        EXPECT_TRUE(window->usrLabelDesign1->isVisible());
+        EXPECT_EQ(window->usrLabelDesign1->PAGE_WIDTH(), pageWidth);
+        EXPECT_FALSE(window->usrEnvelopeDesign1->isVisible());
+
+        // A design selected then is shown as ever.
+        const int row = 2; // the first design under the first category
+        ASSERT_FALSE(window->grid->RowIsGroup(row));
+        QTest::mouseClick(window->grid->Viewport(), Qt::LeftButton, {}, QPoint(100, window->grid->RowRect(row).center().y()));
+        ASSERT_EQ(window->grid->SelectedRow(), row);
+        EXPECT_NE(window->lblTopCaption->text().toStdString(), header);
+        EXPECT_TRUE(window->cmdSelect->isEnabled());
+        EXPECT_EQ(window->usrEnvelopeDesign1->isVisible(), std::string_view(tab) == "Envelopes");
+    }
 }
 
 TEST_F(ProductWindowTest, SelectingAProductStoresItAndReportsItOnce)

@@ -4,10 +4,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <QEvent>
@@ -76,11 +77,6 @@ QRect OuterFrame(const QWidget& window)
     const QMargins frame = modGeneral::FrameAllowance(&window);
     return QRect(window.pos(), window.size().grownBy(frame));
 }
-void Send(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 } // namespace
 
 TEST(modWindowParts, AFixedWindowLargerThanTheScreenScrollsItsContentAsDesignedAndStaysOnIt)
@@ -121,6 +117,37 @@ TEST(modWindowParts, AFixedWindowLargerThanTheScreenScrollsItsContentAsDesignedA
     EXPECT_TRUE(pressed);
 }
 
+// What a window paints itself goes with its content into the scroll area: drawn over the whole
+// designed size, under the controls, and scrolled with them.
+TEST(modWindowParts, AScrolledWindowsOwnDrawingStaysUnderItsControlsAndScrollsWithThem)
+{
+    QDialog window;
+    const QSize designed = Available(window).size() + QSize(100, 300);
+    modWindowParts::FixedDialog(&window, designed, QColor(244, 244, 244));
+    modWindowParts::PaintWindow(&window, [](QPainter& painter, const QRect& whole) {
+        painter.fillRect(QRect(0, 0, whole.width(), 40), Qt::darkGreen);
+        painter.fillRect(QRect(0, whole.height() - 40, whole.width(), 40), Qt::darkRed);
+    });
+    auto* title = new QLabel(QStringLiteral("Title"), &window);
+    title->setGeometry(10, 5, 100, 30);
+    modWindowParts::KeepOnScreen(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(modWindowParts::ScrolledContent(&window), nullptr);
+
+    QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::darkGreen));
+    EXPECT_EQ(shown.pixelColor(title->x() + title->width() - 2, title->y() + 2), QColor(Qt::darkGreen));
+
+    auto* scroller = window.findChild<QScrollArea*>();
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+    const QWidget* viewport = scroller->viewport();
+    shown = window.grab().toImage();
+    const QPoint bottomLeft = viewport->mapTo(&window, QPoint(2, viewport->height() - 2));
+    EXPECT_EQ(shown.pixelColor(bottomLeft), QColor(Qt::darkRed));
+    EXPECT_NE(shown.pixelColor(viewport->mapTo(&window, QPoint(2, 2))), QColor(Qt::darkGreen));
+}
+
 TEST(modWindowParts, AWindowThatFitsKeepsItsContentAndIsMovedWhollyOntoTheScreen)
 {
     QDialog fits;
@@ -144,42 +171,4 @@ TEST(modWindowParts, AWindowThatFitsKeepsItsContentAndIsMovedWhollyOntoTheScreen
     modWindowParts::FixedDialog(&tall, QSize(300, area.height()), QColor(244, 244, 244));
     modGeneral::CenterOnScreen(&tall);
     EXPECT_GE(tall.pos().y(), area.top());
-}
-
-TEST(modWindowParts, OnlyAPressOnTheBackgroundOrAHandleMovesTheWindowAndReleasingEndsTheMove)
-{
-    QDialog window;
-    modWindowParts::FramelessDialog(&window, QSize(300, 200));
-    auto* header = new QWidget(&window);
-    header->setGeometry(0, 0, 300, 30);
-    auto* link = new QLabel(QStringLiteral("Edit"), &window); // ignores presses, as links do
-    link->setGeometry(10, 50, 60, 20);
-    auto* button = new QPushButton(QStringLiteral("Apply"), &window);
-    button->setGeometry(10, 100, 80, 30);
-    modWindowParts::MoveByBackground(&window, {header});
-    window.move(100, 100);
-    window.show();
-
-    struct Case {
-        const char* what;
-        QWidget* target;
-        QPoint at;
-        bool moves;
-    } cases[] = {{"the link", link, {5, 5}, false},
-                 {"the button", button, {5, 5}, false},
-                 {"the header", header, {5, 5}, true},
-                 {"the background", &window, {200, 150}, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        window.move(100, 100);
-        const QPoint at = c.at;
-        Send(c.target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        Send(c.target, QEvent::MouseMove, at + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
-        EXPECT_EQ(window.pos(), c.moves ? QPoint(130, 120) : QPoint(100, 100));
-        Send(c.target, QEvent::MouseButtonRelease, at + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
-        // After the release the window no longer follows the pointer.
-        const QPoint after = window.pos();
-        Send(c.target, QEvent::MouseMove, at + QPoint(90, 90), Qt::NoButton, Qt::LeftButton);
-        EXPECT_EQ(window.pos(), after);
-    }
 }

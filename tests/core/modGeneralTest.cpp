@@ -2,11 +2,16 @@
 
 #include "core/Globals.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/modWindowParts.h"
 #include "platform/UiRunner.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -199,4 +204,50 @@ TEST(MessageBox, BeforeTheTextsAreLoadedTheMessageStillReachesTheUser)
     ShowMessage("Unable to read the settings", vb::OKOnly);
     ASSERT_EQ(Ui().shown.size(), 1u);
     EXPECT_EQ(Ui().shown[0].title, "Quenbrook");
+}
+
+namespace {
+void Send(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+} // namespace
+
+TEST(DragForm, OnlyAPressOnTheBackgroundOrAHandleMovesTheWindowAndReleasingEndsTheMove)
+{
+    QDialog window;
+    modWindowParts::FramelessDialog(&window, QSize(300, 200));
+    auto* header = new QWidget(&window);
+    header->setGeometry(0, 0, 300, 30);
+    auto* link = new QLabel(QStringLiteral("Edit"), &window); // ignores presses, as links do
+    link->setGeometry(10, 50, 60, 20);
+    auto* button = new QPushButton(QStringLiteral("Apply"), &window);
+    button->setGeometry(10, 100, 80, 30);
+    DragForm(&window, {header});
+    window.move(100, 100);
+    window.show();
+
+    struct Case {
+        const char* what;
+        QWidget* target;
+        QPoint at;
+        bool moves;
+    } cases[] = {{"the link", link, {5, 5}, false},
+                 {"the button", button, {5, 5}, false},
+                 {"the header", header, {5, 5}, true},
+                 {"the background", &window, {200, 150}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.move(100, 100);
+        const QPoint at = c.at;
+        Send(c.target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Send(c.target, QEvent::MouseMove, at + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(window.pos(), c.moves ? QPoint(130, 120) : QPoint(100, 100));
+        Send(c.target, QEvent::MouseButtonRelease, at + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+        // After the release the window no longer follows the pointer.
+        const QPoint after = window.pos();
+        Send(c.target, QEvent::MouseMove, at + QPoint(90, 90), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(window.pos(), after);
+    }
 }

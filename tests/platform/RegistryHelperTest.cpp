@@ -229,24 +229,17 @@ TEST(RegistryHelper, AStoreWhoseLockCannotBeHadKeepsValuesForThisRunAndDoesNotHa
         WriteFile(store, "[Software]\nOruSoftware\\Quenbrook\\Lang=2\n");
         c.arrange(dir.path());
         const auto before = FolderSnapshot(dir.path());
-        // Run in a child that the clock ends, so that a hang fails the test instead of stalling it.
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            alarm(20);
+        InChildWithTimeLimit(20, [&] {
             Ui().shown.clear();
             RegistryHelper registry(store, QString());
             registry.SaveValue(kKey, "Release", "6.0.0");
             registry.SaveValue(kKey, "AppPath", "/opt/quenbrook");
-            const bool kept = registry.GetValue(kKey, "Release", "") == "6.0.0" && registry.GetValue(kKey, "Lang", "") == "2";
-            const bool toldOnce = Ui().shown.size() == 1 && Ui().shown.front().prompt.contains("kept until the program ends")
-                                  && Ui().shown.front().prompt.contains(store);
-            _exit(kept && toldOnce ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_FALSE(WIFSIGNALED(status)) << "the settings store hung";
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_EQ(registry.GetValue(kKey, "Release", ""), "6.0.0");
+            EXPECT_EQ(registry.GetValue(kKey, "Lang", ""), "2");
+            ASSERT_EQ(Ui().shown.size(), 1u);
+            EXPECT_TRUE(Ui().shown.front().prompt.contains("kept until the program ends"));
+            EXPECT_TRUE(Ui().shown.front().prompt.contains(store));
+        });
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(FolderSnapshot(dir.path()), before);
     }

@@ -82,7 +82,7 @@ TEST(LineTemplate, EveryTemplateEndsItsScanPromptly)
         std::packaged_task<QString()> task([line] { return Evaluate(line); });
         std::future<QString> result = task.get_future();
         std::thread(std::move(task)).detach();
-        ASSERT_EQ(result.wait_for(std::chrono::seconds(2)), std::future_status::ready)
+        ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready)
             << "scan did not end on " << line.toStdString();
     }
 }

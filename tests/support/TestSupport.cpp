@@ -15,6 +15,10 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 int ScriptedUi::MessageBox(const QString& prompt, int style, const QString& title)
 {
@@ -240,4 +244,27 @@ QHash<int, QString> ProgramTexts(int language)
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return texts;
+}
+
+void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
+{
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int partsBefore = result.total_part_count();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        alarm(seconds);
+        step();
+        bool failed = false;
+        for (int i = partsBefore; i < result.total_part_count(); ++i)
+            failed = failed || result.GetTestPartResult(i).failed();
+        std::fflush(nullptr);
+        _exit(failed ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFSIGNALED(status))
+        ADD_FAILURE() << "the step hung and was ended after " << seconds << " s";
+    else
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the step failed in its child process";
 }

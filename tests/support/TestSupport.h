@@ -76,3 +76,7 @@ QMap<QString, QByteArray> FolderSnapshot(const QString& folder);
 // holds them once loaded: each translation, else the base text. For a test whose gDB() is not
 // the program database.
 QHash<int, QString> ProgramTexts(int language = 1);
+// Runs a step in a child process that the clock ends after the given seconds, so that a step that
+// hangs fails the running test instead of stalling it until CTest gives up. The child tells what
+// it finds wrong; the test fails when it did or when it was ended.
+void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step);

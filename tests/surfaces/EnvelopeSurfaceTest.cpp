@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -222,15 +224,37 @@ TEST_F(EnvelopeSurface, APreviewShowsPlaceholdersAndTheStampWithoutAPageBar)
     EXPECT_TRUE(surface.Placeholder('f')->isVisibleTo(&surface));
     EXPECT_TRUE(surface.Placeholder('t')->isVisibleTo(&surface));
     EXPECT_TRUE(surface.Placeholder('s')->isVisibleTo(&surface));
-    EXPECT_FALSE(surface.ReturnLines().Line(1).visible);
     EXPECT_EQ(surface.Placeholder('t')->geometry().topLeft(), QPoint(layout.To.left / 15, layout.To.top / 15));
     EXPECT_EQ(layout.To.width, modNumber::RoundInt(1.5 * layout.ScreenScale));
     EXPECT_FALSE(surface.PageArrow(1)->parentWidget()->isVisibleTo(&surface));
-    // A design shown in the preview, as the product window shows it: the placeholder pictures
-    // stand in for both first lines, so no "Drag a name here" is drawn over them.
-    surface.LoadDesign("1");
-    EXPECT_FALSE(surface.ReturnLines().Line(1).visible);
-    EXPECT_FALSE(surface.ToLines().Line(1).visible);
+}
+
+// The placeholder pictures stand for the whole addresses: a design shown in the preview, as the
+// product window shows it, draws no line of the saved return address (nor "Drag a name here")
+// under or beside them.
+TEST_F(EnvelopeSurface, APreviewDrawsNoAddressTextUnderOrBesideItsPlaceholders)
+{
+    for (const char* picture : {"FromAddress.png", "ToAddress.png", "stamp.png"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QB_PROGRAM_SUPPORT "/") + picture, gApp().SupportPath() + picture));
+    surface.SetShowPages(false);
+    const auto shown = [&](const QString& top, const QString& bottom) {
+        gApp().SetReturnAddressTop(top);
+        gApp().SetReturnAddressBottom(bottom);
+        surface.LoadDesign("1");
+        return surface.grab().toImage();
+    };
+    const QImage withAddress = shown("Ann Lee", "1701 Elm Street\r\nSpringfield, IL 62701");
+    ASSERT_EQ(surface.ReturnLines().Count(), 3);
+    const QImage withoutAddress = shown("", "");
+    EXPECT_TRUE(withAddress == withoutAddress);
+
+    // The return-address placeholder is drawn, at the address's place.
+    const QRect from = surface.Placeholder('f')->geometry();
+    const QColor page = withAddress.pixelColor(from.right() + 4, from.top() - 3);
+    int drawn = 0;
+    for (int x = from.left(); x <= from.right(); ++x)
+        drawn += withAddress.pixelColor(x, from.center().y()) != page;
+    EXPECT_GT(drawn, from.width() / 2);
 }
 
 TEST_F(EnvelopeSurface, ThePageLinkListsTheEnvelopesTwentyToAColumn)

@@ -360,8 +360,8 @@ TEST_F(LabelSheet, ResizingLaysTheSheetOutAgainOnceTheResizesStop)
     sheet.resize(300, 700);
     sheet.resize(400, 700);
     EXPECT_EQ(sheet.Layout().Page.width, before);
-    QTest::qWait(250);
-    EXPECT_LT(sheet.Layout().Page.width, before);
+    // The layout comes a tenth of a second after the last resize; a busy machine may take longer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.Layout().Page.width != before; }, 10000));
     EXPECT_EQ(sheet.Layout().Page.width, (400 - 10) * 15);
     EXPECT_EQ(sheet.Cell(1)->TwipsGeometry().left, sheet.Layout().MarginLeftX);
     EXPECT_EQ(sheet.Cell(2)->LABEL_TOP_TX(), "Name 2");

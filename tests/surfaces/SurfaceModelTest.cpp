@@ -140,8 +140,9 @@ TEST(LabelSheetLayout, AtAnyScaleEveryColumnAndRowIsWithinAPixelOfTheOthers)
             for (std::size_t i = 0; i + 3 < sheet.Cells.size(); i += 3) {
                 // Row lines are shared, one pixel each.
                 EXPECT_EQ(sheet.Cells[i + 3].top, sheet.Cells[i].Bottom() - 15);
-                if (gap == 0)
+                if (gap == 0) {
                     EXPECT_EQ(sheet.Cells[i + 1].left, sheet.Cells[i].Right() - 15);
+                }
             }
             // The last column ends where the design puts its edge.
             const double right = 135 + (3 * 2.625 + 2 * gap) * scale;
