@@ -3,6 +3,7 @@
 #include "app/frmMain.h"
 #include "app/modNodeKey.h"
 #include "app/modPreview.h"
+#include "catalogue/modTestPrint.h"
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
@@ -339,6 +340,8 @@ void clsSourcePanes::Preview()
     Guard([&] {
         switch (road) {
         case modPreview::PreviewRoad::Labels: {
+            if (!modTestPrint::Printable(sheet.goLABEL_DESIGN))
+                break;
             clsRTFLabel builder;
             builder.TEST = modPreview::PreviewTestFlag(road, sheet.Labels().Count());
             if (builder.BuildUsingLabelDesign(sheet))
@@ -346,6 +349,8 @@ void clsSourcePanes::Preview()
             break;
         }
         case modPreview::PreviewRoad::TentCards: {
+            if (!modTestPrint::Printable(sheet.goTENT_CARD_DESIGN))
+                break;
             clsRTFTentCard builder;
             builder.TEST = modPreview::PreviewTestFlag(road, sheet.Labels().Count());
             if (builder.BuildUsingTentCardDesign(sheet))
@@ -353,6 +358,8 @@ void clsSourcePanes::Preview()
             break;
         }
         case modPreview::PreviewRoad::Envelopes: {
+            if (!modTestPrint::Printable(envelopes.goENVELOPE_DESIGN))
+                break;
             clsRTFEnvelope builder;
             if (builder.BuildUsingEnvelopeDesign(envelopes))
                 builder.Show();

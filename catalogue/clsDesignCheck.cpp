@@ -5,7 +5,6 @@
 #include "core/modNumber.h"
 #include "designs/modDesignGeometry.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,26 +104,29 @@ QString clsDesignCheck::SheetFitProblem(const std::vector<Box>& boxes, int* fail
 {
     if (boxes.size() < SheetBoxes)
         return QString();
-    const auto twips = [&](int box) {
-        return modNumber::RoundHalfEven(Value(boxes[box].kind, boxes[box].text).value_or(0) * 1440.0);
-    };
-    const auto inches = [](long long t) { return modNumber::NumberText(modNumber::RoundHalfEven(t / 1.44) / 1000.0); };
+    const auto value = [&](int box) { return Value(boxes[box].kind, boxes[box].text).value_or(0); };
+    modDesignGeometry::SheetGrid grid;
+    grid.rows = static_cast<int>(value(Rows));
+    grid.columns = static_cast<int>(value(Columns));
+    grid.rowHeight = value(RowHeight);
+    grid.rowGap = value(RowGap);
+    grid.columnWidth = value(ColumnWidth);
+    grid.columnGap = value(ColumnGap);
+    const modDesignGeometry::SheetFit fit = modDesignGeometry::FitOnPage(
+        grid, value(PageWidth), value(PageHeight), value(MarginTop), value(MarginBottom), value(MarginLeft), value(MarginRight));
     // One direction of the sheet: the margins, the cells and the gaps between them.
-    const auto refusal = [&](int side, int before, int after, int count, int cell, int gap) -> QString {
-        const long long n = static_cast<long long>(Value(boxes[count].kind, boxes[count].text).value_or(0));
-        const long long used = twips(before) + twips(after) + n * twips(cell) + std::max(0LL, n - 1) * twips(gap);
-        if (used <= twips(side) + modDesignGeometry::kPageFitToleranceTwips)
-            return QString();
+    const auto refusal = [&](int side, int before, int after, int count, int cell, int gap, int used, int page) {
         if (failing)
             *failing = count;
         return (count == Rows ? gLangText().GetText(199) : gLangText().GetText(200))
             .arg(Name(boxes[before]), Name(boxes[after]), Name(boxes[count]), Name(boxes[cell]), Name(boxes[gap]),
-                 inches(used), inches(twips(side)), Name(boxes[side]));
+                 modDesignGeometry::InchesText(used), modDesignGeometry::InchesText(page), Name(boxes[side]));
     };
-    const QString rows = refusal(PageHeight, MarginTop, MarginBottom, Rows, RowHeight, RowGap);
-    if (!rows.isEmpty())
-        return rows;
-    return refusal(PageWidth, MarginLeft, MarginRight, Columns, ColumnWidth, ColumnGap);
+    if (!fit.RowsFit())
+        return refusal(PageHeight, MarginTop, MarginBottom, Rows, RowHeight, RowGap, fit.usedHeight, fit.pageHeight);
+    if (!fit.ColumnsFit())
+        return refusal(PageWidth, MarginLeft, MarginRight, Columns, ColumnWidth, ColumnGap, fit.usedWidth, fit.pageWidth);
+    return QString();
 }
 
 QString clsDesignCheck::ProductNumberProblem(const QString& caption, const QString& number)
@@ -132,4 +134,60 @@ QString clsDesignCheck::ProductNumberProblem(const QString& caption, const QStri
     if (!modGeneral::TrimBlanks(number).isEmpty())
         return QString();
     return gLangText().GetText(201).arg(gLangText().GetText(190).arg(caption));
+}
+
+const clsDesignCheck::DesignBoxes& clsDesignCheck::SheetDesignBoxes()
+{
+    using K = Kind;
+    static const DesignBoxes boxes{
+        {{82, "Page"}, {85, "Margins"}, {90, "Design"}},
+        {{0, 83, "Width", K::PageSide},      {0, 84, "Height", K::PageSide},   {1, 86, "Top", K::Length},
+         {1, 87, "Bottom", K::Length},       {1, 88, "Left", K::Length},       {1, 89, "Right", K::Length},
+         {2, 91, "Rows", K::Count},          {2, 92, "Columns", K::Count},     {2, 93, "Row Height", K::Size},
+         {2, 94, "Row Buffer", K::Length},   {2, 95, "Column Width", K::Size}, {2, 96, "Column Buffer", K::Length}}};
+    return boxes;
+}
+
+const clsDesignCheck::DesignBoxes& clsDesignCheck::EnvelopeDesignBoxes()
+{
+    using K = Kind;
+    static const DesignBoxes boxes{
+        {{134, "Envelope"}, {85, "Margins"}, {124, "Delivery Address"}},
+        {{0, 83, "Width", K::PageSide}, {0, 84, "Height", K::PageSide}, {1, 86, "Top", K::Length},
+         {1, 87, "Bottom", K::Length},  {1, 88, "Left", K::Length},     {1, 89, "Right", K::Length},
+         {2, 88, "Left", K::PositionX}, {2, 86, "Top", K::PositionY}}};
+    return boxes;
+}
+
+QStringList clsDesignCheck::EnvelopeMeasureTexts(const clsENVELOPE_DESIGN& d)
+{
+    return {d.PAPER_WIDTH_NB, d.PAPER_HEIGHT_NB, d.MARGIN_TOP_NB, d.MARGIN_BOTTOM_NB,
+            d.MARGIN_LEFT_NB, d.MARGIN_RIGHT_NB, d.ADDRESS_POSITION_X, d.ADDRESS_POSITION_Y};
+}
+
+QString clsDesignCheck::PrintProblem(const clsLABEL_DESIGN& design)
+{
+    return StoredProblem(SheetDesignBoxes(), SheetMeasureTexts(design), true);
+}
+
+QString clsDesignCheck::PrintProblem(const clsTENT_CARD_DESIGN& design)
+{
+    return StoredProblem(SheetDesignBoxes(), SheetMeasureTexts(design), true);
+}
+
+QString clsDesignCheck::PrintProblem(const clsENVELOPE_DESIGN& design)
+{
+    return StoredProblem(EnvelopeDesignBoxes(), EnvelopeMeasureTexts(design), false);
+}
+
+QString clsDesignCheck::StoredProblem(const DesignBoxes& names, const QStringList& measures, bool sheet)
+{
+    std::vector<Box> boxes;
+    for (std::size_t i = 0; i < names.measures.size(); ++i) {
+        const DesignBoxes::Measure& m = names.measures[i];
+        boxes.push_back({gLangText().GetText(m.text), gLangText().GetText(names.groups[m.group].text), m.kind,
+                         measures.value(static_cast<int>(i))});
+    }
+    const QString problem = Problem(boxes);
+    return problem.isEmpty() && sheet ? SheetFitProblem(boxes) : problem;
 }

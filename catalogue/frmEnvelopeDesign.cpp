@@ -7,22 +7,22 @@
 frmEnvelopeDesign::frmEnvelopeDesign(QWidget* parent)
     : frmDesignEditor(
           [] {
-              using K = clsDesignCheck::Kind;
+              const clsDesignCheck::DesignBoxes& boxes = clsDesignCheck::EnvelopeDesignBoxes();
               Form form{"frmEnvelopeDesign", 10740, 7530, 156, "Envelope Specifications", AvuIcon::Envelope, 1,
                         QRect(1635, 990, 8910, 315), QRect(1635, 1470, 945, 330), QRect(2565, 1470, 7980, 330), 1575,
-                        {{134, "Envelope", 1980, 2100, 2555},
-                         {85, "Margins", 3345, 3480, 2555},
-                         {124, "Delivery Address", 5535, 5670, 2550}},
-                        {{0, 83, "Width", K::PageSide, 1635, 2340},
-                         {0, 84, "Height", K::PageSide, 1635, 2775},
-                         {1, 86, "Top", K::Length, 1635, 3705},
-                         {1, 87, "Bottom", K::Length, 1635, 4140},
-                         {1, 88, "Left", K::Length, 1635, 4575},
-                         {1, 89, "Right", K::Length, 1635, 5010},
-                         {2, 88, "Left", K::PositionX, 1650, 5925},
-                         {2, 86, "Top", K::PositionY, 1650, 6360}},
+                        {}, {},
                         QRect(2535, 2100, 8010, 4590), QRect(2550, 2115, 7980, 345), QRect(2715, 2655, 7605, 3840),
                         6990, {135, 8115, 9405}, false};
+              const int groupTops[3][3] = {{1980, 2100, 2555}, {3345, 3480, 2555}, {5535, 5670, 2550}};
+              for (std::size_t g = 0; g < boxes.groups.size(); ++g)
+                  form.groups.push_back({boxes.groups[g].text, boxes.groups[g].caption, groupTops[g][0],
+                                         groupTops[g][1], groupTops[g][2]});
+              const int boxPlaces[8][2] = {{1635, 2340}, {1635, 2775}, {1635, 3705}, {1635, 4140},
+                                           {1635, 4575}, {1635, 5010}, {1650, 5925}, {1650, 6360}};
+              for (std::size_t i = 0; i < boxes.measures.size(); ++i) {
+                  const clsDesignCheck::DesignBoxes::Measure& m = boxes.measures[i];
+                  form.measures.push_back({m.group, m.text, m.caption, m.kind, boxPlaces[i][0], boxPlaces[i][1]});
+              }
               return form;
           }(),
           parent)
@@ -30,12 +30,6 @@ frmEnvelopeDesign::frmEnvelopeDesign(QWidget* parent)
     usrEnvelope = new usrEnvelopeDesign(this);
     usrEnvelope->SetShowPages(false);
     SetPreview(usrEnvelope);
-}
-
-QStringList frmEnvelopeDesign::MeasureTexts(const clsENVELOPE_DESIGN& d)
-{
-    return {d.PAPER_WIDTH_NB, d.PAPER_HEIGHT_NB, d.MARGIN_TOP_NB, d.MARGIN_BOTTOM_NB,
-            d.MARGIN_LEFT_NB, d.MARGIN_RIGHT_NB, d.ADDRESS_POSITION_X, d.ADDRESS_POSITION_Y};
 }
 
 void frmEnvelopeDesign::SetMeasures(clsENVELOPE_DESIGN& d, const QStringList& m)
@@ -49,7 +43,7 @@ void frmEnvelopeDesign::SetMeasures(clsENVELOPE_DESIGN& d, const QStringList& m)
 QStringList frmEnvelopeDesign::StoredTexts() const
 {
     const clsENVELOPE_DESIGN& d = moENVELOPE_DESIGN;
-    return QStringList{d.ENVELOPE_DESIGN_CATEGORY_ID, d.ENVELOPE_DESIGN_NB, d.ENVELOPE_DESIGN_DESC} + MeasureTexts(d);
+    return QStringList{d.ENVELOPE_DESIGN_CATEGORY_ID, d.ENVELOPE_DESIGN_NB, d.ENVELOPE_DESIGN_DESC} + clsDesignCheck::EnvelopeMeasureTexts(d);
 }
 
 void frmEnvelopeDesign::OpenDesign()

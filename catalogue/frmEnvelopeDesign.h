@@ -30,7 +30,6 @@ protected:
     void PrintTest(const QStringList& measures) override;
 
 private:
-    static QStringList MeasureTexts(const clsENVELOPE_DESIGN& d);
     static void SetMeasures(clsENVELOPE_DESIGN& d, const QStringList& m);
 
     clsENVELOPE_DESIGN moENVELOPE_DESIGN;

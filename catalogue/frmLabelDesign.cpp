@@ -18,7 +18,7 @@ frmLabelDesign::frmLabelDesign(QWidget* parent)
 QStringList frmLabelDesign::StoredTexts() const
 {
     const clsLABEL_DESIGN& d = moLABEL_DESIGN;
-    return QStringList{d.LABEL_DESIGN_CATEGORY_ID, d.LABEL_DESIGN_NB, d.LABEL_DESIGN_DESC} + MeasureTexts(d);
+    return QStringList{d.LABEL_DESIGN_CATEGORY_ID, d.LABEL_DESIGN_NB, d.LABEL_DESIGN_DESC} + clsDesignCheck::SheetMeasureTexts(d);
 }
 
 void frmLabelDesign::OpenDesign()

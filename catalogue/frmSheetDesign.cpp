@@ -5,25 +5,16 @@
 
 frmDesignEditor::Form frmSheetDesign::SheetLayout(const SheetForm& s)
 {
-    using K = clsDesignCheck::Kind;
+    const clsDesignCheck::DesignBoxes& boxes = clsDesignCheck::SheetDesignBoxes();
     Form form{s.name, s.width, s.height, s.titleText, s.title, s.icon, s.dictionary, s.category, s.number, s.description,
-              s.category.x() - 60,
-              {{82, "Page", s.groupTops[0], s.lineTops[0], 2850},
-               {85, "Margins", s.groupTops[1], s.lineTops[1], 2850},
-               {90, "Design", s.groupTops[2], s.lineTops[2], 2850}},
-              {},
+              s.category.x() - 60, {}, {},
               s.canvas, s.strip, s.surface, s.buttonTop, {s.buttonLefts[0], s.buttonLefts[1], s.buttonLefts[2]}, true};
-    const struct {
-        int group;
-        int text;
-        const char* caption;
-        K kind;
-    } boxes[12] = {{0, 83, "Width", K::PageSide},      {0, 84, "Height", K::PageSide},   {1, 86, "Top", K::Length},
-                   {1, 87, "Bottom", K::Length},       {1, 88, "Left", K::Length},       {1, 89, "Right", K::Length},
-                   {2, 91, "Rows", K::Count},          {2, 92, "Columns", K::Count},     {2, 93, "Row Height", K::Size},
-                   {2, 94, "Row Buffer", K::Length},   {2, 95, "Column Width", K::Size}, {2, 96, "Column Buffer", K::Length}};
-    for (int i = 0; i < 12; ++i)
-        form.measures.push_back({boxes[i].group, boxes[i].text, boxes[i].caption, boxes[i].kind, 2070, s.boxTops[i]});
+    for (std::size_t g = 0; g < boxes.groups.size(); ++g)
+        form.groups.push_back({boxes.groups[g].text, boxes.groups[g].caption, s.groupTops[g], s.lineTops[g], 2850});
+    for (std::size_t i = 0; i < boxes.measures.size(); ++i) {
+        const clsDesignCheck::DesignBoxes::Measure& m = boxes.measures[i];
+        form.measures.push_back({m.group, m.text, m.caption, m.kind, 2070, s.boxTops[i]});
+    }
     return form;
 }
 

@@ -29,14 +29,7 @@ protected:
     };
     frmSheetDesign(const SheetForm& form, QWidget* parent);
 
-    // The twelve measures of a sheet design in box order, and back.
-    template <class D>
-    static QStringList MeasureTexts(const D& d)
-    {
-        return {d.PAPER_WIDTH_NB, d.PAPER_HEIGHT_NB, d.MARGIN_TOP_NB, d.MARGIN_BOTTOM_NB, d.MARGIN_LEFT_NB,
-                d.MARGIN_RIGHT_NB, d.ROWS_NB, d.COLUMNS_NB, d.ROW_HEIGHT_NB, d.ROW_BUFFER_HEIGHT_NB,
-                d.COLUMN_WIDTH_NB, d.COLUMN_BUFFER_WIDTH_NB};
-    }
+    // The twelve measures of a sheet design in box order, written into the design.
     template <class D>
     static void SetMeasures(D& d, const QStringList& m)
     {

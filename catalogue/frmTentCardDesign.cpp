@@ -26,7 +26,7 @@ frmTentCardDesign::frmTentCardDesign(QWidget* parent)
 QStringList frmTentCardDesign::StoredTexts() const
 {
     const clsTENT_CARD_DESIGN& d = moTENT_CARD_DESIGN;
-    return QStringList{d.TENT_CARD_DESIGN_CATEGORY_ID, d.TENT_CARD_DESIGN_NB, d.TENT_CARD_DESIGN_DESC} + MeasureTexts(d);
+    return QStringList{d.TENT_CARD_DESIGN_CATEGORY_ID, d.TENT_CARD_DESIGN_NB, d.TENT_CARD_DESIGN_DESC} + clsDesignCheck::SheetMeasureTexts(d);
 }
 
 void frmTentCardDesign::OpenDesign()

@@ -1,5 +1,8 @@
 #include "catalogue/modTestPrint.h"
 
+#include "catalogue/clsDesignCheck.h"
+#include "core/modGeneral.h"
+#include "platform/UiRunner.h"
 #include "rtf/clsRTFEnvelope.h"
 #include "rtf/clsRTFLabel.h"
 #include "rtf/clsRTFTentCard.h"
@@ -19,6 +22,16 @@ void FillSizes(clsFONT_STYLE& style)
         style.FONT2_SIZE = fallback;
 }
 
+template <class Design>
+bool PrintableDesign(const Design& design)
+{
+    const QString problem = clsDesignCheck::PrintProblem(design);
+    if (problem.isEmpty())
+        return true;
+    modGeneral::ShowMessage(problem, vb::OKOnly | vb::Exclamation);
+    return false;
+}
+
 template <class Builder>
 bool BuildAndShow(Builder& builder)
 {
@@ -31,8 +44,25 @@ bool BuildAndShow(Builder& builder)
 
 } // namespace
 
+bool Printable(const clsLABEL_DESIGN& design)
+{
+    return PrintableDesign(design);
+}
+
+bool Printable(const clsTENT_CARD_DESIGN& design)
+{
+    return PrintableDesign(design);
+}
+
+bool Printable(const clsENVELOPE_DESIGN& design)
+{
+    return PrintableDesign(design);
+}
+
 bool TestLabelDesign(const clsLABEL_DESIGN& design)
 {
+    if (!Printable(design))
+        return false;
     clsRTFLabel builder;
     builder.goLABEL_DESIGN = design;
     FillSizes(builder.goLABEL_DESIGN.FONT_STYLE);
@@ -41,6 +71,8 @@ bool TestLabelDesign(const clsLABEL_DESIGN& design)
 
 bool TestTentCardDesign(const clsTENT_CARD_DESIGN& design)
 {
+    if (!Printable(design))
+        return false;
     clsRTFTentCard builder;
     builder.goTENT_CARD_DESIGN = design;
     FillSizes(builder.goTENT_CARD_DESIGN.FONT_STYLE);
@@ -49,6 +81,8 @@ bool TestTentCardDesign(const clsTENT_CARD_DESIGN& design)
 
 bool TestEnvelopeDesign(const clsENVELOPE_DESIGN& design)
 {
+    if (!Printable(design))
+        return false;
     clsRTFEnvelope builder;
     builder.goENVELOPE_DESIGN = design;
     FillSizes(builder.goENVELOPE_DESIGN.RA_FONT_STYLE);

@@ -1,6 +1,9 @@
 #include "designs/modDesignGeometry.h"
 
+#include "core/modNumber.h"
 #include "designs/clsENVELOPE_DESIGN.h"
+
+#include <algorithm>
 
 namespace modDesignGeometry {
 
@@ -12,6 +15,54 @@ CellInsets LabelInsets(int horizontal, int vertical)
     insets.top = vertical == 0 ? 90 : 0;
     insets.bottom = vertical == 2 ? 90 : 0;
     return insets;
+}
+
+int Twips(double inches)
+{
+    return modNumber::RoundInt(inches * 1440.0);
+}
+
+int PageTwips(double inches)
+{
+    return Twips(static_cast<double>(static_cast<float>(inches)));
+}
+
+QString InchesText(long long twips)
+{
+    return modNumber::NumberText(static_cast<double>(modNumber::RoundHalfEven(static_cast<double>(twips) / 1.44)) / 1000.0);
+}
+
+int SheetGrid::RowEdge(int row, bool bottom) const
+{
+    return Twips(rowHeight * (row + (bottom ? 1 : 0)) + std::max(0.0, rowGap) * row);
+}
+
+int SheetGrid::ColumnEdge(int column, bool gap) const
+{
+    // The gap is rounded first and counted whole between the columns.
+    const int g = Twips(columnGap);
+    return modNumber::RoundInt((gap ? g : 0) + columnWidth * 1440.0 * column + static_cast<double>(column - 1) * g);
+}
+
+int SheetGrid::Height() const
+{
+    return rows > 0 ? RowEdge(rows - 1, true) : 0;
+}
+
+int SheetGrid::Width() const
+{
+    return columns > 0 ? ColumnEdge(columns, false) : 0;
+}
+
+SheetFit FitOnPage(const SheetGrid& grid, double paperWidth, double paperHeight, double marginTop, double marginBottom,
+                   double marginLeft, double marginRight)
+{
+    SheetFit fit;
+    fit.usedHeight = Twips(marginTop) + Twips(marginBottom) + grid.Height();
+    fit.pageHeight = PageTwips(paperHeight);
+    fit.usedWidth = Twips(marginLeft) + Twips(marginRight) + grid.Width();
+    fit.pageWidth = PageTwips(paperWidth);
+    return fit;
 }
 
 double ReturnAddressHeight(const clsENVELOPE_DESIGN& design, InchesToTwips twips)

@@ -1,6 +1,7 @@
 #pragma once
 // The measures of a design's printed cells that the document prints and the screen shows alike:
-// the label's inner margin and the envelope's address cells, in twips of the page.
+// the label's inner margin, the sheet's grid with the rule of what fits its page, and the
+// envelope's address cells, in twips of the page.
 #include <QString>
 
 class clsENVELOPE_DESIGN;
@@ -20,8 +21,55 @@ struct CellInsets {
 CellInsets LabelInsets(int horizontal, int vertical);
 
 // How far a sheet's rows or columns may add up past the page before it no longer fits: the design's
-// inch measures are rounded to whole twips, so an exact fit can come out a few twips over.
+// inch measures are rounded to whole twips, so an exact fit can come out a few twips over. The
+// document takes that much from each sheet's last row or column, where nobody sees it.
 constexpr int kPageFitToleranceTwips = 5;
+
+// A whole number of twips from inches, a half to the even neighbour.
+int Twips(double inches);
+// A page side in twips as the document writes it, from the inches in single precision.
+int PageTwips(double inches);
+// A measure in twips as the messages show it in inches: "8.504".
+QString InchesText(long long twips);
+
+// A sheet's grid of labels or cards (counts, and lengths in inches) placed in twips as the document
+// places it: every edge is the design's exact position rounded once, so that a sheet of rounded
+// rows or columns never drifts from the design's own sum.
+struct SheetGrid {
+    int rows = 0;
+    int columns = 0;
+    double rowHeight = 0;
+    double rowGap = 0;
+    double columnWidth = 0;
+    double columnGap = 0;
+
+    // Where row r (from 0) begins or ends below the grid's top. A negative gap is a row the reader
+    // sizes itself: it takes no room here.
+    int RowEdge(int row, bool bottom) const;
+    // The right edge of column c (from 1), or of the gap after it, right of the grid's left edge.
+    int ColumnEdge(int column, bool gap) const;
+    int Height() const;
+    int Width() const;
+};
+
+// What a sheet's margins and grid take of its page, against the page, in twips, each way.
+struct SheetFit {
+    int usedHeight = 0;
+    int pageHeight = 0;
+    int usedWidth = 0;
+    int pageWidth = 0;
+
+    // How far the rows or columns run past the page: below 0 when the page has room to spare.
+    int RowsOver() const { return usedHeight - pageHeight; }
+    int ColumnsOver() const { return usedWidth - pageWidth; }
+    // The one rule of what a page holds, for the editors' check and the document alike.
+    bool RowsFit() const { return RowsOver() <= kPageFitToleranceTwips; }
+    bool ColumnsFit() const { return ColumnsOver() <= kPageFitToleranceTwips; }
+};
+
+// The page is paper width and height, the margins in inches.
+SheetFit FitOnPage(const SheetGrid& grid, double paperWidth, double paperHeight, double marginTop,
+                   double marginBottom, double marginLeft, double marginRight);
 
 // The To address's cell ends this far above the envelope's bottom edge.
 constexpr int kEnvelopeBottomAllowance = 720;

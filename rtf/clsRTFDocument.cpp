@@ -2,8 +2,11 @@
 
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
+#include "designs/modDesignGeometry.h"
+#include "platform/QbError.h"
 
 #include <algorithm>
+#include <cmath>
 
 void clsRTFDocument::Show()
 {
@@ -73,6 +76,18 @@ void clsRTFDocument::KeepTextInPlace(int alignment, int cutStart, int cutEnd, in
     }
 }
 
+void clsRTFDocument::RefuseNudgeOffPaper(const std::function<QString()>& message, const QString& setting, float nudge,
+                                         int lowest, int highest)
+{
+    const int twips = Twips(nudge);
+    if ((twips >= 0 || twips > lowest) && (twips <= 0 || twips < highest))
+        return;
+    // The limits are shown inside the range, to the thousandth of an inch (and never as "-0").
+    const auto inches = [](double thousandths) { return modNumber::NumberText(thousandths / 1000.0 + 0.0); };
+    throw QbError(message().arg(setting, modDesignGeometry::InchesText(twips), inches(std::ceil(lowest / 1.44)),
+                           inches(std::floor(highest / 1.44))));
+}
+
 double clsRTFDocument::Inches(const QString& text)
 {
     return modNumber::NumberValue(text);
@@ -80,7 +95,7 @@ double clsRTFDocument::Inches(const QString& text)
 
 int clsRTFDocument::Twips(double inches)
 {
-    return modNumber::RoundInt(inches * 1440.0);
+    return modDesignGeometry::Twips(inches);
 }
 
 QString clsRTFDocument::Styled(const QString& text, bool bold, bool italic, bool underline)

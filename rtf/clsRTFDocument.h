@@ -55,6 +55,12 @@ protected:
     // (a centred text by an inset on the side opposite the cut), except where that place lies
     // beyond the paper's edge, where it stops at the edge.
     static void KeepTextInPlace(int alignment, int cutStart, int cutEnd, int size, int& insetStart, int& insetEnd);
+    // Refuses a printer nudge (the setting named, in inches) that moves part of the document wholly
+    // off the paper: one above 0 from highest twips, one below 0 from lowest twips on. Raises
+    // QbError with the message (an interface text taking the setting, the nudge and the two limits
+    // in inches, looked up only then), so that nothing is written.
+    static void RefuseNudgeOffPaper(const std::function<QString()>& message, const QString& setting, float nudge,
+                                    int lowest, int highest);
     // A design measure in inches, or QbError "Type mismatch".
     static double Inches(const QString& text);
     // A whole number of twips from inches, a half to the even neighbour.

@@ -40,13 +40,16 @@ bool clsRTFEnvelope::Build()
         mRTF.LANDSCAPE = true;
         mRTF.PAPER_WIDTH = static_cast<float>(Inches(design.PAPER_WIDTH_NB));
         mRTF.PAPER_HEIGHT = static_cast<float>(Inches(design.PAPER_HEIGHT_NB));
+        const double top = Inches(design.MARGIN_TOP_NB);
+        const double bottom = Inches(design.MARGIN_BOTTOM_NB);
+        const double left = Inches(design.MARGIN_LEFT_NB);
+        const double right = Inches(design.MARGIN_RIGHT_NB);
         // The rows end half an inch above the envelope's bottom edge: what the bottom margin leaves
         // of that half inch is free room for a nudge.
-        mCuts = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB),
-                                 Inches(design.MARGIN_LEFT_NB), Inches(design.MARGIN_RIGHT_NB), gApp().NudgeTopEnvelope(),
-                                 gApp().NudgeLeftEnvelope());
-        const int free = modDesignGeometry::kEnvelopeBottomAllowance - Twips(Inches(design.MARGIN_BOTTOM_NB));
-        mCuts.bottom = std::max(0, mCuts.bottom - std::max(0, free));
+        const int free = std::max(0, modDesignGeometry::kEnvelopeBottomAllowance - Twips(bottom));
+        RefuseNudgesOffPaper(free, top, bottom, left, right);
+        mCuts = SetNudgedMargins(top, bottom, left, right, gApp().NudgeTopEnvelope(), gApp().NudgeLeftEnvelope());
+        mCuts.bottom = std::max(0, mCuts.bottom - free);
         mRTF.MARGIN_HEADER = 0.5f;
         mRTF.MARGIN_FOOTER = 0.5f;
         mReturnTop = gApp().ReturnAddressTop();
@@ -58,6 +61,26 @@ bool clsRTFEnvelope::Build()
         BuildEnvelopes();
         mRTF.RTFClose();
     });
+}
+
+void clsRTFEnvelope::RefuseNudgesOffPaper(int free, double top, double bottom, double left, double right) const
+{
+    const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
+    const auto twips = [](const QString& inches) { return Inches(inches) * 1440.0; };
+    const auto message = [] { return gLangText().GetText(271); };
+    // Up, the return address leaves the envelope once its cell's bottom edge passes the paper's top
+    // edge; down, the To address once the nudge has taken the bottom margin, the free room and its
+    // cell.
+    const int returnHeight = modNumber::RoundInt(modDesignGeometry::ReturnAddressHeight(design, twips));
+    const int toHeight = modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips));
+    RefuseNudgeOffPaper(message, QStringLiteral("NudgeTopEnvelope"), gApp().NudgeTopEnvelope(),
+                        -(Twips(top) + returnHeight), Twips(bottom) + free + toHeight);
+    // Left, the addresses leave the envelope with the whole table; right, the To address once its
+    // cell's left edge passes the paper's right edge.
+    const int tableWidth = modDesignGeometry::PageTwips(Inches(design.PAPER_WIDTH_NB)) - Twips(left) - Twips(right);
+    const int indent = modNumber::RoundInt(modDesignGeometry::ToAddressIndent(design, twips));
+    RefuseNudgeOffPaper(message, QStringLiteral("NudgeLeftEnvelope"), gApp().NudgeLeftEnvelope(),
+                        -(Twips(left) + tableWidth), Twips(right) + tableWidth - indent);
 }
 
 QString clsRTFEnvelope::FormatAddressText(const QString& top, const QString& bottom, bool returnAddress) const
@@ -73,8 +96,11 @@ QString clsRTFEnvelope::FormatAddressText(const QString& top, const QString& bot
     return t + QStringLiteral("\r\n") + FontPrefix(font + 1, style.FONT2_SIZE) + b;
 }
 
-void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool last)
+void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool first, bool last)
 {
+    // Each envelope is a page of its own, whatever room the one before left.
+    if (!first)
+        mRTF.PageBreak();
     const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
     // Positions are measured from the design's own margins: the cells start at the nudged ones,
     // so a nudge moves both addresses together. The document rounds each cell's measure once,
@@ -114,14 +140,14 @@ void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool
 void clsRTFEnvelope::BuildEnvelopes()
 {
     if (TEST) {
-        AddEnvelope(gLangText().GetText(10), gLangText().GetText(11), true);
+        AddEnvelope(gLangText().GetText(10), gLangText().GetText(11), true, true);
     } else if (Envelopes.IsEmpty()) {
         // The return address alone.
-        AddEnvelope(QString(), QString(), true);
+        AddEnvelope(QString(), QString(), true, true);
     } else {
         for (int i = 1; i <= Envelopes.Count(); ++i) {
             const clsEnvelope& envelope = Envelopes.Item(QString::number(i) + QStringLiteral(" ID"));
-            AddEnvelope(envelope.TO_ADDRESS_TOP_TX, envelope.TO_ADDRESS_BOTTOM_TX, i == Envelopes.Count());
+            AddEnvelope(envelope.TO_ADDRESS_TOP_TX, envelope.TO_ADDRESS_BOTTOM_TX, i == 1, i == Envelopes.Count());
         }
     }
 }

@@ -25,8 +25,11 @@ public:
     bool Build();
 
 private:
+    // Refuses nudges that would move an address wholly off the envelope, where it would not print:
+    // nothing is written then. free is the room below the To address's cell, in twips.
+    void RefuseNudgesOffPaper(int free, double top, double bottom, double left, double right) const;
     QString FormatAddressText(const QString& top, const QString& bottom, bool returnAddress) const;
-    void AddEnvelope(const QString& top, const QString& bottom, bool last);
+    void AddEnvelope(const QString& top, const QString& bottom, bool first, bool last);
     void BuildEnvelopes();
 
     // Read once per build.

@@ -14,7 +14,7 @@ bool clsRTFLabel::BuildUsingLabelDesign(const usrLabelDesign& surface)
 bool clsRTFLabel::Build()
 {
     return Attempt([&] {
-        BuildSheet(DesignOf(goLABEL_DESIGN),
-                   {QStringLiteral("Labels_"), gApp().NudgeTopLabel(), gApp().NudgeLeftLabel(), false});
+        BuildSheet(DesignOf(goLABEL_DESIGN), {QStringLiteral("Labels_"), gApp().NudgeTopLabel(), gApp().NudgeLeftLabel(),
+                                              false, QStringLiteral("NudgeTopLabel"), QStringLiteral("NudgeLeftLabel")});
     });
 }

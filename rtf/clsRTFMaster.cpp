@@ -228,6 +228,14 @@ void clsRTFMaster::ResetCells()
     RTFCells.Clear();
 }
 
+void clsRTFMaster::PageBreak()
+{
+    // A paragraph between two tables that breaks the page before itself; LibreOffice ignores a
+    // break asked for inside a table's first cell. Its text is hidden, so it takes no room at the
+    // top of the new page, and its group keeps the rows' formatting as it was.
+    Write(QStringLiteral("{\\pard\\plain\\pagebb\\v\\fs2\\~\\par}"), 0);
+}
+
 void clsRTFMaster::RTFClose()
 {
     // A document must end with a paragraph after its last table row. Where the rows fill the

@@ -80,6 +80,8 @@ public:
     // leaves it to the reader. The row stays for printing again.
     void PrintCells(bool RowHeader, int RTF_HEIGHT);
     void ResetCells();
+    // The next row starts at the top of a new page, whatever room this page has left.
+    void PageBreak();
     // Ends the document, its closing paragraph hidden so that rows filling the page leave no
     // blank page after them, and gives it its real name.
     void RTFClose();

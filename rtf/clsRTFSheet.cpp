@@ -1,8 +1,8 @@
 #include "rtf/clsRTFSheet.h"
 
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
-#include "designs/modDesignGeometry.h"
 #include "surfaces/usrLabelDesign.h"
 
 #include <algorithm>
@@ -20,13 +20,12 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
 {
     const clsFONT_STYLE& style = *design.FONT_STYLE;
     mStyle = &style;
-    mColumns = modNumber::WholeValue(Inches(design.COLUMNS_NB));
-    mRows = modNumber::WholeValue(Inches(design.ROWS_NB));
-    mColumnWidth = Inches(design.COLUMN_WIDTH_NB);
-    mColumnGapInches = Inches(design.COLUMN_BUFFER_WIDTH_NB);
-    mColumnGap = Twips(mColumnGapInches);
-    mRowHeightInches = Inches(design.ROW_HEIGHT_NB);
-    mRowGapInches = Inches(design.ROW_BUFFER_HEIGHT_NB);
+    mGrid.rows = modNumber::WholeValue(Inches(design.ROWS_NB));
+    mGrid.columns = modNumber::WholeValue(Inches(design.COLUMNS_NB));
+    mGrid.rowHeight = Inches(design.ROW_HEIGHT_NB);
+    mGrid.rowGap = Inches(design.ROW_BUFFER_HEIGHT_NB);
+    mGrid.columnWidth = Inches(design.COLUMN_WIDTH_NB);
+    mGrid.columnGap = Inches(design.COLUMN_BUFFER_WIDTH_NB);
     mSpacing = style.SPACING_IN_TWIPS();
     mFont1Prefix.clear();
     mFont2Prefix.clear();
@@ -41,16 +40,23 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mRTF.FONT2_SIZE = style.FONT2_SIZE;
     mRTF.FILE_NAME = kind.FilePrefix + modGeneral::TimeStamp();
     mRTF.LANDSCAPE = kind.Landscape;
-    mRTF.PAPER_WIDTH = static_cast<float>(Inches(design.PAPER_WIDTH_NB));
-    mRTF.PAPER_HEIGHT = static_cast<float>(Inches(design.PAPER_HEIGHT_NB));
-    mCuts = SetNudgedMargins(Inches(design.MARGIN_TOP_NB), Inches(design.MARGIN_BOTTOM_NB), Inches(design.MARGIN_LEFT_NB),
-                             Inches(design.MARGIN_RIGHT_NB), kind.NudgeTop, kind.NudgeLeft);
-    // Rows that come out a few twips over the page (the design's measures rounded, accepted by the
-    // editors' page-fit check) give them up in each sheet's last row, so that it stays on its
-    // page; a grid that does not fit at all is left to the reader as it stands.
-    const int free = FreeBelowRows(design);
-    const int usable = free >= -modDesignGeometry::kPageFitToleranceTwips ? free : 0;
-    mCuts.bottom = std::max(0, mCuts.bottom - usable);
+    const double width = Inches(design.PAPER_WIDTH_NB);
+    const double height = Inches(design.PAPER_HEIGHT_NB);
+    const double top = Inches(design.MARGIN_TOP_NB);
+    const double bottom = Inches(design.MARGIN_BOTTOM_NB);
+    const double left = Inches(design.MARGIN_LEFT_NB);
+    const double right = Inches(design.MARGIN_RIGHT_NB);
+    mRTF.PAPER_WIDTH = static_cast<float>(width);
+    mRTF.PAPER_HEIGHT = static_cast<float>(height);
+    // Turned pages are laid out across the design's height all the same: the reader turns them.
+    const modDesignGeometry::SheetFit fit = modDesignGeometry::FitOnPage(mGrid, width, height, top, bottom, left, right);
+    // Rows that come out a few twips over the page (the design's measures rounded) give them up in
+    // each sheet's last row, so that it stays on its page; a grid that does not fit at all is left
+    // to the reader as it stands (the print roads refuse it before they build).
+    const int free = fit.RowsFit() ? -fit.RowsOver() : 0;
+    RefuseNudgesOffPaper(kind, fit, free, top, bottom, left, right);
+    mCuts = SetNudgedMargins(top, bottom, left, right, kind.NudgeTop, kind.NudgeLeft);
+    mCuts.bottom = std::max(0, mCuts.bottom - free);
     mRTF.MARGIN_HEADER = 0.5f;
     mRTF.MARGIN_FOOTER = 0.5f;
 
@@ -59,27 +65,32 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mRTF.RTFClose();
 }
 
-int clsRTFSheet::FreeBelowRows(const Design& design) const
+void clsRTFSheet::RefuseNudgesOffPaper(const Kind& kind, const modDesignGeometry::SheetFit& fit, int free, double top,
+                                       double bottom, double left, double right) const
 {
-    // Turned pages are laid out across the design's height all the same: the reader turns them.
-    const int rows = Twips(Inches(design.PAPER_HEIGHT_NB)) - Twips(Inches(design.MARGIN_TOP_NB)) -
-                     Twips(Inches(design.MARGIN_BOTTOM_NB));
-    return rows - (mRows > 0 ? RowEdge(mRows - 1, true) : 0);
-}
-
-int clsRTFSheet::RowEdge(int row, bool bottom) const
-{
-    // A negative gap is a row the reader sizes itself: it takes no room here.
-    return Twips(mRowHeightInches * (row + (bottom ? 1 : 0)) + std::max(0.0, mRowGapInches) * row);
+    if (mGrid.rows < 1 || mGrid.columns < 1)
+        return;
+    // Up, the first row leaves the paper once its bottom edge passes the paper's top edge; down, the
+    // last row once the nudge has taken the bottom margin, the room below the rows and the row.
+    const int lastRow = mGrid.RowEdge(mGrid.rows - 1, true) - mGrid.RowEdge(mGrid.rows - 1, false);
+    const auto message = [] { return gLangText().GetText(270); };
+    RefuseNudgeOffPaper(message, kind.NudgeTopName, kind.NudgeTop, -(Twips(top) + mGrid.RowEdge(0, true)),
+                        Twips(bottom) + free + lastRow);
+    // Left, the first column leaves the paper once its right edge passes the paper's left edge;
+    // right, the last column once its left edge passes the paper's right edge.
+    const int tableWidth = fit.pageWidth - Twips(left) - Twips(right);
+    const int firstRight = mGrid.columns > 1 ? mGrid.ColumnEdge(1, false) : tableWidth;
+    const int lastLeft = mGrid.columns > 1 ? mGrid.ColumnEdge(mGrid.columns - 1, mGrid.columnGap > 0) : 0;
+    RefuseNudgeOffPaper(message, kind.NudgeLeftName, kind.NudgeLeft, -(Twips(left) + firstRight),
+                        Twips(right) + tableWidth - lastLeft);
 }
 
 int clsRTFSheet::CellRightEdge(int column, bool gap) const
 {
-    if (column == mColumns)
+    if (column == mGrid.columns)
         return mRTF.TABLE_WIDTH();
     // A grid moved past the paper's left edge starts there, each edge as far left as it moved.
-    const int edge = modNumber::RoundInt((gap ? mColumnGap : 0) + mColumnWidth * 1440.0 * column +
-                                         static_cast<double>(column - 1) * mColumnGap) - mCuts.left;
+    const int edge = mGrid.ColumnEdge(column, gap) - mCuts.left;
     return std::max(2 * column - (gap ? 0 : 1), edge);
 }
 
@@ -102,61 +113,68 @@ QString clsRTFSheet::FormatCellText(const QString& top, const QString& bottom) c
 
 void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
 {
-    if (mInRow == mColumns) {
+    const int columns = mGrid.columns;
+    if (mInRow == columns) {
         mInRow = 0;
         mRTF.ResetCells();
     }
     const int n = ++mInRow;
-    const int row = mColumns > 0 ? mOnSheet / mColumns : 0;
+    const int row = columns > 0 ? mOnSheet / columns : 0;
+    // Every sheet starts at the top of a page of its own, whatever room the one before left, so that
+    // label i of each sheet prints where the sheet on the screen shows it.
+    if (mOnSheet == 0 && mAdded > 0)
+        mRTF.PageBreak();
     ++mOnSheet;
     ++mAdded;
     // A nudge past a margin cuts the first or last row of every sheet, and the first or last
     // column, at the paper's edge; the text of a cut cell keeps its place on the paper.
-    const int rowTop = RowEdge(row, false);
-    const int rowHeight = RowEdge(row, true) - rowTop;
+    const int rowTop = mGrid.RowEdge(row, false);
+    const int rowHeight = mGrid.RowEdge(row, true) - rowTop;
     const int cutTop = row == 0 ? mCuts.top : 0;
-    const int cutBottom = row == mRows - 1 ? mCuts.bottom : 0;
-    const int cellLeft = n == 1 ? 0 : CellRightEdge(n - 1, mColumnGapInches > 0) + mCuts.left;
-    const int cellWidth = (n == mColumns ? mRTF.TABLE_WIDTH() + mCuts.right : CellRightEdge(n, false)) + mCuts.left - cellLeft;
+    const int cutBottom = row == mGrid.rows - 1 ? mCuts.bottom : 0;
+    const bool columnGaps = mGrid.columnGap > 0;
+    const int cellLeft = n == 1 ? 0 : CellRightEdge(n - 1, columnGaps) + mCuts.left;
+    const int cellWidth = (n == columns ? mRTF.TABLE_WIDTH() + mCuts.right : CellRightEdge(n, false)) + mCuts.left - cellLeft;
     const int h = CELL_HORIZONTAL_ALIGNMENT;
     const int v = CELL_VERTICAL_ALIGNMENT;
     modDesignGeometry::CellInsets insets = modDesignGeometry::LabelInsets(h, v);
     KeepTextInPlace(v, cutTop, cutBottom, rowHeight, insets.top, insets.bottom);
-    KeepTextInPlace(h, n == 1 ? mCuts.left : 0, n == mColumns ? mCuts.right : 0, cellWidth, insets.left, insets.right);
+    KeepTextInPlace(h, n == 1 ? mCuts.left : 0, n == columns ? mCuts.right : 0, cellWidth, insets.left, insets.right);
     mRTF.AddCell(CellRightEdge(n, false), FormatCellText(top, bottom), h, v, 0, 0, insets.left, insets.top,
                  insets.bottom, insets.right, false, false, false, mSpacing, mSpacing);
-    if (n < mColumns) {
-        if (mColumnGapInches > 0)
+    if (n < columns) {
+        if (columnGaps)
             mRTF.AddCell(CellRightEdge(n, true), QString(), 0, 0, 0, 0, 0, 0, 0, 0, false, false, false, 0, 0);
         return;
     }
     const bool lastRow = mAdded == mLast;
     // No gap row follows the last row of a sheet: it would not fit above the bottom margin, and
     // the reader would carry it over to the top of the next sheet, pushing that sheet's rows down.
-    const bool sheetEnds = mOnSheet >= mColumns * mRows;
+    const bool sheetEnds = mOnSheet >= columns * mGrid.rows;
     if (sheetEnds)
         mOnSheet = 0;
-    const bool gapFollows = !sheetEnds && mRowGapInches != 0;
+    const bool gapFollows = !sheetEnds && mGrid.rowGap != 0;
     const int height = std::max(1, rowHeight - cutTop - cutBottom);
     mRTF.PrintCells(false, lastRow && !gapFollows ? LastRowHeight(height) : height);
     if (gapFollows) {
         // A negative gap stays a row without a fixed height.
-        const int gap = mRowGapInches > 0 ? RowEdge(row + 1, false) - RowEdge(row, true) : Twips(mRowGapInches);
+        const int gap = mGrid.rowGap > 0 ? mGrid.RowEdge(row + 1, false) - mGrid.RowEdge(row, true) : Twips(mGrid.rowGap);
         mRTF.PrintBlankCells(lastRow ? LastRowHeight(gap) : gap);
     }
 }
 
 void clsRTFSheet::BuildLabels()
 {
+    const int columns = mGrid.columns;
     if (TEST) {
-        const int total = mColumns * mRows;
+        const int total = columns * mGrid.rows;
         mLast = total;
         for (int i = 1; i <= total; ++i)
             AddLabel(QString::number(i), QString());
     } else if (!Labels.IsEmpty()) {
         // A number without a name stays a blank label in its place.
         const int highest = modNumber::WholeValue(Inches(Labels.Item(Labels.Count()).LABEL_NUMBER_TX));
-        mLast = mColumns > 0 ? (highest + mColumns - 1) / mColumns * mColumns : highest;
+        mLast = columns > 0 ? (highest + columns - 1) / columns * columns : highest;
         for (int i = 1; i <= highest; ++i) {
             const QString key = QString::number(i) + QStringLiteral(" ID");
             if (modGeneral::InCollection(Labels, key)) {
@@ -168,6 +186,6 @@ void clsRTFSheet::BuildLabels()
         }
     }
     // The last row is completed with blank labels.
-    for (int i = mInRow + 1; i <= mColumns && mInRow > 0; ++i)
+    for (int i = mInRow + 1; i <= columns && mInRow > 0; ++i)
         AddLabel(QString(), QString());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The document of a sheet of labels or tent cards: one table row per row of the sheet, one cell
 // per label with a narrow empty cell between columns and an empty row between rows where the
-// design has gaps, so that the reader prints every name inside its label.
+// design has gaps, each sheet on a page of its own, so that the reader prints every name inside
+// its label.
 #include "designs/clsFONT_STYLE.h"
+#include "designs/modDesignGeometry.h"
 #include "rtf/clsRTFDocument.h"
 #include "surfaces/clsLabel.h"
 
@@ -31,12 +33,15 @@ protected:
                 d.MARGIN_RIGHT_NB, d.ROWS_NB, d.COLUMNS_NB, d.ROW_HEIGHT_NB, d.ROW_BUFFER_HEIGHT_NB,
                 d.COLUMN_WIDTH_NB, d.COLUMN_BUFFER_WIDTH_NB, &d.FONT_STYLE};
     }
-    // What sets one kind of sheet apart.
+    // What sets one kind of sheet apart: its file name, its printer nudges (in inches, with the
+    // names of their settings) and its orientation.
     struct Kind {
         QString FilePrefix;
         float NudgeTop = 0;
         float NudgeLeft = 0;
         bool Landscape = false;
+        QString NudgeTopName;
+        QString NudgeLeftName;
     };
 
     // Takes the placed names, alignment and colours of the surface; the design is the caller's.
@@ -45,27 +50,19 @@ protected:
     void BuildSheet(const Design& design, const Kind& kind);
 
 private:
-    // The page's height between its margins less the height of the design's rows, in twips:
-    // below 0 when the rows come out longer than the page.
-    int FreeBelowRows(const Design& design) const;
-    // Where row r of a sheet (counted from 0) begins and ends, and where its gap ends, in twips
-    // below the sheet's top: each edge is the design's exact position rounded, so that the rows
-    // of a sheet add up to no more than the design's own sum.
-    int RowEdge(int row, bool bottom) const;
+    // Refuses nudges that would move a whole row or column of the sheet off the paper, where its
+    // names would not print: the sheet is not written then. free is the room the page leaves below
+    // the rows, in twips.
+    void RefuseNudgesOffPaper(const Kind& kind, const modDesignGeometry::SheetFit& fit, int free, double top,
+                              double bottom, double left, double right) const;
     int CellRightEdge(int column, bool gap) const;
     QString FormatCellText(const QString& top, const QString& bottom) const;
     void AddLabel(const QString& top, const QString& bottom);
     void BuildLabels();
 
-    // The grid in the writer's units, read once per build.
+    // The style and the grid, read once per build.
     const clsFONT_STYLE* mStyle = nullptr;
-    int mColumns = 0;
-    int mRows = 0;
-    double mColumnWidth = 0;
-    double mColumnGapInches = 0;
-    int mColumnGap = 0;
-    double mRowHeightInches = 0;
-    double mRowGapInches = 0;
+    modDesignGeometry::SheetGrid mGrid;
     int mSpacing = 0;
     // What selects font 1 and font 2 at their sizes, made once per build.
     mutable QString mFont1Prefix;

@@ -15,7 +15,9 @@ bool clsRTFTentCard::Build()
 {
     return Attempt([&] {
         // Paper width and height stay as the design has them; the reader turns the page.
-        BuildSheet(DesignOf(goTENT_CARD_DESIGN), {QStringLiteral("TentCards_"), gApp().NudgeTopTentcard(),
-                                                  gApp().NudgeLeftTentcard(), goTENT_CARD_DESIGN.LANDSCAPE_FG_Boolean()});
+        BuildSheet(DesignOf(goTENT_CARD_DESIGN),
+                   {QStringLiteral("TentCards_"), gApp().NudgeTopTentcard(), gApp().NudgeLeftTentcard(),
+                    goTENT_CARD_DESIGN.LANDSCAPE_FG_Boolean(), QStringLiteral("NudgeTopTentcard"),
+                    QStringLiteral("NudgeLeftTentcard")});
     });
 }

@@ -380,10 +380,11 @@ def miss(span, wanted):
 page, y = 1, top
 checked = cut = 0
 label_rows = {}
-for r, row in enumerate(re.findall(r"\\trowd(.*?)\\row", rtf)):
+# A row after a paragraph that breaks the page before itself starts a new page.
+for r, (before_row, row) in enumerate(re.findall(r"(.*?)\\trowd(.*?)\\row", rtf)):
     head = row[: row.index("\\pard")]
     row_height = abs(number("trrh", head)) / 20
-    if y + row_height > height - bottom + 0.05 and y > top + 0.05:
+    if (y + row_height > height - bottom + 0.05 or "\\pagebb" in before_row) and y > top + 0.05:
         page, y = page + 1, top
     definitions = re.findall(r"(.*?)\\cellx(-?\d+)", head)
     texts = re.findall(r"\\intbl(\\q[lcr])\\sb(\d+)\\sa(\d+) (.*?)\\cell\\pard", row)

@@ -1,17 +1,23 @@
 // Writes the documents a print check needs: for every label, tent-card and envelope design of the
 // program database, two full sheets of numbered labels or cards in the design's alignment (or three
-// envelopes), into a folder, with the printer nudges given on the command line. Each document is
+// envelopes), into a folder, with the printer nudges given on the command line. A design or a nudge
+// that the program refuses to print gets its refusal on the console instead. Each document is
 // named after its kind, design and the number of labels a page holds; for each, the tool prints
 // the arguments scripts/check-pages.sh checks it with (the document, its pages, the labels and the
 // rows a page holds), one document a line:
 //
 //     sample_documents FOLDER NudgeTopLabel=0.05 | xargs -L1 bash scripts/check-pages.sh
 //
-// Usage: sample_documents FOLDER [NudgeTopLabel=0.05 ...]
+// Designs of one's own are checked beside the seeded ones with --designs and an SQL script that
+// adds them to the tool's copy of the program database (tests/fixtures/odd_designs.sql).
+//
+// Usage: sample_documents FOLDER [--designs SCRIPT.sql] [NudgeTopLabel=0.05 ...]
 #include "core/clsApp.h"
 #include "core/Globals.h"
 #include "core/clsDB.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/modSQLite.h"
+#include "catalogue/modTestPrint.h"
 #include "platform/RegistryHelper.h"
 #include "platform/UiRunner.h"
 #include "tools/ToolSupport.h"
@@ -24,8 +30,36 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
+
+// Runs the statements of an SQL script on the database file; false after the first that fails.
+bool RunScript(const QString& database, const QString& script)
+{
+    QFile file(script);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Cannot read %s\n", qPrintable(script));
+        return false;
+    }
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    try {
+        if (ok)
+            modSQLite::Exec(db, QString::fromUtf8(file.readAll()));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(script), error.what());
+        ok = false;
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+// Follows the program's refusal of a design or a nudge, shown just before.
+void NotPrinted(const QString& kind, const QString& id)
+{
+    std::fprintf(stderr, "(%s design %s is not printed)\n", qPrintable(kind), qPrintable(id));
+}
 
 bool Keep(const QString& built, const QString& folder, const QString& name, const QString& check)
 {
@@ -40,6 +74,10 @@ bool Keep(const QString& built, const QString& folder, const QString& name, cons
 template <class Builder, class Design>
 bool WriteSheets(Builder& builder, const Design& design, const QString& folder, const QString& kind, const QString& id)
 {
+    if (!modTestPrint::Printable(design)) {
+        NotPrinted(kind, id);
+        return false;
+    }
     const int rows = design.ROWS_NB.toInt();
     const int perPage = rows * design.COLUMNS_NB.toInt();
     // Alignment code: vertical = code mod 3, horizontal = code div 3.
@@ -48,8 +86,11 @@ bool WriteSheets(Builder& builder, const Design& design, const QString& folder, 
     builder.CELL_VERTICAL_ALIGNMENT = alignment % 3;
     for (int i = 1; i <= 2 * perPage; ++i)
         builder.Labels.Add({QString::number(i), QString::number(i), QString()}, QString::number(i) + QStringLiteral(" ID"));
-    return builder.Build() &&
-           Keep(builder.FULL_FILE_NAME(), folder, kind + QLatin1Char('-') + id + QLatin1Char('-') + QString::number(perPage),
+    if (!builder.Build()) {
+        NotPrinted(kind, id);
+        return false;
+    }
+    return Keep(builder.FULL_FILE_NAME(), folder, kind + QLatin1Char('-') + id + QLatin1Char('-') + QString::number(perPage),
                 QStringLiteral("2 %1 --rows %2").arg(perPage).arg(rows));
 }
 
@@ -71,7 +112,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "Usage: sample_documents FOLDER [NudgeTopLabel=0.05 ...]\n");
+        std::fprintf(stderr, "Usage: sample_documents FOLDER [--designs SCRIPT.sql] [NudgeTopLabel=0.05 ...]\n");
         return 2;
     }
     SetUiRunner(std::make_unique<ConsoleUi>());
@@ -89,11 +130,17 @@ int main(int argc, char** argv)
     clsApp::SetProgramFolder(programFolder.path());
     gDB().Database = database;
     for (int i = 2; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--designs") == 0 && i + 1 < argc) {
+            if (!RunScript(database, QString::fromLocal8Bit(argv[++i])))
+                return 1;
+            continue;
+        }
         const QStringList setting = QString::fromLocal8Bit(argv[i]).split(QLatin1Char('='));
         if (setting.size() == 2)
             gRegistry().SaveValue(kSettingsKey, setting[0], setting[1]);
     }
-    gLangText().SetTexts({{10, QStringLiteral("Mr. and Mrs. Sample")}, {11, QStringLiteral("12 Any Street\r\nAnytown")}});
+    // English: the refusals name the editors' boxes.
+    gLangText().LoadLanguage(QStringLiteral("1"));
 
     bool ok = true;
     for (const QString& id : Ids(QStringLiteral("SELECT LABEL_DESIGN_ID FROM LABEL_DESIGN ORDER BY LABEL_DESIGN_ID"))) {
@@ -109,14 +156,14 @@ int main(int argc, char** argv)
     for (const QString& id :
          Ids(QStringLiteral("SELECT ENVELOPE_DESIGN_ID FROM ENVELOPE_DESIGN ORDER BY ENVELOPE_DESIGN_ID"))) {
         clsRTFEnvelope builder;
-        if (!builder.goENVELOPE_DESIGN.OpenRecord(id)) {
-            ok = false;
-            continue;
-        }
         for (int i = 1; i <= 3; ++i)
             builder.Envelopes.Add({QString::number(i), QStringLiteral("12 Any Street")}, QString::number(i) + QStringLiteral(" ID"));
-        ok = builder.Build() && Keep(builder.FULL_FILE_NAME(), folder, QStringLiteral("envelope-") + id + QStringLiteral("-1"),
-                  QStringLiteral("3")) &&
+        const bool built = builder.goENVELOPE_DESIGN.OpenRecord(id) && modTestPrint::Printable(builder.goENVELOPE_DESIGN) &&
+                           builder.Build();
+        if (!built)
+            NotPrinted("envelope", id);
+        ok = built && Keep(builder.FULL_FILE_NAME(), folder, QStringLiteral("envelope-") + id + QStringLiteral("-1"),
+                           QStringLiteral("3")) &&
              ok;
     }
     return ok ? 0 : 1;

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
@@ -224,6 +225,37 @@ TEST_F(SourcePanes, PreviewOfAnEmptySheetIsTheTestSheetAndWithoutASurfaceNothing
     for (const DocumentRow& row : document.rows)
         texts << row.texts;
     EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("4"))) << texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SourcePanes, PreviewOfAStoredDesignTheEditorsRefuseSaysWhyAndWritesNothing)
+{
+    // The chosen designs come from an older database, or were changed outside the program.
+    struct Case {
+        const char* kind;
+        const char* change;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"Labels", "UPDATE LABEL_DESIGN SET COLUMNS_NB = '4', COLUMN_WIDTH_NB = '2.5' WHERE LABEL_DESIGN_ID = 1",
+         "The columns do not fit the page: "},
+        {"Tent cards", "UPDATE TENT_CARD_DESIGN SET ROWS_NB = '3' WHERE TENT_CARD_DESIGN_ID = 1",
+         "The rows do not fit the page: "},
+        {"Envelopes", "UPDATE ENVELOPE_DESIGN SET ADDRESS_POSITION_X = '10' WHERE ENVELOPE_DESIGN_ID = 1",
+         "\"Left\" under \"Address\" must be 0 or more and less than the envelope's width."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        gDB().Execute(QString::fromLatin1(c.change));
+        gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), QString::fromLatin1(c.kind));
+        gRegistry().SaveValue(kSettingsKey, QString::fromLatin1(c.kind) + QStringLiteral("PRODUCT_ID"), QStringLiteral("1"));
+        auto window = OpenMainWindow();
+        Ui().shown.clear();
+        QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_TRUE(Ui().shown[0].prompt.startsWith(QString::fromLatin1(c.refusal))) << Ui().shown[0].prompt.toStdString();
+        EXPECT_TRUE(OpenedTargets().isEmpty());
+        EXPECT_TRUE(QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 TEST_F(SourcePanes, EditLinesReloadsTheNamesWithTheNewChoiceAndKeepsItForTheKind)

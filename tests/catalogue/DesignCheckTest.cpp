@@ -1,6 +1,12 @@
 // What the design editors accept in a box, and how a refusal names the box.
 #include "catalogue/clsDesignCheck.h"
 
+#include "designs/modDesignGeometry.h"
+#include "rtf/clsRTFLabel.h"
+#include "tests/rtf/DocumentTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using K = clsDesignCheck::Kind;
@@ -112,5 +118,66 @@ TEST(DesignCheck, ASheetWhoseGridPassesThePageIsRefusedNamingItsBoxes)
         if (*c.words) {
             EXPECT_TRUE(problem.startsWith(QString::fromLatin1(c.words))) << problem.toStdString();
         }
+    }
+}
+
+TEST(DesignCheck, TheEditorsAcceptExactlyTheSheetsWhoseDocumentHoldsThemInPlaceOnTheirPage)
+{
+    TempProgramFolder folder(true);
+    // Changes to the 5160 sheet (three columns of 2.625 in and ten rows of 1 in fill 8.5 x 11 in).
+    struct Case {
+        const char* what;
+        std::vector<const char*> changes; // box index (as text) and value, in pairs
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"an exact fit", {}, true},
+        {"20 rows of 0.5003 in between margins of 0.5 in, 0.006 in over", {"6", "20", "8", "0.5003"}, false},
+        {"40 rows of 0.29225 in filling 11.69 in without margins",
+         {"1", "11.69", "2", "0", "3", "0", "6", "40", "8", "0.29225"}, true},
+        {"7 rows of 1.4657 in between margins of 0.37 in, 3 twips over",
+         {"2", "0.37", "3", "0.37", "6", "7", "8", "1.4657"}, true},
+        {"three columns of 2.626 in, 4 twips over", {"10", "2.626"}, true},
+        {"three columns of 2.6265 in, 6 twips over", {"10", "2.6265"}, false},
+        {"four columns of 2.5 in", {"7", "4", "10", "2.5"}, false},
+    };
+    QString clsLABEL_DESIGN::*const fields[] = {
+        &clsLABEL_DESIGN::PAPER_WIDTH_NB, &clsLABEL_DESIGN::PAPER_HEIGHT_NB, &clsLABEL_DESIGN::MARGIN_TOP_NB,
+        &clsLABEL_DESIGN::MARGIN_BOTTOM_NB, &clsLABEL_DESIGN::MARGIN_LEFT_NB, &clsLABEL_DESIGN::MARGIN_RIGHT_NB,
+        &clsLABEL_DESIGN::ROWS_NB, &clsLABEL_DESIGN::COLUMNS_NB, &clsLABEL_DESIGN::ROW_HEIGHT_NB,
+        &clsLABEL_DESIGN::ROW_BUFFER_HEIGHT_NB, &clsLABEL_DESIGN::COLUMN_WIDTH_NB, &clsLABEL_DESIGN::COLUMN_BUFFER_WIDTH_NB};
+    const auto twips = [](const QString& text, const char* word) {
+        return QRegularExpression(QStringLiteral("\\\\%1(\\d+)").arg(QLatin1String(word))).match(text).captured(1).toInt();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<clsDesignCheck::Box> boxes;
+        const QStringList texts = {"8.5", "11", "0.5", "0.5", "0.1875", "0.1875", "10", "3", "1", "0", "2.625", "0.125"};
+        for (int i = 0; i < clsDesignCheck::SheetBoxes; ++i)
+            boxes.push_back({"", "", clsDesignCheck::SheetDesignBoxes().measures[i].kind, texts[i]});
+        for (std::size_t i = 0; i + 1 < c.changes.size(); i += 2)
+            boxes[QString::fromLatin1(c.changes[i]).toInt()].text = QString::fromLatin1(c.changes[i + 1]);
+        ASSERT_TRUE(clsDesignCheck::Problem(boxes).isEmpty());
+        EXPECT_EQ(clsDesignCheck::SheetFitProblem(boxes).isEmpty(), c.accepted);
+
+        // The test page of the same measures, one sheet: its rows, the last a twip short for the
+        // closing paragraph, between its margins, and its last column against the design's width.
+        clsRTFLabel builder;
+        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("1"));
+        for (int i = 0; i < clsDesignCheck::SheetBoxes; ++i)
+            builder.goLABEL_DESIGN.*fields[i] = boxes[i].text;
+        builder.TEST = true;
+        ASSERT_TRUE(builder.Build());
+        const Document document = ReadDocument(builder.FULL_FILE_NAME());
+        int rows = 1;
+        for (int height : Heights(document))
+            rows += height;
+        const bool rowsFit = twips(document.head, "margtsxn") + rows + twips(document.head, "margbsxn") <=
+                             twips(document.head, "pghsxn");
+        const std::vector<int>& edges = document.rows.front().edges;
+        const int lastColumn = edges.back() - edges[edges.size() - 2];
+        const bool columnsFit = lastColumn >= modDesignGeometry::Twips(boxes[clsDesignCheck::ColumnWidth].text.toDouble()) -
+                                                  modDesignGeometry::kPageFitToleranceTwips;
+        EXPECT_EQ(rowsFit && columnsFit, c.accepted) << rows << " twips of rows, the last column " << lastColumn;
     }
 }

@@ -17,6 +17,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,6 +283,47 @@ TEST_F(DesignEditorsTest, AStoredSheetThatCannotFitOpensAndIsRefusedOnSave)
     EXPECT_TRUE(Ui().dialogs.empty());
     EXPECT_EQ(Column(kLabels, 1, QStringLiteral("ROWS_NB")), QStringLiteral("10"));
     EXPECT_EQ(Column(kLabels, 1, QStringLiteral("LABEL_DESIGN_DESC")), QStringLiteral("Renamed"));
+}
+
+TEST_F(DesignEditorsTest, AStoredDesignTheEditorsRefuseIsNotTestPrintedAndTheUserIsToldWhy)
+{
+    // Designs from an older database, or changed outside the program.
+    struct Case {
+        const Kind* kind;
+        const char* change;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {&kLabels, "UPDATE LABEL_DESIGN SET COLUMNS_NB = '4', COLUMN_WIDTH_NB = '2.5' WHERE LABEL_DESIGN_ID = 1",
+         "The columns do not fit the page: "},
+        {&kTentCards, "UPDATE TENT_CARD_DESIGN SET ROWS_NB = '3' WHERE TENT_CARD_DESIGN_ID = 1",
+         "The rows do not fit the page: "},
+        {&kEnvelopes, "UPDATE ENVELOPE_DESIGN SET ADDRESS_POSITION_X = '10' WHERE ENVELOPE_DESIGN_ID = 1",
+         "\"Left\" under \"Address\" must be 0 or more and less than the envelope's width."},
+    };
+    const auto reports = [] { return QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind->tab);
+        gDB().Execute(QString::fromLatin1(c.change));
+        auto window = Open(*c.kind);
+        modGrid::GridSelectItemData(*window->grid, 1);
+        // The product window's Test design.
+        Ui().shown.clear();
+        ClickLink(window->link[3]);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_TRUE(Ui().shown[0].prompt.startsWith(QString::fromLatin1(c.refusal))) << Ui().shown[0].prompt.toStdString();
+        // The editor's "Test Design..." on the design as stored.
+        WhenEditorOpens([](frmDesignEditor& editor) {
+            QTest::mouseClick(editor.cmdPrint, Qt::LeftButton);
+            editor.reject();
+        });
+        ClickLink(window->link[1]);
+        ASSERT_EQ(Ui().shown.size(), 2u);
+        EXPECT_EQ(Ui().shown[1].prompt, Ui().shown[0].prompt);
+        EXPECT_TRUE(OpenedTargets().isEmpty());
+        EXPECT_TRUE(reports().isEmpty()) << reports().join(", ").toStdString();
+        window->close();
+    }
 }
 
 TEST_F(DesignEditorsTest, EscapeAsksAboutCompleteUnsavedChangesAndEnterSavesOnlySheetDesigns)

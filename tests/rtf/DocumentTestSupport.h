@@ -16,6 +16,8 @@ struct DocumentRow {
     QStringList texts;
     // Everything from \trowd up to the first cell's text.
     QString definition;
+    // A paragraph that breaks the page stands before the row: it starts a page of its own.
+    bool newPage = false;
 };
 
 struct Document {
@@ -48,6 +50,8 @@ inline Document ReadDocument(const QString& path)
             row.edges.push_back(it.next().captured(1).toInt());
         for (auto it = cell.globalMatch(part); it.hasNext();)
             row.texts << it.next().captured(1);
+        const QString& before = parts[i - 1];
+        row.newPage = i > 1 && before.mid(before.lastIndexOf(QStringLiteral("\\row"))).contains(QStringLiteral("\\pagebb"));
         document.rows.push_back(row);
     }
     return document;
@@ -116,6 +120,17 @@ inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documen
 inline PageCheck CheckPages(const QString& document, const QStringList& arguments)
 {
     return CheckPages(std::vector<QStringList>{QStringList{document} + arguments}).front();
+}
+
+// The rows that start a new page, counted from 0.
+inline std::vector<int> PageStarts(const Document& document)
+{
+    std::vector<int> starts;
+    for (std::size_t i = 0; i < document.rows.size(); ++i) {
+        if (document.rows[i].newPage)
+            starts.push_back(static_cast<int>(i));
+    }
+    return starts;
 }
 
 // The rows' heights in order, gap rows included.

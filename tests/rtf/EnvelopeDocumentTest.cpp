@@ -11,6 +11,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/surfaces/SurfaceTestSupport.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +71,8 @@ TEST_F(EnvelopeDocument, EachPlacedEnvelopeIsAPageOfTwoRowsWithTheReturnAddressA
                                        "\\lndscpsxn\\headery720\\footery720\\fs20"));
     // The last envelope's To row is a twip short, leaving room for the closing paragraph.
     EXPECT_EQ(Heights(document), (std::vector<int>{2520, 2340, 2520, 2340, 2520, 2339}));
+    // Each envelope starts a page, whatever room the one before left.
+    EXPECT_EQ(PageStarts(document), (std::vector<int>{2, 4}));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const DocumentRow& from = document.rows[static_cast<size_t>(2 * i)];
@@ -188,4 +191,46 @@ TEST_F(EnvelopeDocument, ANudgePastAMarginCutsTheCellsAtThePapersEdgeAndACentred
     EXPECT_EQ(document.rows[1].edges, std::vector<int>{12888});
     EXPECT_EQ(Insets(document.rows[1]), QStringList{"72 0 0 0"});
     EXPECT_EQ(Insets(document.rows[0]), QStringList{"0 0 0 0"});
+}
+
+TEST_F(EnvelopeDocument, ANudgeThatMovesAnAddressOffTheEnvelopeIsRefusedAndWritesNothing)
+{
+    // #10: 9.5 x 4.125 in, margins of a quarter inch, the To address 4 in across and 2 in down.
+    gLangText().LoadLanguage("1");
+    struct Case {
+        const char* setting;
+        const char* nudge;
+        const char* limits; // empty when the envelope prints
+    };
+    const Case cases[] = {
+        // Up until the return address's cell ends above the paper; down until the To address's
+        // cell starts below it (its half-inch allowance, less the bottom margin, is free room).
+        {"NudgeTopEnvelope", "-2.1", "more than -2 and less than 2.125 inches"},
+        {"NudgeTopEnvelope", "2.2", "more than -2 and less than 2.125 inches"},
+        // Right until the To address starts beyond the paper's edge.
+        {"NudgeLeftEnvelope", "5.6", "more than -9.25 and less than 5.5 inches"},
+        {"NudgeTopEnvelope", "-1.9", ""},
+        {"NudgeLeftEnvelope", "5.4", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " " + c.nudge);
+        Ui().shown.clear();
+        const QStringList before = QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden);
+        gRegistry().SaveValue(kSettingsKey, c.setting, c.nudge);
+        clsRTFEnvelope builder;
+        ASSERT_TRUE(builder.goENVELOPE_DESIGN.OpenRecord("1"));
+        builder.Envelopes.Add({"Name 1", "1 Elm St"}, "1 ID");
+        const bool built = builder.Build();
+        gRegistry().SaveValue(kSettingsKey, c.setting, "0");
+        if (*c.limits == '\0') {
+            EXPECT_TRUE(built);
+            continue;
+        }
+        EXPECT_FALSE(built);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_EQ(Ui().shown[0].prompt, QStringLiteral("The print nudge %1 of %2 inches moves an address off the envelope, "
+                                                       "where it cannot print. Nothing was printed: set %1 to %3.")
+                                            .arg(c.setting, c.nudge, c.limits));
+        EXPECT_EQ(QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden), before);
+    }
 }

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDB.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modNumber.h"
 #include "platform/RegistryHelper.h"
 #include "sources/clsContactStore.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -579,4 +581,118 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     ASSERT_TRUE(checks.back().ran) << checks.back().output.toStdString();
     EXPECT_NE(checks.back().exitCode, 0);
     EXPECT_TRUE(checks.back().output.contains("page 1 holds 6 rows, the design 7")) << checks.back().output.toStdString();
+}
+
+TEST_F(LabelDocument, EverySheetStartsAtTheTopOfAPageOfItsOwnWhateverRoomTheOneBeforeLeaves)
+{
+    struct Case {
+        const char* what;
+        const char* nudge; // NudgeTopLabel
+        int alignment;     // horizontal x 3 + vertical
+        std::function<void(clsLABEL_DESIGN&)> change;
+    };
+    const Case cases[] = {
+        // Without a top margin a nudge up cuts each sheet's first row, so the sheet before leaves
+        // room for it at the foot of its page. Bottom-aligned, the cut row's text stays on the paper.
+        {"20 x 4 labels without a top margin, nudged up a quarter inch", "-0.25", 2,
+         [](clsLABEL_DESIGN& d) {
+             d.MARGIN_TOP_NB = "0";
+             d.MARGIN_BOTTOM_NB = "0.7";
+         }},
+        // Its rows end an inch above the bottom margin.
+        {"the 30-label sheet given 9 rows", "0", 1,
+         [](clsLABEL_DESIGN& d) {
+             d.ROWS_NB = "9";
+             d.ROW_HEIGHT_NB = "1";
+             d.COLUMNS_NB = "3";
+             d.COLUMN_WIDTH_NB = "2.625";
+             d.COLUMN_BUFFER_WIDTH_NB = "0.125";
+             d.MARGIN_LEFT_NB = d.MARGIN_RIGHT_NB = "0.1875";
+         }},
+        // 40 rows of 0.29225 in fill a page 11.69 in high exactly.
+        {"40 rows that fill a page without margins", "0", 1,
+         [](clsLABEL_DESIGN& d) {
+             d.PAPER_WIDTH_NB = "8.2677";
+             d.PAPER_HEIGHT_NB = "11.69";
+             d.ROWS_NB = "40";
+             d.ROW_HEIGHT_NB = "0.29225";
+             d.COLUMNS_NB = "3";
+             d.COLUMN_WIDTH_NB = "2.5";
+             d.COLUMN_BUFFER_WIDTH_NB = "0.1";
+             d.MARGIN_TOP_NB = d.MARGIN_BOTTOM_NB = "0";
+             d.MARGIN_LEFT_NB = d.MARGIN_RIGHT_NB = "0.2836";
+         }},
+    };
+    std::vector<QStringList> documents;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gRegistry().SaveValue(kSettingsKey, "NudgeTopLabel", c.nudge);
+        clsRTFLabel builder;
+        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("5")); // Letter, 20 x 4 labels of 0.5 x 1.75 in
+        c.change(builder.goLABEL_DESIGN);
+        builder.CELL_HORIZONTAL_ALIGNMENT = c.alignment / 3;
+        builder.CELL_VERTICAL_ALIGNMENT = c.alignment % 3;
+        // Two sheets of labels numbered 1 upwards.
+        const int rows = builder.goLABEL_DESIGN.ROWS_NB.toInt();
+        const int perSheet = rows * builder.goLABEL_DESIGN.COLUMNS_NB.toInt();
+        for (int i = 1; i <= 2 * perSheet; ++i)
+            builder.Labels.Add({QString::number(i), QString::number(i), ""}, QString::number(i) + " ID");
+        ASSERT_TRUE(builder.Build());
+        EXPECT_EQ(PageStarts(ReadDocument(builder.FULL_FILE_NAME())), std::vector<int>{rows});
+        documents.push_back({builder.FULL_FILE_NAME(), "2", QString::number(perSheet), "--rows", QString::number(rows)});
+    }
+    gRegistry().SaveValue(kSettingsKey, "NudgeTopLabel", "0");
+
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    if (!checks.front().ran)
+        GTEST_SKIP() << "LibreOffice is missing: the pages were not checked in a reader";
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+    }
+}
+
+TEST_F(LabelDocument, ANudgeThatMovesAWholeRowOrColumnOffThePaperIsRefusedAndWritesNothing)
+{
+    // Design 5: Letter, 20 x 4 labels of 0.5 x 1.75 in, margins of 0.5 in above and below and
+    // 0.28125 in beside, column gaps of 0.3125 in.
+    gLangText().LoadLanguage("1");
+    struct Case {
+        const char* setting;
+        const char* nudge;
+        const char* limits; // empty when the sheet prints
+    };
+    const Case cases[] = {
+        // Up past the margin and the whole first row; down past the margin and the whole last row.
+        {"NudgeTopLabel", "-1.2", "more than -1 and less than 1 inches"},
+        {"NudgeTopLabel", "1.2", "more than -1 and less than 1 inches"},
+        {"NudgeTopLabel", "-1", "more than -1 and less than 1 inches"},
+        // Left past the first column; right until the last column starts beyond the paper.
+        {"NudgeLeftLabel", "-2.1", "more than -2.031 and less than 2.031 inches"},
+        {"NudgeLeftLabel", "2.1", "more than -2.031 and less than 2.031 inches"},
+        {"NudgeTopLabel", "-0.99", ""},
+        {"NudgeLeftLabel", "2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " " + c.nudge);
+        Ui().shown.clear();
+        const QStringList before = ReportFiles();
+        gRegistry().SaveValue(kSettingsKey, c.setting, c.nudge);
+        clsRTFLabel builder;
+        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("5"));
+        builder.TEST = true;
+        const bool built = builder.Build();
+        gRegistry().SaveValue(kSettingsKey, c.setting, "0");
+        if (*c.limits == '\0') {
+            EXPECT_TRUE(built);
+            continue;
+        }
+        EXPECT_FALSE(built);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_EQ(Ui().shown[0].prompt, QStringLiteral("The print nudge %1 of %2 inches moves a whole row or column of the "
+                                                       "sheet off the paper, where its names cannot print. Nothing was "
+                                                       "printed: set %1 to %3.")
+                                            .arg(c.setting, c.nudge, c.limits));
+        EXPECT_EQ(ReportFiles(), before);
+    }
 }

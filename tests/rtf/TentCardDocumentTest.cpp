@@ -81,6 +81,8 @@ TEST_F(TentCardDocument, PlacedNamesFillTheSheetsAndTheLastRowIsPaddedWithItsGap
         ASSERT_TRUE(builder.BuildUsingTentCardDesign(sheet));
         const Document document = ReadDocument(builder.FULL_FILE_NAME());
         EXPECT_EQ(Heights(document), c.heights);
+        // The second sheet starts a page of its own.
+        EXPECT_EQ(PageStarts(document), c.placed > 4 ? std::vector<int>{3} : std::vector<int>{});
         if (c.placed > 4) {
             EXPECT_EQ(document.rows[3].texts.value(2), c.placed == 6 ? Card("Guest 6") : Card(""));
         }
