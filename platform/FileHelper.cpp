@@ -1,9 +1,9 @@
 #include "platform/FileHelper.h"
 
 #include "platform/QbError.h"
+#include "platform/TextDecoder.h"
 
 #include <QProcess>
-#include <QStringDecoder>
 
 namespace {
 
@@ -18,31 +18,6 @@ constexpr char16_t kCp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-// UTF-8 without a byte-order mark, lines that are not UTF-8 read as Windows-1252.
-QString DecodeUtf8Lines(const QByteArray& bytes)
-{
-    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = whole.decode(bytes);
-    if (!whole.hasError())
-        return text;
-    // A file put together from several sources can be UTF-8 but for a few lines: each line is
-    // decoded on its own, so the good lines keep their accents. A line feed byte never occurs
-    // inside a UTF-8 sequence, so cutting there splits no character.
-    QString out;
-    out.reserve(bytes.size());
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
-        const QByteArrayView line(bytes.constData() + start, end - start);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = utf8.decode(line);
-        out += utf8.hasError() ? FileHelper::DecodeWindows1252(line.toByteArray()) : decoded;
-        start = end;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -86,23 +61,10 @@ void FileHelper::WriteText(const QString& text, int lineFlag, int)
 
 QString FileHelper::DecodeText(const QByteArray& bytes)
 {
-    const auto startsWith = [&bytes](std::initializer_list<unsigned char> mark) {
-        if (bytes.size() < static_cast<qsizetype>(mark.size()))
-            return false;
-        qsizetype i = 0;
-        for (const unsigned char b : mark)
-            if (static_cast<unsigned char>(bytes[i++]) != b)
-                return false;
-        return true;
-    };
-    // A byte-order mark says what the file is; spreadsheet programs write "Unicode text" as UTF-16.
-    if (startsWith({0xEF, 0xBB, 0xBF}))
-        return DecodeUtf8Lines(bytes.sliced(3));
-    if (startsWith({0xFF, 0xFE}))
-        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless).decode(bytes.sliced(2));
-    if (startsWith({0xFE, 0xFF}))
-        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless).decode(bytes.sliced(2));
-    return DecodeUtf8Lines(bytes);
+    TextDecoder decoder;
+    QString text = decoder.Decode(bytes);
+    text += decoder.Finish();
+    return text;
 }
 
 bool FileHelper::HasByteOrderMark(const QByteArray& bytes)
