@@ -167,8 +167,7 @@ void clsDB::OpenJetFile()
         throw DbError(QStringLiteral("out of memory"));
     }
     try {
-        clsJetFile file(Database);
-        file.CopyInto(db);
+        clsJetFile::ReadInto(Database, db);
     } catch (const DbError& e) {
         sqlite3_close_v2(db);
         // A Jet file that cannot be read through is a damaged one, whatever step found it.

@@ -6,6 +6,7 @@
 #include "core/clsJetFile.h"
 
 #include "core/modSQLite.h"
+#include "platform/ChildProcess.h"
 #include "platform/QbError.h"
 
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -27,6 +29,11 @@ constexpr int kMagicSize = sizeof(kMagic) - 1;
 constexpr int kVersionOffset = 0x14;
 // Texts and memos arrive through buffers of this size: a planner's notes stay far below it.
 constexpr size_t kBindSize = 256 * 1024;
+// Reading a file may take this long, and a second more for every 5 MB of it, and this much memory
+// beyond four times its size: a sound file takes a small part of either, and a file that sends
+// libmdb round without end is stopped within seconds, before it takes the machine's memory.
+constexpr int kReadSeconds = 3;
+constexpr qint64 kReadMemory = 64LL * 1024 * 1024;
 // Row offsets on a data page carry flags in their top bits.
 constexpr int kRowOffsetMask = 0x1FFF;
 
@@ -163,15 +170,7 @@ bool clsJetFile::IsJetFile(const QString& path)
 clsJetFile::clsJetFile(const QString& path)
     : mPath(path), mHandle(std::make_unique<Handle>())
 {
-    const int version = JetVersion(path);
-    if (version < 0)
-        Damaged();
-    // A file cut short is no longer whole pages, and libmdb can spin on the missing tail.
-    const qint64 pageSize = version == MDB_VER_JET3 ? 2048 : 4096;
     mHandle->fileSize = QFileInfo(path).size();
-    if (mHandle->fileSize % pageSize != 0 || mHandle->fileSize < 3 * pageSize)
-        Damaged();
-
     mHandle->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!mHandle->mdb)
         Damaged();
@@ -184,6 +183,51 @@ clsJetFile::clsJetFile(const QString& path)
         if (mdb_is_user_table(entry))
             mHandle->tables.push_back(entry);
     }
+}
+
+void clsJetFile::ReadInto(const QString& path, sqlite3* db)
+{
+    const DbError damaged(QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    const int version = JetVersion(path);
+    if (version < 0)
+        throw damaged;
+    // A file cut short is no longer whole pages, and libmdb can spin on the missing tail.
+    const qint64 pageSize = version == MDB_VER_JET3 ? 2048 : 4096;
+    const qint64 fileSize = QFileInfo(path).size();
+    if (fileSize % pageSize != 0 || fileSize < 3 * pageSize)
+        throw damaged;
+
+    // The tables come back as the bytes of an SQLite database of their own.
+    ChildProcess::Limits limits;
+    limits.milliseconds = (kReadSeconds + static_cast<int>(fileSize / (5 * 1024 * 1024))) * 1000;
+    limits.bytes = kReadMemory + 4 * fileSize;
+    const std::optional<QByteArray> image = ChildProcess::Run(
+        [&path] {
+            sqlite3* copy = nullptr;
+            if (sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+                throw DbError(QStringLiteral("out of memory"));
+            const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> closer(copy, &sqlite3_close_v2);
+            clsJetFile(path).CopyInto(copy);
+            sqlite3_int64 size = 0;
+            unsigned char* bytes = sqlite3_serialize(copy, "main", &size, 0);
+            if (!bytes)
+                throw DbError(QStringLiteral("out of memory"));
+            QByteArray result(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+            sqlite3_free(bytes);
+            return result;
+        },
+        limits);
+    if (!image || image->isEmpty())
+        throw damaged;
+    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(image->size())));
+    if (!buffer)
+        throw DbError(QStringLiteral("out of memory"));
+    std::memcpy(buffer, image->constData(), static_cast<size_t>(image->size()));
+    // On failure SQLite frees the buffer itself.
+    if (sqlite3_deserialize(db, "main", buffer, image->size(), image->size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK
+        || sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw damaged;
 }
 
 clsJetFile::~clsJetFile() = default;

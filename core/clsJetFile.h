@@ -19,21 +19,24 @@ public:
     // cannot be read.
     static bool IsJetFile(const QString& path);
 
-    // Opens the file and reads its catalogue. A damaged or truncated file (a catalogue that cannot
-    // be read whole among them), or one that libmdb cannot read, raises DbError with the
-    // database's "Unrecognized database format" text.
+    // Creates each user table of the file (system and linked tables left out) in db, an empty
+    // database, under its own name and copies every row into it. libmdb reads the file in a child
+    // process under a limit of time and of memory, so that a damaged file that makes it hang,
+    // crash or take all the memory cannot take the program with it: such a file, one cut short,
+    // one whose catalogue or tables cannot be read whole, or one that libmdb cannot read raises
+    // DbError with the database's "Unrecognized database format" text, and db stays empty.
+    static void ReadInto(const QString& path, sqlite3* db);
+
+private:
+    // Opens the file and reads its catalogue (in the child); a file that cannot be read raises
+    // DbError as ReadInto does.
     explicit clsJetFile(const QString& path);
     ~clsJetFile();
     clsJetFile(const clsJetFile&) = delete;
     clsJetFile& operator=(const clsJetFile&) = delete;
 
-    // Creates each user table (system and linked tables left out) in db under its own name and
-    // copies every row into it. A table that cannot be read whole raises DbError as a damaged
-    // file does.
-    void CopyInto(sqlite3* db);
-
-private:
     struct Handle;
+    void CopyInto(sqlite3* db);
     void CopyTable(int tableIndex, sqlite3* db);
     bool CatalogueWhole() const;
     [[noreturn]] void Damaged() const;

@@ -7,12 +7,30 @@ namespace modCSV {
 
 Reader::Reader(const QString& text, const QString& delimiter) : mText(text), mDelimiter(delimiter) {}
 
+Reader::Reader(Source source, const QString& delimiter) : mSource(std::move(source)), mDelimiter(delimiter) {}
+
+bool Reader::Have(qsizetype count)
+{
+    while (mText.size() - mPos < count && mSource) {
+        const QString piece = mSource();
+        if (piece.isEmpty())
+            mSource = nullptr;
+        else
+            mText += piece;
+    }
+    return mText.size() - mPos >= count;
+}
+
 bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCount)
 {
-    const qsizetype n = mText.size();
-    const QStringView text(mText);
     const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-    while (mPos < n) {
+    while (Have(1)) {
+        // What was read is let go once it is most of what is held, so a long text is never held
+        // whole and little is moved.
+        if (mSource && mPos > 0 && mPos >= mText.size() / 2) {
+            mText.remove(0, mPos);
+            mPos = 0;
+        }
         record.clear();
         qsizetype count = 0;
         bool firstIsNull = true;
@@ -29,16 +47,16 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
             field = QString();
             quoted = false;
         };
-        for (; mPos < n; ++mPos) {
-            const QChar c = text[mPos];
+        for (; Have(1); ++mPos) {
+            const QChar c = mText.at(mPos);
             if (inQuotes) {
                 if (c != QLatin1Char('"')) {
                     // CR LF is one line break, counted at its LF.
-                    if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (mPos + 1 == n || text[mPos + 1] != QLatin1Char('\n'))))
+                    if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (!Have(2) || mText.at(mPos + 1) != QLatin1Char('\n'))))
                         ++mLine;
                     field.append(c);
-                } else if (mPos + 1 < n && text[mPos + 1] == QLatin1Char('"')) {
-                    field.append(text[++mPos]);
+                } else if (Have(2) && mText.at(mPos + 1) == QLatin1Char('"')) {
+                    field.append(mText.at(++mPos));
                 } else {
                     inQuotes = false;
                 }
@@ -46,11 +64,12 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
                 inQuotes = true;
                 quoted = true;
                 quoteLine = mLine;
-            } else if (!mDelimiter.isEmpty() && text.sliced(mPos).startsWith(mDelimiter)) {
+            } else if (!mDelimiter.isEmpty() && c == mDelimiter.front() && Have(mDelimiter.size())
+                       && QStringView(mText).sliced(mPos, mDelimiter.size()) == mDelimiter) {
                 endField();
                 mPos += mDelimiter.size() - 1;
             } else if (isBreak(c)) {
-                if (c == QLatin1Char('\r') && mPos + 1 < n && text[mPos + 1] == QLatin1Char('\n'))
+                if (c == QLatin1Char('\r') && Have(2) && mText.at(mPos + 1) == QLatin1Char('\n'))
                     ++mPos;
                 ++mPos;
                 ++mLine;

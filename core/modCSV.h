@@ -3,24 +3,35 @@
 // file and the import wizard all go through it.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace modCSV {
 
 // Reads CSV text one record at a time, so that a caller that wants only the first records, or
-// only the first fields of a record, never holds the rest. A quoted field may hold the
-// delimiter, doubled quotes and line breaks; an empty field (quoted or not) is a null text; blank
-// lines hold no record. A quote that is never closed would swallow the rest of the text into one
-// field: Next refuses the text instead (QbError naming the line the field starts on).
+// only the first fields of a record, never holds the rest; the text may be handed over whole or
+// piece by piece as the reading needs it. A quoted field may hold the delimiter, doubled quotes
+// and line breaks; an empty field (quoted or not) is a null text; blank lines hold no record. A
+// quote that is never closed would swallow the rest of the text into one field: Next refuses the
+// text instead (QbError naming the line the field starts on).
 class Reader {
 public:
+    // The next piece of the text; an empty piece when there is no more.
+    using Source = std::function<QString()>;
+
     Reader(const QString& text, const QString& delimiter = QStringLiteral(","));
+    Reader(Source source, const QString& delimiter = QStringLiteral(","));
 
     // The next record into record; false when the text is used up. At most maxFields fields are
     // kept (all when negative); fieldCount, when given, gets the number the record holds.
     bool Next(QStringList& record, qsizetype maxFields = -1, qsizetype* fieldCount = nullptr);
 
 private:
+    // Whether count characters from the reading position on are there, asking the source for
+    // more while they are not.
+    bool Have(qsizetype count);
+
+    Source mSource;
     QString mText;
     QString mDelimiter;
     qsizetype mPos = 0;

@@ -1,9 +1,9 @@
 #include "platform/FileHelper.h"
 
 #include "platform/QbError.h"
+#include "platform/TextDecoder.h"
 
 #include <QProcess>
-#include <QStringDecoder>
 
 namespace {
 
@@ -18,50 +18,6 @@ constexpr char16_t kCp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-// UTF-8 without a byte-order mark, lines that are not UTF-8 read as Windows-1252.
-QString DecodeUtf8Lines(const QByteArray& bytes)
-{
-    QStringDecoder whole(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = whole.decode(bytes);
-    if (!whole.hasError())
-        return text;
-    // A file put together from several sources can be UTF-8 but for a few lines: each line is
-    // decoded on its own, so the good lines keep their accents. A line feed byte never occurs
-    // inside a UTF-8 sequence, so cutting there splits no character.
-    QString out;
-    out.reserve(bytes.size());
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        end = end < 0 ? bytes.size() : end + 1;
-        const QByteArrayView line(bytes.constData() + start, end - start);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = utf8.decode(line);
-        out += utf8.hasError() ? FileHelper::DecodeWindows1252(line.toByteArray()) : decoded;
-        start = end;
-    }
-    return out;
-}
-
-// The byte-order marks DecodeText reads, each with the encoding of the text that follows it.
-struct ByteOrderMark {
-    QByteArrayView bytes;
-    QStringDecoder::Encoding encoding;
-};
-constexpr ByteOrderMark kByteOrderMarks[] = {
-    {"\xEF\xBB\xBF", QStringDecoder::Utf8},
-    {"\xFF\xFE", QStringDecoder::Utf16LE},
-    {"\xFE\xFF", QStringDecoder::Utf16BE},
-};
-
-const ByteOrderMark* MarkOf(const QByteArray& bytes)
-{
-    for (const ByteOrderMark& mark : kByteOrderMarks)
-        if (bytes.startsWith(mark.bytes))
-            return &mark;
-    return nullptr;
-}
 
 } // namespace
 
@@ -105,19 +61,15 @@ void FileHelper::WriteText(const QString& text, int lineFlag, int)
 
 QString FileHelper::DecodeText(const QByteArray& bytes)
 {
-    // A byte-order mark says what the file is; spreadsheet programs write "Unicode text" as UTF-16.
-    const ByteOrderMark* mark = MarkOf(bytes);
-    if (!mark)
-        return DecodeUtf8Lines(bytes);
-    const QByteArray text = bytes.sliced(mark->bytes.size());
-    if (mark->encoding == QStringDecoder::Utf8)
-        return DecodeUtf8Lines(text);
-    return QStringDecoder(mark->encoding, QStringDecoder::Flag::Stateless).decode(text);
+    TextDecoder decoder;
+    QString text = decoder.Decode(bytes);
+    text += decoder.Finish();
+    return text;
 }
 
 bool FileHelper::HasByteOrderMark(const QByteArray& bytes)
 {
-    return MarkOf(bytes) != nullptr;
+    return TextDecoder::StartsWithByteOrderMark(bytes);
 }
 
 QString FileHelper::DecodeWindows1252(const QByteArray& bytes)

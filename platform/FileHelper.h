@@ -31,9 +31,7 @@ public:
     // instance opened.
     void ShellOpen(const QString& target, int unused = 0);
 
-    // Decodes bytes read from a file that may come from Windows: by its byte-order mark (UTF-8,
-    // UTF-16 LE or BE) where it has one, else as UTF-8, line by line falling back to Windows-1252
-    // for the lines that are not UTF-8.
+    // Decodes the whole of a file that may come from Windows, as TextDecoder does piece by piece.
     static QString DecodeText(const QByteArray& bytes);
     // Whether the bytes begin with one of the byte-order marks that DecodeText reads.
     static bool HasByteOrderMark(const QByteArray& bytes);

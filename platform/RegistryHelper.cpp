@@ -14,7 +14,10 @@
 #include <QSettings>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QThread>
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +88,19 @@ QString JsonText(const QJsonValue& value)
 constexpr int kLockWaitMs = 10000;
 constexpr int kLockStepMs = 5;
 
+// Whether something other than a lock file stands where the lock file goes. One look at it: the
+// lock file comes and goes while other programs save, and a second look could see another file.
+bool Obstructed(const QString& lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return false;
+    if (S_ISLNK(status.st_mode))
+        return ::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode);
+    return true;
+}
+
 // The store's lock, or none when it cannot be had. QSettings waits for it without end, and a lock
 // that can never be had (a folder where the lock file goes, a lock left behind in a folder that
 // cannot be written) would hang the program: such a store is one that cannot be written.
@@ -92,7 +108,7 @@ std::unique_ptr<QLockFile> TakeLock(const QString& storePath)
 {
     const QString path = storePath + QStringLiteral(".lock");
     const QFileInfo info(path);
-    if ((info.exists() || info.isSymLink()) && !info.isFile())
+    if (Obstructed(path))
         return nullptr;
     auto lock = std::make_unique<QLockFile>(path);
     const QDeadlineTimer deadline(kLockWaitMs);
@@ -268,30 +284,26 @@ void RegistryHelper::CarryOverJsonStore()
         return;
     }
     const QJsonObject root = doc.object();
-    QSettings& settings = *mUser.settings;
     QDir().mkpath(QFileInfo(mUser.path).absolutePath());
-    const bool lockable = LockCanBeHad();
-    for (auto key = root.begin(); key != root.end(); ++key) {
-        const QJsonObject values = key.value().toObject();
-        for (auto value = values.begin(); value != values.end(); ++value) {
-            if (lockable)
-                settings.setValue(StoredKey(settings, key.key(), value.key()), JsonText(value.value()));
-            else
-                mMemory.insert(MemoryKey(key.key(), value.key()), JsonText(value.value()));
-        }
-    }
-    if (!lockable)
-        return;
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // Another copy of the program may have carried the values over first: what it stored since wins.
+    const bool stored = Rewrite([&root](QSettings& settings) {
         for (auto key = root.begin(); key != root.end(); ++key) {
             const QJsonObject values = key.value().toObject();
-            for (auto value = values.begin(); value != values.end(); ++value)
-                mMemory.insert(MemoryKey(key.key(), value.key()), JsonText(value.value()));
+            for (auto value = values.begin(); value != values.end(); ++value) {
+                const QString name = StoredKey(settings, key.key(), value.key());
+                if (!settings.contains(name))
+                    settings.setValue(name, JsonText(value.value()));
+            }
         }
-        mMemoryOnly = true;
-        Tell(Notice::NotKept, {mUser.path});
+    });
+    if (stored)
+        return;
+    for (auto key = root.begin(); key != root.end(); ++key) {
+        const QJsonObject values = key.value().toObject();
+        for (auto value = values.begin(); value != values.end(); ++value)
+            mMemory.insert(MemoryKey(key.key(), value.key()), JsonText(value.value()));
     }
+    NotWritable();
 }
 
 void RegistryHelper::Refresh(Store& store)
@@ -350,15 +362,45 @@ QString RegistryHelper::GetRootValue(qint64 root, const QString& key, const QStr
     return Lookup(*mMachine.settings, name + QLatin1Char('\\') + key, valueName, defaultValue);
 }
 
-bool RegistryHelper::LockCanBeHad()
+void RegistryHelper::NotWritable()
 {
-    // Taken and let go at once: QSettings takes it again for the write, and would wait for ever
-    // on a lock of this process's own.
-    if (TakeLock(mUser.path))
-        return true;
     mMemoryOnly = true;
     Tell(Notice::NotKept, {mUser.path});
-    return false;
+}
+
+bool RegistryHelper::Rewrite(const std::function<void(QSettings&)>& change)
+{
+    const auto lock = TakeLock(mUser.path);
+    if (!lock)
+        return false;
+    // The change is made on a copy under a name of its own: QSettings remembers what it read of a
+    // file by the file's name, size and time, and would merge into that memory rather than into
+    // what another program saved since, with the same size in the same millisecond.
+    QTemporaryFile copy(mUser.path + QStringLiteral(".XXXXXX"));
+    if (!copy.open())
+        return false;
+    QFile current(mUser.path);
+    const bool exists = current.exists();
+    if (exists) {
+        // A store made read-only is left as it is, though its folder would let it be replaced.
+        if (!QFileInfo(mUser.path).isWritable() || !current.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = current.readAll();
+        if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size())
+            return false;
+    }
+    copy.close();
+    {
+        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        change(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    if (exists)
+        QFile::setPermissions(copy.fileName(), current.permissions());
+    // rename() puts the new file in place in one step: a reader finds the old file or the new one.
+    return std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(mUser.path).constData()) == 0;
 }
 
 void RegistryHelper::KeepInMemory(const QString& key, const QString& valueName, const QString& value)
@@ -373,21 +415,10 @@ void RegistryHelper::SaveValue(const QString& key, const QString& valueName, con
         KeepInMemory(key, valueName, value);
         return;
     }
-    Refresh(mUser);
-    QSettings& settings = *mUser.settings;
     QDir().mkpath(QFileInfo(mUser.path).absolutePath());
-    if (!LockCanBeHad()) {
+    if (!Rewrite([&](QSettings& settings) { settings.setValue(StoredKey(settings, key, valueName), value); })) {
         KeepInMemory(key, valueName, value);
-        return;
-    }
-    // sync() takes the store's lock, reads what others wrote since, adds this value and replaces the
-    // file in one step, so two running programs never lose each other's values.
-    settings.setValue(StoredKey(settings, key, valueName), value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        KeepInMemory(key, valueName, value);
-        mMemoryOnly = true;
-        Tell(Notice::NotKept, {mUser.path});
+        NotWritable();
         return;
     }
     Refresh(mUser);
@@ -397,14 +428,12 @@ void RegistryHelper::DeleteValue(const QString& key, const QString& valueName)
 {
     OpenUserStore();
     mMemory.remove(MemoryKey(key, valueName));
-    if (mMemoryOnly || !mUser.settings)
+    if (mMemoryOnly || !mUser.settings || !QFileInfo::exists(mUser.path))
         return;
-    Refresh(mUser);
-    if (!QFileInfo::exists(mUser.path) || !LockCanBeHad())
+    if (!Rewrite([&](QSettings& settings) { settings.remove(StoredKey(settings, key, valueName)); })) {
+        NotWritable();
         return;
-    QSettings& settings = *mUser.settings;
-    settings.remove(StoredKey(settings, key, valueName));
-    settings.sync();
+    }
     Refresh(mUser);
 }
 

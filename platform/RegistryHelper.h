@@ -71,9 +71,12 @@ private:
     void OpenUserStore();
     void CarryOverJsonStore();
     bool MoveAside(const QString& path);
-    // Whether the store's lock can be had; if not, the store is one that cannot be written from
-    // now on, and the user is told.
-    bool LockCanBeHad();
+    // Under the store's lock, makes the change to what the store holds at that moment (whatever
+    // was read of it before) and puts the result in its place. False when the lock cannot be had
+    // or the store cannot be written; the store is then as it was.
+    bool Rewrite(const std::function<void(QSettings&)>& change);
+    // The store cannot be written from now on: values live in memory, and the user is told.
+    void NotWritable();
     void KeepInMemory(const QString& key, const QString& valueName, const QString& value);
     void Tell(Notice notice, const QStringList& paths);
     static void Refresh(Store& store);

@@ -2,8 +2,8 @@
 
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modCSV.h"
-#include "platform/FileHelper.h"
 #include "platform/QbError.h"
+#include "platform/TextDecoder.h"
 
 #include <QFile>
 
@@ -15,20 +15,34 @@ void clsImportFile::Read(const QString& path, const QString& delimiter)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw QbError(gLangText().GetText(185).arg(path, file.errorString()));
-    // Judged after decoding: UTF-16 text is full of NUL bytes, yet a text file holds no NUL
-    // character; a spreadsheet's own file format or a picture does.
-    const QString text = FileHelper::DecodeText(file.readAll());
-    if (text.contains(QChar(0)))
-        throw QbError(gLangText().GetText(186).arg(path));
-    // Read aside and kept only whole: a refused file leaves nothing behind.
-    modCSV::Reader reader(text, delimiter);
+    // The file is read and decoded only as far as the records need: a long file's rest is never
+    // read, so the wizard's time and memory do not grow with it.
+    TextDecoder decoder;
+    bool finished = false;
+    modCSV::Reader reader(
+        [&]() {
+            QString text;
+            while (text.isEmpty() && !finished) {
+                const QByteArray bytes = file.read(kReadSize);
+                if (file.error() != QFileDevice::NoError)
+                    throw QbError(gLangText().GetText(185).arg(path, file.errorString()));
+                finished = bytes.isEmpty();
+                text = finished ? decoder.Finish() : decoder.Decode(bytes);
+            }
+            // Judged after decoding: UTF-16 text is full of NUL bytes, yet a text file holds no NUL
+            // character; a spreadsheet's own file format or a picture does.
+            if (text.contains(QChar(0)))
+                throw QbError(gLangText().GetText(186).arg(path));
+            return text;
+        },
+        delimiter);
     QStringList header;
     qsizetype count = 0;
     if (!reader.Next(header, kMaxFields + 1, &count))
         throw QbError(gLangText().GetText(187).arg(path));
     if (count > kMaxFields)
         throw QbError(gLangText().GetText(188).arg(path, QString::number(count)));
-    // The reading stops at the first record past the cap: the rest of a long file is never held.
+    // The reading stops at the first record past the cap: the rest of a long file is never read.
     std::vector<QStringList> records;
     QStringList record;
     bool more = false;

@@ -15,6 +15,8 @@ public:
     static constexpr int kMaxFields = 1000;
     // The longest Line 1 an imported entry keeps.
     static constexpr int kMaxLine1 = 255;
+    // How much of the file is read at a time.
+    static constexpr qint64 kReadSize = 64 * 1024;
 
     // The header line's fields, in order, blanks kept.
     QStringList fields;
@@ -24,9 +26,10 @@ public:
     bool truncated = false;
 
     // Reads the file as the shared text decoder reads it (UTF-8 or UTF-16 by its byte-order mark,
-    // else UTF-8 with Windows-1252 for the lines that are not). Raises QbError with a message for
-    // the user when the file cannot be read, is not text, holds no header, has a header of more
-    // than kMaxFields fields or a quoted field that is never closed.
+    // else UTF-8 with Windows-1252 for the lines that are not), only as far as the header and the
+    // records up to the first one past kMaxRows. Raises QbError with a message for the user when
+    // the file cannot be read, is not text, holds no header, has a header of more than kMaxFields
+    // fields or a quoted field that is never closed, in what it reads.
     void Read(const QString& path, const QString& delimiter);
 
     // A record by its fields' names; a record shorter than the header gets empty values and one

@@ -1,7 +1,9 @@
 // Times what the user waits for with a long My List: importing a 10,000-row CSV file through the
 // wizard, from Next on its last step to the list's count in the source tree, and loading the
 // 10,000 entries into the names list. Not a test: it works on a copy of the program database in a
-// temporary folder, prints the times and checks nothing.
+// temporary folder, prints the times and checks nothing. Another CSV file with the fields First
+// and Last can be given as its argument (a file of millions of rows, say: the wizard reads only
+// its first 10,000).
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
 #include "app/clsSourcePanes.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,8 +68,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("quenbrook.orudata"));
-    const QString csv = dir.filePath(QStringLiteral("guests.csv"));
-    if (!dir.isValid() || !QFile::copy(QStringLiteral(QB_PROGRAM_DATABASE), database) || !WriteGuests(csv)) {
+    const QString csv = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("guests.csv"));
+    if (!dir.isValid() || !QFile::copy(QStringLiteral(QB_PROGRAM_DATABASE), database) || (argc <= 1 && !WriteGuests(csv))) {
         std::fprintf(stderr, "could not prepare the database copy and the CSV file\n");
         return 1;
     }
@@ -80,7 +83,10 @@ int main(int argc, char* argv[])
     frmImport wizard;
     wizard.MY_LIST_ID = QStringLiteral("1");
     wizard.show();
+    QElapsedTimer choosing;
+    choosing.start();
     emit wizard.linkCSV->Click();
+    const qint64 chosen = choosing.nsecsElapsed();
     wizard.txtLine1->setText(QStringLiteral("<First> <Last>"));
     QElapsedTimer reading;
     reading.start();
@@ -97,7 +103,9 @@ int main(int argc, char* argv[])
     tree.LoadMyListNodes();
     const qint64 saved = saving.nsecsElapsed();
     const SourceNode* node = tree.Find(QStringLiteral("1 My_Lists"));
-    std::printf("Reading %d CSV rows into the wizard: %.1f ms\n", kRows, read / 1e6);
+    std::printf("Choosing %s (%lld bytes), to the wizard's next step: %.1f ms\n", qPrintable(QFileInfo(csv).fileName()),
+                static_cast<long long>(QFileInfo(csv).size()), chosen / 1e6);
+    std::printf("Reading its rows into the wizard (%d shown): %.1f ms\n", wizard.lvwItems->topLevelItemCount(), read / 1e6);
     std::printf("Importing them, from Next on the last step to the list's count in the tree (%d): %.1f ms "
                 "(saving %.1f ms)\n",
                 node != nullptr && node->count ? *node->count : -1, saved / 1e6, imported / 1e6);

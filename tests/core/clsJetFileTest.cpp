@@ -10,6 +10,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -179,6 +182,34 @@ TEST(JetFiles, ADamagedOrForeignFileCannotBeOpened)
         EXPECT_EQ(ErrorOf(db), "Unrecognized database format '" + db.Database + "'.") << c.name;
         EXPECT_FALSE(db.IsOpen()) << c.name;
     }
+}
+
+TEST(JetFiles, ACopyCutWhereTheReaderWouldRunAwayIsRefusedAtOnce)
+{
+    // Cut at this page, the catalogue sends libmdb round without end, taking more memory all the
+    // time.
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir.filePath("cut-at-page-744.mdb"), ReadFile(Nwind()).left(744 * 2048));
+    // Run in a child that the clock ends and whose memory is bounded, so that a runaway read fails
+    // the test instead of stalling it or the machine.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        alarm(60);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        statm.open(QIODevice::ReadOnly);
+        const rlim_t space = statm.readAll().split(' ').front().toULongLong() * sysconf(_SC_PAGESIZE) + (1ULL << 30);
+        const rlimit memory{space, space};
+        setrlimit(RLIMIT_AS, &memory);
+        clsDB db;
+        db.Database = path;
+        const bool refused = ErrorOf(db) == "Unrecognized database format '" + path + "'." && !db.IsOpen();
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "reading the file ran away (signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ")";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the file was not refused as damaged";
 }
 
 TEST(JetFiles, AJetFileIsNeverWritten)

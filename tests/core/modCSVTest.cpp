@@ -59,3 +59,27 @@ TEST(modCSV, TheReaderKeepsTheFirstFieldsAndCountsThemAll)
     EXPECT_FALSE(reader.Next(record));
     EXPECT_TRUE(record.isEmpty());
 }
+
+TEST(modCSV, TextHandedOverPieceByPieceReadsAsTheWholeText)
+{
+    // Pieces cut through a CR LF, a doubled quote and a delimiter of two characters.
+    const QString text = "Name;;Town\r\n\"say \"\"hi\"\"\";;\"a\r\nb\"\r\n\r\nAnn;;Leeds";
+    const auto whole = modCSV::Records(text, ";;");
+    ASSERT_EQ(whole.size(), 3u);
+    EXPECT_EQ(whole[1], QStringList({"say \"hi\"", "a\r\nb"}));
+    for (qsizetype size = 1; size <= text.size(); ++size) {
+        qsizetype at = 0;
+        modCSV::Reader reader(
+            [&] {
+                const QString piece = text.mid(at, size);
+                at += piece.size();
+                return piece;
+            },
+            ";;");
+        std::vector<QStringList> records;
+        QStringList record;
+        while (reader.Next(record))
+            records.push_back(record);
+        EXPECT_EQ(records, whole) << "pieces of " << size;
+    }
+}

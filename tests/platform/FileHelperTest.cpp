@@ -1,6 +1,7 @@
 #include "platform/FileHelper.h"
 
 #include "platform/QbError.h"
+#include "platform/TextDecoder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -66,6 +67,34 @@ TEST(FileHelper, ReadsWindowsFilesWithoutGarbling)
         FileHelper file;
         file.OpenFile(path, FileHelper::ForReading);
         EXPECT_EQ(file.ReadAllLines(), c.lines) << c.name;
+    }
+}
+
+TEST(FileHelper, AFileDecodedPieceByPieceGivesTheTextDecodedWhole)
+{
+    // Pieces cut through a byte-order mark, a character of several bytes, a surrogate pair and a
+    // CR LF, and a line that is Windows-1252 among UTF-8 lines, at every size of piece.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"utf-8 with a byte-order mark", "\xEF\xBB\xBFZo\xC3\xAB\r\n\xF0\x9F\x98\x80 ok", QString::fromUtf8("Zoë\r\n😀 ok")},
+        {"utf-8 but for one line", "Zo\xC3\xAB\r\nM\xFCller\r\n\xC3\xA9t\xC3\xA9", QString::fromUtf8("Zoë\r\nMüller\r\nété")},
+        {"utf-16 le", QByteArray("\xFF\xFEZ\0\xEB\0\r\0\n\0\x3D\xD8\x00\xDE", 14), QString::fromUtf8("Zë\r\n😀")},
+        {"utf-16 be", QByteArray("\xFE\xFF\0Z\xD8\x3D\xDE\x00\0\n", 10), QString::fromUtf8("Z😀\n")},
+        {"too short to tell", "\xEF\xBB", QString::fromUtf8("ï»")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileHelper::DecodeText(c.bytes), c.text) << c.name;
+        for (qsizetype size = 1; size <= c.bytes.size(); ++size) {
+            TextDecoder decoder;
+            QString text;
+            for (qsizetype at = 0; at < c.bytes.size(); at += size)
+                text += decoder.Decode(QByteArrayView(c.bytes).sliced(at, qMin(size, c.bytes.size() - at)));
+            text += decoder.Finish();
+            EXPECT_EQ(text, c.text) << c.name << ", pieces of " << size;
+        }
     }
 }
 

@@ -206,6 +206,57 @@ TEST(RegistryHelper, TwoProgramsSavingAtOnceLoseNoValue)
     EXPECT_EQ(kept, 2 * kSaves);
 }
 
+TEST(RegistryHelper, ShortLivedProgramsSavingAtOnceLoseNoValue)
+{
+    // Two loops, each starting one short-lived program after another that opens the store, saves
+    // one value of its own, reads it back and ends: what one saves while the other has just read
+    // the store must survive the other's save. The store is kept in memory where the machine
+    // offers it: the race lies in the store's own steps, not in the disk's.
+    const bool inMemory = QFileInfo(QStringLiteral("/dev/shm")).isDir() && QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    QTemporaryDir dir(inMemory ? QStringLiteral("/dev/shm/quenbrook-test-XXXXXX") : QDir::tempPath() + QStringLiteral("/quenbrook-test-XXXXXX"));
+    const QString store = dir.filePath("registry.ini");
+    constexpr int kPrograms = 300;
+    const auto valueName = [](int loop, int i) { return QStringLiteral("Loop%1_%2").arg(loop).arg(i); };
+    std::vector<pid_t> loops;
+    for (int loop = 0; loop < 2; ++loop) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            alarm(300);
+            int failed = 0;
+            for (int i = 0; i < kPrograms; ++i) {
+                const pid_t program = fork();
+                if (program == 0) {
+                    alarm(30);
+                    RegistryHelper registry(store, QString());
+                    registry.SaveValue(kKey, valueName(loop, i), QString::number(i));
+                    const bool kept = registry.GetValue(kKey, valueName(loop, i), "") == QString::number(i) && Ui().shown.empty();
+                    _exit(kept ? 0 : 1);
+                }
+                int status = 0;
+                waitpid(program, &status, 0);
+                failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            _exit(failed == 0 ? 0 : 1);
+        }
+        loops.push_back(pid);
+    }
+    for (const pid_t pid : loops) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a program could not save or read back its own value";
+    }
+    RegistryHelper registry(store, QString());
+    QStringList lost;
+    for (int loop = 0; loop < 2; ++loop) {
+        for (int i = 0; i < kPrograms; ++i) {
+            if (registry.GetValue(kKey, valueName(loop, i), "") != QString::number(i))
+                lost.append(valueName(loop, i));
+        }
+    }
+    EXPECT_TRUE(lost.isEmpty()) << lost.join(", ").toStdString();
+}
+
 TEST(RegistryHelper, AStoreWhoseLockCannotBeHadKeepsValuesForThisRunAndDoesNotHang)
 {
     struct Case {

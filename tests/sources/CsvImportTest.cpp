@@ -228,14 +228,24 @@ TEST(ImportFile, ReadsTheFirstTenThousandRecordsOnly)
         EXPECT_EQ(file.rows.back().front(), "Guest 10000");
         EXPECT_EQ(file.truncated, records > 10000);
     }
-    // The reading stops past the cap: what follows it is never read, a broken quote included.
+    // The reading stops past the cap: what follows it is never read, a broken quote included,
+    // and never decoded: a long tail that is no text at all does not refuse the file.
     QByteArray bytes = "Name\n";
     for (int i = 1; i <= 10002; ++i)
         bytes += "Guest " + QByteArray::number(i) + "\n";
-    clsImportFile file;
-    file.Read(WriteFile(dir, "long.csv", bytes + "\"never closed\n"), ",");
-    EXPECT_EQ(file.rows.size(), 10000u);
-    EXPECT_TRUE(file.truncated);
+    QByteArray longer = bytes;
+    for (int i = 10003; i <= 40000; ++i)
+        longer += "Guest " + QByteArray::number(i) + "\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } tails[] = {{"quote.csv", bytes + "\"never closed\n"}, {"binary.csv", longer + QByteArray(4 * 1024 * 1024, '\0')}};
+    for (const auto& t : tails) {
+        clsImportFile file;
+        file.Read(WriteFile(dir, t.name, t.bytes), ",");
+        EXPECT_EQ(file.rows.size(), 10000u) << t.name;
+        EXPECT_TRUE(file.truncated) << t.name;
+    }
 }
 
 TEST(ImportFile, CutsLineOneAtACharacterBoundary)
