@@ -30,6 +30,19 @@ QLabel* RequiredMark(QWidget* parent, int left, int top)
 
 } // namespace
 
+void frmDesignEditor::PlaceBoxes(Form& form, const clsDesignCheck::DesignBoxes& boxes,
+                                 const std::vector<std::array<int, 3>>& groupPlaces, const std::vector<QPoint>& boxPlaces)
+{
+    for (std::size_t g = 0; g < boxes.groups.size(); ++g) {
+        const auto& [top, lineTop, lineRight] = groupPlaces.at(g);
+        form.groups.push_back({boxes.groups[g].text, boxes.groups[g].caption, top, lineTop, lineRight});
+    }
+    for (std::size_t i = 0; i < boxes.measures.size(); ++i) {
+        const clsDesignCheck::DesignBoxes::Measure& m = boxes.measures[i];
+        form.measures.push_back({m.group, m.text, m.caption, m.kind, boxPlaces.at(i).x(), boxPlaces.at(i).y()});
+    }
+}
+
 frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent) : QDialog(parent), mForm(form)
 {
     setObjectName(QString::fromLatin1(form.name));

@@ -6,8 +6,10 @@
 #include "catalogue/clsDesignCheck.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 class QFrame;
@@ -80,6 +82,11 @@ protected:
         int buttonLefts[3];
         bool saveIsDefault;
     };
+
+    // Adds the boxes the editor shares with the design check to its form: group g where
+    // groupPlaces[g] says (top, line top, line right), box i at boxPlaces[i] (left, top).
+    static void PlaceBoxes(Form& form, const clsDesignCheck::DesignBoxes& boxes,
+                           const std::vector<std::array<int, 3>>& groupPlaces, const std::vector<QPoint>& boxPlaces);
 
     frmDesignEditor(const Form& form, QWidget* parent);
     // Places the preview surface in its rectangle.

@@ -7,22 +7,15 @@
 frmEnvelopeDesign::frmEnvelopeDesign(QWidget* parent)
     : frmDesignEditor(
           [] {
-              const clsDesignCheck::DesignBoxes& boxes = clsDesignCheck::EnvelopeDesignBoxes();
               Form form{"frmEnvelopeDesign", 10740, 7530, 156, "Envelope Specifications", AvuIcon::Envelope, 1,
                         QRect(1635, 990, 8910, 315), QRect(1635, 1470, 945, 330), QRect(2565, 1470, 7980, 330), 1575,
                         {}, {},
                         QRect(2535, 2100, 8010, 4590), QRect(2550, 2115, 7980, 345), QRect(2715, 2655, 7605, 3840),
                         6990, {135, 8115, 9405}, false};
-              const int groupTops[3][3] = {{1980, 2100, 2555}, {3345, 3480, 2555}, {5535, 5670, 2550}};
-              for (std::size_t g = 0; g < boxes.groups.size(); ++g)
-                  form.groups.push_back({boxes.groups[g].text, boxes.groups[g].caption, groupTops[g][0],
-                                         groupTops[g][1], groupTops[g][2]});
-              const int boxPlaces[8][2] = {{1635, 2340}, {1635, 2775}, {1635, 3705}, {1635, 4140},
-                                           {1635, 4575}, {1635, 5010}, {1650, 5925}, {1650, 6360}};
-              for (std::size_t i = 0; i < boxes.measures.size(); ++i) {
-                  const clsDesignCheck::DesignBoxes::Measure& m = boxes.measures[i];
-                  form.measures.push_back({m.group, m.text, m.caption, m.kind, boxPlaces[i][0], boxPlaces[i][1]});
-              }
+              PlaceBoxes(form, clsDesignCheck::EnvelopeDesignBoxes(),
+                         {{1980, 2100, 2555}, {3345, 3480, 2555}, {5535, 5670, 2550}},
+                         {{1635, 2340}, {1635, 2775}, {1635, 3705}, {1635, 4140},
+                          {1635, 4575}, {1635, 5010}, {1650, 5925}, {1650, 6360}});
               return form;
           }(),
           parent)

@@ -5,16 +5,16 @@
 
 frmDesignEditor::Form frmSheetDesign::SheetLayout(const SheetForm& s)
 {
-    const clsDesignCheck::DesignBoxes& boxes = clsDesignCheck::SheetDesignBoxes();
     Form form{s.name, s.width, s.height, s.titleText, s.title, s.icon, s.dictionary, s.category, s.number, s.description,
               s.category.x() - 60, {}, {},
               s.canvas, s.strip, s.surface, s.buttonTop, {s.buttonLefts[0], s.buttonLefts[1], s.buttonLefts[2]}, true};
-    for (std::size_t g = 0; g < boxes.groups.size(); ++g)
-        form.groups.push_back({boxes.groups[g].text, boxes.groups[g].caption, s.groupTops[g], s.lineTops[g], 2850});
-    for (std::size_t i = 0; i < boxes.measures.size(); ++i) {
-        const clsDesignCheck::DesignBoxes::Measure& m = boxes.measures[i];
-        form.measures.push_back({m.group, m.text, m.caption, m.kind, 2070, s.boxTops[i]});
-    }
+    std::vector<std::array<int, 3>> groupPlaces;
+    for (int g = 0; g < 3; ++g)
+        groupPlaces.push_back({s.groupTops[g], s.lineTops[g], 2850});
+    std::vector<QPoint> boxPlaces;
+    for (const int top : s.boxTops)
+        boxPlaces.emplace_back(2070, top);
+    PlaceBoxes(form, clsDesignCheck::SheetDesignBoxes(), groupPlaces, boxPlaces);
     return form;
 }
 
