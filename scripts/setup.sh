@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, only when something is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libmdb3 mdbtools-dev libgtest-dev xdg-utils desktop-file-utils)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev libsqlite3-dev libmdb3 mdbtools-dev libgtest-dev xdg-utils desktop-file-utils)
 # The tests that print documents through the word processor and read the pages back
 # (scripts/check-pages.sh), with the fonts they measure: Arial, Times New Roman and Courier New
 # stand in as Liberation, CJK names need a font that has them.
