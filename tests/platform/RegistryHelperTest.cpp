@@ -79,6 +79,14 @@ struct Saver {
     }
 };
 
+// A program ended by a kill as its save reaches the step.
+void EndedAt(const QString& store, RegistryHelper::SaveStep step)
+{
+    const Saver ended(store, step, true, "Ended");
+    ended.Kill();
+    ASSERT_TRUE(ended.reached);
+}
+
 } // namespace
 
 TEST(RegistryHelper, MissingValuesAndKeysGiveTheDefault)
@@ -472,18 +480,9 @@ TEST(RegistryHelper, AProgramEndedWhileItSavesLeavesNothingInTheWayOfTheNextSave
         bool saved;
     } cases[] = {
         {"ended as it made the lock file", [](const QString& store) { WriteFile(store + ".lock", ""); }, false},
-        {"ended holding the lock", [](const QString& store) {
-             Saver ended(store, RegistryHelper::SaveStep::Locked, true, "Ended");
-             ASSERT_TRUE(ended.reached);
-             ended.Kill(); }, false},
-        {"ended with its new copy on the disk", [](const QString& store) {
-             Saver ended(store, RegistryHelper::SaveStep::Copied, true, "Ended");
-             ASSERT_TRUE(ended.reached);
-             ended.Kill(); }, false},
-        {"ended once its copy had replaced the store", [](const QString& store) {
-             Saver ended(store, RegistryHelper::SaveStep::Replaced, true, "Ended");
-             ASSERT_TRUE(ended.reached);
-             ended.Kill(); }, true},
+        {"ended holding the lock", [](const QString& store) { EndedAt(store, RegistryHelper::SaveStep::Locked); }, false},
+        {"ended with its new copy on the disk", [](const QString& store) { EndedAt(store, RegistryHelper::SaveStep::Copied); }, false},
+        {"ended once its copy had replaced the store", [](const QString& store) { EndedAt(store, RegistryHelper::SaveStep::Replaced); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -507,15 +506,15 @@ TEST(RegistryHelper, AProgramEndedWhileItSavesLeavesNothingInTheWayOfTheNextSave
     }
 }
 
-TEST(RegistryHelper, ASaveWaitingForAProgramThatIsEndedGoesOnAtOnce)
+TEST(RegistryHelper, ASaveWaitingForTheLockGoesOnWhenItsHolderIsEnded)
 {
     QTemporaryDir dir;
     const QString store = dir.filePath("registry.ini");
     RegistryHelper(store, QString()).SaveValue(kKey, "Lang", "2");
-    Saver holder(store, RegistryHelper::SaveStep::Locked, true, "Holder");
+    const Saver holder(store, RegistryHelper::SaveStep::Locked, true, "Holder");
     ASSERT_TRUE(holder.reached);
-    Saver waiter(store, RegistryHelper::SaveStep::Waiting, false, "Waiter");
-    ASSERT_TRUE(waiter.reached);
+    const Saver waiter(store, RegistryHelper::SaveStep::Waiting, false, "Waiter");
+    EXPECT_TRUE(waiter.reached);
     holder.Kill();
     EXPECT_TRUE(waiter.EndsWell());
     RegistryHelper registry(store, QString());
