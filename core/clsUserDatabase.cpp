@@ -206,14 +206,14 @@ void AddRows(sqlite3* db, int userVersion)
     }
 }
 
-// Whether the file holds the program's tables; read-only, so that another program's file stays as
-// it is.
-bool IsProgramDatabase(const QString& path)
+// Whether the database lacks the program's tables: another program's. Read-only, so that such a
+// file stays as it is; one that cannot be read now (another program writing it) is not judged here.
+bool IsForeign(const QString& path)
 {
     clsDB probe;
     probe.ReadOnly = true;
     probe.Database = path;
-    return probe.OpenWithTables(clsUserDatabase::ProgramTables()).result == clsDB::Opening::Result::Opened;
+    return probe.OpenWithTables(clsUserDatabase::ProgramTables()).result == clsDB::Opening::Result::LacksTables;
 }
 
 // Copies within the folder and renames, so that no half-written database is ever found.
@@ -285,7 +285,7 @@ clsUserDatabase::Result clsUserDatabase::Prepare(const QString& userPath, const 
     // Another program's file (a mistaken copy, a redirect to the wrong file) carries no version the
     // program gave it, and version 0 would read as the first one: it is known by its tables, and
     // left as it is for the opening to refuse.
-    if (!IsProgramDatabase(userPath))
+    if (IsForeign(userPath))
         return {};
     // Databases made before versions were kept hold the tables and rows of the first version.
     if (version == 0)
