@@ -30,15 +30,6 @@ namespace {
 
 const QString kSupportAddress = QStringLiteral("support@orusoftware.com");
 
-// The tables that start-up and the main window read: a database without them is not this
-// program's, however well it opens.
-const QStringList kProgramTables = {
-    QStringLiteral("LANG_DICT"), QStringLiteral("LANG_TEXT"), QStringLiteral("LANG_TEXT_TO_LANG"),
-    QStringLiteral("LABEL_DESIGN_CATEGORY_DICT"), QStringLiteral("ENVELOPE_DESIGN_CATEGORY_DICT"),
-    QStringLiteral("TENT_CARD_DESIGN_CATEGORY_DICT"), QStringLiteral("MY_LIST_DICT"), QStringLiteral("MY_LIST_ITEM"),
-    QStringLiteral("FONT_STYLE"), QStringLiteral("LABEL_DESIGN"), QStringLiteral("TENT_CARD_DESIGN"),
-    QStringLiteral("ENVELOPE_DESIGN")};
-
 const QString kNotOurs = QStringLiteral("It is not a Quenbrook database.");
 
 struct OpenFailure {
@@ -133,7 +124,7 @@ std::optional<OpenFailure> OpenNamedDatabase(const QString& path, bool readOnly,
     gDB().ReadOnly = readOnly;
     try {
         // A database from the Windows version is brought over once, before anything opens it.
-        held.jetImport = clsJetImport::ImportInPlace(path, gApp().SeedDatabasePath(), kProgramTables);
+        held.jetImport = clsJetImport::ImportInPlace(path, gApp().SeedDatabasePath(), clsUserDatabase::ProgramTables());
         held.jetDatabase = path;
     } catch (const clsJetImport::ForeignFile&) {
         gDB().CloseConnection();
@@ -145,7 +136,7 @@ std::optional<OpenFailure> OpenNamedDatabase(const QString& path, bool readOnly,
         gDB().CloseConnection();
         return OpenFailure{path, ErrorDescription(e)};
     }
-    const clsDB::Opening opening = gDB().OpenWithTables(kProgramTables);
+    const clsDB::Opening opening = gDB().OpenWithTables(clsUserDatabase::ProgramTables());
     switch (opening.result) {
     case clsDB::Opening::Result::Opened: return std::nullopt;
     case clsDB::Opening::Result::NotOpened: return OpenFailure{path, QString()};

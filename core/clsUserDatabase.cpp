@@ -1,6 +1,7 @@
 #include "core/clsUserDatabase.h"
 
 #include "core/clsApp.h"
+#include "core/clsDB.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/modSQLite.h"
 #include "platform/QbError.h"
@@ -205,6 +206,16 @@ void AddRows(sqlite3* db, int userVersion)
     }
 }
 
+// Whether the database lacks the program's tables: another program's. Read-only, so that such a
+// file stays as it is; one that cannot be read now (another program writing it) is not judged here.
+bool IsForeign(const QString& path)
+{
+    clsDB probe;
+    probe.ReadOnly = true;
+    probe.Database = path;
+    return probe.OpenWithTables(clsUserDatabase::ProgramTables()).result == clsDB::Opening::Result::LacksTables;
+}
+
 // Copies within the folder and renames, so that no half-written database is ever found.
 bool CopyInto(const QString& from, const QString& to)
 {
@@ -239,6 +250,17 @@ QString clsUserDatabase::Result::Message() const
     return QString();
 }
 
+const QStringList& clsUserDatabase::ProgramTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("LANG_DICT"), QStringLiteral("LANG_TEXT"), QStringLiteral("LANG_TEXT_TO_LANG"),
+        QStringLiteral("LABEL_DESIGN_CATEGORY_DICT"), QStringLiteral("ENVELOPE_DESIGN_CATEGORY_DICT"),
+        QStringLiteral("TENT_CARD_DESIGN_CATEGORY_DICT"), QStringLiteral("MY_LIST_DICT"), QStringLiteral("MY_LIST_ITEM"),
+        QStringLiteral("FONT_STYLE"), QStringLiteral("LABEL_DESIGN"), QStringLiteral("TENT_CARD_DESIGN"),
+        QStringLiteral("ENVELOPE_DESIGN")};
+    return tables;
+}
+
 clsUserDatabase::Result clsUserDatabase::PrepareProgramDatabase()
 {
     try {
@@ -259,6 +281,11 @@ clsUserDatabase::Result clsUserDatabase::Prepare(const QString& userPath, const 
     const int known = Version(seedPath);
     int version = Version(userPath);
     if (known <= 0 || version < 0 || QFileInfo(userPath).canonicalFilePath() == QFileInfo(seedPath).canonicalFilePath())
+        return {};
+    // Another program's file (a mistaken copy, a redirect to the wrong file) carries no version the
+    // program gave it, and version 0 would read as the first one: it is known by its tables, and
+    // left as it is for the opening to refuse.
+    if (IsForeign(userPath))
         return {};
     // Databases made before versions were kept hold the tables and rows of the first version.
     if (version == 0)

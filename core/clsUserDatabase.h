@@ -3,6 +3,7 @@
 // shipped seed into the user's folder, and a database of an older version is copied aside and
 // brought up to date in place, keeping every row the user has.
 #include <QString>
+#include <QStringList>
 
 class clsUserDatabase {
 public:
@@ -35,6 +36,11 @@ public:
         // before the texts can be loaded and shows this once they are.
         QString Message() const;
     };
+
+    // The tables that start-up and the main window read. Every database of the program has held
+    // them since the first version: a file without them is another program's, however well it
+    // opens, and is never brought up to date.
+    static const QStringList& ProgramTables();
 
     // The user's database of gApp, from its shipped seed. Never throws: whatever goes wrong that
     // is not said here shows when the database is opened.

@@ -9,15 +9,17 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QThread>
-#include <cstdio>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,43 +85,173 @@ QString JsonText(const QJsonValue& value)
     return value.toString();
 }
 
+std::function<void(RegistryHelper::SaveStep)>& SaveStepHook()
+{
+    static std::function<void(RegistryHelper::SaveStep)> hook;
+    return hook;
+}
+
+void Reached(RegistryHelper::SaveStep step)
+{
+    if (SaveStepHook())
+        SaveStepHook()(step);
+}
+
 // Another program holds the store's lock only while it writes the file, a matter of milliseconds;
 // it is asked for again at short steps, so that a program saving often cannot starve the other.
+// A program that ended holds nothing: the system lets go of its lock.
 constexpr int kLockWaitMs = 10000;
 constexpr int kLockStepMs = 5;
+// As many links as the system itself follows before it calls them a loop.
+constexpr int kMaxLinks = 40;
+// The name a save's new copy has beside the store until it takes the store's place.
+const QString kCopyName = QStringLiteral(".saving-");
 
-// Whether something other than a lock file stands where the lock file goes. One look at it: the
-// lock file comes and goes while other programs save, and a second look could see another file.
-bool Obstructed(const QString& lockPath)
+// The folder of a path as the system finds it: "..", "." and links in it are left for the system
+// to follow, since a ".." after a linked folder leads out of the folder the link points to.
+QString FolderOf(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(lockPath);
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0 || S_ISREG(status.st_mode))
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// The file a store path stands for. A store kept behind a symbolic link (in a dotfiles or a synced
+// folder) is the file the link leads to, through a chain of links, each relative one read from
+// the folder its link is in; the file need not exist yet. Empty for a loop of links.
+QString StoreFile(const QString& path)
+{
+    QString file = path;
+    for (int links = 0;; ++links) {
+        char target[PATH_MAX];
+        const ssize_t size = ::readlink(QFile::encodeName(file).constData(), target, sizeof target);
+        if (size < 0)
+            break;
+        if (links == kMaxLinks || size == ssize_t(sizeof target))
+            return QString();
+        const QString to = QFile::decodeName(QByteArray(target, int(size)));
+        file = to.startsWith(QLatin1Char('/')) ? to : FolderOf(file) + QLatin1Char('/') + to;
+    }
+    if (file == path)
+        return path;
+    const QString folder = QFileInfo(FolderOf(file)).canonicalFilePath();
+    return folder.isEmpty() ? file : folder + QLatin1Char('/') + file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The store's lock: the system's lock on a file beside the store, which the system lets go when
+// its program ends, however it ends. The holder removes the file before it lets go, so a lock file
+// a program left behind is only a file, which the next save locks and removes in turn. Something
+// else where the lock file goes (a folder), or a folder where none can be made, gives no lock:
+// such a store is one that cannot be written.
+class StoreLock {
+public:
+    explicit StoreLock(const QString& file) : mPath(QFile::encodeName(file + QStringLiteral(".lock")))
+    {
+        const QDeadlineTimer deadline(kLockWaitMs);
+        bool toldWaiting = false;
+        for (;;) {
+            const int fd = ::open(mPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+            if (fd < 0)
+                return;
+            struct stat opened {};
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+                ::close(fd);
+                return;
+            }
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                // The file the lock was had on may be one its last holder removed meanwhile: it
+                // locks nothing, and the one now at its name is asked for instead.
+                struct stat named {};
+                if (::stat(mPath.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+                    mFd = fd;
+                    return;
+                }
+                ::close(fd);
+            } else {
+                const int error = errno;
+                ::close(fd);
+                if (error != EWOULDBLOCK)
+                    return;
+                if (!toldWaiting)
+                    Reached(RegistryHelper::SaveStep::Waiting);
+                toldWaiting = true;
+                QThread::msleep(kLockStepMs);
+            }
+            if (deadline.hasExpired())
+                return;
+        }
+    }
+    ~StoreLock()
+    {
+        if (mFd < 0)
+            return;
+        ::unlink(mPath.constData());
+        ::close(mFd);
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+    bool Held() const { return mFd >= 0; }
+
+private:
+    QByteArray mPath;
+    int mFd = -1;
+};
+
+// Whether what was written to a file or a folder is on the disk; a file system that keeps nothing
+// to write (EINVAL) has it there already.
+bool SyncToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    if (S_ISLNK(status.st_mode))
-        return ::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode);
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+// Under the store's lock: the copies of saves that were ended before theirs took the store's place.
+void ClearLeftovers(const QString& file)
+{
+    const QFileInfo info(file);
+    QDir folder = info.dir();
+    const QString prefix = info.fileName() + kCopyName;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.startsWith(prefix))
+            folder.remove(name);
+    }
+}
+
+// Under the store's lock: puts a new copy, which write makes beside the store, in the store's
+// place. The copy is on the disk before it replaces the store, and the replacement before the save
+// ends, so that a power cut leaves the old store or the new one, never an empty file. A store made
+// read-only is left as it is, though its folder would let it be replaced.
+bool Replace(const QString& file, const std::function<bool(const QString& copy)>& write)
+{
+    const QFileInfo current(file);
+    if (current.exists() && !current.isWritable())
+        return false;
+    ClearLeftovers(file);
+    QTemporaryFile copy(file + kCopyName + QStringLiteral("XXXXXX"));
+    if (!copy.open())
+        return false;
+    copy.close();
+    if (!write(copy.fileName()) || !SyncToDisk(copy.fileName()))
+        return false;
+    if (current.exists())
+        QFile::setPermissions(copy.fileName(), current.permissions());
+    Reached(RegistryHelper::SaveStep::Copied);
+    // rename() puts the new file in place in one step: a reader finds the old file or the new one.
+    if (::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
+        return false;
+    SyncToDisk(FolderOf(file));
+    Reached(RegistryHelper::SaveStep::Replaced);
     return true;
 }
 
-// The store's lock, or none when it cannot be had. QSettings waits for it without end, and a lock
-// that can never be had (a folder where the lock file goes, a lock left behind in a folder that
-// cannot be written) would hang the program: such a store is one that cannot be written.
-std::unique_ptr<QLockFile> TakeLock(const QString& storePath)
+bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
-    const QString path = storePath + QStringLiteral(".lock");
-    const QFileInfo info(path);
-    if (Obstructed(path))
-        return nullptr;
-    auto lock = std::make_unique<QLockFile>(path);
-    const QDeadlineTimer deadline(kLockWaitMs);
-    while (!lock->tryLock(0)) {
-        // Only a lock that another program holds is let go by waiting; a stale one is removed by
-        // tryLock itself, unless the folder cannot be written.
-        if (lock->error() != QLockFile::LockFailedError || !QFileInfo(info.absolutePath()).isWritable() || deadline.hasExpired())
-            return nullptr;
-        QThread::msleep(kLockStepMs);
-    }
-    return lock;
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
 }
 
 bool IsUtf8(const QByteArray& bytes)
@@ -139,16 +271,18 @@ void MendEncoding(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || IsUtf8(file.readAll()))
         return;
     file.close();
-    const auto lock = TakeLock(path);
-    if (!lock || !file.open(QIODevice::ReadOnly))
+    const QString store = StoreFile(path);
+    if (store.isEmpty())
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const StoreLock lock(store);
+    QFile current(store);
+    if (!lock.Held() || !current.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = current.readAll();
+    current.close();
     if (IsUtf8(bytes))
         return;
-    QSaveFile mended(path);
-    if (mended.open(QIODevice::WriteOnly) && mended.write(FileHelper::DecodeText(bytes).toUtf8()) >= 0)
-        mended.commit();
+    Replace(store, [&](const QString& copy) { return WriteBytes(copy, FileHelper::DecodeText(bytes).toUtf8()); });
 }
 
 } // namespace
@@ -227,8 +361,10 @@ void RegistryHelper::Tell(Notice notice, const QStringList& paths)
 
 bool RegistryHelper::MoveAside(const QString& path)
 {
-    const QString aside = path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
-    if (QFileInfo::exists(aside) || !QFile::rename(path, aside))
+    // Behind a link, the file itself is moved, and the link stays for the next save to write through.
+    const QString file = StoreFile(path);
+    const QString aside = file + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+    if (file.isEmpty() || QFileInfo::exists(aside) || !QFile::rename(file, aside))
         return false;
     Tell(Notice::MovedAside, {path, aside});
     return true;
@@ -370,37 +506,38 @@ void RegistryHelper::NotWritable()
 
 bool RegistryHelper::Rewrite(const std::function<void(QSettings&)>& change)
 {
-    const auto lock = TakeLock(mUser.path);
-    if (!lock)
+    const QString file = StoreFile(mUser.path);
+    if (file.isEmpty())
         return false;
-    // The change is made on a copy under a name of its own: QSettings remembers what it read of a
-    // file by the file's name, size and time, and would merge into that memory rather than into
-    // what another program saved since, with the same size in the same millisecond.
-    QTemporaryFile copy(mUser.path + QStringLiteral(".XXXXXX"));
-    if (!copy.open())
+    const StoreLock lock(file);
+    if (!lock.Held())
         return false;
-    QFile current(mUser.path);
-    const bool exists = current.exists();
-    if (exists) {
-        // A store made read-only is left as it is, though its folder would let it be replaced.
-        if (!QFileInfo(mUser.path).isWritable() || !current.open(QIODevice::ReadOnly))
+    Reached(SaveStep::Locked);
+    QByteArray bytes;
+    QFile current(file);
+    if (current.exists()) {
+        if (!current.open(QIODevice::ReadOnly))
             return false;
-        const QByteArray bytes = current.readAll();
-        if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size())
+        bytes = current.readAll();
+        if (current.error() != QFileDevice::NoError)
             return false;
     }
-    copy.close();
-    {
-        QSettings settings(copy.fileName(), QSettings::IniFormat);
+    // The change is made on the copy, under a name of its own: QSettings remembers what it read of
+    // a file by the file's name, size and time, and would merge into that memory rather than into
+    // what another program saved since, with the same size in the same millisecond.
+    return Replace(file, [&](const QString& copy) {
+        if (!WriteBytes(copy, bytes))
+            return false;
+        QSettings settings(copy, QSettings::IniFormat);
         change(settings);
         settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return false;
-    }
-    if (exists)
-        QFile::setPermissions(copy.fileName(), current.permissions());
-    // rename() puts the new file in place in one step: a reader finds the old file or the new one.
-    return std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(mUser.path).constData()) == 0;
+        return settings.status() == QSettings::NoError;
+    });
+}
+
+void RegistryHelper::SetSaveStepHook(std::function<void(SaveStep step)> hook)
+{
+    SaveStepHook() = std::move(hook);
 }
 
 void RegistryHelper::KeepInMemory(const QString& key, const QString& valueName, const QString& value)

@@ -3,9 +3,12 @@
 // settings store in the user's config folder, each key path a group and each value name a key
 // ("@" for a key's unnamed value). Key paths and value names compare ignoring case, as the
 // registry does. Every save is written at once under the store's lock, merged with what other
-// processes saved meanwhile, and replaces the file atomically. A second, read-only store answers
-// the machine roots (HKEY_CLASSES_ROOT, HKEY_LOCAL_MACHINE); it is absent on most machines, which
-// reads as empty.
+// processes saved meanwhile, and replaces the file atomically once the new file is on the disk.
+// The lock is one the system lets go when its program ends, however it ends, and a save clears
+// what a save that was ended midway left behind. A store kept behind a symbolic link is written
+// through it: the file the link leads to is replaced, and the link stays. A second, read-only
+// store answers the machine roots (HKEY_CLASSES_ROOT, HKEY_LOCAL_MACHINE); it is absent on most
+// machines, which reads as empty.
 //
 // A store that cannot be read is never written over: it is moved aside (".damaged-" and the time)
 // and the program goes on with no settings. A store that cannot be written, or whose lock cannot
@@ -58,6 +61,12 @@ public:
     static QString DefaultUserStorePath();
     // $QUENBROOK_MACHINE_REGISTRY, else machine-registry.ini beside the user store.
     static QString DefaultMachineStorePath();
+
+    // The steps of a save at which tests stop it, to end the program there as a kill or a power
+    // cut would: another program holds the lock (told once a save), the lock is had, the new copy
+    // is on the disk beside the store, the copy has replaced the store.
+    enum class SaveStep { Waiting, Locked, Copied, Replaced };
+    static void SetSaveStepHook(std::function<void(SaveStep step)> hook);
 
 private:
     struct Store {

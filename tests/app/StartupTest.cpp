@@ -109,25 +109,45 @@ TEST(Startup, ADatabaseOfANewerVersionStartsReadOnlyAfterOneMessage)
     CloseEverything();
 }
 
-TEST(Startup, AJetFileOfAnotherProgramAtTheUsersPathIsRefusedAndLeftAsItWas)
+TEST(Startup, AFileOfAnotherProgramAtTheUsersPathOrNamedByTheRedirectIsRefusedAndLeftAsItWas)
 {
-    TempProgramFolder folder(false);
-    // The user's folder holds a Jet file without the program's tables; the program's own folder
-    // ships the new database, which must not take its place.
-    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
-    ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), folder.DatabasePath()));
-    const auto before = FolderSnapshot(folder.Path());
+    // Each arranges the user's folder and gives the file the program is to refuse.
+    const struct {
+        const char* name;
+        std::function<QString(TempProgramFolder&)> arrange;
+    } cases[] = {
+        {"a Jet file at the user's path", [](TempProgramFolder& f) {
+             QFile::copy(JetSample(QStringLiteral("nwind.mdb")), f.DatabasePath());
+             return f.DatabasePath(); }},
+        {"an SQLite file at the user's path", [](TempProgramFolder& f) {
+             return CreateDatabase(f.DatabasePath(), QStringLiteral("CREATE TABLE x(a);")); }},
+        {"an SQLite file named by the redirect", [](TempProgramFolder& f) {
+             const QString other = CreateDatabase(f.Path() + QStringLiteral("/guests.sqlite"), QStringLiteral("CREATE TABLE GUEST (NAME TEXT);"));
+             QFile connect(f.Path() + QStringLiteral("/Database/quenbrook.connect"));
+             if (connect.open(QIODevice::WriteOnly))
+                 connect.write(other.toUtf8());
+             return other; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder(false);
+        // The program's own folder ships the new database, which must neither take the file's place
+        // nor bring the file up to date.
+        clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+        const QString refused = c.arrange(folder);
+        const auto before = FolderSnapshot(folder.Path());
 
-    for (int start = 0; start < 2; ++start) {
-        SCOPED_TRACE(start);
-        Ui().shown.clear();
-        EXPECT_FALSE(modSubMain::Main({QStringLiteral("quenbrook")}));
-        ASSERT_EQ(Ui().shown.size(), 1u);
-        EXPECT_TRUE(Ui().shown.front().prompt.startsWith(QStringLiteral("Unable to connect to database: ") + folder.DatabasePath()
-                                                         + QStringLiteral("\r\n\r\nIt is not a Quenbrook database.")))
-            << Ui().shown.front().prompt.toStdString();
-        EXPECT_EQ(FolderSnapshot(folder.Path()), before);
-        EXPECT_FALSE(frmSplash::Exists());
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            Ui().shown.clear();
+            EXPECT_FALSE(modSubMain::Main({QStringLiteral("quenbrook")}));
+            ASSERT_EQ(Ui().shown.size(), 1u);
+            EXPECT_TRUE(Ui().shown.front().prompt.startsWith(QStringLiteral("Unable to connect to database: ") + refused
+                                                             + QStringLiteral("\r\n\r\nIt is not a Quenbrook database.")))
+                << Ui().shown.front().prompt.toStdString();
+            EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+            EXPECT_FALSE(frmSplash::Exists());
+        }
     }
 }
 

@@ -217,3 +217,57 @@ TEST(UserDatabase, AnUpdateKeepsItsCopyUnderAFreeNameWhenAnotherFileHasTheUsualO
         EXPECT_TRUE(Said(result).startsWith(QStringLiteral("Your database was brought up to date"))) << Said(result).toStdString();
     }
 }
+
+TEST(UserDatabase, AFileOfAnotherProgramIsLeftByteForByteWhateverTheShippedVersion)
+{
+    const struct {
+        const char* name;
+        const char* script;
+    } files[] = {
+        {"any SQLite file", "CREATE TABLE x(a);"},
+        {"another program's file that keeps versions", "CREATE TABLE GUEST (GUEST_ID INTEGER, NAME TEXT); PRAGMA user_version = 1;"},
+        {"a file with one of the program's tables", "CREATE TABLE MY_LIST_DICT (MY_LIST_ID INTEGER PRIMARY KEY, MY_LIST_TX TEXT);"},
+        {"another program's file of a high version", "CREATE TABLE x(a); PRAGMA user_version = 99;"},
+    };
+    for (const QString& seed : {QStringLiteral(QB_PROGRAM_DATABASE), kNextSeed}) {
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.name);
+            SCOPED_TRACE(seed.toStdString());
+            TempProgramFolder folder;
+            const QString path = CreateDatabase(folder.DatabasePath(), QString::fromUtf8(file.script));
+            const auto before = FolderSnapshot(folder.Path());
+
+            const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, seed, true);
+            EXPECT_TRUE(result.notice == clsUserDatabase::Result::Notice::None) << Said(result).toStdString();
+            EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+        }
+    }
+}
+
+TEST(UserDatabase, AnOldDatabaseMadeBeforeVersionsWereKeptIsBroughtUpToDate)
+{
+    for (const QString& seed : {QStringLiteral(QB_PROGRAM_DATABASE), kNextSeed}) {
+        SCOPED_TRACE(seed.toStdString());
+        TempProgramFolder folder(true);
+        const QString path = folder.DatabasePath();
+        MakeItTheUsers(path);
+        {
+            // The first version's texts only, and no version number.
+            ProgramDatabaseFile db(path, true);
+            ASSERT_EQ(db.Execute(QStringLiteral("DELETE FROM LANG_TEXT_TO_LANG WHERE LANG_TEXT_ID >= 180")), QString());
+            ASSERT_EQ(db.Execute(QStringLiteral("DELETE FROM LANG_TEXT WHERE LANG_TEXT_ID >= 180")), QString());
+            ASSERT_EQ(db.Execute(QStringLiteral("PRAGMA user_version = 0")), QString());
+        }
+        const QByteArray before = Bytes(path);
+
+        const clsUserDatabase::Result result = clsUserDatabase::Prepare(path, seed, true);
+        EXPECT_TRUE(result.notice == clsUserDatabase::Result::Notice::None) << Said(result).toStdString();
+        EXPECT_FALSE(result.readOnly);
+        EXPECT_EQ(Bytes(clsUserDatabase::BackupPath(path, 1)), before);
+        ProgramDatabaseFile db(path);
+        EXPECT_EQ(db.Value(QStringLiteral("PRAGMA user_version")), QString::number(VersionOf(seed)));
+        EXPECT_EQ(db.Value(QStringLiteral("SELECT LANG_TEXT_TX FROM LANG_TEXT WHERE LANG_TEXT_ID = 207")),
+                  ProgramDatabaseFile(seed).Value(QStringLiteral("SELECT LANG_TEXT_TX FROM LANG_TEXT WHERE LANG_TEXT_ID = 207")));
+        EXPECT_EQ(db.Value(QStringLiteral("SELECT MY_LIST_TX FROM MY_LIST_DICT WHERE MY_LIST_ID = 1")), QStringLiteral("Neighbours"));
+    }
+}

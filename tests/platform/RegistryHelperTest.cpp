@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,67 @@ QByteArray ReadFile(const QString& path)
 }
 
 const QString kKey = QStringLiteral("Software\\OruSoftware\\Quenbrook");
+
+// Every file a folder holds, hidden ones too, by name.
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Another copy of the program, in a process of its own, that saves one value: it tells the test
+// when its save reaches a step and, when asked, stops there until the test ends it. It ends with
+// code 0 when it saved its value and was told nothing.
+struct Saver {
+    pid_t pid = -1;
+    bool reached = false;
+
+    Saver(const QString& store, RegistryHelper::SaveStep step, bool stopThere, const QString& valueName)
+    {
+        int told[2];
+        if (pipe(told) != 0)
+            return;
+        pid = fork();
+        if (pid == 0) {
+            close(told[0]);
+            alarm(120);
+            RegistryHelper::SetSaveStepHook([=, once = false](RegistryHelper::SaveStep now) mutable {
+                if (now != step || once)
+                    return;
+                once = true;
+                const char byte = 1;
+                (void)!write(told[1], &byte, 1);
+                while (stopThere)
+                    pause();
+            });
+            RegistryHelper registry(store, QString());
+            registry.SaveValue(kKey, valueName, QStringLiteral("saved"));
+            _exit(registry.GetValue(kKey, valueName, "") == "saved" && Ui().shown.empty() ? 0 : 1);
+        }
+        close(told[1]);
+        char byte = 0;
+        // Nothing to read once it ended without reaching the step.
+        reached = pid > 0 && read(told[0], &byte, 1) == 1;
+        close(told[0]);
+    }
+    void Kill() const
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    bool EndsWell() const
+    {
+        int status = 0;
+        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+};
+
+// A program ended by a kill as its save reaches the step.
+void EndedAt(const QString& store, RegistryHelper::SaveStep step)
+{
+    const Saver ended(store, step, true, "Ended");
+    ended.Kill();
+    ASSERT_TRUE(ended.reached);
+}
 
 } // namespace
 
@@ -150,9 +212,13 @@ TEST(RegistryHelper, AStoreThatCannotBeWrittenKeepsValuesForThisRunAndChangesNoF
     QFile::setPermissions(dir.filePath("readonly/registry.ini"), QFile::ReadOwner);
     QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner);
     const bool permissionsHold = !QFileInfo(dir.filePath("readonly/registry.ini")).isWritable();
+    QDir(dir.path()).mkpath("loop");
+    symlink("other.ini", QFile::encodeName(dir.filePath("loop/registry.ini")).constData());
+    symlink("registry.ini", QFile::encodeName(dir.filePath("loop/other.ini")).constData());
     std::vector<Case> cases = {
         {"a folder where the store belongs", dir.filePath("folder/registry.ini")},
         {"a file where the store's folder belongs", dir.filePath("plainfile/registry.ini")},
+        {"a loop of links where the store belongs", dir.filePath("loop/registry.ini")},
     };
     if (permissionsHold)
         cases.push_back({"a read-only store in a read-only folder", dir.filePath("readonly/registry.ini")});
@@ -315,4 +381,144 @@ TEST(RegistryHelper, AValueAnotherToolWroteInLatin1IsReadAsSuchAndKeptAtTheNextS
     // Written by the other tool while the program runs: seen as such at the next read.
     WriteFile(store, "[Software]\nOruSoftware\\Quenbrook\\ReturnAddressTop=Fran\xe7oise\n");
     EXPECT_EQ(registry.GetValue(kKey, "ReturnAddressTop", ""), QString::fromUtf8("Françoise"));
+}
+
+TEST(RegistryHelper, AStoreKeptBehindALinkIsWrittenThroughItAndTheLinkStays)
+{
+    // The store is config/registry.ini; each case makes its links (where, what it says) in order
+    // and names the file the store then is.
+    const struct {
+        const char* name;
+        std::vector<std::pair<QString, QString>> links;
+        QString file;
+        bool fileThere = true;
+    } cases[] = {
+        {"an absolute link", {{"config/registry.ini", "%1/dotfiles/registry.ini"}}, "dotfiles/registry.ini"},
+        {"a relative link", {{"config/registry.ini", "../dotfiles/registry.ini"}}, "dotfiles/registry.ini"},
+        {"a chain of a relative and an absolute link",
+         {{"config/registry.ini", "../synced/registry.ini"}, {"synced/registry.ini", "%1/dotfiles/quenbrook.ini"}}, "dotfiles/quenbrook.ini"},
+        {"a link to a file not made yet", {{"config/registry.ini", "../dotfiles/registry.ini"}}, "dotfiles/registry.ini", false},
+        // ".." leads out of the folder the link is in, not out of the linked folder's name.
+        {"a relative link in a linked folder",
+         {{"config", "home/config"}, {"home/config/registry.ini", "../dotfiles/registry.ini"}}, "home/dotfiles/registry.ini"},
+    };
+    const QStringList folders = {"config", "home/config", "home/dotfiles", "dotfiles", "synced"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui().shown.clear();
+        QTemporaryDir dir;
+        for (const QString& folder : folders)
+            QDir(dir.path()).mkpath(folder);
+        const QString file = dir.filePath(c.file);
+        if (c.fileThere)
+            WriteFile(file, "[Software]\nOruSoftware\\Quenbrook\\Lang=2\n");
+        for (const auto& [where, to] : c.links) {
+            QDir(dir.filePath(where)).removeRecursively();
+            ASSERT_EQ(symlink(QFile::encodeName(to.arg(dir.path())).constData(), QFile::encodeName(dir.filePath(where)).constData()), 0);
+        }
+        const auto filesInFolders = [&] {
+            QMap<QString, QStringList> files;
+            for (const QString& folder : folders)
+                files.insert(folder, FilesIn(dir.filePath(folder)));
+            return files;
+        };
+        const auto before = filesInFolders();
+
+        const QString store = dir.filePath("config/registry.ini");
+        {
+            RegistryHelper registry(store, QString());
+            registry.SaveValue(kKey, "Release", "6.0.0");
+            registry.SaveValue(kKey, "AppPath", "/opt/quenbrook");
+            EXPECT_EQ(registry.GetValue(kKey, "Release", ""), "6.0.0");
+        }
+        for (const auto& [where, to] : c.links) {
+            char text[4096] = {};
+            const ssize_t size = readlink(QFile::encodeName(dir.filePath(where)).constData(), text, sizeof text - 1);
+            EXPECT_EQ(QFile::decodeName(QByteArray(text, int(std::max<ssize_t>(size, 0)))), to.arg(dir.path())) << where.toStdString();
+        }
+        RegistryHelper direct(file, QString());
+        EXPECT_EQ(direct.GetValue(kKey, "Release", ""), "6.0.0");
+        EXPECT_EQ(direct.GetValue(kKey, "AppPath", ""), "/opt/quenbrook");
+        EXPECT_EQ(direct.GetValue(kKey, "Lang", ""), c.fileThere ? "2" : "");
+        // Nothing besides: no copy, no lock, no file in the link's place.
+        auto after = before;
+        if (!c.fileThere)
+            after[QFileInfo(c.file).path()].append(QFileInfo(c.file).fileName());
+        EXPECT_EQ(filesInFolders(), after);
+        EXPECT_TRUE(Ui().shown.empty());
+    }
+}
+
+TEST(RegistryHelper, AStoreBehindALinkThatCannotBeReadIsMovedAsideBesideItsFileAndTheLinkStays)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("config");
+    QDir(dir.path()).mkpath("dotfiles");
+    const QByteArray broken = "[Software\nOruSoftware\\Avu\\AppPath=/opt/avu\n";
+    WriteFile(dir.filePath("dotfiles/registry.ini"), broken);
+    ASSERT_EQ(symlink("../dotfiles/registry.ini", QFile::encodeName(dir.filePath("config/registry.ini")).constData()), 0);
+
+    RegistryHelper registry(dir.filePath("config/registry.ini"), QString());
+    registry.SaveValue(kKey, "Lang", "4");
+
+    EXPECT_EQ(FilesIn(dir.filePath("config")), QStringList{"registry.ini"});
+    EXPECT_EQ(QFileInfo(dir.filePath("config/registry.ini")).symLinkTarget(), dir.filePath("dotfiles/registry.ini"));
+    const QStringList aside = QDir(dir.filePath("dotfiles")).entryList({"registry.ini.damaged-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadFile(dir.filePath("dotfiles/" + aside.front())), broken);
+    EXPECT_EQ(RegistryHelper(dir.filePath("dotfiles/registry.ini"), QString()).GetValue(kKey, "Lang", ""), "4");
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown.front().prompt.contains(dir.filePath("dotfiles/" + aside.front()))) << Ui().shown.front().prompt.toStdString();
+}
+
+TEST(RegistryHelper, AProgramEndedWhileItSavesLeavesNothingInTheWayOfTheNextSave)
+{
+    // What each ended program left behind, and whether its value made it into the store.
+    const struct {
+        const char* name;
+        std::function<void(const QString& store)> leave;
+        bool saved;
+    } cases[] = {
+        {"ended as it made the lock file", [](const QString& store) { WriteFile(store + ".lock", ""); }, false},
+        {"ended holding the lock", [](const QString& store) { EndedAt(store, RegistryHelper::SaveStep::Locked); }, false},
+        {"ended with its new copy on the disk", [](const QString& store) { EndedAt(store, RegistryHelper::SaveStep::Copied); }, false},
+        {"ended once its copy had replaced the store", [](const QString& store) { EndedAt(store, RegistryHelper::SaveStep::Replaced); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString store = dir.filePath("registry.ini");
+        RegistryHelper(store, QString()).SaveValue(kKey, "Lang", "2");
+        c.leave(store);
+        ASSERT_GT(FilesIn(dir.path()).size(), 1) << "the ended program left nothing behind";
+
+        InChildWithTimeLimit(60, [&] {
+            Ui().shown.clear();
+            RegistryHelper registry(store, QString());
+            EXPECT_EQ(registry.GetValue(kKey, "Lang", ""), "2");
+            EXPECT_EQ(registry.GetValue(kKey, "Ended", ""), c.saved ? "saved" : "");
+            registry.SaveValue(kKey, "Next", "3");
+            EXPECT_EQ(registry.GetValue(kKey, "Next", ""), "3");
+            EXPECT_TRUE(Ui().shown.empty()) << Ui().shown.front().prompt.toStdString();
+        });
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{"registry.ini"});
+        EXPECT_EQ(RegistryHelper(store, QString()).GetValue(kKey, "Next", ""), "3");
+    }
+}
+
+TEST(RegistryHelper, ASaveWaitingForTheLockGoesOnWhenItsHolderIsEnded)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath("registry.ini");
+    RegistryHelper(store, QString()).SaveValue(kKey, "Lang", "2");
+    const Saver holder(store, RegistryHelper::SaveStep::Locked, true, "Holder");
+    ASSERT_TRUE(holder.reached);
+    const Saver waiter(store, RegistryHelper::SaveStep::Waiting, false, "Waiter");
+    EXPECT_TRUE(waiter.reached);
+    holder.Kill();
+    EXPECT_TRUE(waiter.EndsWell());
+    RegistryHelper registry(store, QString());
+    EXPECT_EQ(registry.GetValue(kKey, "Waiter", ""), "saved");
+    EXPECT_EQ(registry.GetValue(kKey, "Lang", ""), "2");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"registry.ini"});
 }
