@@ -354,6 +354,8 @@ bool IsLineBreak(QChar c)
            || c == QChar(QChar::ParagraphSeparator);
 }
 
+namespace {
+// How many characters the line break at that position takes (2 for CR LF), 0 when none starts there.
 qsizetype LineBreakLength(const QString& text, qsizetype at)
 {
     if (!IsLineBreak(text.at(at)))
@@ -361,7 +363,6 @@ qsizetype LineBreakLength(const QString& text, qsizetype at)
     return text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n') ? 2 : 1;
 }
 
-namespace {
 // The text with each of its line breaks replaced by the separator; a text without one is
 // handed back as it is, without a copy.
 QString JoinedLines(const QString& text, QStringView separator)

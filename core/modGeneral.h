@@ -91,8 +91,6 @@ QString TextAfter(const QString& text, const QString& separator);
 // by other systems) and the Unicode line and paragraph separators (imported files) each end a
 // line, on the screen, in every list and in the documents alike.
 bool IsLineBreak(QChar c);
-// How many characters the line break at that position takes (2 for CR LF), 0 when none starts there.
-qsizetype LineBreakLength(const QString& text, qsizetype at);
 // The text's lines, at each line break; an empty text is one empty line.
 QStringList Lines(const QString& text);
 // The text on one line: every line break becomes ", ".
