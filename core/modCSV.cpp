@@ -24,7 +24,14 @@ bool Reader::Have(qsizetype count)
 bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCount)
 {
     const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-    while (Have(1)) {
+    for (;;) {
+        // The LF of a record's CR LF is passed over only now, so that a reader that stops after
+        // a record ended by a CR asks for no text past it.
+        if (mAfterCr && Have(1) && mText.at(mPos) == QLatin1Char('\n'))
+            ++mPos;
+        mAfterCr = false;
+        if (!Have(1))
+            break;
         // What was read is let go once it is most of what is held, so a long text is never held
         // whole and little is moved.
         if (mSource && mPos > 0 && mPos >= mText.size() / 2) {
@@ -69,8 +76,7 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
                 endField();
                 mPos += mDelimiter.size() - 1;
             } else if (isBreak(c)) {
-                if (c == QLatin1Char('\r') && Have(2) && mText.at(mPos + 1) == QLatin1Char('\n'))
-                    ++mPos;
+                mAfterCr = c == QLatin1Char('\r');
                 ++mPos;
                 ++mLine;
                 break;

@@ -37,6 +37,8 @@ private:
     qsizetype mPos = 0;
     // The line the reading has reached, counting from 1.
     int mLine = 1;
+    // The last record ended with a CR, which may be the first half of a CR LF.
+    bool mAfterCr = false;
 };
 
 // Every record of CSV text, as Reader reads them.

@@ -348,11 +348,42 @@ QString TextAfter(const QString& text, const QString& separator)
     return TrimBlanks(text.mid(at + separator.size()));
 }
 
-namespace {
 bool IsLineBreak(QChar c)
 {
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(QChar::LineSeparator)
+           || c == QChar(QChar::ParagraphSeparator);
 }
+
+namespace {
+// How many characters the line break at that position takes (2 for CR LF), 0 when none starts there.
+qsizetype LineBreakLength(const QString& text, qsizetype at)
+{
+    if (!IsLineBreak(text.at(at)))
+        return 0;
+    return text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n') ? 2 : 1;
+}
+
+// The text with each of its line breaks replaced by the separator; a text without one is
+// handed back as it is, without a copy.
+QString JoinedLines(const QString& text, QStringView separator)
+{
+    const qsizetype first = std::find_if(text.cbegin(), text.cend(), IsLineBreak) - text.cbegin();
+    if (first == text.size())
+        return text;
+    QString joined;
+    joined.reserve(text.size() + 8);
+    joined.append(QStringView(text).first(first));
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (const qsizetype length = LineBreakLength(text, i); length > 0) {
+            joined.append(separator);
+            i += length - 1;
+        } else {
+            joined.append(text.at(i));
+        }
+    }
+    return joined;
+}
+
 QString DropLeadingBreaks(const QString& text)
 {
     qsizetype i = 0;
@@ -369,17 +400,29 @@ QString DropTrailingBreaks(const QString& text)
 }
 } // namespace
 
+QStringList Lines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const qsizetype length = LineBreakLength(text, i); length > 0) {
+            lines.append(text.mid(start, i - start));
+            i += length - 1;
+            start = i + 1;
+        }
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
 QString OneLine(const QString& text)
 {
-    QString line = text;
-    return line.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+    return JoinedLines(text, u", ");
 }
 
 QString WithCrLf(const QString& text)
 {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return JoinedLines(text, u"\r\n");
 }
 
 QString TrimCrLf(const QString& text)
@@ -389,11 +432,14 @@ QString TrimCrLf(const QString& text)
     return TrimBlanks(DropTrailingBreaks(t));
 }
 
-QString TypedText(const QPlainTextEdit* box, const QString& paragraphBreak)
+QString TypedText(const QPlainTextEdit* box)
 {
-    QString text = box->document()->toRawText();
-    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
-    return text.replace(QChar(QChar::ParagraphSeparator), paragraphBreak);
+    return WithCrLf(box->document()->toRawText());
+}
+
+void SetTypedText(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(Lines(text).join(QLatin1Char('\n')));
 }
 
 QString TrimLeadingCrLf(const QString& text)

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <initializer_list>
@@ -86,18 +87,27 @@ QString DatabaseErrorPrompt(const QString& description);
 // Said when a record's update finds its row gone, in the interface language.
 QString NoLongerExistsPrompt();
 QString TextAfter(const QString& text, const QString& separator);
-// The text on one line: every CR LF becomes ", ".
+// The one rule of line breaks in a text as it is stored: CR LF, a lone CR or LF (texts written
+// by other systems) and the Unicode line and paragraph separators (imported files) each end a
+// line, on the screen, in every list and in the documents alike.
+bool IsLineBreak(QChar c);
+// The text's lines, at each line break; an empty text is one empty line.
+QStringList Lines(const QString& text);
+// The text on one line: every line break becomes ", ".
 QString OneLine(const QString& text);
-// Every line break (CR LF, a lone CR or a lone LF) made CR LF, as texts are stored.
+// Every line break made CR LF, as the program stores texts.
 QString WithCrLf(const QString& text);
+// The text without blanks and line breaks at its ends (see TrimBlanks for blanks).
 QString TrimCrLf(const QString& text);
 QString TrimLeadingCrLf(const QString& text);
 // Blanks only (not tabs) trimmed at both ends.
 QString TrimBlanks(const QString& text);
 // What the user typed into a box of several lines, read as the program keeps texts: a no-break
-// space stays one (toPlainText would make it a blank) and the line separator that Shift+Enter
-// types is a line break (LF); the breaks between the box's paragraphs come as paragraphBreak.
-QString TypedText(const QPlainTextEdit* box, const QString& paragraphBreak);
+// space stays one (toPlainText would make it a blank), and every line break, between the box's
+// paragraphs or the line separator that Shift+Enter types, is CR LF.
+QString TypedText(const QPlainTextEdit* box);
+// Puts a stored text into such a box, each of its lines (see Lines) a paragraph.
+void SetTypedText(QPlainTextEdit* box, const QString& text);
 
 // Applies NumericKeyPress to the typed characters of a line edit.
 class NumericKeyFilter : public QObject {

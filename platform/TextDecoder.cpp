@@ -20,6 +20,33 @@ const std::initializer_list<Mark> kMarks = {
     {QByteArrayView("\xFE\xFF"), kUtf16BE},
 };
 
+// A line ends in LF, CR LF or a lone CR (old Mac files): none of their bytes occurs inside a
+// UTF-8 sequence, so cutting after one splits no character.
+bool IsLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// Where the last line end of the bytes stands, -1 when they hold none.
+qsizetype LastLineEnd(QByteArrayView bytes)
+{
+    for (qsizetype i = bytes.size() - 1; i >= 0; --i) {
+        if (IsLineEnd(bytes[i]))
+            return i;
+    }
+    return -1;
+}
+
+// Where the line that starts at from ends, just past its line end; the size when no line end follows.
+qsizetype NextLineStart(QByteArrayView bytes, qsizetype from)
+{
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        if (IsLineEnd(bytes[i]))
+            return i + 1;
+    }
+    return bytes.size();
+}
+
 // A byte-order mark is dropped at the very start of the text only; further on U+FEFF is text.
 QStringDecoder::Flags FlagsAt(bool start)
 {
@@ -46,8 +73,8 @@ QString TextDecoder::Decode(QByteArrayView bytes)
     case Encoding::Utf8: {
         // Only the bytes not looked at before can end a line: a long line is not searched anew
         // with every piece of it.
-        const qsizetype lineFeed = QByteArrayView(mPending).sliced(mSearched).lastIndexOf('\n');
-        const QString text = lineFeed < 0 ? QString() : DecodeUtf8(mSearched + lineFeed + 1);
+        const qsizetype end = LastLineEnd(QByteArrayView(mPending).sliced(mSearched));
+        const QString text = end < 0 ? QString() : DecodeUtf8(mSearched + end + 1);
         mSearched = mPending.size();
         return text;
     }
@@ -93,8 +120,7 @@ void TextDecoder::TellEncoding(bool atEnd)
 }
 
 // UTF-8, a line that is not read as Windows-1252: a file put together from several sources can
-// be UTF-8 but for a few lines, and the good lines keep their accents. A line feed byte never
-// occurs inside a UTF-8 sequence, so cutting there splits no character.
+// be UTF-8 but for a few lines, and the good lines keep their accents.
 QString TextDecoder::DecodeUtf8(qsizetype end)
 {
     if (end <= 0)
@@ -107,8 +133,7 @@ QString TextDecoder::DecodeUtf8(qsizetype end)
         text.reserve(end);
         qsizetype start = 0;
         while (start < end) {
-            qsizetype lineEnd = block.indexOf('\n', start);
-            lineEnd = lineEnd < 0 ? end : lineEnd + 1;
+            const qsizetype lineEnd = NextLineStart(block, start);
             const QByteArrayView line = block.sliced(start, lineEnd - start);
             QStringDecoder utf8(QStringDecoder::Utf8, FlagsAt(mAtStart && start == 0));
             const QString decoded = utf8.decode(line);

@@ -9,8 +9,8 @@
 
 class TextDecoder {
 public:
-    // The text of the bytes given so far, as far as it can be told: a line not yet ended (UTF-8)
-    // or a character cut in two (UTF-16) waits for the next bytes.
+    // The text of the bytes given so far, as far as it can be told: a line not yet ended (UTF-8;
+    // LF, CR LF and a lone CR end one) or a character cut in two (UTF-16) waits for the next bytes.
     QString Decode(QByteArrayView bytes);
     // The text of what is still waiting, once the file has no more bytes.
     QString Finish();
@@ -26,7 +26,7 @@ private:
     Encoding mEncoding = Encoding::Unknown;
     // Bytes received and not yet decoded.
     QByteArray mPending;
-    // UTF-8: how many of the pending bytes are known to hold no line feed.
+    // UTF-8: how many of the pending bytes are known to hold no line end.
     qsizetype mSearched = 0;
     // A byte-order mark is skipped at the very start only.
     bool mAtStart = true;

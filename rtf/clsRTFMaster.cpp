@@ -2,6 +2,7 @@
 
 #include "core/clsApp.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
+#include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "platform/QbError.h"
 
@@ -344,27 +345,12 @@ QString clsRTFMaster::CellTextToRTF(clsRTFCell& cell)
     QString text = cell.CELL_TX;
     // Most names hold none of the characters that need rewriting.
     const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        return c == QLatin1Char('{') || c == QLatin1Char('}') || modGeneral::IsLineBreak(c);
     });
     if (!plain) {
-        QString rewritten;
-        rewritten.reserve(text.size() + 16);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            if (c == QLatin1Char('{') || c == QLatin1Char('}')) {
-                rewritten.append(QLatin1Char('\\'));
-                rewritten.append(c);
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                // CR LF, a lone LF (Linux text boxes) and a lone CR (old Mac files) are each one
-                // new paragraph.
-                if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                    ++i;
-                rewritten.append(QLatin1String(" \\par "));
-            } else {
-                rewritten.append(c);
-            }
-        }
-        text = rewritten;
+        text.replace(QLatin1Char('{'), QStringLiteral("\\{")).replace(QLatin1Char('}'), QStringLiteral("\\}"));
+        // Each line break of the text, whatever its kind, is one new paragraph.
+        text = modGeneral::Lines(text).join(QStringLiteral(" \\par "));
     }
     // Cleared once applied, so the same cells printed again are plain.
     if (cell.BOLD) {

@@ -20,22 +20,6 @@ constexpr int kWidth = 330;              // 4950
 constexpr QRect kButtonStrip(0, 252, 360, 44);
 constexpr int kButtonTop = 262;
 constexpr QSize kButtonSize(83, 25);
-
-// A stored entry breaks its lines with CR LF, or, written by another tool, with a lone CR or LF or
-// a Unicode line or paragraph separator; a box breaks them with LF. Only this form is made alike
-// when the two are compared.
-QString SameBreaks(const QString& text)
-{
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines.replace(QChar(QChar::LineSeparator), QLatin1Char('\n')).replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-}
-
-// The box's text as typed, its line breaks (Enter's and Shift+Enter's alike) as LF.
-QString BoxText(const QPlainTextEdit* box)
-{
-    return SameBreaks(modGeneral::TypedText(box, QStringLiteral("\n")));
-}
 } // namespace
 
 frmMyListItem::frmMyListItem(QWidget* parent)
@@ -108,8 +92,8 @@ void frmMyListItem::Load()
         // looks for it and says it is gone.
         if (!mRecord.OpenRecord(MY_LIST_ITEM_ID))
             mRecord.MY_LIST_ITEM_ID = MY_LIST_ITEM_ID;
-        mLine[0]->setPlainText(SameBreaks(mRecord.MY_LIST_ITEM_LINE1));
-        mLine[1]->setPlainText(SameBreaks(mRecord.MY_LIST_ITEM_LINE2));
+        modGeneral::SetTypedText(mLine[0], mRecord.MY_LIST_ITEM_LINE1);
+        modGeneral::SetTypedText(mLine[1], mRecord.MY_LIST_ITEM_LINE2);
     }
     SetCaption();
     CheckDirty();
@@ -124,9 +108,9 @@ void frmMyListItem::SetCaption()
 // breaks made alike, so an entry opened and closed unchanged asks nothing.
 void frmMyListItem::CheckDirty()
 {
-    const QString line1 = BoxText(mLine[0]);
-    const bool changed = mRecord.MY_LIST_ID != mList->Code() || SameBreaks(mRecord.MY_LIST_ITEM_LINE1) != line1
-                         || SameBreaks(mRecord.MY_LIST_ITEM_LINE2) != BoxText(mLine[1]);
+    const QString line1 = modGeneral::TypedText(mLine[0]);
+    const bool changed = mRecord.MY_LIST_ID != mList->Code() || modGeneral::WithCrLf(mRecord.MY_LIST_ITEM_LINE1) != line1
+                         || modGeneral::WithCrLf(mRecord.MY_LIST_ITEM_LINE2) != modGeneral::TypedText(mLine[1]);
     const bool valid = !mList->Code().isEmpty() && !modGeneral::TrimBlanks(line1).isEmpty();
     mDirty = changed && valid;
     mCmd[0]->setEnabled(mDirty);
@@ -135,8 +119,8 @@ void frmMyListItem::CheckDirty()
 
 bool frmMyListItem::SaveEntry()
 {
-    mRecord.MY_LIST_ITEM_LINE1 = modGeneral::WithCrLf(modGeneral::TrimCrLf(BoxText(mLine[0])));
-    mRecord.MY_LIST_ITEM_LINE2 = modGeneral::WithCrLf(modGeneral::TrimCrLf(BoxText(mLine[1])));
+    mRecord.MY_LIST_ITEM_LINE1 = modGeneral::TrimCrLf(modGeneral::TypedText(mLine[0]));
+    mRecord.MY_LIST_ITEM_LINE2 = modGeneral::TrimCrLf(modGeneral::TypedText(mLine[1]));
     mRecord.MY_LIST_ID = mList->Code();
     if (!mRecord.Save(Adding))
         return false;

@@ -1,27 +1,19 @@
 #include "surfaces/clsTextLines.h"
 
 #include "core/modColor.h"
+#include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "surfaces/modSurfaceGeometry.h"
 
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-// A text's lines: CR LF, a lone CR and a lone LF each end one, as they do in the document.
-QStringList SplitLines(const QString& text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
-}
-
 } // namespace
 
 LineFont LineFontOf(const clsFONT_STYLE& style, int fontNumber)
@@ -49,7 +41,7 @@ void clsTextLines::SetTop(const QString& top, const LineFont& font1)
     mLines[0].tag = 1;
     if (top.isEmpty())
         return;
-    const QStringList parts = SplitLines(top);
+    const QStringList parts = modGeneral::Lines(top);
     mLines[0].text = parts.first();
     for (qsizetype i = 1; i < parts.size(); ++i)
         AddLines(parts[i], 1, font1);
@@ -59,7 +51,7 @@ void clsTextLines::AddBottom(const QString& bottom, const LineFont& font2)
 {
     if (bottom.isEmpty())
         return;
-    for (const QString& part : SplitLines(bottom))
+    for (const QString& part : modGeneral::Lines(bottom))
         AddLines(part, 2, font2);
 }
 

@@ -49,8 +49,8 @@ public:
     // Line 1 starts empty, in Verdana at the given size (the label cell's 6.75 points).
     explicit clsTextLines(double pointSize = 6.75);
 
-    // Replaces every line by the lines of the top text, split at each line break (CR LF, a lone
-    // CR or a lone LF; an empty text leaves one empty line 1); new lines take font 1.
+    // Replaces every line by the lines of the top text, split at each line break (see
+    // modGeneral::Lines; an empty text leaves one empty line 1); new lines take font 1.
     void SetTop(const QString& top, const LineFont& font1);
     // Adds the lines of the bottom text after the lines present, in font 2; "" adds none.
     void AddBottom(const QString& bottom, const LineFont& font2);

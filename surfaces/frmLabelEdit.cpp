@@ -86,49 +86,36 @@ void frmLabelEdit::gxStrings()
     cmdCancel->setText(gLangText().GetText(4));
 }
 
-// A box shows each CR LF as a new paragraph and a lone LF as a break inside its line, and gives
-// them back the same way, so that a text's line structure survives the editing.
-QString frmLabelEdit::BoxText(const QPlainTextEdit* box)
-{
-    return modGeneral::TypedText(box, kCrLf);
-}
-
-void frmLabelEdit::SetBoxText(QPlainTextEdit* box, const QString& text)
-{
-    QStringList paragraphs = text.split(kCrLf);
-    for (QString& paragraph : paragraphs)
-        paragraph.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-    box->setPlainText(paragraphs.join(QLatin1Char('\n')));
-}
-
 void frmLabelEdit::SetOriginalText(const QString& rsLABEL_TOP_TX, const QString& rsLABEL_BOTTOM_TX)
 {
-    SetBoxText(txtLABEL_TOP_TX, rsLABEL_TOP_TX);
-    SetBoxText(txtLABEL_BOTTOM_TX, rsLABEL_BOTTOM_TX);
+    modGeneral::SetTypedText(txtLABEL_TOP_TX, rsLABEL_TOP_TX);
+    modGeneral::SetTypedText(txtLABEL_BOTTOM_TX, rsLABEL_BOTTOM_TX);
     // Compared as the boxes hold them, so that opening never counts as a change.
-    mInitialTop = BoxText(txtLABEL_TOP_TX);
-    mInitialBottom = BoxText(txtLABEL_BOTTOM_TX);
+    mInitialTop = modGeneral::TypedText(txtLABEL_TOP_TX);
+    mInitialBottom = modGeneral::TypedText(txtLABEL_BOTTOM_TX);
     EnableCommands();
 }
 
 void frmLabelEdit::EnableCommands()
 {
-    cmdApply->setEnabled(BoxText(txtLABEL_TOP_TX) != mInitialTop || BoxText(txtLABEL_BOTTOM_TX) != mInitialBottom);
+    cmdApply->setEnabled(modGeneral::TypedText(txtLABEL_TOP_TX) != mInitialTop
+                         || modGeneral::TypedText(txtLABEL_BOTTOM_TX) != mInitialBottom);
 }
 
 void frmLabelEdit::Apply()
 {
-    emit LabelChanged(modGeneral::TrimCrLf(BoxText(txtLABEL_TOP_TX)), modGeneral::TrimCrLf(BoxText(txtLABEL_BOTTOM_TX)));
+    emit LabelChanged(modGeneral::TrimCrLf(modGeneral::TypedText(txtLABEL_TOP_TX)),
+                      modGeneral::TrimCrLf(modGeneral::TypedText(txtLABEL_BOTTOM_TX)));
     accept();
 }
 
 void frmLabelEdit::ReformatRecordBlock()
 {
     static const QString kFirstName = QStringLiteral("First Name           :");
-    const QString bottom = BoxText(txtLABEL_BOTTOM_TX);
+    const QString bottom = modGeneral::TypedText(txtLABEL_BOTTOM_TX);
     if (!bottom.contains(kFirstName))
         return;
-    QStringList lines = bottom.split(kCrLf);
+    QStringList lines = modGeneral::Lines(bottom);
     // A marked block shorter than its seven record lines is left as it is.
     if (lines.size() < 7)
         return;
@@ -140,12 +127,12 @@ void frmLabelEdit::ReformatRecordBlock()
                               QStringLiteral("Zip Code             :")};
     for (int i = 0; i < 6; ++i)
         lines[i + 1].remove(labels[i]);
-    SetBoxText(txtLABEL_TOP_TX, lines[1] + QLatin1Char(' ') + modGeneral::TrimBlanks(lines[0]));
+    modGeneral::SetTypedText(txtLABEL_TOP_TX, lines[1] + QLatin1Char(' ') + modGeneral::TrimBlanks(lines[0]));
     QString address = lines[2] + kCrLf;
     if (!lines[3].isEmpty())
         address += lines[3] + kCrLf;
     address += lines[4] + QStringLiteral(", ") + lines[5] + QStringLiteral("  ") + lines[6];
-    SetBoxText(txtLABEL_BOTTOM_TX, address);
+    modGeneral::SetTypedText(txtLABEL_BOTTOM_TX, address);
     Apply();
 }
 

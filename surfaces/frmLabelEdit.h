@@ -36,8 +36,6 @@ private:
     void gxStrings();
     void EnableCommands();
     void Apply();
-    static QString BoxText(const QPlainTextEdit* box);
-    static void SetBoxText(QPlainTextEdit* box, const QString& text);
 
     QString mInitialTop;
     QString mInitialBottom;

@@ -48,7 +48,7 @@ bool SaveMyListEntry(const QString& listId, const QString& line1, const QString&
 
 void SplitAddress(const QString& address, QString& line1, QString& line2)
 {
-    const QStringList lines = address.split(QStringLiteral("\r\n"));
+    const QStringList lines = modGeneral::Lines(address);
     qsizetype first = 0;
     while (first < lines.size() - 1 && modGeneral::TrimBlanks(lines[first]).isEmpty())
         ++first;

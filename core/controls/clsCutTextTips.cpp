@@ -1,5 +1,7 @@
 #include "core/controls/clsCutTextTips.h"
 
+#include "core/modGeneral.h"
+
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -33,7 +35,7 @@ QString clsCutTextTips::CutText(const QAbstractItemView* view, const QModelIndex
         room -= view->iconSize().width() + 4;
     room -= 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     const QFontMetrics metrics(font);
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
+    for (const QString& line : modGeneral::Lines(text)) {
         if (metrics.horizontalAdvance(line) > room)
             return text;
     }

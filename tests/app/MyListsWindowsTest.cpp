@@ -184,6 +184,30 @@ TEST_F(MyListsWindows, TheWizardImportsTheTickedRowsOfASemicolonFileIntoTheList)
     EXPECT_TRUE(Ui().shown.empty());
 }
 
+// A spreadsheet breaks the lines of a cell with Unicode's line or paragraph separator, which a CSV
+// export keeps in its quoted fields: the wizard's list shows each break as a comma, as it shows a
+// CR LF, and the entries are stored with CR LF.
+TEST_F(MyListsWindows, TheWizardShowsALineSeparatorOfAFieldAsALineBreakAndStoresItAsCrLf)
+{
+    const QString file = QString::fromUtf8("First,Street,Town\r\n"
+                                           "\"Eva\u2028und Jan Berg\",\"Birkenweg 3\u2028Hinterhaus\",10115 Berlin\r\n"
+                                           "Marie Dubois,\"1 Rue de la Paix\u202975002 Paris\",\r\n");
+    auto wizard = WizardWithFile("7", WriteFile("separators.csv", file.toUtf8()));
+    QTest::keyClicks(wizard->txtLine1, "<First>");
+    wizard->txtLines2->setPlainText("<Street>\n<Town>");
+    Click(wizard->cmdNext);
+    ASSERT_EQ(wizard->lvwItems->topLevelItemCount(), 2);
+    const QTreeWidgetItem* eva = wizard->lvwItems->topLevelItem(0);
+    EXPECT_EQ(eva->text(1), "Eva, und Jan Berg");
+    EXPECT_EQ(eva->text(2), "Birkenweg 3, Hinterhaus, 10115 Berlin");
+    EXPECT_EQ(wizard->lvwItems->topLevelItem(1)->text(2), "1 Rue de la Paix, 75002 Paris, ");
+    ClickLink(wizard->linkSelect[0]);
+    Click(wizard->cmdNext);
+    const QStringList stored = Entries("7");
+    EXPECT_TRUE(stored.contains("Eva\r\nund Jan Berg / Birkenweg 3\r\nHinterhaus\r\n10115 Berlin")) << stored.join(" | ").toStdString();
+    EXPECT_TRUE(stored.contains("Marie Dubois / 1 Rue de la Paix\r\n75002 Paris\r\n")) << stored.join(" | ").toStdString();
+}
+
 TEST_F(MyListsWindows, AFailedImportSavesNothingSaysSoOnceAndStaysOnItsStep)
 {
     auto wizard = WizardWithFile("12", FixturePath("import/comma.csv"));
@@ -674,6 +698,31 @@ TEST_F(MainWindowMyLists, SelectedNamesGoToAListOrToANewOneAllAtOnce)
     ASSERT_EQ(Ui().shown.size(), 1u);
     EXPECT_TRUE(Shown(0).startsWith("Nothing was added"));
     EXPECT_EQ(gDB().Execute("SELECT COUNT(*) FROM MY_LIST_ITEM WHERE MY_LIST_ID = 12").Text(0), "0");
+}
+
+// Entries that an earlier import stored with Unicode's line and paragraph separators: every list
+// shows each of their line breaks as a comma, none hides a line.
+TEST_F(MainWindowMyLists, AnEntryStoredWithLineSeparatorsShowsEachBreakAsACommaInEveryList)
+{
+    gDB().Execute("DELETE FROM MY_LIST_ITEM WHERE MY_LIST_ID = 7");
+    gDB().Execute("INSERT INTO MY_LIST_ITEM (MY_LIST_ITEM_ID, MY_LIST_ITEM_LINE1, MY_LIST_ITEM_LINE2, MY_LIST_ID) VALUES "
+                  "(40, " + modGeneral::SQLQuote(QString::fromUtf8("Ann\u2028Bob\u2028Cy Lee")) + ", "
+                  + modGeneral::SQLQuote(QString::fromUtf8("1 Rue de la Paix\u202975002 Paris")) + ", 7)");
+    const QStringList line1{"Ann, Bob, Cy Lee"};
+    const QStringList lines2{"1 Rue de la Paix, 75002 Paris"};
+
+    frmMyLists manager;
+    manager.MY_LIST_ID = "7";
+    manager.show();
+    EXPECT_EQ(Column(*manager.gridItems, 2), line1);
+    EXPECT_EQ(Column(*manager.gridItems, 3), lines2);
+    manager.close();
+
+    auto window = OpenMainWindow();
+    Select(*window, "7 My_Lists");
+    ASSERT_EQ(window->lvw->topLevelItemCount(), 1);
+    EXPECT_EQ(window->lvw->topLevelItem(0)->text(1), line1.front());
+    EXPECT_EQ(window->lvw->topLevelItem(0)->text(2), lines2.front());
 }
 
 TEST_F(MainWindowMyLists, AListNameWithAnAmpersandShowsAsStored)

@@ -45,6 +45,33 @@ TEST(TextHelpers, TrimCrLfRemovesOneRunOfBreaksAtEachEndAndNothingFurtherIn)
     EXPECT_EQ(TrimLeadingCrLf("  \r\n\r\nabc \r\n "), "abc \r\n");
 }
 
+// One rule for every kind of line break a stored text may hold, wherever it is split into lines.
+TEST(TextHelpers, EveryKindOfLineBreakEndsALineAlike)
+{
+    const QString ls(QChar(QChar::LineSeparator));
+    const QString ps(QChar(QChar::ParagraphSeparator));
+    const struct {
+        const char* name;
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"CR LF", "Ann\r\nLee", {"Ann", "Lee"}},
+        {"lone LF and CR", "Ann\nLee\rLeeds", {"Ann", "Lee", "Leeds"}},
+        {"line separator, twice", "Ann" + ls + "Bob" + ls + "Cy", {"Ann", "Bob", "Cy"}},
+        {"paragraph separator", "1 Rue de la Paix" + ps + "75002 Paris", {"1 Rue de la Paix", "75002 Paris"}},
+        {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
+        {"a break at the end", "a" + ls, {"a", ""}},
+        {"no break", "Ann Lee", {"Ann Lee"}},
+        {"empty", "", {""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(modGeneral::Lines(c.text), c.lines) << c.name;
+        EXPECT_EQ(modGeneral::WithCrLf(c.text), c.lines.join("\r\n")) << c.name;
+        EXPECT_EQ(modGeneral::OneLine(c.text), c.lines.join(", ")) << c.name;
+    }
+    EXPECT_EQ(TrimCrLf(ls + " Ann" + ls + "Lee " + ps + "\r\n"), "Ann" + ls + "Lee");
+}
+
 TEST(TimeStamp, TwoDigitFieldsOnATwentyFourHourClock)
 {
     EXPECT_EQ(TimeStamp(QDateTime(QDate(2008, 3, 2), QTime(9, 5, 3))), "2008-03-02_090503");

@@ -81,6 +81,7 @@ TEST(FileHelper, AFileDecodedPieceByPieceGivesTheTextDecodedWhole)
     } cases[] = {
         {"utf-8 with a byte-order mark", "\xEF\xBB\xBFZo\xC3\xAB\r\n\xF0\x9F\x98\x80 ok", QString::fromUtf8("Zoë\r\n😀 ok")},
         {"utf-8 but for one line", "Zo\xC3\xAB\r\nM\xFCller\r\n\xC3\xA9t\xC3\xA9", QString::fromUtf8("Zoë\r\nMüller\r\nété")},
+        {"utf-8 but for one line, lines ended by CR", "Zo\xC3\xAB\rM\xFCller\r\xC3\xA9t\xC3\xA9", QString::fromUtf8("Zoë\rMüller\rété")},
         {"utf-16 le", QByteArray("\xFF\xFEZ\0\xEB\0\r\0\n\0\x3D\xD8\x00\xDE", 14), QString::fromUtf8("Zë\r\n😀")},
         {"utf-16 be", QByteArray("\xFE\xFF\0Z\xD8\x3D\xDE\x00\0\n", 10), QString::fromUtf8("Z😀\n")},
         {"too short to tell", "\xEF\xBB", QString::fromUtf8("ï»")},
@@ -95,6 +96,17 @@ TEST(FileHelper, AFileDecodedPieceByPieceGivesTheTextDecodedWhole)
             text += decoder.Finish();
             EXPECT_EQ(text, c.text) << c.name << ", pieces of " << size;
         }
+    }
+}
+
+// A reader that needs only the first lines of a long file gets them from its first pieces,
+// whatever its lines end in.
+TEST(FileHelper, TheDecoderHandsOnEveryEndedLineAtOnce)
+{
+    for (const QString lineEnd : {"\r\n", "\n", "\r"}) {
+        TextDecoder decoder;
+        EXPECT_EQ(decoder.Decode(QByteArray("M\xC3\xBCller") + lineEnd.toLatin1() + "Zo"), QString::fromUtf8("Müller") + lineEnd);
+        EXPECT_EQ(decoder.Finish(), "Zo");
     }
 }
 

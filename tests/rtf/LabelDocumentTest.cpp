@@ -51,6 +51,30 @@ protected:
         sheet.DragDropX(NamesSelection(names), at.x() * 15.0, at.y() * 15.0);
     }
     QStringList ReportFiles() const { return QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden); }
+    // The rows a label shows, top to bottom; a row cut off at the label's bottom is marked.
+    QStringList Shown(int label) const
+    {
+        const clsTextLines& lines = sheet.Cell(label)->Lines();
+        QStringList rows;
+        for (int i = 1; i <= lines.Count(); ++i) {
+            const TextLine& line = lines.Line(i);
+            if (line.visible && !line.text.isEmpty())
+                rows << (line.rows.isEmpty() ? QStringList{line.text} : line.rows);
+            if (line.visible && line.cutAt > 0)
+                rows.last() += " (cut)";
+        }
+        return rows;
+    }
+    // The rows the reader prints on page 1: the check lists each page's text before it tells
+    // what it found.
+    static QStringList Printed(const PageCheck& check)
+    {
+        const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|Checked )"), 0, 0);
+        QStringList rows;
+        for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
+            rows << line.simplified();
+        return rows;
+    }
 
     TempProgramFolder folder{true};
     usrLabelDesign sheet;
@@ -436,28 +460,8 @@ TEST_F(LabelDocument, AGermanContactsLabelPrintsThePostcodeBeforeTheTown)
 
 TEST_F(LabelDocument, TheSheetBreaksALabelsLinesWhereThePrintedLabelBreaksThem)
 {
-    // The rows label 1 shows, top to bottom; a row cut off at the label's bottom is marked.
-    const auto screen = [this] {
-        const clsTextLines& lines = sheet.Cell(1)->Lines();
-        QStringList rows;
-        for (int i = 1; i <= lines.Count(); ++i) {
-            const TextLine& line = lines.Line(i);
-            if (line.visible && !line.text.isEmpty())
-                rows << (line.rows.isEmpty() ? QStringList{line.text} : line.rows);
-            if (line.visible && line.cutAt > 0)
-                rows.last() += " (cut)";
-        }
-        return rows;
-    };
-    // The rows the reader prints on page 1, which holds the one name placed: the check lists
-    // each page's text before it tells what it found.
-    const auto paper = [](const PageCheck& check) {
-        const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|Checked )"), 0, 0);
-        QStringList rows;
-        for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
-            rows << line.simplified();
-        return rows;
-    };
+    // Label 1 shows the one name placed, and page 1 prints it.
+    const auto screen = [this] { return Shown(1); };
     std::vector<QStringList> documents;
     std::vector<QString> shown;
     // The document of what the sheet shows now goes to the reader.
@@ -512,7 +516,65 @@ TEST_F(LabelDocument, TheSheetBreaksALabelsLinesWhereThePrintedLabelBreaksThem)
         ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
         EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
-        EXPECT_EQ(paper(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
+        EXPECT_EQ(Printed(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
+    }
+}
+
+TEST_F(LabelDocument, AnEntrysLinesPrintOnLinesOfTheirOwnWhateverBreaksThem)
+{
+    // Entries as an import of quoted CSV fields stores them: lines broken by Unicode's line and
+    // paragraph separators, two of them in a row, beside CR LF. The sheet has them down its first
+    // column, so that the reader lists them line by line.
+    const QString ls(QChar(QChar::LineSeparator));
+    const QString ps(QChar(QChar::ParagraphSeparator));
+    const struct {
+        int label;
+        NameTexts name;
+        const char* lines;
+    } entries[] = {
+        {1, {"Eva" + ls + "und Jan Berg", "Birkenweg 3" + ls + "Hinterhaus\r\n10115 Berlin"},
+         "Eva / und Jan Berg / Birkenweg 3 / Hinterhaus / 10115 Berlin"},
+        {4, {"Marie Dubois", "1 Rue de la Paix" + ps + "75002 Paris"}, "Marie Dubois / 1 Rue de la Paix / 75002 Paris"},
+        {7, {"Ann" + ls + "Bob" + ls + "Cy Lee", "2 Elm St"}, "Ann / Bob / Cy Lee / 2 Elm St"},
+    };
+    sheet.LoadLabelDesign("1");
+    QStringList all;
+    for (const auto& entry : entries) {
+        Drop(entry.label, {entry.name});
+        EXPECT_EQ(Shown(entry.label).join(" / ").toStdString(), entry.lines);
+        all << entry.lines;
+    }
+    clsRTFLabel labels;
+    ASSERT_TRUE(labels.BuildUsingLabelDesign(sheet));
+    const Document document = ReadDocument(labels.FULL_FILE_NAME());
+    ASSERT_FALSE(document.rows.empty());
+    EXPECT_EQ(document.rows[0].texts.value(0),
+              Label("Eva \\par und Jan Berg", "Birkenweg 3 \\par Hinterhaus \\par 10115 Berlin"));
+    std::vector<QStringList> documents{{labels.FULL_FILE_NAME(), "1"}};
+    std::vector<QString> printed{all.join(" / ")};
+
+    // A tent card and an envelope break the same lines.
+    sheet.LoadTentCardDesign("2");
+    sheet.RemoveAllLabels();
+    Drop(1, {{"Eva" + ls + "Berg", ""}});
+    EXPECT_EQ(Shown(1).join(" / ").toStdString(), "Eva / Berg");
+    clsRTFTentCard card;
+    ASSERT_TRUE(card.BuildUsingTentCardDesign(sheet));
+    documents.push_back({card.FULL_FILE_NAME(), "1"});
+    printed.push_back("Eva / Berg");
+    clsRTFEnvelope envelope;
+    ASSERT_TRUE(envelope.goENVELOPE_DESIGN.OpenRecord("1"));
+    envelope.Envelopes.Add({"Eva" + ls + "und Jan Berg", "1 Rue de la Paix" + ps + "75002 Paris"}, "1 ID");
+    ASSERT_TRUE(envelope.Build());
+    documents.push_back({envelope.FULL_FILE_NAME(), "1"});
+    printed.push_back("Eva / und Jan Berg / 1 Rue de la Paix / 75002 Paris");
+
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        EXPECT_EQ(Printed(checks[i]).join(" / ").toStdString(), printed[i].toStdString()) << checks[i].output.toStdString();
     }
 }
 

@@ -218,33 +218,45 @@ TEST(ImportFile, RefusesAQuoteNeverClosedAndAHeaderOfMoreThanAThousandFields)
 TEST(ImportFile, ReadsTheFirstTenThousandRecordsOnly)
 {
     QTemporaryDir dir;
-    for (const int records : {10000, 10001}) {
-        QByteArray bytes = "Name\n";
-        for (int i = 1; i <= records; ++i)
-            bytes += "Guest " + QByteArray::number(i) + "\n";
-        clsImportFile file;
-        file.Read(WriteFile(dir, "guests.csv", bytes), ",");
-        EXPECT_EQ(file.rows.size(), 10000u);
-        EXPECT_EQ(file.rows.back().front(), "Guest 10000");
-        EXPECT_EQ(file.truncated, records > 10000);
-    }
-    // The reading stops past the cap: what follows it is never read, a broken quote included,
-    // and never decoded: a long tail that is no text at all does not refuse the file.
-    QByteArray bytes = "Name\n";
-    for (int i = 1; i <= 10002; ++i)
-        bytes += "Guest " + QByteArray::number(i) + "\n";
-    QByteArray longer = bytes;
-    for (int i = 10003; i <= 40000; ++i)
-        longer += "Guest " + QByteArray::number(i) + "\n";
-    const struct {
-        const char* name;
+    const auto guests = [](const QByteArray& lineEnd, int from, int to) {
         QByteArray bytes;
-    } tails[] = {{"quote.csv", bytes + "\"never closed\n"}, {"binary.csv", longer + QByteArray(4 * 1024 * 1024, '\0')}};
-    for (const auto& t : tails) {
-        clsImportFile file;
-        file.Read(WriteFile(dir, t.name, t.bytes), ",");
-        EXPECT_EQ(file.rows.size(), 10000u) << t.name;
-        EXPECT_TRUE(file.truncated) << t.name;
+        for (int i = from; i <= to; ++i)
+            bytes += "Guest " + QByteArray::number(i) + lineEnd;
+        return bytes;
+    };
+    // Whatever its lines end in: old spreadsheet exports for the Mac end them in a lone CR.
+    for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(lineEnd.toHex().toStdString());
+        for (const int records : {10000, 10001}) {
+            clsImportFile file;
+            file.Read(WriteFile(dir, "guests.csv", "Name" + lineEnd + guests(lineEnd, 1, records)), ",");
+            EXPECT_EQ(file.rows.size(), 10000u);
+            EXPECT_EQ(file.rows.back().front(), "Guest 10000");
+            EXPECT_EQ(file.truncated, records > 10000);
+        }
+        // The reading stops with the piece of the file that ends the first record past the cap:
+        // the pieces after it are never read, and so never decoded. Each of them would refuse the
+        // file, as it is no text at all, and a broken quote would too. That record's line end is
+        // the last byte of its piece: the first record is padded with a field that the one-field
+        // header drops.
+        QByteArray capped = "Name" + lineEnd + guests(lineEnd, 1, 10001);
+        constexpr qsizetype kPiece = clsImportFile::kReadSize;
+        const qsizetype padding = (kPiece - capped.size() % kPiece) % kPiece;
+        if (padding > 0)
+            capped.insert(QByteArray("Name" + lineEnd + "Guest 1").size(), "," + QByteArray(padding - 1, 'x'));
+        QByteArray binary;
+        while (binary.size() < 4 * kPiece)
+            binary += QByteArray(100, '\0') + lineEnd;
+        const struct {
+            const char* name;
+            QByteArray bytes;
+        } tails[] = {{"quote.csv", capped + "\"never closed" + lineEnd}, {"binary.csv", capped + binary}};
+        for (const auto& t : tails) {
+            clsImportFile file;
+            EXPECT_NO_THROW(file.Read(WriteFile(dir, t.name, t.bytes), ",")) << t.name;
+            EXPECT_EQ(file.rows.size(), 10000u) << t.name;
+            EXPECT_TRUE(file.truncated) << t.name;
+        }
     }
 }
 

@@ -88,9 +88,9 @@ TEST_F(PlannerBook, AClientCarriesAddressesTypeAndStatus)
     EXPECT_EQ(c.CLIENT_STATUS_TX, QStringLiteral("Active"));
     EXPECT_EQ(c.NOTES_TX, QStringLiteral("Wedding and reception"));
 
-    // a lone line feed is not a line break of the planner's
+    // A lone line feed breaks the line on the label, so the one-line form shows it as a comma too.
     const auto lee = clsCLIENT().OpenRecords(3, QString(), QStringLiteral("CLIENT_NM"));
-    EXPECT_EQ(lee->Item(1).MAILING_ADDRESS_TX_NO_CRLF(), QStringLiteral("3 Bay Street\nSeaview"));
+    EXPECT_EQ(lee->Item(1).MAILING_ADDRESS_TX_NO_CRLF(), QStringLiteral("3 Bay Street, Seaview"));
 }
 
 TEST_F(PlannerBook, AListThatFailsGivesNoListAndSaysWhy)

@@ -145,7 +145,9 @@ TEST_F(MyListEntries, EachLineBreakShowsAsACommaOnOneLine)
         {"Ann Lee\r\nBob Lee", "Ann Lee, Bob Lee"},
         {"1 Main St\r\nApt 4\r\nSpringfield", "1 Main St, Apt 4, Springfield"},
         {"Ends with a break\r\n", "Ends with a break, "},
-        {"Lone\nfeed and lone\rreturn", "Lone\nfeed and lone\rreturn"},
+        // Every line break the label and the document show as one, written by another program.
+        {"Lone\nfeed and lone\rreturn", "Lone, feed and lone, return"},
+        {QString::fromUtf8("Eva\u2028und Jan Berg\u2028\u2028Hinterhaus\u2029Berlin"), "Eva, und Jan Berg, , Hinterhaus, Berlin"},
         {"", ""},
     };
     for (const auto& [text, shown] : cases) {

@@ -104,6 +104,17 @@ TEST_F(EnvelopeSurface, AnEnvelopeIsDrawnToScaleWithItsAddressesAtTheirPlaces)
     EXPECT_EQ(to.Line(1).top, 1230);
 }
 
+TEST_F(EnvelopeSurface, AnAddressImportedWithLineSeparatorsShowsEachOfItsLines)
+{
+    Load();
+    surface.SetTO_ADDRESS_TX(QString::fromUtf8("Eva\u2028und Jan Berg"), QString::fromUtf8("1 Rue de la Paix\u202975002 Paris"));
+    const clsTextLines& to = surface.ToLines();
+    QStringList lines;
+    for (int i = 1; i <= to.Count(); ++i)
+        lines << QString::number(to.Line(i).tag) + ": " + to.Line(i).text;
+    EXPECT_EQ(lines, QStringList({"1: Eva", "1: und Jan Berg", "2: 1 Rue de la Paix", "2: 75002 Paris"}));
+}
+
 TEST_F(EnvelopeSurface, TheReturnAddressShowsItsPlaceholderOrItsLinesAndIsSaved)
 {
     Load();

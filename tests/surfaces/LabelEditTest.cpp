@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,18 @@ TEST_F(LabelEdit, ARecordBlockBecomesANameLineAndAnAddress)
     EXPECT_EQ(ReportedTop(), "John Smith");
     EXPECT_EQ(ReportedBottom(), "1 Main St\r\n Springfield,  IL   12345");
 
+    // The box shows the block's lines whatever breaks them, and the reformat reads them alike.
+    for (const QString lineEnd : {QString("\n"), QString("\r"), QString(QChar(0x2028)), QString(QChar(0x2029))}) {
+        frmLabelEdit window;
+        QSignalSpy spy(&window, &frmLabelEdit::LabelChanged);
+        window.SetOriginalText("", QString(block).replace("\r\n", lineEnd));
+        EXPECT_EQ(window.txtLABEL_BOTTOM_TX->document()->blockCount(), 8);
+        window.ReformatRecordBlock();
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(0).toString(), "John Smith");
+        EXPECT_EQ(spy.at(0).at(1).toString(), "1 Main St\r\n Springfield,  IL   12345");
+    }
+
     frmLabelEdit second;
     QSignalSpy secondChanged(&second, &frmLabelEdit::LabelChanged);
     second.SetOriginalText("", QString(block).replace("Address2    :", "Address2    : Apt 4"));
@@ -93,8 +106,7 @@ TEST_F(LabelEdit, TheReformatLeavesTextsItCannotReadAlone)
 {
     const QString cases[] = {
         "Smith\r\nFirst Name : John\r\nAddress1    : 1 Main St\r\nx\r\nx\r\nx\r\nx",   // marker without its 11 blanks
-        "Smith\r\nFirst Name           : John\r\nAddress1    : 1 Main St",               // marker, but too few lines
-        "Smith\nFirst Name           : John\nAddress1    : 1 Main St\nx\nx\nx\nx"};     // lone LF: one line
+        "Smith\r\nFirst Name           : John\r\nAddress1    : 1 Main St"};             // marker, but too few lines
     for (const QString& bottom : cases) {
         frmLabelEdit window;
         QSignalSpy spy(&window, &frmLabelEdit::LabelChanged);
