@@ -90,12 +90,17 @@ TEST_F(FrameTest, PickingALanguageRetextsTheFrameAndTheMainWindowAtOnce)
     EXPECT_EQ(main->cmdReload->text(), Text(120, QStringLiteral("2")));
     EXPECT_EQ(main->lvw->headerItem()->text(1), Text(41, QStringLiteral("2")));
     EXPECT_NE(Text(131, QStringLiteral("2")), Text(131, QStringLiteral("1")));
+    // Qt's own words of a question too.
+    modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question);
+    EXPECT_EQ(Ui().shown.back().buttons, QStringList({"&Ja", "&Nein", "Abbrechen"}));
 
     Ui().menuPicks.push_back(QStringLiteral("English"));
     frame.linkLang_Click();
     EXPECT_EQ(gApp().Lang(), QStringLiteral("1"));
     EXPECT_EQ(main->lblAddressLists->text(), Text(115, QStringLiteral("1")));
     EXPECT_EQ(frame.linkHelp->Caption(), Text(131, QStringLiteral("1")));
+    modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question);
+    EXPECT_EQ(Ui().shown.back().buttons, QStringList({"&Yes", "&No", "Cancel"}));
 }
 
 TEST_F(FrameTest, ALanguageThatLacksSomeTranslationsShowsTheBaseTextsForThem)
