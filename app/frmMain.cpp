@@ -323,6 +323,7 @@ void frmMain::OfferTourOrForums()
 
 void frmMain::gxStrings()
 {
+    sourcePanes->Retext();
     LoadCaptions();
     if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" Microsoft_Outlook")))
         node->setText(0, gLangText().GetText(179));

@@ -195,7 +195,7 @@ private:
     bool mStyleApplied = false;
 
     // The interface words: 15 and 18 begin the Style link, 82 and 130 make the Page link.
-    QString mWord15, mWord18, mWord82, mWord130;
+    QString mWord82, mWord130;
 
     // Drag state: the cell last pressed, the left press point in twips, whether a drag began.
     int mSelectedCell = 0;

@@ -103,6 +103,22 @@ TEST_F(FrameTest, PickingALanguageRetextsTheFrameAndTheMainWindowAtOnce)
     EXPECT_EQ(Ui().shown.back().buttons, QStringList({"&Yes", "&No", "Cancel"}));
 }
 
+// The sheet's Style link follows the switch at once, not only when the next product loads.
+TEST_F(FrameTest, PickingALanguageRecaptionsTheSheetsStyleLinkAtOnce)
+{
+    mdiMain& frame = OpenFrame();
+    frmMain* main = frame.MainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->usrLabelDesign1->StyleCaption(), QStringLiteral("Font Style: Standard"));
+
+    Ui().menuPicks.push_back(QStringLiteral("Deutsch"));
+    frame.linkLang_Click();
+    EXPECT_EQ(main->usrLabelDesign1->StyleCaption(), QStringLiteral("Schriftstil: Standard"));
+    Ui().menuPicks.push_back(QString::fromUtf8("Français"));
+    frame.linkLang_Click();
+    EXPECT_EQ(main->usrLabelDesign1->StyleCaption(), QString::fromUtf8("Style de police\u00A0: Standard"));
+}
+
 TEST_F(FrameTest, ALanguageThatLacksSomeTranslationsShowsTheBaseTextsForThem)
 {
     gDB().Execute(QStringLiteral("DELETE FROM LANG_TEXT_TO_LANG WHERE LANG_ID = 3 AND LANG_TEXT_ID IN (115, 131)"));

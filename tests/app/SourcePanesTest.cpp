@@ -83,6 +83,13 @@ protected:
             texts.append(list->topLevelItem(i)->text(column));
         return texts;
     }
+    static QStringList Items(const QComboBox* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->itemText(i));
+        return texts;
+    }
     // A click on a node where the user sees it.
     static void ClickNode(frmMain& window, const char* key)
     {
@@ -349,6 +356,19 @@ TEST_F(SourcePanes, AChangeOfLanguageKeepsTheChosenLinesInTheColumnCaptions)
     EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
     window->gxStrings();
     EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
+
+    // In another language the chosen lines are named in its words, in the captions and in the
+    // Edit Lines lists, and stay chosen.
+    gLangText().LoadLanguage("2");
+    window->gxStrings();
+    EXPECT_EQ(window->lvw->headerItem()->text(1), QStringLiteral("Obere Zeilen: Name"));
+    EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Untere Zeilen: Adresse"));
+    ClickLink(window->linkEditLines);
+    EXPECT_EQ(Items(window->cboLines2), QStringList({"(Keine)", "Adresse"}));
+    EXPECT_EQ(window->cboLines2->currentText(), QStringLiteral("Adresse"));
+    window->cboLines2->setCurrentIndex(0);
+    QTest::mouseClick(window->cmdReload, Qt::LeftButton);
+    EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Untere Zeilen: (Keine)"));
 }
 
 TEST_F(SourcePanes, AChangeOfLanguageFitsTheNamesColumnsToTheirNewCaptions)
@@ -405,6 +425,10 @@ TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneGivesWayToT
     EXPECT_FALSE(window->usrEnvelopeDesign1->isVisibleTo(window.get()));
     QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
     EXPECT_TRUE(OpenedTargets().isEmpty());
+    // It asks in the user's language, also after a switch.
+    gLangText().LoadLanguage("2");
+    window->gxStrings();
+    EXPECT_EQ(window->linkProduct->Caption(), QString::fromUtf8("Produkt auswählen"));
 }
 
 TEST_F(SourcePanes, TheDesignOnShowDeletedInTheProductWindowGivesWayAsThatWindowCloses)
