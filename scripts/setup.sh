@@ -42,7 +42,7 @@ while [ $# -gt 0 ]; do
 done
 
 installed() {
-  dpkg-query --admindir="$admindir" -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+  [ "$(dpkg-query --admindir="$admindir" -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
 }
 
 packages=("${run_packages[@]}")

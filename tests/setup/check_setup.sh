@@ -16,7 +16,7 @@ fi
 
 # A machine with the given packages installed, and what they need: what apt-get would install on
 # an empty machine, in those versions, marked installed (without the archive's fields, which dpkg
-# refuses in a status file).
+# refuses in a status file, and with a description where the package lists hold none).
 machine() {
   local dir="$work/$1"
   shift
@@ -30,15 +30,18 @@ machine() {
     {
       name = $1; sub(/^Package: /, "", name)
       if (seen[name]++) next
+      described = 0
       for (i = 1; i <= NF; i++) {
         if ($i !~ /^[ \t]/) skip = $i ~ /^(Filename|Size|MD5sum|SHA1|SHA256|SHA512|Description-md5|Tag):/
         if (!skip) print $i
+        if ($i ~ /^Description:/) described = 1
         if (i == 1) print "Status: install ok installed"
       }
+      if (!described) print "Description: " name
       print ""
     }' > "$dir/status"
   for p in "$@"; do
-    dpkg-query --admindir="$dir" -W -f='${Status}' "$p" | grep -q "install ok installed"
+    [ "$(dpkg-query --admindir="$dir" -W -f='${Status}' "$p")" = "install ok installed" ]
   done
 }
 
@@ -57,22 +60,22 @@ check() {
   if ! out=$(bash "$setup" "${args[@]}" 2>&1); then
     fail "$name, $command command: the setup failed"
   fi
-  printf '%s\n' "$out" | grep -E '^E: |^setup: |newly installed' || true
-  if printf '%s\n' "$out" | grep -q '^Remv '; then
+  grep -E '^E: |^setup: |newly installed' <<<"$out" || true
+  if grep -q '^Remv ' <<<"$out"; then
     fail "$name, $command command: a package would be removed"
   fi
   # apt-get refuses what would remove a package; only Writer where it conflicts may meet that.
-  if [ "$writer" != leaves-out ] && printf '%s\n' "$out" | grep -q 'need to be removed'; then
+  if [ "$writer" != leaves-out ] && grep -q 'need to be removed' <<<"$out"; then
     fail "$name, $command command: apt-get refused what would remove a package"
   fi
   local installs=no
-  printf '%s\n' "$out" | grep -qE '^Inst libreoffice-writer(-nogui)? ' && installs=yes
+  grep -qE '^Inst libreoffice-writer(-nogui)? ' <<<"$out" && installs=yes
   case "$writer" in
     installs) [ "$installs" = yes ] || fail "$name, $command command: LibreOffice Writer is not installed" ;;
     keeps) [ "$installs" = no ] || fail "$name, $command command: an installed Writer is replaced" ;;
     leaves-out)
       [ "$installs" = no ] || fail "$name, $command command: Writer would take an installed package away"
-      printf '%s\n' "$out" | grep -q 'left out' || fail "$name, $command command: the user is not told Writer was left out" ;;
+      grep -q 'left out' <<<"$out" || fail "$name, $command command: the user is not told Writer was left out" ;;
   esac
 }
 
