@@ -642,6 +642,7 @@ TEST_F(MyListsWindows, AGermanUsersQuestionAndFileChooserHaveGermanButtons)
     ASSERT_EQ(Ui().fileChoosers.size(), 1u);
     const ShownFileChooser& chooser = Ui().fileChoosers[0];
     EXPECT_EQ(chooser.caption, gLangText().GetText(159));
+    EXPECT_EQ(chooser.filters, QStringList({"Kommagetrennte Werte (*.csv)", "Alle Dateien (*)"}));
     for (const char* label : {"Suchen in:", "Datei&name:", "Dateien des Typs:"})
         EXPECT_TRUE(chooser.labels.contains(QString::fromUtf8(label))) << label << " in " << chooser.labels.join(" | ").toStdString();
     for (const char* button : {"&Öffnen", "Abbrechen"})

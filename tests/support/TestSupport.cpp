@@ -11,13 +11,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLabel>
-#include <QMessageBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -98,7 +98,7 @@ QString ScriptedUi::OpenFileName(QWidget* parent, const QString& caption, const 
 {
     {
         const std::unique_ptr<QFileDialog> chooser = UiRunner::NewOpenFileDialog(parent, caption, folder, filter);
-        ShownFileChooser seen{chooser->windowTitle(), {}, ButtonTexts(*chooser)};
+        ShownFileChooser seen{chooser->windowTitle(), chooser->nameFilters(), {}, ButtonTexts(*chooser)};
         for (const QLabel* label : chooser->findChildren<QLabel*>()) {
             if (!label->text().isEmpty())
                 seen.labels << label->text();

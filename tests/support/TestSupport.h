@@ -20,9 +20,11 @@ struct ShownMessage {
     QStringList buttons;
 };
 
-// One file chooser the program showed: its caption, and the texts of its labels and buttons.
+// One file chooser the program showed: its caption, the kinds of file it offers, and the texts
+// of its labels and buttons.
 struct ShownFileChooser {
     QString caption;
+    QStringList filters;
     QStringList labels;
     QStringList buttons;
 };
