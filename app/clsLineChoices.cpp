@@ -93,6 +93,12 @@ bool clsLineChoices::Fill(const QString& kind)
     return true;
 }
 
+void clsLineChoices::Retext(const QString& kind)
+{
+    line1Items = Line1Words(kind);
+    lines2Items = Lines2Words(kind);
+}
+
 void clsLineChoices::Save(const QString& kind) const
 {
     const QString key = SettingsKey();

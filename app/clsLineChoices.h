@@ -32,6 +32,8 @@ public:
     // stopped on the way: a kind without choices, or a saved index the lists do not hold; what
     // was not reached stays as it was (nothing chosen, the flag unchanged).
     bool Fill(const QString& kind);
+    // The kind's words again, in the current interface language; the chosen indexes stay.
+    void Retext(const QString& kind);
     // Writes the chosen indexes as the kind's saved choices.
     void Save(const QString& kind) const;
     // The choices as the row mappings take them.

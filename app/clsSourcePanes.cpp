@@ -325,7 +325,7 @@ void clsSourcePanes::ProductWindowClosed(std::optional<ProductKind> selectedKind
 
 void clsSourcePanes::ShowNoProduct()
 {
-    mWindow->linkProduct->SetCaption(QStringLiteral("Select Product"));
+    mWindow->linkProduct->SetCaption(gLangText().GetText(144));
     mWindow->usrLabelDesign1->hide();
     mWindow->usrEnvelopeDesign1->hide();
 }
@@ -575,6 +575,16 @@ void clsSourcePanes::ShowLineChoices()
     mFillingChoices = false;
     if (names.lineChoicesFilled)
         SetColumnHeaders();
+}
+
+void clsSourcePanes::Retext()
+{
+    if (mWindow->usrLabelDesign1->isHidden() && mWindow->usrEnvelopeDesign1->isHidden())
+        ShowNoProduct();
+    if (!names.lineChoicesFilled)
+        return;
+    lineChoices.Retext(clsSourceTree::SelectedSourceKind(SelectedKey()));
+    ShowLineChoices();
 }
 
 void clsSourcePanes::SetColumnHeaders()

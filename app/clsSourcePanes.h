@@ -58,6 +58,11 @@ public:
     void LoadMyListNodes();
     // The names list's column captions: the line words with the chosen lines after them.
     void SetColumnHeaders();
+    // After a change of language, what the panes show in words of the language that the main
+    // window's captions do not cover: the line words of the names on show, in the Edit Lines
+    // lists and the column captions (the choices stay), and the product link's caption while no
+    // product is loaded.
+    void Retext();
 
     // The tree's selected node's key, empty when none is selected.
     QString SelectedKey() const;

@@ -41,8 +41,6 @@ constexpr int kFieldsPerColumn = 20;
 constexpr int kRoleLine1 = Qt::UserRole + 1;
 constexpr int kRoleLine2 = Qt::UserRole + 2;
 
-const QString kFileFilter = QStringLiteral("Comma Separated Values (*.csv);;All Files (*)");
-
 QLabel* NewLabel(QWidget* parent, const QRect& geometry)
 {
     auto* label = new QLabel(parent);
@@ -265,7 +263,8 @@ void frmImport::Back()
 
 void frmImport::ChooseFile()
 {
-    const QString path = gUi().OpenFileName(this, gLangText().GetText(159), QFileInfo(mPath).absolutePath(), kFileFilter);
+    const QString filter = gLangText().GetText(320) + QStringLiteral(" (*.csv);;") + gLangText().GetText(321) + QStringLiteral(" (*)");
+    const QString path = gUi().OpenFileName(this, gLangText().GetText(159), QFileInfo(mPath).absolutePath(), filter);
     if (path.isEmpty())
         return;
     if (!ReadHeaderFields(path))

@@ -207,6 +207,7 @@ frmMain::frmMain(QWidget* parent)
     linkProduct->SetCaption(QStringLiteral("Select Product"));
     // The caption starts after the product kind's icon.
     linkProduct->SetIndentCaptionLeft(22);
+    linkProduct->SetWordWrap(true);
     linkProduct->move(modGeneral::TwipsToPixelsX(120), modGeneral::TwipsToPixelsY(105));
 
     usrLabelDesign1 = new usrLabelDesign(this);
@@ -224,7 +225,7 @@ frmMain::frmMain(QWidget* parent)
 
     imgSplitter1 = NewSplitter(this, QStringLiteral("imgSplitter1"), modGeneral::TwipsRect(2955, 540, 105, 8340));
     imgSplitter2 = NewSplitter(this, QStringLiteral("imgSplitter2"), modGeneral::TwipsRect(7920, 540, 105, 8340));
-    for (QWidget* watched : std::initializer_list<QWidget*>{imgSplitter1, imgSplitter2, picAddressLists, picNames, picProduct})
+    for (QWidget* watched : std::initializer_list<QWidget*>{imgSplitter1, imgSplitter2, picAddressLists, picNames, picProduct, linkProduct})
         watched->installEventFilter(this);
     connect(linkProduct, &usrHyperlink::Click, this, &frmMain::linkProduct_Click);
 
@@ -323,6 +324,7 @@ void frmMain::OfferTourOrForums()
 
 void frmMain::gxStrings()
 {
+    sourcePanes->Retext();
     LoadCaptions();
     if (QTreeWidgetItem* node = sourcePanes->TreeItem(QStringLiteral(" Microsoft_Outlook")))
         node->setText(0, gLangText().GetText(179));
@@ -445,11 +447,24 @@ void frmMain::LayoutRightPanes(int rlLeft)
         const int left = rlLeft + imgSplitter2->width();
         picProduct->setGeometry(left, picProduct->y(), width() - left - 12, picProduct->height());
     });
-    IgnoringErrors([&] { modGrid::FrameControl(*picProduct, *shppicProduct); });
     IgnoringErrors([&] { linkProduct->SetMaxWidth(picProduct->width() - linkProduct->x() - 4); });
+    FitProductHeader();
+}
+
+void frmMain::FitProductHeader()
+{
+    // The product's caption, wrapped at the header's width, is shown whole: a narrow pane (a
+    // small screen, or a large desktop scale) makes the header taller and the sheet below it
+    // shorter.
     IgnoringErrors([&] {
-        usrLabelDesign1->setGeometry(picProduct->x(), usrLabelDesign1->y(), picProduct->width(),
-                                     lvw->height() - (usrLabelDesign1->y() - lvw->y()) - shpPreview->height() - 5);
+        const int designed = modGeneral::TwipsToPixelsY(780);
+        picProduct->resize(picProduct->width(), std::max(designed, 2 * linkProduct->y() + linkProduct->height()));
+    });
+    IgnoringErrors([&] { modGrid::FrameControl(*picProduct, *shppicProduct); });
+    IgnoringErrors([&] {
+        const int top = picProduct->y() + picProduct->height();
+        usrLabelDesign1->setGeometry(picProduct->x(), top, picProduct->width(),
+                                     lvw->height() - (top - lvw->y()) - shpPreview->height() - 5);
     });
     IgnoringErrors([&] { modGrid::FrameControl(*usrLabelDesign1, *shpProduct); });
     IgnoringErrors([&] { usrEnvelopeDesign1->setGeometry(usrLabelDesign1->geometry()); });
@@ -530,6 +545,11 @@ void frmMain::SplitterMove(QLabel* splitter, int x, Qt::MouseButtons buttons)
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Resize:
+        // Another product's caption can take more or fewer lines.
+        if (watched == linkProduct)
+            FitProductHeader();
+        break;
     case QEvent::Paint:
         if (watched == picAddressLists || watched == picNames) {
             modGradient::PaintGradient(static_cast<QWidget*>(watched), 3);

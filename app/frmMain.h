@@ -114,6 +114,8 @@ private:
     void SplitterPositions(bool rbRestore);
     void LayoutLeftPanes(int rlLeft);
     void LayoutRightPanes(int rlLeft);
+    // The product header's height and the product pane below it, after the header's caption.
+    void FitProductHeader();
     void linkProduct_Click();
     void SplitterMove(QLabel* splitter, int x, Qt::MouseButtons buttons);
 

@@ -4,7 +4,10 @@
 #include "platform/UiRunner.h"
 
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QPushButton>
+#include <QTranslator>
+#include <memory>
 
 namespace {
 ErrorReporter& Reporter()
@@ -72,4 +75,22 @@ void Guard(const std::function<void()>& handler)
     } catch (...) {
         ReportError(QStringLiteral("An unexpected error occurred."));
     }
+}
+
+bool UseQtTranslations(QLocale::Language language)
+{
+    static std::unique_ptr<QTranslator> inUse;
+    if (inUse) {
+        QCoreApplication::removeTranslator(inUse.get());
+        inUse.reset();
+    }
+    if (language == QLocale::English)
+        return false;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    inUse = std::move(translator);
+    return true;
 }

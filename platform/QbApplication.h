@@ -3,6 +3,7 @@
 // handler is shown to the user and the program keeps running. Enter on a focused push button
 // presses that button, in every window, as Space does.
 #include <QApplication>
+#include <QLocale>
 #include <functional>
 
 class QbApplication : public QApplication {
@@ -20,3 +21,9 @@ void ReportError(const QString& description);
 
 // Runs a handler under the same guard, for code that is not reached through an event.
 void Guard(const std::function<void()>& handler);
+
+// Qt's own texts (the buttons of message boxes, the labels and buttons of the file chooser) in a
+// language: Qt's translation into it (qtbase_<language>.qm, which Debian ships in
+// qt6-translations-l10n) takes the place of the one used so far. English, and a language that
+// Qt has no translation into, leave Qt's own English. Returns whether a translation is in use.
+bool UseQtTranslations(QLocale::Language language);

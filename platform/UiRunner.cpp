@@ -9,25 +9,30 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-int UiRunner::MessageBox(const QString& prompt, int style, const QString& title)
+std::unique_ptr<QMessageBox> UiRunner::NewMessageBox(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box;
-    box.setWindowTitle(title);
-    box.setText(prompt);
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(title);
+    box->setText(prompt);
     switch (style & 0x70) {
-    case vb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case vb::Question: box.setIcon(QMessageBox::Question); break;
-    case vb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case vb::Information: box.setIcon(QMessageBox::Information); break;
+    case vb::Critical: box->setIcon(QMessageBox::Critical); break;
+    case vb::Question: box->setIcon(QMessageBox::Question); break;
+    case vb::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case vb::Information: box->setIcon(QMessageBox::Information); break;
     default: break;
     }
     switch (style & 0x0F) {
-    case vb::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case vb::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-    case vb::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
+    case vb::OKCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case vb::YesNoCancel: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case vb::YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box->setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
+    return box;
+}
+
+int UiRunner::MessageBox(const QString& prompt, int style, const QString& title)
+{
+    switch (NewMessageBox(prompt, style, title)->exec()) {
     case QMessageBox::Yes: return vb::Yes;
     case QMessageBox::No: return vb::No;
     case QMessageBox::Ok: return vb::OK;
@@ -51,9 +56,20 @@ QAction* UiRunner::ExecMenu(QMenu* menu, const QPoint& screenPos)
     return menu->exec(screenPos);
 }
 
+std::unique_ptr<QFileDialog> UiRunner::NewOpenFileDialog(QWidget* parent, const QString& caption, const QString& folder,
+                                                       const QString& filter)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, folder, filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
+}
+
 QString UiRunner::OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    const std::unique_ptr<QFileDialog> dialog = NewOpenFileDialog(parent, caption, folder, filter);
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    return dialog->selectedFiles().value(0);
 }
 
 QColor UiRunner::ChooseColor(QWidget* parent, const QColor& initial)

@@ -10,7 +10,9 @@
 class QAction;
 class QDialog;
 class QDrag;
+class QFileDialog;
 class QMenu;
+class QMessageBox;
 class QWidget;
 
 // Message-box styles and answers, as the program's callers pass and test them.
@@ -45,6 +47,12 @@ public:
     virtual QColor ChooseColor(QWidget* parent, const QColor& initial);
     // Runs a drag; returns the action the target accepted.
     virtual int ExecDrag(QDrag* drag);
+
+    // The message box and the file chooser that the calls above show, built but not shown, so
+    // that what the user reads in them can be looked at.
+    static std::unique_ptr<QMessageBox> NewMessageBox(const QString& prompt, int style, const QString& title);
+    static std::unique_ptr<QFileDialog> NewOpenFileDialog(QWidget* parent, const QString& caption, const QString& folder,
+                                                          const QString& filter);
 };
 
 UiRunner& gUi();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program on a demo user folder of its own
+# Installs what is missing of what the program builds with and needs (never removing a package),
+# builds and starts the program on a demo user folder of its own
 # (build/demo/data, with the database and documents) and its own settings store, never the user's.
 set -euo pipefail
 cd "$(dirname "$0")/.."

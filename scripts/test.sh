@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch and runs every test headless.
+# Installs what is missing (what the program needs and what only the tests need), builds from
+# scratch and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 rm -rf build-test
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-test

@@ -1,6 +1,7 @@
 #include "surfaces/SurfaceFrame.h"
 
 #include "core/clsApp.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/ImageList.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modColor.h"
@@ -191,6 +192,18 @@ bool SurfaceFrame::LanguageChanged()
         return false;
     mLanguage = modNumber::RoundInt(language);
     return true;
+}
+
+void SurfaceFrame::ReadStyleWords()
+{
+    mStyleWords = gLangText().GetText(15) + gLangText().GetText(18);
+    ShowStyleNames(mStyleNames);
+}
+
+void SurfaceFrame::ShowStyleNames(const QString& names)
+{
+    mStyleNames = names;
+    linkStyle->SetCaption(names.isEmpty() ? mStyleWords : mStyleWords + QLatin1Char(' ') + names);
 }
 
 PopupMenu* SurfaceFrame::BuildPageMenu(QWidget* surface, const QString& pageWord, int pageCount, int currentPage, int icon) const

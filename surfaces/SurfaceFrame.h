@@ -65,6 +65,11 @@ public:
     // Takes the interface language as a whole number: false while the surface's words were read
     // for it already, so that the frequent calls read the texts only after a change of language.
     bool LanguageChanged();
+    // The Style link's caption: its words (interface texts 15 and 18, "Font Style:") and the names
+    // of the design's font styles. Reading the words again after a change of language captions
+    // the link anew with the names on show, so that it follows the language at once.
+    void ReadStyleWords();
+    void ShowStyleNames(const QString& names);
 
     // The page menu of the Page link: pages 1 to pageCount, 20 to a column, the current page
     // checked; it opens below the link, owned by the surface.
@@ -80,6 +85,8 @@ public:
 private:
     // The language the words were last read for; 0 at first, so the first call reads them.
     double mLanguage = 0;
+    QString mStyleWords;
+    QString mStyleNames;
 };
 
 // Runs one layout step; an error there skips only that step.

@@ -279,7 +279,7 @@ void usrEnvelopeDesign::ApplyFontStyles()
         return;
     const clsFONT_STYLE& ra = goENVELOPE_DESIGN.RA_FONT_STYLE;
     const clsFONT_STYLE& ta = goENVELOPE_DESIGN.TA_FONT_STYLE;
-    mFrame.linkStyle->SetCaption(mWord15 + mWord18 + QLatin1Char(' ') + ra.FONT_STYLE_NM + QStringLiteral(", ") + ta.FONT_STYLE_NM);
+    mFrame.ShowStyleNames(ra.FONT_STYLE_NM + QStringLiteral(", ") + ta.FONT_STYLE_NM);
     if (mRedraw) {
         // The return-address placeholder keeps its own grey look.
         if (!mReturnPlaceholder)
@@ -424,10 +424,9 @@ void usrEnvelopeDesign::gxStrings()
         return;
     mReturnToolTip = gLangText().GetText(161) + QLatin1Char(' ') + gLangText().GetText(162);
     ShowReturnAddress(gApp().ReturnAddressTop(), gApp().ReturnAddressBottom());
-    mWord15 = gLangText().GetText(15);
+    mFrame.ReadStyleWords();
     mWord134 = gLangText().GetText(134);
     mWord130 = gLangText().GetText(130);
-    mWord18 = gLangText().GetText(18);
     RefreshPages();
     if (mStore.Count() == 0)
         SetTO_ADDRESS_TX(QString(), QString());

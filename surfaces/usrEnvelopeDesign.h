@@ -154,7 +154,7 @@ private:
     QString mToBottom;
     // True while the return address shows its placeholder, which keeps its own grey look.
     bool mReturnPlaceholder = true;
-    QString mWord15, mWord18, mWord130, mWord134;
+    QString mWord130, mWord134;
     QString mReturnToolTip;
     bool mEditingReturn = false;
 

@@ -320,7 +320,7 @@ void usrLabelDesign::ApplyFontStyleToLabels()
     if (DesignId().isEmpty())
         return;
     const clsFONT_STYLE& style = DesignStyle();
-    mFrame.linkStyle->SetCaption(mWord15 + mWord18 + QLatin1Char(' ') + style.FONT_STYLE_NM);
+    mFrame.ShowStyleNames(style.FONT_STYLE_NM);
     for (usrLabel* cell : mCells)
         cell->ApplyFontStyle(style);
     mStyleApplied = true;
@@ -364,10 +364,9 @@ void usrLabelDesign::gxStrings()
 {
     if (!mFrame.LanguageChanged())
         return;
-    mWord15 = gLangText().GetText(15);
+    mFrame.ReadStyleWords();
     mWord82 = gLangText().GetText(82);
     mWord130 = gLangText().GetText(130);
-    mWord18 = gLangText().GetText(18);
     RefreshPages();
 }
 

@@ -194,8 +194,8 @@ private:
     int mAlignmentCode = 1;
     bool mStyleApplied = false;
 
-    // The interface words: 15 and 18 begin the Style link, 82 and 130 make the Page link.
-    QString mWord15, mWord18, mWord82, mWord130;
+    // The interface words of the Page link, 82 and 130; the frame keeps those of the Style link.
+    QString mWord82, mWord130;
 
     // Drag state: the cell last pressed, the left press point in twips, whether a drag began.
     int mSelectedCell = 0;

@@ -10,6 +10,27 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTextLayout>
+
+namespace {
+// A line broken as the font lays it out within the width: between words, or inside a word that
+// is longer than a line.
+QStringList WrappedLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+} // namespace
 
 usrHyperlink::usrHyperlink(QWidget* parent)
     : QWidget(parent), mCaption(new QLabel(this)), mIcon(new QLabel(this)), mForeColor(gColor().Hyperlink())
@@ -73,6 +94,12 @@ void usrHyperlink::SetCaption(const QString& caption)
 void usrHyperlink::SetMaxWidth(int pixels)
 {
     mMaxWidth = std::max(0, pixels);
+    Refit();
+}
+
+void usrHyperlink::SetWordWrap(bool on)
+{
+    mWordWrap = on;
     Refit();
 }
 
@@ -188,7 +215,11 @@ void usrHyperlink::Refit()
         const int room = std::max(0, mMaxWidth - mCaption->x());
         QStringList lines = shown.split(QLatin1Char('\n'));
         for (QString& line : lines) {
-            if (metrics.horizontalAdvance(line) > room) {
+            if (metrics.horizontalAdvance(line) <= room)
+                continue;
+            if (mWordWrap) {
+                line = WrappedLines(line, mCaption->font(), room).join(QLatin1Char('\n'));
+            } else {
                 line = metrics.elidedText(line, Qt::ElideRight, room);
                 mCut = true;
             }

@@ -61,8 +61,11 @@ public:
     void SetPicture(const QPixmap& picture);
 
     // The widest the link may grow (pixels, 0 for no limit): a longer caption is shown cut with
-    // an ellipsis and whole in its tooltip.
+    // an ellipsis and whole in its tooltip, or, with word wrap, broken onto more lines.
     void SetMaxWidth(int pixels);
+    // Whether a caption line longer than the widest the link may grow breaks between words (or
+    // inside a word longer than a line) instead of being cut, the link growing downwards.
+    void SetWordWrap(bool on);
     // Whether the caption is shown cut.
     bool IsCut() const { return mCut; }
 
@@ -94,6 +97,7 @@ private:
     bool mAutosize = true;
     bool mBackColorSet = false;
     int mMaxWidth = 0;
+    bool mWordWrap = false;
     bool mCut = false;
     QObject* mPressedPart = nullptr;
 };

@@ -18,6 +18,10 @@ CREATE TEMP TABLE NEW_TEXT (
 
 
 -- The desktop: dialogs, captions and headers (320-339).
+INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES
+    (320, 'FILES_CSV', 'Comma Separated Values', 'Kommagetrennte Werte', 'Valores separados por comas',
+        'Valeurs séparées par des virgules'),
+    (321, 'FILES_ALL', 'All Files', 'Alle Dateien', 'Todos los archivos', 'Tous les fichiers');
 
 
 -- Contacts' addresses and the order of names (340-359).

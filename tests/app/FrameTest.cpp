@@ -90,12 +90,33 @@ TEST_F(FrameTest, PickingALanguageRetextsTheFrameAndTheMainWindowAtOnce)
     EXPECT_EQ(main->cmdReload->text(), Text(120, QStringLiteral("2")));
     EXPECT_EQ(main->lvw->headerItem()->text(1), Text(41, QStringLiteral("2")));
     EXPECT_NE(Text(131, QStringLiteral("2")), Text(131, QStringLiteral("1")));
+    // Qt's own words of a question too.
+    modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question);
+    EXPECT_EQ(Ui().shown.back().buttons, QStringList({"&Ja", "&Nein", "Abbrechen"}));
 
     Ui().menuPicks.push_back(QStringLiteral("English"));
     frame.linkLang_Click();
     EXPECT_EQ(gApp().Lang(), QStringLiteral("1"));
     EXPECT_EQ(main->lblAddressLists->text(), Text(115, QStringLiteral("1")));
     EXPECT_EQ(frame.linkHelp->Caption(), Text(131, QStringLiteral("1")));
+    modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question);
+    EXPECT_EQ(Ui().shown.back().buttons, QStringList({"&Yes", "&No", "Cancel"}));
+}
+
+// The sheet's Style link follows the switch at once, not only when the next product loads.
+TEST_F(FrameTest, PickingALanguageRecaptionsTheSheetsStyleLinkAtOnce)
+{
+    mdiMain& frame = OpenFrame();
+    frmMain* main = frame.MainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->usrLabelDesign1->StyleCaption(), QStringLiteral("Font Style: Standard"));
+
+    Ui().menuPicks.push_back(QStringLiteral("Deutsch"));
+    frame.linkLang_Click();
+    EXPECT_EQ(main->usrLabelDesign1->StyleCaption(), QStringLiteral("Schriftstil: Standard"));
+    Ui().menuPicks.push_back(QString::fromUtf8("Français"));
+    frame.linkLang_Click();
+    EXPECT_EQ(main->usrLabelDesign1->StyleCaption(), QString::fromUtf8("Style de police\u00A0: Standard"));
 }
 
 TEST_F(FrameTest, ALanguageThatLacksSomeTranslationsShowsTheBaseTextsForThem)

@@ -14,6 +14,7 @@
 #include "core/controls/vbalGrid.h"
 #include "core/frmCategory.h"
 #include "core/modGeneral.h"
+#include "core/modStrings.h"
 #include "core/modWindowParts.h"
 #include "sources/clsIMPORT_FIELD.h"
 #include "surfaces/PopupMenu.h"
@@ -639,6 +640,37 @@ TEST_F(MyListsWindows, AGermanUserReadsTheImportsAndTheEntrysRefusalsInGerman)
     ASSERT_EQ(Ui().shown.size(), 2u);
     EXPECT_EQ(Shown(1), QString::fromUtf8("Der Datensatz wurde nicht gespeichert: Er ist in der Datenbank nicht mehr vorhanden."));
     EXPECT_EQ(Ui().shown.back().title, "Quenbrook");
+}
+
+// Qt's own words follow the user's language too: the buttons of the entry window's question and
+// the import's file chooser.
+TEST_F(MyListsWindows, AGermanUsersQuestionAndFileChooserHaveGermanButtons)
+{
+    gApp().SetLang("2");
+    modStrings::LoadStrings();
+
+    frmMyListItem window;
+    window.Adding = true;
+    window.MY_LIST_ID = "4";
+    window.show();
+    QTest::keyClicks(window.txtLine(0), "Bob");
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Shown(0), QString::fromUtf8("Möchten Sie die Änderungen speichern?"));
+    EXPECT_EQ(Ui().shown[0].buttons, QStringList({"&Ja", "&Nein", "Abbrechen"}));
+
+    auto wizard = std::make_unique<frmImport>();
+    wizard->show();
+    Ui().fileNames.push_back(QString());
+    ClickLink(wizard->linkCSV);
+    ASSERT_EQ(Ui().fileChoosers.size(), 1u);
+    const ShownFileChooser& chooser = Ui().fileChoosers[0];
+    EXPECT_EQ(chooser.caption, gLangText().GetText(159));
+    EXPECT_EQ(chooser.filters, QStringList({"Kommagetrennte Werte (*.csv)", "Alle Dateien (*)"}));
+    for (const char* label : {"Suchen in:", "Datei&name:", "Dateien des Typs:"})
+        EXPECT_TRUE(chooser.labels.contains(QString::fromUtf8(label))) << label << " in " << chooser.labels.join(" | ").toStdString();
+    for (const char* button : {"&Öffnen", "Abbrechen"})
+        EXPECT_TRUE(chooser.buttons.contains(QString::fromUtf8(button))) << button << " in " << chooser.buttons.join(" | ").toStdString();
 }
 
 class MainWindowMyLists : public MyListsWindows {

@@ -83,6 +83,13 @@ protected:
             texts.append(list->topLevelItem(i)->text(column));
         return texts;
     }
+    static QStringList Items(const QComboBox* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->itemText(i));
+        return texts;
+    }
     // A click on a node where the user sees it.
     static void ClickNode(frmMain& window, const char* key)
     {
@@ -349,6 +356,19 @@ TEST_F(SourcePanes, AChangeOfLanguageKeepsTheChosenLinesInTheColumnCaptions)
     EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
     window->gxStrings();
     EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Bottom Lines: Address"));
+
+    // In another language the chosen lines are named in its words, in the captions and in the
+    // Edit Lines lists, and stay chosen.
+    gLangText().LoadLanguage("2");
+    window->gxStrings();
+    EXPECT_EQ(window->lvw->headerItem()->text(1), QStringLiteral("Obere Zeilen: Name"));
+    EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Untere Zeilen: Adresse"));
+    ClickLink(window->linkEditLines);
+    EXPECT_EQ(Items(window->cboLines2), QStringList({"(Keine)", "Adresse"}));
+    EXPECT_EQ(window->cboLines2->currentText(), QStringLiteral("Adresse"));
+    window->cboLines2->setCurrentIndex(0);
+    QTest::mouseClick(window->cmdReload, Qt::LeftButton);
+    EXPECT_EQ(window->lvw->headerItem()->text(2), QStringLiteral("Untere Zeilen: (Keine)"));
 }
 
 TEST_F(SourcePanes, AChangeOfLanguageFitsTheNamesColumnsToTheirNewCaptions)
@@ -405,6 +425,47 @@ TEST_F(SourcePanes, TheStoredProductIsShownUnderTheLinkAndAMissingOneGivesWayToT
     EXPECT_FALSE(window->usrEnvelopeDesign1->isVisibleTo(window.get()));
     QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
     EXPECT_TRUE(OpenedTargets().isEmpty());
+    // It asks in the user's language, also after a switch.
+    gLangText().LoadLanguage("2");
+    window->gxStrings();
+    EXPECT_EQ(window->linkProduct->Caption(), QString::fromUtf8("Produkt auswählen"));
+}
+
+// A narrow product pane (a small screen, a large desktop scale) cuts nothing of the product's
+// caption: its lines wrap and the header grows for them, the sheet starting below it.
+TEST_F(SourcePanes, TheProductHeaderShowsTheProductsCaptionWholeInANarrowPane)
+{
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), QStringLiteral("Tent cards"));
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("Tent cardsPRODUCT_ID"), QStringLiteral("5"));
+    auto window = OpenMainWindow();
+    const usrHyperlink* title = window->linkProduct;
+    const int designed = 780 / 15;
+    ASSERT_TRUE(title->Caption().endsWith(QStringLiteral("folded to 105 x 74 mm")));
+    EXPECT_EQ(window->picProduct->height(), designed);
+
+    for (const int width : {800, 640}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 600);
+        QApplication::processEvents();
+        QString shown = title->CaptionLabel()->text();
+        EXPECT_GT(shown.count(QLatin1Char('\n')), 1);
+        EXPECT_EQ(shown.replace(QLatin1Char('\n'), QLatin1Char(' ')), QString(title->Caption()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        EXPECT_FALSE(title->IsCut());
+        EXPECT_LE(title->x() + title->width(), window->picProduct->width());
+        EXPECT_LE(title->y() + title->height(), window->picProduct->height());
+        EXPECT_GT(window->picProduct->height(), designed);
+        EXPECT_EQ(window->usrLabelDesign1->y(), window->picProduct->y() + window->picProduct->height());
+        EXPECT_LE(window->usrLabelDesign1->y() + window->usrLabelDesign1->height(), window->shpPreview->y());
+    }
+
+    // A product with a shorter caption gives the header its designed height back.
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("TABKEY"), QStringLiteral("Labels"));
+    Panes(*window).LoadSelectedProduct();
+    window->resize(1200, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(title->CaptionLabel()->text().count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(window->picProduct->height(), designed);
+    EXPECT_EQ(window->usrLabelDesign1->y(), window->picProduct->y() + designed);
 }
 
 TEST_F(SourcePanes, TheDesignOnShowDeletedInTheProductWindowGivesWayAsThatWindowCloses)

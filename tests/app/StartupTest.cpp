@@ -9,6 +9,7 @@
 #include "core/clsLANG_TEXT.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/usrHyperlink.h"
+#include "core/modGeneral.h"
 #include "platform/RegistryHelper.h"
 #include "tests/support/TestSupport.h"
 
@@ -370,6 +371,19 @@ TEST(Startup, AGermanUserIsToldOfASettingsStoreThatCannotBeWrittenInGerman)
         }
         CloseEverything();
     }
+}
+
+// A German user's questions have Qt's own buttons in German from the start.
+TEST(Startup, AGermanUserStartsWithQtsOwnWordsInGerman)
+{
+    TempProgramFolder folder(true);
+    gApp().SetLang("2");
+    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    modGeneral::ShowMessage(gLangText().GetText(8), vb::YesNoCancel | vb::Question);
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_EQ(Ui().shown[0].prompt, QString::fromUtf8("Möchten Sie die Änderungen speichern?"));
+    EXPECT_EQ(Ui().shown[0].buttons, QStringList({"&Ja", "&Nein", "Abbrechen"}));
+    CloseEverything();
 }
 
 // A database that could not be brought up to date lacks the texts this version added: the user is

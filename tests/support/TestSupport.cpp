@@ -5,14 +5,19 @@
 #include "core/clsDB.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/FileHelper.h"
+#include "platform/QbApplication.h"
 #include "platform/RegistryHelper.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -20,9 +25,24 @@
 
 #include <cstdio>
 
+namespace {
+// The texts of a window's buttons, where the window lays them out.
+QStringList ButtonTexts(const QWidget& window)
+{
+    QStringList texts;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->text().isEmpty())
+            texts << button->text();
+    }
+    return texts;
+}
+} // namespace
+
+// The box and the chooser the program would show are built, as the Qt runner builds them, and
+// what they say is kept; none of them is shown.
 int ScriptedUi::MessageBox(const QString& prompt, int style, const QString& title)
 {
-    shown.push_back({prompt, style, title});
+    shown.push_back({prompt, style, title, ButtonTexts(*UiRunner::NewMessageBox(prompt, style, title))});
     if (!answers.empty()) {
         const int answer = answers.front();
         answers.pop_front();
@@ -74,8 +94,17 @@ QAction* ScriptedUi::ExecMenu(QMenu* menu, const QPoint&)
     return nullptr;
 }
 
-QString ScriptedUi::OpenFileName(QWidget*, const QString&, const QString&, const QString&)
+QString ScriptedUi::OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
+    {
+        const std::unique_ptr<QFileDialog> chooser = UiRunner::NewOpenFileDialog(parent, caption, folder, filter);
+        ShownFileChooser seen{chooser->windowTitle(), chooser->nameFilters(), {}, ButtonTexts(*chooser)};
+        for (const QLabel* label : chooser->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                seen.labels << label->text();
+        }
+        fileChoosers.push_back(seen);
+    }
     if (fileNames.empty())
         return QString();
     const QString name = fileNames.front();
@@ -131,6 +160,7 @@ public:
         qputenv("XDG_DATA_HOME", mStore->filePath(QStringLiteral("data")).toLocal8Bit());
         OpenedTargets().clear();
         gLangText().SetTexts(ProgramTexts());
+        UseQtTranslations(QLocale::English);
         FileHelper::SetOpener([](const QString& target) {
             OpenedTargets().append(target);
             return true;

@@ -12,11 +12,21 @@
 #include <functional>
 #include <memory>
 
-// One message box the program showed.
+// One message box the program showed, with the texts of the buttons the user reads in it.
 struct ShownMessage {
     QString prompt;
     int style = 0;
     QString title;
+    QStringList buttons;
+};
+
+// One file chooser the program showed: its caption, the kinds of file it offers, and the texts
+// of its labels and buttons.
+struct ShownFileChooser {
+    QString caption;
+    QStringList filters;
+    QStringList labels;
+    QStringList buttons;
 };
 
 class ScriptedUi : public UiRunner {
@@ -37,6 +47,7 @@ public:
     // Texts of the menu entries to pick in the next pop-up menus; "" closes the menu.
     std::deque<QString> menuPicks;
     std::deque<QString> fileNames;
+    std::vector<ShownFileChooser> fileChoosers;
     std::deque<QColor> colors;
     std::function<int(QDrag*)> onDrag;
 };

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/clsApp.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modColor.h"
 #include "core/modNumber.h"
@@ -152,6 +153,18 @@ TEST_F(EnvelopeSurface, AnEmptySurfaceCountsOneEnvelopeForTheReturnAddressAlone)
     EXPECT_EQ(LastCount(), 1);
     EXPECT_EQ(surface.PageCaption(), "Envelope 1 of 1");
     EXPECT_TRUE(surface.PageTurnPicture()->isVisibleTo(&surface));
+}
+
+TEST_F(EnvelopeSurface, ASwitchOfLanguageReCaptionsTheStyleAndPageLinksAtOnce)
+{
+    Load();
+    DropNames(Names(2), OnTheEnvelope());
+    ASSERT_EQ(surface.StyleCaption(), "Style: Standard, Envelope Address");
+    gApp().SetLang("2");
+    gLangText().LoadLanguage("2");
+    surface.gxStrings();
+    EXPECT_EQ(surface.StyleCaption(), "Schriftstil: Standard, Envelope Address");
+    EXPECT_EQ(surface.PageCaption(), "Umschlag 1 von 2");
 }
 
 TEST_F(EnvelopeSurface, NamesDroppedOnTheEnvelopeReplaceFromThePageShownOn)
