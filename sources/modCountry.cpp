@@ -2,10 +2,11 @@
 
 #include <QHash>
 #include <QLocale>
-#include <QSet>
 #include <unicode/udata.h>
 #include <unicode/uloc.h>
 #include <unicode/ures.h>
+
+#include <algorithm>
 
 namespace modCountry {
 
@@ -15,33 +16,46 @@ namespace {
 QString Key(const QString& name)
 {
     QString key;
-    for (const QChar c : name.normalized(QString::NormalizationForm_KD)) {
+    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    for (const QChar c : ascii ? name : name.normalized(QString::NormalizationForm_KD)) {
         if (c.category() != QChar::Mark_NonSpacing && c != QLatin1Char('.'))
             key.append(c);
     }
     return key.toCaseFolded().simplified();
 }
 
-// The ISO codes of two letters, each with its code of three letters, as keys.
+// The ISO codes of two letters, each by its bytes.
+const QHash<QByteArray, QString>& IsoCodes()
+{
+    static const QHash<QByteArray, QString> codes = [] {
+        QHash<QByteArray, QString> all;
+        for (const char* const* code = uloc_getISOCountries(); *code != nullptr; ++code)
+            all.insert(QByteArray(*code), QString::fromLatin1(*code));
+        return all;
+    }();
+    return codes;
+}
+
+// The ISO codes of two letters and of three, each for its code of two, as keys.
 const QHash<QString, QString>& Codes()
 {
     static const QHash<QString, QString> codes = [] {
         QHash<QString, QString> byKey;
-        for (const char* const* code = uloc_getISOCountries(); *code != nullptr; ++code) {
-            const QString alpha2 = QString::fromLatin1(*code);
-            byKey.insert(Key(alpha2), alpha2);
-            const char* alpha3 = uloc_getISO3Country((QByteArrayLiteral("und_") + *code).constData());
+        for (auto code = IsoCodes().cbegin(); code != IsoCodes().cend(); ++code) {
+            byKey.insert(Key(code.value()), code.value());
+            const char* alpha3 = uloc_getISO3Country(("und_" + code.key()).constData());
             if (alpha3 != nullptr && *alpha3 != '\0')
-                byKey.insert(Key(QString::fromLatin1(alpha3)), alpha2);
+                byKey.insert(Key(QString::fromLatin1(alpha3)), code.value());
         }
         return byKey;
     }();
     return codes;
 }
 
-// The names of the countries in one locale's own tables (a locale's tables hold only what its
-// parent does not): the standard name, a variant ("Czech Republic") and a short one ("UK").
-void AddNames(const char* locale, QHash<QString, QString>& byKey)
+// The countries' names in one locale's own tables (a locale's tables hold only what its parent
+// does not), each as written: the standard name, a variant ("Czech Republic") and a short one
+// ("UK").
+void AddNames(const char* locale, QHash<QString, QString>& byName)
 {
     UErrorCode status = U_ZERO_ERROR;
     UResourceBundle* bundle = ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "region", locale, &status);
@@ -58,26 +72,37 @@ void AddNames(const char* locale, QHash<QString, QString>& byKey)
             UErrorCode read = U_ZERO_ERROR;
             const UChar* name = ures_getNextString(names, &length, &region, &read);
             // Only the countries: the tables also name continents ("150") and groups ("EU").
-            const QString code = QString::fromLatin1(region);
-            if (U_SUCCESS(read) && Codes().contains(Key(code)) && code.size() == 2)
-                byKey.insert(Key(QString::fromUtf16(name, length)), code);
+            const auto code = IsoCodes().constFind(QByteArray::fromRawData(region, qstrlen(region)));
+            if (U_SUCCESS(read) && code != IsoCodes().constEnd())
+                byName.insert(QString::fromUtf16(name, length), *code);
         }
         ures_close(names);
     }
     ures_close(bundle);
 }
 
+void AddKeys(const QHash<QString, QString>& byName, QHash<QString, QString>& byKey)
+{
+    for (auto name = byName.cbegin(); name != byName.cend(); ++name)
+        byKey.insert(Key(name.key()), name.value());
+}
+
 // Every country by its name in every language ICU ships, built once, the first time a name is
-// asked for (about a tenth of a second). Where two languages give one name to two countries, the
-// user's language and then English decide.
+// asked for. Where two languages give one name to two countries, the user's language and then
+// English decide.
 const QHash<QString, QString>& Names()
 {
     static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> byName;
+        for (int32_t i = 0; i < uloc_countAvailable(); ++i)
+            AddNames(uloc_getAvailable(i), byName);
         QHash<QString, QString> byKey;
-        for (int32_t i = uloc_countAvailable() - 1; i >= 0; --i)
-            AddNames(uloc_getAvailable(i), byKey);
-        AddNames("en", byKey);
-        AddNames(QLocale().name().toLatin1().constData(), byKey);
+        AddKeys(byName, byKey);
+        for (const QByteArray& language : {QByteArray("en"), QLocale().name().toLatin1()}) {
+            QHash<QString, QString> ofLanguage;
+            AddNames(language.constData(), ofLanguage);
+            AddKeys(ofLanguage, byKey);
+        }
         // What address books write that ICU names no country: a country's parts and its long forms.
         const struct {
             const char* code;
