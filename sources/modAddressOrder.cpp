@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <vector>
+
 namespace modAddressOrder {
 
 namespace {
@@ -70,37 +72,73 @@ const Order kOwnScript[] = {
 // Where the country is not known, or has no custom of its own.
 const char* const kDefaultOrder = "A|C, S Z";
 
-QHash<QString, QString> ByCountry(const Order* orders, size_t count)
+// An order read into its lines, each of its parts with what stands before it.
+struct Part {
+    char letter;
+    QString before;
+};
+using ReadOrder = std::vector<std::vector<Part>>;
+
+ReadOrder Read(const QString& order)
 {
-    QHash<QString, QString> byCountry;
+    ReadOrder lines;
+    for (const QString& text : order.split(QLatin1Char('|'))) {
+        std::vector<Part> line;
+        QString before;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('A') || c == QLatin1Char('C') || c == QLatin1Char('S') || c == QLatin1Char('Z')) {
+                line.push_back({c.toLatin1(), before});
+                before.clear();
+            } else {
+                before.append(c);
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+QHash<QString, ReadOrder> ByCountry(const Order* orders, size_t count)
+{
+    QHash<QString, ReadOrder> byCountry;
     for (size_t i = 0; i < count; ++i) {
+        const ReadOrder order = Read(QString::fromUtf8(orders[i].parts));
         for (const QString& code : QString::fromLatin1(orders[i].countries).split(QLatin1Char(' ')))
-            byCountry.insert(code, QString::fromUtf8(orders[i].parts));
+            byCountry.insert(code, order);
     }
     return byCountry;
 }
 
-const QHash<QString, QString>& Orders()
+const QHash<QString, ReadOrder>& Orders()
 {
-    static const QHash<QString, QString> orders = ByCountry(kOrders, std::size(kOrders));
+    static const QHash<QString, ReadOrder> orders = ByCountry(kOrders, std::size(kOrders));
     return orders;
 }
 
-const QHash<QString, QString>& OwnScriptOrders()
+const QHash<QString, ReadOrder>& OwnScriptOrders()
 {
-    static const QHash<QString, QString> orders = ByCountry(kOwnScript, std::size(kOwnScript));
+    static const QHash<QString, ReadOrder> orders = ByCountry(kOwnScript, std::size(kOwnScript));
     return orders;
 }
 
-bool IsPart(QChar c)
+const ReadOrder& DefaultOrder()
 {
-    return c == QLatin1Char('A') || c == QLatin1Char('C') || c == QLatin1Char('S') || c == QLatin1Char('Z');
+    static const ReadOrder order = Read(QString::fromLatin1(kDefaultOrder));
+    return order;
 }
 
-// Whether a text is written in Chinese characters, Japanese kana or Korean hangul.
+// Whether a text is written in Chinese characters, Japanese kana or Korean hangul (none of which
+// comes before U+1100).
 bool InEastAsianScript(const QString& text)
 {
-    for (const char32_t c : text.toUcs4()) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x1100)
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
         switch (QChar::script(c)) {
         case QChar::Script_Han:
         case QChar::Script_Hiragana:
@@ -112,30 +150,31 @@ bool InEastAsianScript(const QString& text)
     return false;
 }
 
-QStringList NonBlankLines(const QStringList& texts)
+void AppendLines(const QString& text, QStringList& lines)
 {
-    QStringList lines;
-    for (const QString& text : texts) {
-        for (const QString& line : QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'))) {
-            if (!line.trimmed().isEmpty())
-                lines.append(line.trimmed());
-        }
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        const QStringView trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(trimmed.toString());
     }
-    return lines;
 }
 
 } // namespace
 
 QString Lines(const Address& address, const QString& countryCode)
 {
-    const bool ownScript = InEastAsianScript(address.street + address.extended + address.town + address.region)
-                           && OwnScriptOrders().contains(countryCode);
-    const QString order = ownScript ? OwnScriptOrders().value(countryCode)
-                                    : Orders().value(countryCode, QString::fromLatin1(kDefaultOrder));
+    const bool ownScript = OwnScriptOrders().contains(countryCode)
+                           && InEastAsianScript(address.street + address.extended + address.town + address.region);
+    const QHash<QString, ReadOrder>& orders = ownScript ? OwnScriptOrders() : Orders();
+    const auto found = orders.constFind(countryCode);
+    const ReadOrder& parts = found != orders.constEnd() ? *found : DefaultOrder();
 
-    const QStringList street = NonBlankLines({address.street, address.extended, address.postOfficeBox});
-    const auto value = [&](QChar part) {
-        switch (part.unicode()) {
+    // A line break is CR LF or LF alone; trimming takes the CR.
+    QStringList street;
+    for (const QString* text : {&address.street, &address.extended, &address.postOfficeBox})
+        AppendLines(*text, street);
+    const auto value = [&](char part) {
+        switch (part) {
         case 'A': return street.value(0);
         case 'C': return address.town.trimmed();
         case 'S': return address.region.trimmed();
@@ -143,27 +182,21 @@ QString Lines(const Address& address, const QString& countryCode)
         }
     };
     QStringList lines;
-    const QStringList orderLines = order.split(QLatin1Char('|'));
-    for (const QString& orderLine : orderLines) {
+    for (const std::vector<Part>& partsOfLine : parts) {
         QString line;
-        QString between;
-        bool partSeen = false;
-        for (const QChar c : orderLine) {
-            if (!IsPart(c)) {
-                between.append(c);
-                continue;
-            }
-            const QString text = value(c);
+        bool streetLine = false;
+        for (size_t i = 0; i < partsOfLine.size(); ++i) {
+            const Part& part = partsOfLine[i];
+            streetLine = streetLine || part.letter == 'A';
+            const QString text = value(part.letter);
             // What stands before a line's first part belongs to that part; what stands between
             // two parts goes only between two that are there.
             if (!text.isEmpty())
-                line += (!partSeen || !line.isEmpty() ? between : QString()) + text;
-            partSeen = true;
-            between.clear();
+                line += (i == 0 || !line.isEmpty() ? part.before : QString()) + text;
         }
         if (!line.isEmpty())
             lines.append(line);
-        if (orderLine.contains(QLatin1Char('A')))
+        if (streetLine)
             lines.append(street.mid(1));
     }
     // Written in their own script, these addresses begin where the country is, as the country

@@ -87,23 +87,30 @@ void AddKeys(const QHash<QString, QString>& byName, QHash<QString, QString>& byK
         byKey.insert(Key(name.key()), name.value());
 }
 
-// Every country by its name in every language ICU ships, built once, the first time a name is
-// asked for. Where two languages give one name to two countries, the user's language and then
-// English decide.
-const QHash<QString, QString>& Names()
+// The names address books mostly write, read at the first name asked for (a few milliseconds):
+// each country's in its own main language, in English and in the user's language, and what
+// address books write that ICU names no country.
+const QHash<QString, QString>& CommonNames()
 {
     static const QHash<QString, QString> names = [] {
         QHash<QString, QString> byName;
-        for (int32_t i = 0; i < uloc_countAvailable(); ++i)
-            AddNames(uloc_getAvailable(i), byName);
+        for (auto code = IsoCodes().cbegin(); code != IsoCodes().cend(); ++code) {
+            const QByteArray country = "und_" + code.key();
+            char likely[ULOC_FULLNAME_CAPACITY] = {};
+            char language[ULOC_LANG_CAPACITY] = {};
+            UChar name[128] = {};
+            UErrorCode status = U_ZERO_ERROR;
+            uloc_addLikelySubtags(country.constData(), likely, sizeof likely, &status);
+            uloc_getLanguage(likely, language, sizeof language, &status);
+            const int32_t length = uloc_getDisplayCountry(country.constData(), language, name, std::size(name), &status);
+            if (U_SUCCESS(status))
+                byName.insert(QString::fromUtf16(name, length), code.value());
+        }
+        const QByteArray user = QLocale().name().toLatin1();
+        for (const QByteArray& locale : {QByteArray("en"), user.left(user.indexOf('_')), user})
+            AddNames(locale.constData(), byName);
         QHash<QString, QString> byKey;
         AddKeys(byName, byKey);
-        for (const QByteArray& language : {QByteArray("en"), QLocale().name().toLatin1()}) {
-            QHash<QString, QString> ofLanguage;
-            AddNames(language.constData(), ofLanguage);
-            AddKeys(ofLanguage, byKey);
-        }
-        // What address books write that ICU names no country: a country's parts and its long forms.
         const struct {
             const char* code;
             const char* names;
@@ -124,6 +131,23 @@ const QHash<QString, QString>& Names()
     return names;
 }
 
+// Every country by its name in every language ICU ships, read once, the first time a name is
+// not among the common ones (about a tenth of a second). Where two languages give one name to
+// two countries, the common names decide.
+const QHash<QString, QString>& AllNames()
+{
+    static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> byName;
+        for (int32_t i = 0; i < uloc_countAvailable(); ++i)
+            AddNames(uloc_getAvailable(i), byName);
+        QHash<QString, QString> byKey;
+        AddKeys(byName, byKey);
+        byKey.insert(CommonNames());
+        return byKey;
+    }();
+    return names;
+}
+
 } // namespace
 
 QString CodeOf(const QString& country)
@@ -133,7 +157,9 @@ QString CodeOf(const QString& country)
         return QString();
     if (const auto code = Codes().constFind(key); code != Codes().constEnd())
         return *code;
-    return Names().value(key);
+    if (const auto code = CommonNames().constFind(key); code != CommonNames().constEnd())
+        return *code;
+    return AllNames().value(key);
 }
 
 QString HomeCode()

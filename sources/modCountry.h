@@ -1,8 +1,9 @@
 #pragma once
 // Which country an address is in: an address book names it as its user writes it, in whatever
 // language ("Deutschland", "Alemanha", "ドイツ", "Germany"), or by its ISO code ("DE", "DEU").
-// The names come from ICU, which knows every country's name in every language it ships, read
-// once into an index the first time a name is looked up.
+// The names come from ICU, which knows every country's name in every language it ships: the
+// names most address books write are read the first time a name is looked up, all others the
+// first time a name is not among those.
 #include <QString>
 
 namespace modCountry {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <unicode/ucol.h>
 
 namespace {
 
@@ -70,6 +71,32 @@ TEST(NameOrder, NamesSortAsTheUsersLanguageSortsThem)
     for (const Case& c : cases) {
         const SortingIn language(c.locale);
         EXPECT_EQ(Sorted(c.names), c.sorted) << c.locale.name().toStdString();
+    }
+}
+
+TEST(NameOrder, PlainNamesCompareAsEachLanguageOrdersThemToo)
+{
+    // Names of plain letters compare without asking ICU each time: where a language orders such
+    // letters its own way (Danish "aa" after "z", Czech "ch" after "h", Lithuanian "y" beside "i",
+    // Turkish dotless "I", Thai blanks that weigh nothing), they still compare as it orders them.
+    const QStringList names{"Aarhus", "Zeeland", "Chrudim", "Hruby", "Cihak", "Yvonne", "Ivan", "Jonas", "Irmak", "ilker",
+                            "Ann", "Ann Lee", "Anna", "ANNA", "ann2", "Ann10", "Sara", "Zoe", "Zsolt", "Szabo", "Oe"};
+    for (const char* language : {"C", "de", "da", "cs", "lt", "et", "tr", "hu", "th", "sv", "fr_CA"}) {
+        const QLocale locale(QString::fromLatin1(language));
+        const SortingIn sorting(locale);
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* icu = ucol_open(std::string(language) == "C" ? "" : language, &status);
+        ASSERT_TRUE(U_SUCCESS(status)) << language;
+        ucol_setStrength(icu, UCOL_SECONDARY);
+        for (const QString& a : names) {
+            for (const QString& b : names) {
+                const UCollationResult order = ucol_strcoll(icu, QStringView(a).utf16(), static_cast<int32_t>(a.size()), QStringView(b).utf16(),
+                                                            static_cast<int32_t>(b.size()));
+                const int expected = order == UCOL_LESS ? -1 : order == UCOL_GREATER ? 1 : 0;
+                EXPECT_EQ(modCollation::Compare(a, b), expected) << language << ": " << a.toStdString() << " / " << b.toStdString();
+            }
+        }
+        ucol_close(icu);
     }
 }
 
