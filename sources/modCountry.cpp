@@ -7,6 +7,8 @@
 #include <unicode/ures.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace modCountry {
 
@@ -15,25 +17,47 @@ namespace {
 // A country's name as the indexes keep it: without accents, dots and case, blanks simplified.
 QString Key(const QString& name)
 {
-    QString key;
     const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-    for (const QChar c : ascii ? name : name.normalized(QString::NormalizationForm_KD)) {
-        if (c.category() != QChar::Mark_NonSpacing && c != QLatin1Char('.'))
-            key.append(c);
+    const QString decomposed = ascii ? name : name.normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    bool blank = false;
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing || c == QLatin1Char('.'))
+            continue;
+        if (c.isSpace()) {
+            blank = !key.isEmpty();
+            continue;
+        }
+        if (blank)
+            key.append(QLatin1Char(' '));
+        blank = false;
+        key.append(c.toCaseFolded());
     }
-    return key.toCaseFolded().simplified();
+    return key;
 }
 
-// The ISO codes of two letters, each by its bytes.
-const QHash<QByteArray, QString>& IsoCodes()
+// The ISO codes of two letters, by their letters: a table of 26 x 26, as the names of every
+// language are read against it a hundred thousand times.
+const std::array<QString, 26 * 26>& IsoCodes()
 {
-    static const QHash<QByteArray, QString> codes = [] {
-        QHash<QByteArray, QString> all;
+    static const std::array<QString, 26 * 26> codes = [] {
+        std::array<QString, 26 * 26> all;
         for (const char* const* code = uloc_getISOCountries(); *code != nullptr; ++code)
-            all.insert(QByteArray(*code), QString::fromLatin1(*code));
+            all[static_cast<size_t>((*code)[0] - 'A') * 26 + static_cast<size_t>((*code)[1] - 'A')] = QString::fromLatin1(*code);
         return all;
     }();
     return codes;
+}
+
+// The ISO code of the region ICU names by that id; null for one that is no country ("150", "EU").
+const QString* IsoCode(const char* region)
+{
+    const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (!letter(region[0]) || !letter(region[1]) || region[2] != '\0')
+        return nullptr;
+    const QString& code = IsoCodes()[static_cast<size_t>(region[0] - 'A') * 26 + static_cast<size_t>(region[1] - 'A')];
+    return code.isEmpty() ? nullptr : &code;
 }
 
 // The ISO codes of two letters and of three, each for its code of two, as keys.
@@ -41,11 +65,13 @@ const QHash<QString, QString>& Codes()
 {
     static const QHash<QString, QString> codes = [] {
         QHash<QString, QString> byKey;
-        for (auto code = IsoCodes().cbegin(); code != IsoCodes().cend(); ++code) {
-            byKey.insert(Key(code.value()), code.value());
-            const char* alpha3 = uloc_getISO3Country(("und_" + code.key()).constData());
+        for (const QString& code : IsoCodes()) {
+            if (code.isEmpty())
+                continue;
+            byKey.insert(Key(code), code);
+            const char* alpha3 = uloc_getISO3Country(("und_" + code).toLatin1().constData());
             if (alpha3 != nullptr && *alpha3 != '\0')
-                byKey.insert(Key(QString::fromLatin1(alpha3)), code.value());
+                byKey.insert(Key(QString::fromLatin1(alpha3)), code);
         }
         return byKey;
     }();
@@ -54,31 +80,27 @@ const QHash<QString, QString>& Codes()
 
 // The countries' names in one locale's own tables (a locale's tables hold only what its parent
 // does not), each as written: the standard name, a variant ("Czech Republic") and a short one
-// ("UK").
-void AddNames(const char* locale, QHash<QString, QString>& byName)
+// ("UK"). The names are ICU's own text, not copied: the bundle stays open, for the caller to
+// close once it has read them.
+UResourceBundle* AddNames(const char* locale, QHash<QString, QString>& byName)
 {
     UErrorCode status = U_ZERO_ERROR;
     UResourceBundle* bundle = ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "region", locale, &status);
-    if (U_FAILURE(status)) {
-        ures_close(bundle);
-        return;
-    }
     for (const char* table : {"Countries", "Countries%variant", "Countries%short"}) {
-        status = U_ZERO_ERROR;
-        UResourceBundle* names = ures_getByKey(bundle, table, nullptr, &status);
-        while (U_SUCCESS(status) && ures_hasNext(names)) {
+        UErrorCode found = status;
+        UResourceBundle* names = ures_getByKey(bundle, table, nullptr, &found);
+        while (U_SUCCESS(found) && ures_hasNext(names)) {
             const char* region = nullptr;
             int32_t length = 0;
             UErrorCode read = U_ZERO_ERROR;
             const UChar* name = ures_getNextString(names, &length, &region, &read);
             // Only the countries: the tables also name continents ("150") and groups ("EU").
-            const auto code = IsoCodes().constFind(QByteArray::fromRawData(region, qstrlen(region)));
-            if (U_SUCCESS(read) && code != IsoCodes().constEnd())
-                byName.insert(QString::fromUtf16(name, length), *code);
+            if (const QString* code = U_SUCCESS(read) ? IsoCode(region) : nullptr)
+                byName.insert(QString::fromRawData(reinterpret_cast<const QChar*>(name), length), *code);
         }
         ures_close(names);
     }
-    ures_close(bundle);
+    return bundle;
 }
 
 void AddKeys(const QHash<QString, QString>& byName, QHash<QString, QString>& byKey)
@@ -94,8 +116,10 @@ const QHash<QString, QString>& CommonNames()
 {
     static const QHash<QString, QString> names = [] {
         QHash<QString, QString> byName;
-        for (auto code = IsoCodes().cbegin(); code != IsoCodes().cend(); ++code) {
-            const QByteArray country = "und_" + code.key();
+        for (const QString& code : IsoCodes()) {
+            if (code.isEmpty())
+                continue;
+            const QByteArray country = "und_" + code.toLatin1();
             char likely[ULOC_FULLNAME_CAPACITY] = {};
             char language[ULOC_LANG_CAPACITY] = {};
             UChar name[128] = {};
@@ -104,13 +128,16 @@ const QHash<QString, QString>& CommonNames()
             uloc_getLanguage(likely, language, sizeof language, &status);
             const int32_t length = uloc_getDisplayCountry(country.constData(), language, name, std::size(name), &status);
             if (U_SUCCESS(status))
-                byName.insert(QString::fromUtf16(name, length), code.value());
+                byName.insert(QString::fromUtf16(name, length), code);
         }
         const QByteArray user = QLocale().name().toLatin1();
+        std::vector<UResourceBundle*> bundles;
         for (const QByteArray& locale : {QByteArray("en"), user.left(user.indexOf('_')), user})
-            AddNames(locale.constData(), byName);
+            bundles.push_back(AddNames(locale.constData(), byName));
         QHash<QString, QString> byKey;
         AddKeys(byName, byKey);
+        for (UResourceBundle* bundle : bundles)
+            ures_close(bundle);
         const struct {
             const char* code;
             const char* names;
@@ -132,16 +159,21 @@ const QHash<QString, QString>& CommonNames()
 }
 
 // Every country by its name in every language ICU ships, read once, the first time a name is
-// not among the common ones (about a tenth of a second). Where two languages give one name to
+// not among the common ones (a sixth of a second). Where two languages give one name to
 // two countries, the common names decide.
 const QHash<QString, QString>& AllNames()
 {
     static const QHash<QString, QString> names = [] {
         QHash<QString, QString> byName;
+        byName.reserve(40000);
+        std::vector<UResourceBundle*> bundles;
         for (int32_t i = 0; i < uloc_countAvailable(); ++i)
-            AddNames(uloc_getAvailable(i), byName);
+            bundles.push_back(AddNames(uloc_getAvailable(i), byName));
         QHash<QString, QString> byKey;
+        byKey.reserve(byName.size());
         AddKeys(byName, byKey);
+        for (UResourceBundle* bundle : bundles)
+            ures_close(bundle);
         byKey.insert(CommonNames());
         return byKey;
     }();
