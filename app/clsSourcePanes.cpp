@@ -10,6 +10,7 @@
 #include "core/controls/ImageList.h"
 #include "core/controls/modListView.h"
 #include "core/controls/usrHyperlink.h"
+#include "core/modCollation.h"
 #include "core/modGeneral.h"
 #include "designs/clsENVELOPE_DESIGN.h"
 #include "designs/clsLABEL_DESIGN.h"
@@ -80,6 +81,18 @@ public:
     }
 
     QTreeWidgetItem* clone() const override { return new NameRowItem(*this); }
+
+    // Names sort as the user's language sorts them, as the statements that read them do; a
+    // column sorted as numbers keeps its numeric order.
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
+        const QVariant mine = data(column, Qt::DisplayRole);
+        const QVariant theirs = other.data(column, Qt::DisplayRole);
+        if (mine.typeId() != QMetaType::QString || theirs.typeId() != QMetaType::QString)
+            return QTreeWidgetItem::operator<(other);
+        return modCollation::LessThan(mine.toString(), theirs.toString());
+    }
 
 private:
     static constexpr unsigned kIcon = 1u << 8;

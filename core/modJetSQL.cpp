@@ -1,11 +1,13 @@
 #include "core/modJetSQL.h"
 
+#include "core/modCollation.h"
 #include "core/modNumber.h"
 #include "platform/QbError.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <sqlite3.h>
+#include <algorithm>
 #include <vector>
 
 namespace modJetSQL {
@@ -164,6 +166,78 @@ std::vector<Token> Nest(const std::vector<Token>& flat)
             stack.back().push_back(std::move(t));
     }
     return stack.front();
+}
+
+// Jet sorts text as the database's language sorts it, capitals and accents aside: every term of
+// an ORDER BY takes the names collation. A term of more than a name goes in parentheses, so that
+// the collation orders the whole value, not its last operand.
+void CollateOrderBy(std::vector<Token>& tokens)
+{
+    for (Token& t : tokens) {
+        if (t.kind == Token::Group)
+            CollateOrderBy(t.children);
+    }
+    const auto solid = [&](size_t from) {
+        while (from < tokens.size() && tokens[from].kind == Token::Space)
+            ++from;
+        return from;
+    };
+    const auto collated = [](std::vector<Token> term) {
+        size_t first = 0;
+        while (first < term.size() && term[first].kind == Token::Space)
+            ++first;
+        size_t end = term.size();
+        while (end > first && term[end - 1].kind == Token::Space)
+            --end;
+        if (end > first && (IsWord(term[end - 1], "ASC") || IsWord(term[end - 1], "DESC"))) {
+            --end;
+            while (end > first && term[end - 1].kind == Token::Space)
+                --end;
+        }
+        const bool named = std::any_of(term.begin() + static_cast<long>(first), term.begin() + static_cast<long>(end),
+                                       [](const Token& t) { return IsWord(t, "COLLATE"); });
+        if (end == first || named)
+            return term;
+        const bool plain = std::all_of(term.begin() + static_cast<long>(first), term.begin() + static_cast<long>(end), [](const Token& t) {
+            return t.kind == Token::Word || t.kind == Token::Number || t.kind == Token::Bracket || IsPunct(t, ".");
+        });
+        std::vector<Token> out(term.begin(), term.begin() + static_cast<long>(first));
+        if (plain) {
+            out.insert(out.end(), term.begin() + static_cast<long>(first), term.begin() + static_cast<long>(end));
+        } else {
+            out.push_back({Token::Group, QString(),
+                           std::vector<Token>(term.begin() + static_cast<long>(first), term.begin() + static_cast<long>(end))});
+        }
+        out.push_back({Token::Space, QStringLiteral(" "), {}});
+        out.push_back({Token::Word, QStringLiteral("COLLATE"), {}});
+        out.push_back({Token::Space, QStringLiteral(" "), {}});
+        out.push_back({Token::Word, QString::fromLatin1(modCollation::kName), {}});
+        out.insert(out.end(), term.begin() + static_cast<long>(end), term.end());
+        return out;
+    };
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const size_t by = solid(i + 1);
+        if (!IsWord(tokens[i], "ORDER") || by >= tokens.size() || !IsWord(tokens[by], "BY"))
+            continue;
+        std::vector<Token> out(tokens.begin(), tokens.begin() + static_cast<long>(by) + 1);
+        std::vector<Token> term;
+        size_t k = by + 1;
+        for (; k < tokens.size() && !IsWord(tokens[k], "LIMIT") && !IsPunct(tokens[k], ";"); ++k) {
+            if (IsPunct(tokens[k], ",")) {
+                for (Token& t : collated(std::move(term)))
+                    out.push_back(std::move(t));
+                term.clear();
+                out.push_back(tokens[k]);
+            } else {
+                term.push_back(tokens[k]);
+            }
+        }
+        for (Token& t : collated(std::move(term)))
+            out.push_back(std::move(t));
+        i = out.size() - 1;
+        out.insert(out.end(), tokens.begin() + static_cast<long>(k), tokens.end());
+        tokens = std::move(out);
+    }
 }
 
 // ---- Writing it back --------------------------------------------------------------------
@@ -559,7 +633,9 @@ QString ToSQLite(const QString& jet, const QStringList& bareTables)
     std::vector<Token> flat = Scan(jet);
     if (!bareTables.isEmpty())
         BracketTables(flat, bareTables);
-    return Emit(Nest(flat));
+    std::vector<Token> nested = Nest(flat);
+    CollateOrderBy(nested);
+    return Emit(nested);
 }
 
 void RegisterFunctions(sqlite3* db)
@@ -577,6 +653,7 @@ void RegisterFunctions(sqlite3* db)
     for (const Function& f : functions)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.call, nullptr,
                                    nullptr, nullptr);
+    modCollation::Register(db);
 }
 
 QString ValueText(sqlite3_value* value, bool* isNull)

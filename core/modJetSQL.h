@@ -19,12 +19,14 @@ namespace modJetSQL {
 // - #date# literals become ISO text ('2024-06-15' or '2024-06-15 14:30:00'), the form in
 //   which the databases store dates;
 // - the words True and False become -1 and 0, Jet's values of Yes and No;
-// - "text" literals become 'text'.
+// - "text" literals become 'text';
+// - every ORDER BY term sorts by the names collation (modCollation), as Jet sorts text in the
+//   order of the database's language, capitals and accents aside.
 // String literals and [bracketed names] are never touched. Names in bareTables (CSV file names
 // such as Temp_20240115.csv) are bracketed where they stand unbracketed.
 QString ToSQLite(const QString& jet, const QStringList& bareTables = {});
 
-// Registers the Jet functions that ToSQLite calls on a connection.
+// Registers the Jet functions and the collation that ToSQLite calls on a connection.
 void RegisterFunctions(sqlite3* db);
 
 // A value as the program reads it: whole numbers without decimals ("42"), other numbers in their

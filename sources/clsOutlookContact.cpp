@@ -1,6 +1,7 @@
 #include "sources/clsOutlookContact.h"
 
-#include <QHash>
+#include "sources/modAddressOrder.h"
+#include "sources/modCountry.h"
 
 using modVCard::VCard;
 using modVCard::VCardProperty;
@@ -76,83 +77,12 @@ QString FormattedAddress(const VCard& card, const VCardProperty& address)
 
 QString AddressText(const VCard& card, const VCardProperty& address)
 {
-    const QString formatted = FormattedAddress(card, address);
-    return formatted.isEmpty() ? clsOutlookContact::AddressLines(card.Components(address)) : formatted;
-}
-
-// Where a country puts the town and the postcode of an address.
-enum class TownLines : quint8 {
-    // "town, region postcode": North America, Australia, and where the country is not known.
-    TownRegionPostcode,
-    // "postcode town region".
-    PostcodeTownRegion,
-    // The town, the region and the postcode on lines of their own.
-    TownRegionPostcodeApart,
-};
-
-// A country as the table below names it: without accents, dots and case, blanks simplified.
-QString CountryKey(const QString& country)
-{
-    QString key;
-    for (const QChar c : country.normalized(QString::NormalizationForm_KD)) {
-        if (c.category() != QChar::Mark_NonSpacing && c != QLatin1Char('.'))
-            key.append(c);
-    }
-    return key.toCaseFolded().simplified();
-}
-
-// The countries whose addresses do not read "town, region postcode", each by its names in its own
-// and the common European languages and its ISO 3166 codes, as the table's keys are written.
-const QHash<QString, TownLines>& CountryTownLines()
-{
-    static const QHash<QString, TownLines> countries = [] {
-        const struct {
-            TownLines lines;
-            const char* names;
-        } table[] = {
-            {TownLines::PostcodeTownRegion,
-             "de|deu|deutschland|bundesrepublik deutschland|germany|allemagne|alemania|germania|duitsland|tyskland|niemcy"},
-            {TownLines::PostcodeTownRegion, "at|aut|osterreich|austria|autriche|oostenrijk|osterrike|østrig|østerrike"},
-            {TownLines::PostcodeTownRegion, "ch|che|schweiz|suisse|svizzera|svizra|switzerland|suiza|zwitserland|sveits"},
-            {TownLines::PostcodeTownRegion, "li|lie|liechtenstein"},
-            {TownLines::PostcodeTownRegion, "fr|fra|france|frankreich|francia|frankrijk|frankrike|frankrig"},
-            {TownLines::PostcodeTownRegion, "mc|mco|monaco"},
-            {TownLines::PostcodeTownRegion, "it|ita|italia|italy|italien|italie"},
-            {TownLines::PostcodeTownRegion, "es|esp|espana|spain|spanien|espagne|spagna|spanje"},
-            {TownLines::PostcodeTownRegion, "pt|prt|portugal|portogallo"},
-            {TownLines::PostcodeTownRegion,
-             "nl|nld|nederland|netherlands|the netherlands|holland|niederlande|pays-bas|paises bajos|paesi bassi"},
-            {TownLines::PostcodeTownRegion, "be|bel|belgie|belgique|belgium|belgien|belgica|belgio"},
-            {TownLines::PostcodeTownRegion, "lu|lux|luxembourg|luxemburg|letzebuerg"},
-            {TownLines::PostcodeTownRegion, "dk|dnk|danmark|denmark|danemark|dinamarca|danimarca"},
-            {TownLines::PostcodeTownRegion, "no|nor|norge|noreg|norway|norwegen|norvege|noruega|norvegia"},
-            {TownLines::PostcodeTownRegion, "se|swe|sverige|sweden|schweden|suede|suecia|svezia|zweden"},
-            {TownLines::PostcodeTownRegion, "fi|fin|suomi|finland|finnland|finlande|finlandia"},
-            {TownLines::PostcodeTownRegion, "is|isl|island|iceland|islande|islandia"},
-            {TownLines::PostcodeTownRegion, "pl|pol|polska|poland|polen|pologne|polonia"},
-            {TownLines::PostcodeTownRegion, "cz|cze|cesko|ceska republika|czechia|czech republic|tschechien"},
-            {TownLines::PostcodeTownRegion, "sk|svk|slovensko|slovakia|slowakei"},
-            {TownLines::PostcodeTownRegion, "si|svn|slovenija|slovenia|slowenien"},
-            {TownLines::PostcodeTownRegion, "hr|hrv|hrvatska|croatia|kroatien"},
-            {TownLines::PostcodeTownRegion, "gr|grc|ελλαδα|ellada|greece|griechenland|grece|grecia"},
-            {TownLines::PostcodeTownRegion, "ee|est|eesti|estonia|estland"},
-            {TownLines::PostcodeTownRegion, "lt|ltu|lietuva|lithuania|litauen"},
-            {TownLines::PostcodeTownRegion, "tr|tur|turkiye|turkey|turkei|turquie|turquia"},
-            {TownLines::PostcodeTownRegion, "mx|mex|mexico"},
-            {TownLines::TownRegionPostcodeApart,
-             "gb|gbr|uk|united kingdom|great britain|britain|england|scotland|wales|northern ireland|"
-             "großbritannien|grossbritannien|vereinigtes konigreich|royaume-uni|reino unido|regno unito|"
-             "storbritannien|verenigd koninkrijk"},
-            {TownLines::TownRegionPostcodeApart, "ie|irl|ireland|eire|irland|irlande|irlanda"},
-        };
-        QHash<QString, TownLines> byName;
-        for (const auto& row : table) {
-            for (const QString& name : QString::fromUtf8(row.names).split(QLatin1Char('|')))
-                byName.insert(name, row.lines);
-        }
-        return byName;
-    }();
-    return countries;
+    if (const QString formatted = FormattedAddress(card, address); !formatted.isEmpty())
+        return formatted;
+    // Address books of Apple's make give the country's ISO code beside the address, in the same
+    // group ("item1.X-ABADR:de"), also where they leave the country itself empty.
+    const VCardProperty* code = card.InGroup(QStringLiteral("X-ABADR"), address.group);
+    return clsOutlookContact::AddressLines(card.Components(address), code == nullptr ? QString() : card.Text(*code));
 }
 
 } // namespace
@@ -160,7 +90,7 @@ const QHash<QString, TownLines>& CountryTownLines()
 const QSet<QString>& clsOutlookContact::CardProperties()
 {
     static const QSet<QString> names{QStringLiteral("FN"), QStringLiteral("N"), QStringLiteral("ADR"),
-                                     QStringLiteral("LABEL"), QStringLiteral("X-ABLABEL")};
+                                     QStringLiteral("LABEL"), QStringLiteral("X-ABLABEL"), QStringLiteral("X-ABADR")};
     return names;
 }
 
@@ -209,25 +139,15 @@ clsOutlookContact clsOutlookContact::FromCard(const VCard& card, const QString& 
     return contact;
 }
 
-QString clsOutlookContact::AddressLines(const QStringList& components)
+QString clsOutlookContact::AddressLines(const QStringList& components, const QString& countryCode)
 {
     // post-office box; extended address; street; locality; region; postal code; country
     QStringList adr = components;
     while (adr.size() < 7)
         adr.append(QString());
-    const QString &town = adr[3], &region = adr[4], &code = adr[5];
-    QStringList lines{adr[2], adr[1], adr[0]};
-    switch (CountryTownLines().value(CountryKey(adr[6]), TownLines::TownRegionPostcode)) {
-    case TownLines::PostcodeTownRegion:
-        lines.append(JoinNonEmpty({code, town, region}, QStringLiteral(" ")));
-        break;
-    case TownLines::TownRegionPostcodeApart:
-        lines.append({town, region, code});
-        break;
-    case TownLines::TownRegionPostcode:
-        lines.append(JoinNonEmpty({town, JoinNonEmpty({region, code}, QStringLiteral(" "))}, QStringLiteral(", ")));
-        break;
-    }
-    lines.append(adr[6]);
-    return JoinNonEmpty(lines, QStringLiteral("\r\n"));
+    const modAddressOrder::Address address{adr[0], adr[1], adr[2], adr[3], adr[4], adr[5], adr[6]};
+    QString code = modCountry::CodeOf(countryCode);
+    if (code.isEmpty())
+        code = address.country.trimmed().isEmpty() ? modCountry::HomeCode() : modCountry::CodeOf(address.country);
+    return modAddressOrder::Lines(address, code);
 }

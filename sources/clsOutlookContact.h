@@ -23,11 +23,9 @@ public:
     // while their UIDs may.
     static clsOutlookContact FromCard(const modVCard::VCard& card, const QString& filePath, int position);
 
-    // The components of an ADR as address lines: the street, the extended address (an apartment,
-    // a suite), the post-office box, the town with its region and postcode in the order of the
-    // country, then the country, each only when it holds something. Most of Europe writes
-    // "postcode town region"; the United Kingdom and Ireland the town, the region and the postcode
-    // on lines of their own; the others, and an address without a country, "town, region postcode".
-    // The country is known by its name in its own and the common European languages or its ISO code.
-    static QString AddressLines(const QStringList& components);
+    // The components of an ADR as address lines, in the order of the address's country
+    // (modAddressOrder): the country of the ISO code given where it is one, else the country the
+    // address names in any language or by its code, else, for an address without a country, the
+    // user's own.
+    static QString AddressLines(const QStringList& components, const QString& countryCode = QString());
 };

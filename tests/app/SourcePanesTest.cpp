@@ -25,6 +25,7 @@
 #include "tests/surfaces/SurfaceTestSupport.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -575,6 +576,27 @@ TEST_F(SourcePanes, TheContactStoresBooksOpenUnderTheContactsRootAndAFolderLists
     gLangText().LoadLanguage(QStringLiteral("2"));
     window->gxStrings();
     EXPECT_EQ(root->text(0), QStringLiteral("Kontakte"));
+}
+
+TEST_F(SourcePanes, AContactFolderListsItsNamesAsTheUsersLanguageSortsThemAndAClickOnLineOneTurnsTheOrder)
+{
+    gRegistry().SaveValue(kSettingsKey, QStringLiteral("ContactStore"), FixturePath(QStringLiteral("contacts abroad")));
+    auto window = OpenMainWindow();
+    window->tree->expandItem(Panes(*window).TreeItem(QStringLiteral(" Microsoft_Outlook")));
+    Select(*window, ". Microsoft_Outlook");
+    // Accented and small initials among the others; Cyrillic, then Chinese characters after Latin.
+    const QStringList byName{"Élodie & Mathieu Garnier", "Greta Hoffmann", "Horváth Lili", "Ion Popescu", "João Silva",
+                             "Klaus Weber", "Kovács Anna", "Lucía Fernández", "Marko Jovanović", "Matías Rojas",
+                             "Nagy Péter", "Noa Levi", "Petr Novák", "sanne de Vries", "Szabó Éva", "Taro Yamada",
+                             "Tóth Gábor", "Zoë Keller", "Ольга Иванова", "佐藤 花子", "山田太郎", "王伟"};
+    EXPECT_EQ(Column(window->lvw, 1), byName);
+
+    QHeaderView* header = window->lvw->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+    QStringList backwards = byName;
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(Column(window->lvw, 1), backwards);
 }
 
 TEST_F(SourcePanes, AStoreThatCannotBeReadIsReportedOnceAndTheRootOpensAgainLater)

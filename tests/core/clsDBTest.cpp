@@ -313,13 +313,36 @@ TEST_F(JetDialect, DatesFormatAndDateLiterals)
 TEST(JetDialectText, StatementsTheDialectLeavesAlone)
 {
     for (const char* sql : {"SELECT [import.csv].[First Name] FROM [import.csv]",
-                            "SELECT * FROM LANG_TEXT WHERE LANG_TEXT_TX = 'A & B' ORDER BY 2",
+                            "SELECT * FROM LANG_TEXT WHERE LANG_TEXT_TX = 'A & B'",
                             "INSERT INTO T (A, B) VALUES ('x', NULL)",
                             "SELECT Max(LABEL_DESIGN_ID) + 1 FROM LABEL_DESIGN"})
         EXPECT_EQ(modJetSQL::ToSQLite(sql), QString(sql));
     EXPECT_EQ(modJetSQL::ToSQLite("DELETE  *  FROM X WHERE A = 1"), "DELETE  FROM X WHERE A = 1");
     EXPECT_EQ(modJetSQL::ToSQLite("SELECT * FROM Temp_2024011545296.csv", {"Temp_2024011545296.csv"}),
               "SELECT * FROM [Temp_2024011545296.csv]");
+}
+
+TEST(JetDialectText, EveryTermOfAnOrderBySortsByTheNamesCollation)
+{
+    const struct {
+        const char* jet;
+        const char* lite;
+    } cases[] = {
+        {"SELECT * FROM T ORDER BY 2", "SELECT * FROM T ORDER BY 2 COLLATE NAME_ORDER"},
+        {"SELECT * FROM CONTACT ORDER BY CONTACT.LAST_NM, [First Name] DESC",
+         "SELECT * FROM CONTACT ORDER BY CONTACT.LAST_NM COLLATE NAME_ORDER, [First Name] COLLATE NAME_ORDER DESC"},
+        // A value made of more than a name is sorted whole.
+        {"SELECT * FROM P ORDER BY FIRST_NM & LAST_NM", "SELECT * FROM P ORDER BY (JET_CONCAT(FIRST_NM, LAST_NM)) COLLATE NAME_ORDER"},
+        {"SELECT * FROM G ORDER BY IIf(IsNull(A), B, C) ASC",
+         "SELECT * FROM G ORDER BY ((CASE WHEN (((A) IS NULL)) THEN (B) ELSE (C) END)) COLLATE NAME_ORDER ASC"},
+        {"SELECT * FROM (SELECT A FROM T ORDER BY A) ORDER BY A LIMIT 3",
+         "SELECT * FROM (SELECT A FROM T ORDER BY A COLLATE NAME_ORDER) ORDER BY A COLLATE NAME_ORDER LIMIT 3"},
+        // A term that names its own collation keeps it; the words in literals are only text.
+        {"SELECT * FROM T ORDER BY A COLLATE BINARY", "SELECT * FROM T ORDER BY A COLLATE BINARY"},
+        {"SELECT 'ORDER BY A' FROM T", "SELECT 'ORDER BY A' FROM T"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modJetSQL::ToSQLite(c.jet), QString(c.lite));
 }
 
 namespace {

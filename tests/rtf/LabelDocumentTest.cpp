@@ -458,6 +458,41 @@ TEST_F(LabelDocument, AGermanContactsLabelPrintsThePostcodeBeforeTheTown)
     EXPECT_TRUE(line.match(check.output).hasMatch()) << check.output.toStdString();
 }
 
+TEST_F(LabelDocument, ContactsFromAbroadPrintInTheirCountrysOrder)
+{
+    // A German user's address book of friends abroad, as phones and mail programs export it; a
+    // card without a country is a German address.
+    const QLocale former;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::vector<NameTexts> names;
+    for (const clsOutlookContact& contact : clsContactStore(FixturePath("contacts abroad")).OpenRecords("."))
+        names.push_back({contact.FullName, contact.HomeAddress});
+    QLocale::setDefault(former);
+    sheet.LoadLabelDesign("10"); // 3 x 6 labels of 63.5 x 46.6 mm
+    Drop(1, names);
+    clsRTFLabel builder;
+    ASSERT_TRUE(builder.BuildUsingLabelDesign(sheet));
+
+    const PageCheck check = CheckPages(builder.FULL_FILE_NAME(), {"2"});
+    ASSERT_TRUE(check.ran) << check.output.toStdString();
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    // The page lists the labels of a row side by side: a line of a label stands between the
+    // wide gaps that part the labels (the reader spaces out figures among Chinese characters).
+    const auto printed = [&](const QString& line) {
+        const QString pattern = QRegularExpression::escape(line).replace(QStringLiteral("1\\-1"), QStringLiteral("\\s?1-1"));
+        return QRegularExpression("(^|\\s{2})" + pattern + "(\\s{2}|$)", QRegularExpression::MultilineOption).match(check.output).hasMatch();
+    };
+    for (const char* line : {"030031 București", "11000 Beograd", "C1043AAZ Buenos Aires", "CABA", "7500000 Santiago",
+                             "Tel Aviv 6688101", "1055", "1061", "6720", "10115 Berlin", "10117 Berlin", "10969 Berlin",
+                             "10435 Berlin", "10119 Berlin", "80331 München Bayern", "14532 Kleinmachnow", "75002 Paris",
+                             "8001 Zürich", "1012 LG Amsterdam", "100006", "北京市", "〒100-8111", "東京都千代田区千代田1-1",
+                             "Chiyoda-ku, Tokyo"})
+        EXPECT_TRUE(printed(QString::fromUtf8(line))) << line << "\n" << check.output.toStdString();
+    // No town of a country that writes the postcode first is followed by one.
+    EXPECT_FALSE(QRegularExpression("(Berlin|București|Beograd|Budapest|Buenos Aires|Kleinmachnow), \\w").match(check.output).hasMatch())
+        << check.output.toStdString();
+}
+
 TEST_F(LabelDocument, TheSheetBreaksALabelsLinesWhereThePrintedLabelBreaksThem)
 {
     // Label 1 shows the one name placed, and page 1 prints it.

@@ -4,10 +4,12 @@
 #include "sources/clsContactStore.h"
 #include "sources/clsMicrosoft.h"
 #include "sources/clsOutlookFolder.h"
+#include "sources/modCountry.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,57 +174,182 @@ TEST(ContactStore, AnAddressReadsAsItsCardFormatsItElseInTheOrderOfItsCountry)
     EXPECT_EQ(ContactsOf(store, QStringLiteral("Pen%20Pals")), expected);
 }
 
-TEST(ContactStore, TheTownAndPostcodeOfAnAddressWithoutALabelFollowItsCountrysCustom)
+// An address's lines as a label shows them, one after the other.
+std::string Shown(const QString& lines)
 {
-    struct Case {
-        const char* town;
-        const char* region;
-        const char* code;
-        const char* country;
-        const char* lines;
-    };
-    const Case cases[] = {
+    return QString(lines).replace("\r\n", " / ").toStdString();
+}
+
+std::string AddressOf(const char* street, const char* town, const char* region, const char* code, const char* country,
+                      const QString& countryCode = QString())
+{
+    return Shown(clsOutlookContact::AddressLines({"", "", QString::fromUtf8(street), QString::fromUtf8(town),
+                                                  QString::fromUtf8(region), QString::fromUtf8(code), QString::fromUtf8(country)},
+                                                 countryCode));
+}
+
+// The user's locale for the length of a test.
+class UserIn {
+public:
+    explicit UserIn(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~UserIn() { QLocale::setDefault(mFormer); }
+
+private:
+    QLocale mFormer;
+};
+
+struct AddressCase {
+    const char* street;
+    const char* town;
+    const char* region;
+    const char* code;
+    const char* country;
+    const char* lines;
+};
+
+TEST(ContactStore, AnAddressWithoutALabelReadsInTheOrderOfItsCountry)
+{
+    const AddressCase cases[] = {
         // The postcode before the town, a region (Italy's province) after it.
-        {"Berlin", "", "10115", "Deutschland", "10115 Berlin"},
-        {"Berlin", "", "10115", " germany ", "10115 Berlin"},
-        {"Berlin", "", "10115", "DE", "10115 Berlin"},
-        {"Wien", "", "1010", "Österreich", "1010 Wien"},
-        {"Zürich", "", "8001", "Suisse", "8001 Zürich"},
-        {"Lyon", "", "69006", "FR", "69006 Lyon"},
-        {"Roma", "RM", "00144", "Italia", "00144 Roma RM"},
-        {"Madrid", "", "28001", "España", "28001 Madrid"},
-        {"Amsterdam", "", "1012 AB", "The Netherlands", "1012 AB Amsterdam"},
-        {"Bruxelles", "", "1000", "Belgique", "1000 Bruxelles"},
-        {"København K", "", "1050", "Danmark", "1050 København K"},
-        {"Oslo", "", "0150", "Norway", "0150 Oslo"},
-        {"Helsinki", "", "00100", "Suomi", "00100 Helsinki"},
-        {"Göteborg", "", "411 06", "Sweden", "411 06 Göteborg"},
-        {"Warszawa", "", "00-950", "Polska", "00-950 Warszawa"},
-        // The town, then the postcode on a line of its own, a county between them.
-        {"Oxford", "Oxfordshire", "OX1 2JD", "United Kingdom", "Oxford\r\nOxfordshire\r\nOX1 2JD"},
-        {"London", "", "SW1A 1AA", "GB", "London\r\nSW1A 1AA"},
-        {"London", "", "SW1A 1AA", "U.K.", "London\r\nSW1A 1AA"},
-        {"Dublin 2", "", "D02 X285", "Ireland", "Dublin 2\r\nD02 X285"},
-        // Town, region and postcode: North America, Australia, no country, a country not in the table.
-        {"Springfield", "IL", "62701", "USA", "Springfield, IL 62701"},
-        {"Toronto", "ON", "M5H 2N2", "Canada", "Toronto, ON M5H 2N2"},
-        {"Sydney", "NSW", "2000", "Australia", "Sydney, NSW 2000"},
-        {"Berlin", "", "10115", "", "Berlin, 10115"},
-        {"Recife", "PE", "50030-230", "Brasil", "Recife, PE 50030-230"},
-        // A part that is missing leaves no blank behind.
-        {"", "", "10115", "Deutschland", "10115"},
-        {"Berlin", "", "", "Deutschland", "Berlin"},
-        {"Oxford", "", "", "UK", "Oxford"},
+        {"Lindenallee 7", "Berlin", "", "10115", "Deutschland", "Lindenallee 7 / 10115 Berlin / Deutschland"},
+        {"Via del Corso 1", "Roma", "RM", "00186", "Italia", "Via del Corso 1 / 00186 Roma RM / Italia"},
+        {"Strada Lipscani 10", "București", "", "030031", "România", "Strada Lipscani 10 / 030031 București / România"},
+        {"Knez Mihailova 5", "Beograd", "", "11000", "Srbija", "Knez Mihailova 5 / 11000 Beograd / Srbija"},
+        {"Marszałkowska 1", "Warszawa", "", "00-950", "Polska", "Marszałkowska 1 / 00-950 Warszawa / Polska"},
+        // ... with the region on a line of its own.
+        {"Av. Corrientes 1234", "Buenos Aires", "CABA", "C1043AAZ", "Argentina",
+         "Av. Corrientes 1234 / C1043AAZ Buenos Aires / CABA / Argentina"},
+        {"Av. Providencia 1200", "Santiago", "Región Metropolitana", "7500000", "Chile",
+         "Av. Providencia 1200 / 7500000 Santiago / Región Metropolitana / Chile"},
+        // The town, then the street, then the postcode.
+        {"Váci utca 12.", "Budapest", "", "1055", "Magyarország", "Budapest / Váci utca 12. / 1055 / Magyarország"},
+        // The postcode after the town; with a comma only where the country writes one.
+        {"1 Main Street", "Springfield", "IL", "62701", "USA", "1 Main Street / Springfield, IL 62701 / USA"},
+        {"1 Main Street", "Springfield", "", "62701", "USA", "1 Main Street / Springfield 62701 / USA"},
+        {"100 Queen St W", "Toronto", "ON", "M5H 2N2", "Canada", "100 Queen St W / Toronto ON M5H 2N2 / Canada"},
+        {"1 Macquarie St", "Sydney", "NSW", "2000", "Australia", "1 Macquarie St / Sydney NSW 2000 / Australia"},
+        {"Rothschild Blvd 20", "Tel Aviv", "", "6688101", "Israel", "Rothschild Blvd 20 / Tel Aviv 6688101 / Israel"},
+        {"Brivibas iela 1", "Rīga", "", "LV-1010", "Latvija", "Brivibas iela 1 / Rīga, LV-1010 / Latvija"},
+        // The town, the region and the postcode on lines of their own.
+        {"14 Park Terrace", "Oxford", "Oxfordshire", "OX1 2JD", "United Kingdom",
+         "14 Park Terrace / Oxford / Oxfordshire / OX1 2JD / United Kingdom"},
+        {"ул. Тверская 1", "Москва", "", "125009", "Россия", "ул. Тверская 1 / Москва / 125009 / Россия"},
+        {"Rua da Aurora 1", "Recife", "PE", "50030-230", "Brasil", "Rua da Aurora 1 / Recife-PE / 50030-230 / Brasil"},
+        {"1 Grafton Street", "Dublin 2", "", "D02 X285", "Ireland", "1 Grafton Street / Dublin 2 / D02 X285 / Ireland"},
+        // A part that is missing leaves no blank behind; a country that is none keeps the town first.
+        {"Lindenallee 7", "", "", "10115", "Deutschland", "Lindenallee 7 / 10115 / Deutschland"},
+        {"", "Berlin", "", "", "Deutschland", "Berlin / Deutschland"},
+        {"1 Castle Road", "Cair Paravel", "", "12345", "Narnia", "1 Castle Road / Cair Paravel 12345 / Narnia"},
     };
-    for (const Case& c : cases) {
-        const QString country = QString::fromUtf8(c.country);
-        QStringList lines{"1 Main Street", QString::fromUtf8(c.lines)};
-        if (!country.trimmed().isEmpty())
-            lines.append(country.trimmed());
-        EXPECT_EQ(clsOutlookContact::AddressLines(
-                      {"", "", "1 Main Street", QString::fromUtf8(c.town), c.region, QString::fromUtf8(c.code), country}),
-                  lines.join("\r\n"))
-            << c.country;
+    for (const AddressCase& c : cases)
+        EXPECT_EQ(AddressOf(c.street, c.town, c.region, c.code, c.country), c.lines) << c.country;
+}
+
+TEST(ContactStore, ACountryIsKnownByItsCodeOrItsNameInAnyLanguage)
+{
+    const struct {
+        const char* country;
+        const char* code;
+    } cases[] = {
+        {"Deutschland", "DE"}, {" germany ", "DE"}, {"DE", "DE"}, {"deu", "DE"}, {"Alemanha", "DE"}, {"Německo", "DE"},
+        {"Németország", "DE"}, {"ドイツ", "DE"}, {"Германия", "DE"}, {"França", "FR"}, {"Suíça", "CH"}, {"Holanda", "NL"},
+        {"Magyarország", "HU"}, {"Hungary", "HU"}, {"hu", "HU"}, {"HUN", "HU"}, {"U.K.", "GB"}, {"Scotland", "GB"},
+        {"Česko", "CZ"}, {"Czech Republic", "CZ"}, {"中国", "CN"}, {"Éire", "IE"}, {"Narnia", ""}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(modCountry::CodeOf(QString::fromUtf8(c.country)), c.code) << c.country;
+    // The card's code of the country decides over a name it cannot tell.
+    EXPECT_EQ(AddressOf("Marienplatz 1", "München", "Bayern", "80331", "", "de"), "Marienplatz 1 / 80331 München Bayern");
+    EXPECT_EQ(AddressOf("Marienplatz 1", "München", "", "80331", "Bavaria", "DE"), "Marienplatz 1 / 80331 München / Bavaria");
+}
+
+TEST(ContactStore, AnAddressWithoutACountryReadsAsTheUsersOwnCountryWritesThem)
+{
+    const struct {
+        QLocale user;
+        const char* lines;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "Dorfstraße 3 / 14532 Kleinmachnow"},
+        {QLocale(QLocale::French, QLocale::France), "Dorfstraße 3 / 14532 Kleinmachnow"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Dorfstraße 3 / Kleinmachnow 14532"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "Dorfstraße 3 / Kleinmachnow / 14532"},
+        {QLocale(QLocale::Hungarian, QLocale::Hungary), "Kleinmachnow / Dorfstraße 3 / 14532"},
+        // A locale of no country: the town first.
+        {QLocale::c(), "Dorfstraße 3 / Kleinmachnow 14532"},
+    };
+    for (const auto& c : cases) {
+        const UserIn user(c.user);
+        EXPECT_EQ(AddressOf("Dorfstraße 3", "Kleinmachnow", "", "14532", ""), c.lines) << c.user.name().toStdString();
+        // An address that names its country keeps that country's order.
+        EXPECT_EQ(AddressOf("1 Main Street", "Springfield", "IL", "62701", "USA"), "1 Main Street / Springfield, IL 62701 / USA");
+    }
+}
+
+TEST(ContactStore, ChineseJapaneseAndKoreanAddressesInTheirOwnScriptReadInFromTheCountry)
+{
+    const AddressCase cases[] = {
+        {"东城区东长安街1号", "北京市", "", "100006", "中国", "中国 / 100006 / 北京市 / 东城区东长安街1号"},
+        {"千代田1-1", "千代田区", "東京都", "100-8111", "日本", "日本 / 〒100-8111 / 東京都千代田区千代田1-1"},
+        {"세종대로 209", "종로구", "서울특별시", "03171", "대한민국", "대한민국 / 서울특별시 종로구 / 세종대로 209 / 03171"},
+        {"信義路五段7號", "信義區", "臺北市", "110", "台灣", "台灣 / 110 / 臺北市信義區 / 信義路五段7號"},
+        // In Latin letters they read out to the country, as their country writes them for abroad.
+        {"1 Dongchang'an Street", "Beijing", "", "100006", "China", "1 Dongchang'an Street / Beijing / 100006 / China"},
+        {"1-1 Chiyoda", "Chiyoda-ku", "Tokyo", "100-8111", "Japan", "1-1 Chiyoda / Chiyoda-ku, Tokyo / 100-8111 / Japan"},
+        {"209 Sejong-daero", "Jongno-gu", "Seoul", "03171", "South Korea",
+         "209 Sejong-daero / Jongno-gu / Seoul / 03171 / South Korea"},
+    };
+    for (const AddressCase& c : cases)
+        EXPECT_EQ(AddressOf(c.street, c.town, c.region, c.code, c.country), c.lines) << c.country;
+}
+
+TEST(ContactStore, CardsOfPhonesAndMailProgramsAbroadReadInTheirCountrysOrder)
+{
+    // A German user's address book: phones set to other languages name Germany in theirs, and
+    // give its code beside the address; the user's own friends' addresses have no country.
+    const UserIn german(QLocale(QLocale::German, QLocale::Germany));
+    const QString root = FixturePath(QStringLiteral("contacts abroad"));
+    QStringList addresses;
+    for (const ContactTexts& c : ContactsOf(clsContactStore(root), QStringLiteral(".")))
+        addresses.append(c.FullName + ": " + QString::fromStdString(Shown(c.HomeAddress)));
+    const QStringList expected{
+        "Ion Popescu: Strada Lipscani 10 / 030031 București / România",
+        "Marko Jovanović: Knez Mihailova 5 / 11000 Beograd / Srbija",
+        "Nagy Péter: Budapest / Andrássy út 3. / 1061 / Hungary",
+        "Tóth Gábor: Budapest / Kossuth Lajos tér 1 / 1055 / HU",
+        "Horváth Lili: Szeged / Dózsa György út 7 / 6720 / HUN",
+        "Lucía Fernández: Av. Corrientes 1234 / C1043AAZ Buenos Aires / CABA / Argentina",
+        "Matías Rojas: Av. Providencia 1200 / 7500000 Santiago / Región Metropolitana / Chile",
+        "Noa Levi: Rothschild Blvd 20 / Tel Aviv 6688101 / Israel",
+        "王伟: 中国 / 100006 / 北京市 / 东城区东长安街1号",
+        "山田太郎: 日本 / 〒100-8111 / 東京都千代田区千代田1-1",
+        "Taro Yamada: 1-1 Chiyoda / Chiyoda-ku, Tokyo / 100-8111 / Japan",
+        "Greta Hoffmann: Dorfstraße 3 / 14532 Kleinmachnow",
+        "João Silva: Lindenallee 7 / 10115 Berlin / Alemanha",
+        "Petr Novák: Unter den Linden 5 / 10117 Berlin / Německo",
+        "Szabó Éva: Friedrichstraße 43 / 10969 Berlin / Németország",
+        "佐藤 花子: Kastanienallee 2 / 10435 Berlin / ドイツ",
+        "Ольга Иванова: Torstraße 9 / 10119 Berlin / Германия",
+        "Klaus Weber: Marienplatz 1 / 80331 München Bayern",
+        "Élodie & Mathieu Garnier: 12 rue de la Paix / 75002 Paris / França",
+        "Zoë Keller: Bahnhofstrasse 1 / 8001 Zürich / Suíça",
+        "sanne de Vries: Damrak 1 / 1012 LG Amsterdam / Holanda",
+        "Kovács Anna: Budapest / Váci utca 12. / 1055 / Magyarország",
+    };
+    EXPECT_EQ(addresses.join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+TEST(ContactStore, EveryCountrysOrderKeepsEveryPartOfTheAddressOnce)
+{
+    for (int t = QLocale::AnyTerritory + 1; t <= QLocale::LastTerritory; ++t) {
+        const QString code = QLocale::territoryToCode(static_cast<QLocale::Territory>(t));
+        for (const char* street : {"Street", "街道"}) {
+            const QStringList parts{"Box", "Suite", QString::fromUtf8(street), "Town", "Region", "Code", "Country"};
+            const QStringList lines = clsOutlookContact::AddressLines(parts, code).split("\r\n");
+            const QString joined = lines.join(' ');
+            for (const QString& part : parts)
+                EXPECT_EQ(joined.count(part), 1) << code.toStdString() << ": " << Shown(lines.join("\r\n"));
+            EXPECT_TRUE(lines.first() == "Country" || lines.last() == "Country") << code.toStdString();
+        }
     }
 }
 

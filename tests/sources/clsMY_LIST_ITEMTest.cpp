@@ -84,16 +84,20 @@ protected:
 
 } // namespace
 
-TEST_F(MyListEntries, AListShowsItsEntriesByLineOneThenLinesTwoIgnoringCase)
+TEST_F(MyListEntries, AListShowsItsEntriesByLineOneThenLinesTwoAsTheUsersLanguageSortsThem)
 {
     const QString family = AddList("Family");
     const QString friends = AddList("Friends");
     AddEntry(family, "Smith", "12 Oak Road");
+    AddEntry(family, "Zoë Adler", "7 Birch Way");
     AddEntry(family, "adams", "3 Elm Street");
     AddEntry(friends, "Baker");
     AddEntry(family, "Smith", "1 Ash Lane");
-    EXPECT_EQ(Lines(family), QStringList({"adams / 3 Elm Street", "Smith / 1 Ash Lane", "Smith / 12 Oak Road"}));
-    EXPECT_EQ(clsMY_LIST_ITEM().Total(family), 3);
+    AddEntry(family, "Élodie & Mathieu Garnier", "12 rue de la Paix");
+    // Capitals make no difference, and an accented letter sorts with its base letter.
+    EXPECT_EQ(Lines(family), QStringList({"adams / 3 Elm Street", "Élodie & Mathieu Garnier / 12 rue de la Paix",
+                                          "Smith / 1 Ash Lane", "Smith / 12 Oak Road", "Zoë Adler / 7 Birch Way"}));
+    EXPECT_EQ(clsMY_LIST_ITEM().Total(family), 5);
     EXPECT_EQ(clsMY_LIST_ITEM().Total(friends), 1);
     const Collection<clsMY_LIST_ITEM> entries = clsMY_LIST_ITEM().OpenRecords(family);
     EXPECT_EQ(entries.Item(1).MY_LIST_TX, "Family");

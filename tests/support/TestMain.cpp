@@ -1,6 +1,7 @@
 #include "platform/QbApplication.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv)
     // No test reaches the user's own database or documents, even one that forgets its own folder.
     QTemporaryDir userFolder;
     qputenv("QUENBROOK_DATA", QFile::encodeName(userFolder.path()));
+    // The user's locale decides how names sort and how an address without a country reads: every
+    // machine runs the tests in the same one, which a test changes for itself where it matters.
+    QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
     QbApplication app(argc, argv);
     InstallFreshEnvironment();

@@ -680,7 +680,8 @@ TEST_F(LabelMenu, ListNamesThatLookLikeMenuMarksShowAndAreChosenAsStored)
         ASSERT_NE(dash, nullptr);
         QTest::mouseClick(lists, Qt::LeftButton, {}, lists->actionGeometry(dash).center());
     });
-    EXPECT_EQ(shown.join(", ").toStdString(), "[New My List], -, Family, Work, |Work");
+    // The lists by name as the user's language sorts them: marks before letters.
+    EXPECT_EQ(shown.join(", ").toStdString(), "[New My List], -, |Work, Family, Work");
     EXPECT_EQ(MyListEntries().join(", ").toStdString(), "8|Bob Ray|2 Oak Ave");
 }
 

@@ -1,0 +1,203 @@
+#include "sources/modCountry.h"
+
+#include <QHash>
+#include <QLocale>
+#include <unicode/udata.h>
+#include <unicode/uloc.h>
+#include <unicode/ures.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace modCountry {
+
+namespace {
+
+// A country's name as the indexes keep it: without accents, dots and case, blanks simplified.
+QString Key(const QString& name)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString decomposed = ascii ? name : name.normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    bool blank = false;
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing || c == QLatin1Char('.'))
+            continue;
+        if (c.isSpace()) {
+            blank = !key.isEmpty();
+            continue;
+        }
+        if (blank)
+            key.append(QLatin1Char(' '));
+        blank = false;
+        key.append(c.toCaseFolded());
+    }
+    return key;
+}
+
+// The ISO codes of two letters, by their letters: a table of 26 x 26, as the names of every
+// language are read against it a hundred thousand times.
+const std::array<QString, 26 * 26>& IsoCodes()
+{
+    static const std::array<QString, 26 * 26> codes = [] {
+        std::array<QString, 26 * 26> all;
+        for (const char* const* code = uloc_getISOCountries(); *code != nullptr; ++code)
+            all[static_cast<size_t>((*code)[0] - 'A') * 26 + static_cast<size_t>((*code)[1] - 'A')] = QString::fromLatin1(*code);
+        return all;
+    }();
+    return codes;
+}
+
+// The ISO code of the region ICU names by that id; null for one that is no country ("150", "EU").
+const QString* IsoCode(const char* region)
+{
+    const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (!letter(region[0]) || !letter(region[1]) || region[2] != '\0')
+        return nullptr;
+    const QString& code = IsoCodes()[static_cast<size_t>(region[0] - 'A') * 26 + static_cast<size_t>(region[1] - 'A')];
+    return code.isEmpty() ? nullptr : &code;
+}
+
+// The ISO codes of two letters and of three, each for its code of two, as keys.
+const QHash<QString, QString>& Codes()
+{
+    static const QHash<QString, QString> codes = [] {
+        QHash<QString, QString> byKey;
+        for (const QString& code : IsoCodes()) {
+            if (code.isEmpty())
+                continue;
+            byKey.insert(Key(code), code);
+            const char* alpha3 = uloc_getISO3Country(("und_" + code).toLatin1().constData());
+            if (alpha3 != nullptr && *alpha3 != '\0')
+                byKey.insert(Key(QString::fromLatin1(alpha3)), code);
+        }
+        return byKey;
+    }();
+    return codes;
+}
+
+// The countries' names in one locale's own tables (a locale's tables hold only what its parent
+// does not), each as written: the standard name, a variant ("Czech Republic") and a short one
+// ("UK"). The names are ICU's own text, not copied: the bundle stays open, for the caller to
+// close once it has read them.
+UResourceBundle* AddNames(const char* locale, QHash<QString, QString>& byName)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* bundle = ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "region", locale, &status);
+    for (const char* table : {"Countries", "Countries%variant", "Countries%short"}) {
+        UErrorCode found = status;
+        UResourceBundle* names = ures_getByKey(bundle, table, nullptr, &found);
+        while (U_SUCCESS(found) && ures_hasNext(names)) {
+            const char* region = nullptr;
+            int32_t length = 0;
+            UErrorCode read = U_ZERO_ERROR;
+            const UChar* name = ures_getNextString(names, &length, &region, &read);
+            // Only the countries: the tables also name continents ("150") and groups ("EU").
+            if (const QString* code = U_SUCCESS(read) ? IsoCode(region) : nullptr)
+                byName.insert(QString::fromRawData(reinterpret_cast<const QChar*>(name), length), *code);
+        }
+        ures_close(names);
+    }
+    return bundle;
+}
+
+void AddKeys(const QHash<QString, QString>& byName, QHash<QString, QString>& byKey)
+{
+    for (auto name = byName.cbegin(); name != byName.cend(); ++name)
+        byKey.insert(Key(name.key()), name.value());
+}
+
+// The names address books mostly write, read at the first name asked for (a few milliseconds):
+// each country's in its own main language, in English and in the user's language, and what
+// address books write that ICU names no country.
+const QHash<QString, QString>& CommonNames()
+{
+    static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> byName;
+        for (const QString& code : IsoCodes()) {
+            if (code.isEmpty())
+                continue;
+            const QByteArray country = "und_" + code.toLatin1();
+            char likely[ULOC_FULLNAME_CAPACITY] = {};
+            char language[ULOC_LANG_CAPACITY] = {};
+            UChar name[128] = {};
+            UErrorCode status = U_ZERO_ERROR;
+            uloc_addLikelySubtags(country.constData(), likely, sizeof likely, &status);
+            uloc_getLanguage(likely, language, sizeof language, &status);
+            const int32_t length = uloc_getDisplayCountry(country.constData(), language, name, std::size(name), &status);
+            if (U_SUCCESS(status))
+                byName.insert(QString::fromUtf16(name, length), code);
+        }
+        const QByteArray user = QLocale().name().toLatin1();
+        std::vector<UResourceBundle*> bundles;
+        for (const QByteArray& locale : {QByteArray("en"), user.left(user.indexOf('_')), user})
+            bundles.push_back(AddNames(locale.constData(), byName));
+        QHash<QString, QString> byKey;
+        AddKeys(byName, byKey);
+        for (UResourceBundle* bundle : bundles)
+            ures_close(bundle);
+        const struct {
+            const char* code;
+            const char* names;
+        } written[] = {
+            {"GB", "Great Britain|Britain|Scotland|Wales|Northern Ireland"},
+            {"NL", "The Netherlands"},
+            {"DE", "Bundesrepublik Deutschland"},
+            {"US", "United States of America"},
+            {"KR", "Republic of Korea"},
+            {"RU", "Russian Federation"},
+        };
+        for (const auto& country : written) {
+            for (const QString& name : QString::fromLatin1(country.names).split(QLatin1Char('|')))
+                byKey.insert(Key(name), QString::fromLatin1(country.code));
+        }
+        return byKey;
+    }();
+    return names;
+}
+
+// Every country by its name in every language ICU ships, read once, the first time a name is
+// not among the common ones (a sixth of a second). Where two languages give one name to
+// two countries, the common names decide.
+const QHash<QString, QString>& AllNames()
+{
+    static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> byName;
+        byName.reserve(40000);
+        std::vector<UResourceBundle*> bundles;
+        for (int32_t i = 0; i < uloc_countAvailable(); ++i)
+            bundles.push_back(AddNames(uloc_getAvailable(i), byName));
+        QHash<QString, QString> byKey;
+        byKey.reserve(byName.size());
+        AddKeys(byName, byKey);
+        for (UResourceBundle* bundle : bundles)
+            ures_close(bundle);
+        byKey.insert(CommonNames());
+        return byKey;
+    }();
+    return names;
+}
+
+} // namespace
+
+QString CodeOf(const QString& country)
+{
+    const QString key = Key(country);
+    if (key.isEmpty())
+        return QString();
+    if (const auto code = Codes().constFind(key); code != Codes().constEnd())
+        return *code;
+    if (const auto code = CommonNames().constFind(key); code != CommonNames().constEnd())
+        return *code;
+    return AllNames().value(key);
+}
+
+QString HomeCode()
+{
+    const QString code = QLocale::territoryToCode(QLocale().territory());
+    return Codes().value(Key(code));
+}
+
+} // namespace modCountry
