@@ -170,8 +170,9 @@ void clsDB::OpenJetFile()
         clsJetFile::ReadInto(Database, db);
     } catch (const DbError& e) {
         sqlite3_close_v2(db);
-        // A Jet file that cannot be read through is a damaged one, whatever step found it.
-        throw DbError(e.Description(), DbError::Failure::Damaged);
+        // A Jet file that cannot be read through is a damaged one, whatever step found it, unless
+        // its reader told why it was not read.
+        throw DbError(e.Description(), e.Kind() == DbError::Failure::Other ? DbError::Failure::Damaged : e.Kind());
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
