@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -20,12 +21,12 @@ constexpr int kJet3 = 0;
 constexpr int kJet4 = 1;
 
 // What the reader may use: a sound file takes a small part of either (about a tenth of a second
-// of work and twice its size in memory for each megabyte), and a file that sends libmdb round
-// without end is stopped within seconds, before it takes the machine's memory.
+// of work for each megabyte, and memory about its size), and a file that sends libmdb round
+// without end is stopped before it takes the machine's memory.
 constexpr qint64 kReadWorkMs = 5000;
 constexpr qint64 kReadWorkMsPerMegabyte = 500;
 constexpr qint64 kReadMemory = 128LL * 1024 * 1024;
-constexpr qint64 kReadMemoryPerByte = 6;
+constexpr qint64 kReadMemoryPerByte = 4;
 
 const QString kReaderName = QStringLiteral("quenbrook-jetreader");
 
@@ -68,7 +69,7 @@ QString clsJetFile::ReaderProgram()
     return folder + QLatin1Char('/') + kReaderName;
 }
 
-void clsJetFile::ReadInto(const QString& path, sqlite3* db)
+sqlite3* clsJetFile::Open(const QString& path)
 {
     const DbError damaged(QStringLiteral("Unrecognized database format '%1'.").arg(path), DbError::Failure::Damaged);
     const int version = JetVersion(path);
@@ -104,18 +105,17 @@ void clsJetFile::ReadInto(const QString& path, sqlite3* db)
         throw DbError(QStringLiteral("The reader of Jet files (%1) could not be started.").arg(ReaderProgram()), Failure::ReaderMissing);
     }
 
-    // The tables come back as the bytes of an SQLite database of their own.
-    if (read.output.isEmpty())
+    // The tables are an SQLite database in the reader's output, a file in memory that lasts as long
+    // as the connection keeps it open; nothing changes it from here on.
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(read.output.Path(), "/") + "?immutable=1";
+    sqlite3* db = nullptr;
+    if (read.output.Size() == 0
+        || sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK
+        || sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
         throw damaged;
-    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(read.output.size())));
-    if (!buffer)
-        throw DbError(QStringLiteral("out of memory"));
-    std::memcpy(buffer, read.output.constData(), static_cast<size_t>(read.output.size()));
-    // On failure SQLite frees the buffer itself.
-    if (sqlite3_deserialize(db, "main", buffer, read.output.size(), read.output.size(),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK
-        || sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw damaged;
+    }
+    return db;
 }
 
 bool clsJetFile::IsStoppedRead(DbError::Failure failure)

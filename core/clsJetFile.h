@@ -1,8 +1,8 @@
 #pragma once
 // A Jet database file (Jet 3 or Jet 4, as the sibling planner and the program's Windows releases
 // wrote them) as the program opens it: the reader program (clsJetReader in a process of its own)
-// copies its tables into an SQLite database and hands that back whole, and the program's SQL runs
-// on it as on its own files. Nothing here ever writes the Jet file.
+// copies its tables into an SQLite database in memory that it hands back whole, and the program's
+// SQL runs on that as on its own files. Nothing here ever writes the Jet file.
 //
 // libmdb can spin, crash or take all the memory on a damaged file: the reader is bounded by the
 // work it does and the memory it holds, each allowed far beyond what a sound file of the size
@@ -22,12 +22,13 @@ public:
     // cannot be read.
     static bool IsJetFile(const QString& path);
 
-    // Creates each user table of the file (system and linked tables left out) in db, an empty
-    // database, under its own name with every row, as clsJetReader copies them. A file that
-    // cannot be read raises DbError, and db stays empty: one cut short, or one that libmdb cannot
-    // read whole, with the database's "Unrecognized database format" text (Failure::Damaged); one
-    // whose reader was stopped or ended by the system with the failure that tells why.
-    static void ReadInto(const QString& path, sqlite3* db);
+    // A read-only connection to the file's user tables (system and linked tables left out), each
+    // under its own name with every row, as clsJetReader copies them into an SQLite database; the
+    // caller closes it. A file that cannot be read raises DbError: one cut short, or one that
+    // libmdb cannot read whole, with the database's "Unrecognized database format" text
+    // (Failure::Damaged); one whose reader was stopped, ended by the system or not started, with
+    // the failure that tells why.
+    static sqlite3* Open(const QString& path);
 
     // The reader program and the arguments it takes before the file's path. The program's own is
     // quenbrook-jetreader beside its executable (in the build and when installed); tests and tools,

@@ -1,7 +1,9 @@
 #include "platform/ChildProcess.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -9,8 +11,8 @@
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,8 +133,14 @@ bool EndedWithin(pid_t child, int handle, int step)
     return false;
 }
 
+qint64 SizeOf(int fd)
+{
+    struct stat file {};
+    return ::fstat(fd, &file) == 0 ? static_cast<qint64>(file.st_size) : 0;
+}
+
 // Watches the child until it ends; why it was stopped, when it was.
-std::optional<End> Watch(pid_t child, const ChildProcess::Limits& limits)
+std::optional<End> Watch(pid_t child, int output, const ChildProcess::Limits& limits)
 {
     const int handle = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
     QElapsedTimer clock;
@@ -143,7 +151,7 @@ std::optional<End> Watch(pid_t child, const ChildProcess::Limits& limits)
     while (!EndedWithin(child, handle, kWatchStepMs)) {
         // Memory is taken with work: a child past both is told by its memory.
         const Usage usage = UsageOf(child);
-        if (usage.resident > limits.bytes) {
+        if (usage.resident + SizeOf(output) > limits.bytes) {
             stopped = End::TooMuchMemory;
             break;
         }
@@ -164,49 +172,68 @@ std::optional<End> Watch(pid_t child, const ChildProcess::Limits& limits)
     return stopped;
 }
 
-std::optional<QByteArray> ReadAll(int fd)
+} // namespace
+
+struct ChildProcess::Output::File {
+    int handle = -1;
+    QByteArray path;
+    ~File()
+    {
+        ::unlink(path.constData());
+        ::close(handle);
+    }
+};
+
+qint64 ChildProcess::Output::Size() const
 {
-    const off_t size = ::lseek(fd, 0, SEEK_END);
-    if (size < 0)
-        return std::nullopt;
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    return mFile ? SizeOf(mFile->handle) : 0;
+}
+
+QByteArray ChildProcess::Output::ReadAll() const
+{
+    QByteArray bytes(static_cast<qsizetype>(Size()), Qt::Uninitialized);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t read = ::pread(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
+        const ssize_t read = ::pread(mFile->handle, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
         if (read < 0 && errno == EINTR)
             continue;
         if (read <= 0)
             break;
         done += read;
     }
-    if (done < bytes.size())
-        return std::nullopt;
+    bytes.truncate(done);
     return bytes;
 }
 
-} // namespace
+QString ChildProcess::Output::Path() const
+{
+    return mFile ? QFile::decodeName(mFile->path) : QString();
+}
 
 ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList& arguments, const Limits& limits)
 {
     Result result;
-    // The output goes into a file in memory that the program reads once the child has ended: the
-    // child never waits for the program to read, and the program never waits on a pipe.
-    const int output = ::memfd_create("quenbrook-child", MFD_CLOEXEC);
-    if (output < 0)
+    // The program never waits for this one to read what it writes, and this one never waits on a
+    // pipe: the output is read, or opened again, once the program has ended. It has a name from
+    // the start, for the program to open it again by, and only this user can read it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto file = std::make_shared<Output::File>();
+    file->path = QFile::encodeName(QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(QStringLiteral("quenbrook-child-XXXXXX")));
+    file->handle = ::mkostemp(file->path.data(), O_CLOEXEC);
+    if (file->handle < 0)
         return result;
+    const int output = file->handle;
     const pid_t child = Spawn(program, arguments, output);
-    if (child < 0) {
-        ::close(output);
+    if (child < 0)
         return result;
-    }
     // The system ends a child that runs past the watch (a second more of work, the address-space
-    // backstop), leaves no core file behind it, and bounds its output as its memory.
+    // backstop, an output as large as all the memory it may take) and leaves no core file.
     Bound(child, RLIMIT_CORE, 0);
     Bound(child, RLIMIT_CPU, (limits.workMilliseconds + 999) / 1000 + 1);
     Bound(child, RLIMIT_AS, kSpacePerByte * limits.bytes + kSpareSpace);
     Bound(child, RLIMIT_FSIZE, limits.bytes);
 
-    const std::optional<End> stopped = Watch(child, limits);
+    const std::optional<End> stopped = Watch(child, output, limits);
     if (stopped)
         ::kill(child, SIGKILL);
     int status = 0;
@@ -215,12 +242,12 @@ ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList
     }
     // What the child did tells why it ended, whoever ended it.
     const qint64 work = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-    const qint64 peak = static_cast<qint64>(usage.ru_maxrss) * 1024;
+    const qint64 memory = static_cast<qint64>(usage.ru_maxrss) * 1024 + SizeOf(output);
     if (stopped)
         result.end = *stopped;
     else if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         result.end = End::Done;
-    else if (peak > limits.bytes)
+    else if (memory >= limits.bytes)
         result.end = End::TooMuchMemory;
     else if (work >= limits.workMilliseconds)
         result.end = End::TooMuchWork;
@@ -228,12 +255,7 @@ ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList
         result.end = End::Crashed;
     else
         result.end = End::Failed;
-    if (result.end == End::Done) {
-        if (std::optional<QByteArray> bytes = ReadAll(output))
-            result.output = std::move(*bytes);
-        else
-            result.end = End::Failed;
-    }
-    ::close(output);
+    if (result.end == End::Done)
+        result.output.mFile = file;
     return result;
 }

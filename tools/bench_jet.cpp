@@ -1,8 +1,10 @@
 // Times what the user waits for when the planner's database is a Jet file from Windows, read in
-// this process (as the program did before the reader became a program of its own) and through the
-// reader program (as the program opens it), side by side: on the public sample nwind.mdb (3 MB,
-// Jet 3) and on a 20 MB file grown from it (its Orders pages repeated), or on the file given. Not
-// a test: it prints the times and checks nothing.
+// the program's own process (as it was before the reader became a program of its own) and through
+// the reader program (as the program opens it now), side by side: on the public sample nwind.mdb
+// (3 MB, Jet 3) and on a 20 MB file grown from it (its Orders pages repeated), or on the file
+// given. The program reads each file once, at its start: the read in its own process is timed as
+// the first in a fresh process, and again and again in one process, where libmdb's first use and
+// the memory it takes are paid already. Not a test: it prints the times and checks nothing.
 #include "core/clsDB.h"
 #include "core/clsJetFile.h"
 #include "jetreader/clsJetReader.h"
@@ -13,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
@@ -20,33 +23,48 @@
 namespace {
 
 constexpr int kRuns = 5;
+const char kReadHere[] = "--read-here";
+
+// One read of the file in this process, into a database in memory; its time in milliseconds.
+double ReadHere(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    clsJetReader::CopyInto(QFile::encodeName(path).toStdString(), db);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    sqlite3_close_v2(db);
+    return ms;
+}
 
 void Bench(const QString& path)
 {
-    Timing here;
+    Timing fresh;
+    Timing again;
     Timing reader;
-    int tables = 0;
     for (int run = 1; run <= kRuns; ++run) {
-        QElapsedTimer timer;
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        timer.start();
-        clsJetReader::CopyInto(QFile::encodeName(path).toStdString(), db);
-        here.Add(timer);
-        sqlite3_close_v2(db);
+        QProcess first;
+        first.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReadHere), path});
+        first.waitForFinished(-1);
+        fresh.Add(first.readAllStandardOutput().trimmed().toDouble());
+
+        again.Add(ReadHere(path));
 
         clsDB jet;
         jet.Database = path;
         jet.ReadOnly = true;
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         jet.OpenConnection(true);
         reader.Add(timer);
-        tables = jet.Execute(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'")).Text(0).toInt();
     }
-    std::printf("%s (%.1f MB, %d tables), first and best of %d:\n", qPrintable(QFileInfo(path).fileName()),
-                static_cast<double>(QFileInfo(path).size()) / (1024 * 1024), tables, kRuns);
-    std::printf("  in this process      %8.1f ms %8.1f ms\n", here.first, here.best);
-    std::printf("  through the reader   %8.1f ms %8.1f ms   (%.2fx)\n", reader.first, reader.best, reader.best / here.best);
+    std::printf("%s (%.1f MB), first and best of %d:\n", qPrintable(QFileInfo(path).fileName()),
+                static_cast<double>(QFileInfo(path).size()) / (1024 * 1024), kRuns);
+    std::printf("  in the program's process, at its start  %8.1f ms %8.1f ms\n", fresh.first, fresh.best);
+    std::printf("  in the program's process, again         %8.1f ms %8.1f ms\n", again.first, again.best);
+    std::printf("  through the reader                       %8.1f ms %8.1f ms   (%.2fx the read at the start, %.2fx the read again)\n",
+                reader.first, reader.best, reader.best / fresh.best, reader.best / again.best);
 }
 
 } // namespace
@@ -54,6 +72,10 @@ void Bench(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kReadHere) == 0) {
+        std::printf("%.3f\n", ReadHere(QString::fromLocal8Bit(argv[2])));
+        return 0;
+    }
     clsJetFile::SetReader({QStringLiteral(QB_JET_READER), {}});
     if (argc > 1) {
         const QString path = QString::fromLocal8Bit(argv[1]);
@@ -72,7 +94,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "could not grow %s\n", QB_JET_SAMPLE);
         return 1;
     }
-    std::printf("(Orders repeated to %lld rows)\n", static_cast<long long>(rows));
+    std::printf("(its Orders repeated to %lld rows)\n", static_cast<long long>(rows));
     Bench(grown);
     return 0;
 }

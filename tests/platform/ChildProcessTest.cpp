@@ -34,7 +34,7 @@ TEST(ChildProcess, HandsBackWhatTheProgramWroteAndTellsHowItEnded)
     for (const auto& c : cases) {
         const ChildProcess::Result result = Child(c.arguments);
         EXPECT_EQ(result.end, c.end) << c.name;
-        EXPECT_EQ(result.output, c.output) << c.name;
+        EXPECT_EQ(result.output.ReadAll(), c.output) << c.name;
     }
     EXPECT_EQ(ChildProcess::Run(QStringLiteral(QB_TEST_CHILD "-missing"), {}, {}).end, End::NotStarted);
 }
@@ -66,6 +66,6 @@ TEST(ChildProcess, OnlyWorkAndMemoryStopAProgramAndTheClockOnlyOneThatNeitherWor
     for (const auto& c : cases) {
         const ChildProcess::Result result = Child(c.arguments, c.limits);
         EXPECT_EQ(result.end, c.end) << c.name;
-        EXPECT_EQ(result.output, c.end == End::Done ? QByteArray("awake") : QByteArray()) << c.name;
+        EXPECT_EQ(result.output.ReadAll(), c.end == End::Done ? QByteArray("awake") : QByteArray()) << c.name;
     }
 }
