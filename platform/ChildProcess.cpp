@@ -24,9 +24,8 @@ namespace {
 
 // How often the program looks at the child's work and memory while it waits.
 constexpr int kWatchStepMs = 20;
-// Libraries reserve address space far beyond what they use (libmdb a quarter of a megabyte for
-// every entry of a Jet file's catalogue): the space is bounded only as a backstop, for memory
-// taken faster than the watch looks, and the memory really held is watched.
+// Libraries reserve address space far beyond what they use: the space is bounded only as a
+// backstop, for memory taken faster than the watch looks, and the memory really held is watched.
 constexpr qint64 kSpacePerByte = 8;
 constexpr qint64 kSpareSpace = 1LL << 30;
 
@@ -106,7 +105,7 @@ pid_t Spawn(const QString& program, const QStringList& arguments, int output)
     ::posix_spawnattr_setsigmask(&attributes, &none);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (const int signal : {SIGPIPE, SIGXCPU, SIGXFSZ, SIGTERM})
+    for (const int signal : {SIGXCPU, SIGXFSZ})
         sigaddset(&defaults, signal);
     ::posix_spawnattr_setsigdefault(&attributes, &defaults);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -162,7 +161,7 @@ std::optional<End> Watch(pid_t child, int output, const ChildProcess::Limits& li
         if (usage.workMs != work) {
             work = usage.workMs;
             workedAt = clock.elapsed();
-        } else if (clock.elapsed() - workedAt > limits.idleMilliseconds) {
+        } else if (work >= 0 && clock.elapsed() - workedAt > limits.idleMilliseconds) {
             stopped = End::Stalled;
             break;
         }

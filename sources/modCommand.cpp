@@ -196,8 +196,7 @@ QStringList StoppedReadMessages()
 {
     QStringList messages;
     for (const Problem* problem : {&HearthProblemState(), &GildedProblemState()}) {
-        if (problem->opening && problem->opening->result == clsDB::Opening::Result::Failed
-            && clsJetFile::IsStoppedRead(problem->opening->failure))
+        if (problem->opening && clsJetFile::IsStoppedRead(problem->opening->failure))
             messages.append(clsJetFile::StoppedReadMessage(problem->opening->failure, problem->edition, problem->path));
     }
     return messages;
