@@ -153,6 +153,23 @@ TEST(Startup, ADamagedDatabaseOfTheWindowsVersionIsReportedAndLeftAsItWas)
     EXPECT_FALSE(frmSplash::Exists());
 }
 
+TEST(Startup, ADatabaseOfTheWindowsVersionWhoseReaderCrashedIsReportedWithTheReasonAndLeftAsItWas)
+{
+    TempProgramFolder folder(false);
+    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+    ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), folder.DatabasePath()));
+    const auto before = FolderSnapshot(folder.Path());
+    clsJetFile::SetReader({QB_TEST_CHILD, {"crash"}});
+
+    EXPECT_FALSE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown.front().prompt.startsWith(QStringLiteral("Unable to connect to database: ") + folder.DatabasePath()
+                                                     + QStringLiteral("\r\n\r\nThe reader of Jet files crashed while reading the file.")))
+        << Ui().shown.front().prompt.toStdString();
+    EXPECT_EQ(FolderSnapshot(folder.Path()), before);
+    EXPECT_FALSE(frmSplash::Exists());
+}
+
 namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes)
