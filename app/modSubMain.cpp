@@ -38,9 +38,10 @@ struct OpenFailure {
 };
 
 // What start-up has to tell before the interface texts are loaded: the settings store's notices,
-// how the user's database was made ready and what came over from the Windows version. They are
-// told once the texts are loaded, in the user's language; when the program database cannot be
-// opened, the store's notices are told in English before the failure box.
+// how the user's database was made ready, what came over from the Windows version and why a
+// planner's Jet file could not be read. They are told once the texts are loaded, in the user's
+// language; when the program database cannot be opened, the store's notices are told in English
+// before the failure box.
 class HeldNotices {
 public:
     HeldNotices()
@@ -84,6 +85,8 @@ public:
             modGeneral::ShowMessage(prepared.Message(), vb::OKOnly | (prepared.readOnly ? vb::Exclamation : vb::Information));
         if (jetImport)
             modGeneral::ShowMessage(clsJetImport::Summary(jetDatabase, *jetImport), vb::OKOnly | vb::Information);
+        for (const QString& message : modCommand::StoppedReadMessages())
+            modGeneral::ShowMessage(message, vb::OKOnly | vb::Exclamation);
     }
 
 private:

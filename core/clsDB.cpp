@@ -162,19 +162,12 @@ void clsDB::OpenFile()
 void clsDB::OpenJetFile()
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        throw DbError(QStringLiteral("out of memory"));
-    }
     try {
-        clsJetFile::ReadInto(Database, db);
+        db = clsJetFile::Open(Database);
     } catch (const DbError& e) {
-        sqlite3_close_v2(db);
-        // A Jet file that cannot be read through is a damaged one, whatever step found it.
-        throw DbError(e.Description(), DbError::Failure::Damaged);
-    } catch (...) {
-        sqlite3_close_v2(db);
-        throw;
+        // A Jet file that cannot be read through is a damaged one, whatever step found it, unless
+        // its reader told why it was not read.
+        throw DbError(e.Description(), e.Kind() == DbError::Failure::Other ? DbError::Failure::Damaged : e.Kind());
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_exec(db, "PRAGMA query_only = ON;", nullptr, nullptr, nullptr);

@@ -1,172 +1,260 @@
 #include "platform/ChildProcess.h"
 
-#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <malloc.h>
+#include <optional>
 #include <poll.h>
-#include <sys/mman.h>
-#include <sys/prctl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-// How often the program looks at the child's memory while it waits.
+// How often the program looks at the child's work and memory while it waits.
 constexpr int kWatchStepMs = 20;
-// Libraries reserve address space far beyond what they use (libmdb a quarter of a megabyte for
-// every entry of a Jet file's catalogue): the space is bounded only as a backstop, at this many
-// times the memory the work may use, and the memory the work really uses is watched.
+// Libraries reserve address space far beyond what they use: the space is bounded only as a
+// backstop, for memory taken faster than the watch looks, and the memory really held is watched.
 constexpr qint64 kSpacePerByte = 8;
-constexpr int kLargeBlock = 64 * 1024 * 1024;
+constexpr qint64 kSpareSpace = 1LL << 30;
 
-// A number of pages of a process's /proc statm file in bytes: the size (field 0) or the memory
-// resident (field 1); -1 when it cannot be told.
-qint64 Pages(const char* statm, int field)
+using End = ChildProcess::End;
+
+struct Usage {
+    // Processor time of all its threads, in milliseconds, and the memory it holds; -1 when it
+    // cannot be told.
+    qint64 workMs = -1;
+    qint64 resident = -1;
+};
+
+// Read from the process's /proc stat line: after the program's name (in parentheses, and free to
+// hold blanks and parentheses itself) come the state, 10 other fields, user and system time in
+// clock ticks, 8 other fields and the pages resident.
+Usage UsageOf(pid_t pid)
 {
-    const int fd = ::open(statm, O_RDONLY | O_CLOEXEC);
+    Usage usage;
+    const QByteArray path = "/proc/" + QByteArray::number(pid) + "/stat";
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return -1;
-    char text[128] = {};
+        return usage;
+    char text[1024] = {};
     const ssize_t read = ::read(fd, text, sizeof text - 1);
     ::close(fd);
     if (read <= 0)
-        return -1;
-    char* at = text;
-    long long pages = 0;
-    for (int i = 0; i <= field; ++i)
-        pages = std::strtoll(at, &at, 10);
-    return pages > 0 ? pages * ::sysconf(_SC_PAGESIZE) : -1;
+        return usage;
+    const QByteArray line(text, read);
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 22)
+        return usage;
+    static const qint64 ticks = ::sysconf(_SC_CLK_TCK);
+    static const qint64 page = ::sysconf(_SC_PAGESIZE);
+    usage.workMs = (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / ticks;
+    usage.resident = fields[21].toLongLong() * page;
+    return usage;
 }
 
-bool WriteAll(int fd, const char* data, qsizetype size)
+qint64 Milliseconds(const timeval& time)
 {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
+    return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_usec / 1000;
 }
 
-[[noreturn]] void RunChild(int output, const std::function<QByteArray()>& work, const ChildProcess::Limits& limits)
+// Lowers one of the child's limits; a lower limit it inherited stays.
+void Bound(pid_t child, __rlimit_resource resource, qint64 value)
 {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int nowhere = ::open("/dev/null", O_WRONLY);
-    if (nowhere >= 0) {
-        ::dup2(nowhere, STDOUT_FILENO);
-        ::dup2(nowhere, STDERR_FILENO);
-    }
-    // A child that crashes leaves no core file behind, and its result is no larger than the
-    // memory it may use.
-    const rlimit noCore{0, 0};
-    ::setrlimit(RLIMIT_CORE, &noCore);
-    const rlimit result{static_cast<rlim_t>(limits.bytes), static_cast<rlim_t>(limits.bytes)};
-    ::setrlimit(RLIMIT_FSIZE, &result);
-    const qint64 space = Pages("/proc/self/statm", 0);
-    if (space > 0) {
-        rlimit inherited{};
-        ::getrlimit(RLIMIT_AS, &inherited);
-        rlim_t most = static_cast<rlim_t>(space + kSpacePerByte * limits.bytes);
-        if (inherited.rlim_max != RLIM_INFINITY && most > inherited.rlim_max)
-            most = inherited.rlim_max;
-        const rlimit memory{most, most};
-        ::setrlimit(RLIMIT_AS, &memory);
-    }
-    // The child's memory goes back to the system when it ends: large blocks come from the heap
-    // rather than each from a mapping of its own, made and let go again.
-    ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    int code = 1;
-    try {
-        const QByteArray bytes = work();
-        code = WriteAll(output, bytes.constData(), bytes.size()) ? 0 : 1;
-    } catch (...) {
-        code = 1;
-    }
-    // Nothing of the program's own is run on the way out: no handlers, no buffers written twice.
-    ::_exit(code);
+    rlimit current{};
+    if (::prlimit(child, resource, nullptr, &current) != 0)
+        return;
+    rlim_t most = static_cast<rlim_t>(value);
+    if (current.rlim_max != RLIM_INFINITY && most > current.rlim_max)
+        most = current.rlim_max;
+    const rlimit bound{most, most};
+    ::prlimit(child, resource, &bound, nullptr);
 }
 
-// Waits for the child's end; false when it goes on past the deadline or takes more memory than
-// allowed beyond what it shared with the program (resident) when it started.
-bool AwaitEnd(pid_t child, const QDeadlineTimer& deadline, qint64 shared, qint64 bytes)
+pid_t Spawn(const QString& program, const QStringList& arguments, int output)
+{
+    QList<QByteArray> words{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        words.append(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // Whatever the program blocks or ignores, the child meets its limits as the system means.
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGXCPU, SIGXFSZ})
+        sigaddset(&defaults, signal);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, argv.front(), &actions, &attributes, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+    return spawned == 0 ? child : -1;
+}
+
+// Waits up to a step for the child's end; true once it has ended (it is not yet reaped).
+bool EndedWithin(pid_t child, int handle, int step)
+{
+    if (handle >= 0) {
+        pollfd end{handle, POLLIN, 0};
+        return ::poll(&end, 1, step) > 0;
+    }
+    // A system without process handles is asked at the same steps.
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child)
+        return true;
+    ::usleep(static_cast<useconds_t>(step) * 1000);
+    return false;
+}
+
+qint64 SizeOf(int fd)
+{
+    struct stat file {};
+    return ::fstat(fd, &file) == 0 ? static_cast<qint64>(file.st_size) : 0;
+}
+
+// Watches the child until it ends; why it was stopped, when it was.
+std::optional<End> Watch(pid_t child, int output, const ChildProcess::Limits& limits)
 {
     const int handle = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
-    const QByteArray statm = "/proc/" + QByteArray::number(child) + "/statm";
-    bool ended = false;
-    while (!ended) {
-        const int step = static_cast<int>(qBound<qint64>(0, deadline.remainingTime(), qint64(kWatchStepMs)));
-        if (handle >= 0) {
-            pollfd end{handle, POLLIN, 0};
-            const int polled = ::poll(&end, 1, step);
-            ended = polled > 0;
-        } else {
-            // A system without process handles is asked at the same steps.
-            siginfo_t info{};
-            ended = ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child;
-            if (!ended)
-                ::usleep(static_cast<useconds_t>(step) * 1000);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 work = -1;
+    qint64 workedAt = 0;
+    std::optional<End> stopped;
+    while (!EndedWithin(child, handle, kWatchStepMs)) {
+        // Memory is taken with work: a child past both is told by its memory.
+        const Usage usage = UsageOf(child);
+        if (usage.resident + SizeOf(output) > limits.bytes) {
+            stopped = End::TooMuchMemory;
+            break;
         }
-        if (ended)
+        if (usage.workMs > limits.workMilliseconds) {
+            stopped = End::TooMuchWork;
             break;
-        const qint64 resident = Pages(statm.constData(), 1);
-        if (deadline.hasExpired() || (shared > 0 && resident > shared + bytes))
+        }
+        if (usage.workMs != work) {
+            work = usage.workMs;
+            workedAt = clock.elapsed();
+        } else if (work >= 0 && clock.elapsed() - workedAt > limits.idleMilliseconds) {
+            stopped = End::Stalled;
             break;
+        }
     }
     if (handle >= 0)
         ::close(handle);
-    return ended;
+    return stopped;
 }
 
 } // namespace
 
-std::optional<QByteArray> ChildProcess::Run(const std::function<QByteArray()>& work, const Limits& limits)
-{
-    // The result goes into a file in memory that the program reads once the child has ended.
-    const int output = ::memfd_create("quenbrook-child", MFD_CLOEXEC);
-    if (output < 0)
-        return std::nullopt;
-    const qint64 shared = Pages("/proc/self/statm", 1);
-    const QDeadlineTimer deadline(limits.milliseconds);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(output);
-        return std::nullopt;
+struct ChildProcess::Output::File {
+    int handle = -1;
+    QByteArray path;
+    ~File()
+    {
+        ::unlink(path.constData());
+        ::close(handle);
     }
-    if (child == 0)
-        RunChild(output, work, limits);
+};
 
-    const bool ended = AwaitEnd(child, deadline, shared, limits.bytes);
-    if (!ended)
+qint64 ChildProcess::Output::Size() const
+{
+    return mFile ? SizeOf(mFile->handle) : 0;
+}
+
+QByteArray ChildProcess::Output::ReadAll() const
+{
+    QByteArray bytes(static_cast<qsizetype>(Size()), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t read = ::pread(mFile->handle, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        done += read;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+QString ChildProcess::Output::Path() const
+{
+    return mFile ? QFile::decodeName(mFile->path) : QString();
+}
+
+ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList& arguments, const Limits& limits)
+{
+    Result result;
+    // The program never waits for this one to read what it writes, and this one never waits on a
+    // pipe: the output is read, or opened again, once the program has ended. It has a name from
+    // the start, for the program to open it again by, and only this user can read it.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto file = std::make_shared<Output::File>();
+    file->path = QFile::encodeName(QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(QStringLiteral("quenbrook-child-XXXXXX")));
+    file->handle = ::mkostemp(file->path.data(), O_CLOEXEC);
+    if (file->handle < 0)
+        return result;
+    const int output = file->handle;
+    const pid_t child = Spawn(program, arguments, output);
+    if (child < 0)
+        return result;
+    // The system ends a child that runs past the watch (a second more of work, the address-space
+    // backstop, an output as large as all the memory it may take) and leaves no core file.
+    Bound(child, RLIMIT_CORE, 0);
+    Bound(child, RLIMIT_CPU, (limits.workMilliseconds + 999) / 1000 + 1);
+    Bound(child, RLIMIT_AS, kSpacePerByte * limits.bytes + kSpareSpace);
+    Bound(child, RLIMIT_FSIZE, limits.bytes);
+
+    const std::optional<End> stopped = Watch(child, output, limits);
+    if (stopped)
         ::kill(child, SIGKILL);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
     }
-    std::optional<QByteArray> result;
-    const off_t size = ::lseek(output, 0, SEEK_END);
-    if (ended && WIFEXITED(status) && WEXITSTATUS(status) == 0 && size >= 0) {
-        QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t read = ::pread(output, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
-            if (read < 0 && errno == EINTR)
-                continue;
-            if (read <= 0)
-                break;
-            done += read;
-        }
-        if (done == bytes.size())
-            result = std::move(bytes);
-    }
-    ::close(output);
+    // What the child did tells why it ended, whoever ended it.
+    const qint64 work = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+    const qint64 memory = static_cast<qint64>(usage.ru_maxrss) * 1024 + SizeOf(output);
+    if (stopped)
+        result.end = *stopped;
+    else if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        result.end = End::Done;
+    else if (memory >= limits.bytes)
+        result.end = End::TooMuchMemory;
+    else if (work >= limits.workMilliseconds)
+        result.end = End::TooMuchWork;
+    else if (WIFSIGNALED(status))
+        result.end = End::Crashed;
+    else
+        result.end = End::Failed;
+    if (result.end == End::Done)
+        result.output.mFile = file;
     return result;
 }

@@ -1,25 +1,71 @@
 #pragma once
-// Runs a piece of work in a child process (a copy of this one) under a limit of time and of
-// memory, and hands back the bytes the work produced. Work on a file from outside through a
-// library that can hang, crash or take all the memory on a damaged file then ends only the child,
-// never the program. The child's output and error go nowhere, and it ends with the program.
+// Runs a program in a process of its own, started afresh, under a limit of the work it may do
+// (processor time) and of the memory it may take, and hands back what it wrote on its standard
+// output. A program that reads a file from outside through a library that can spin, crash or take
+// all the memory on a damaged file then ends only itself, never the program, and why it ended is
+// told apart. A machine busy with other work slows such a program down but never stops it: the
+// clock bounds only a program that neither works nor ends. It reads nothing and its error output
+// goes nowhere; the system ends it at its limit of work even when the program is gone.
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
-#include <functional>
-#include <optional>
+#include <memory>
 
 class ChildProcess {
 public:
     struct Limits {
-        // How long the work may take, start to end.
-        int milliseconds = 10000;
-        // How much memory the work may use beyond what the child shares with the program when it
-        // starts. Its address space, which libraries reserve far beyond what they use, is bounded
-        // only at eight times that.
+        // Processor time, all its threads together.
+        qint64 workMilliseconds = 10000;
+        // Memory it holds (resident) together with what it has written. Its address space, which
+        // libraries reserve far beyond what they use, is bounded only as a backstop, at eight
+        // times that and a gigabyte more.
         qint64 bytes = 256LL * 1024 * 1024;
+        // How long it may go on without doing any work at all.
+        qint64 idleMilliseconds = 3 * 60 * 1000;
     };
 
-    // The bytes the work returned; nothing when the work raised an error, crashed, ran out of
-    // memory or out of time, or when no child could be started.
-    static std::optional<QByteArray> Run(const std::function<QByteArray()>& work, const Limits& limits);
+    enum class End {
+        // Ended with 0: its output is whole.
+        Done,
+        // Ended with another code: it did its work and refused.
+        Failed,
+        // Stopped, or ended by the system, for using more processor time than allowed.
+        TooMuchWork,
+        // Stopped for taking more memory than allowed, or ended after taking that much.
+        TooMuchMemory,
+        // Ended by a signal it did not get from here (a crash, or the system's memory killer).
+        Crashed,
+        // Stopped after it neither worked nor ended for the idle time.
+        Stalled,
+        // The program could not be started.
+        NotStarted,
+    };
+
+    // What the program wrote on its standard output: a file of this user's own in the runtime
+    // folder (in memory), removed when the last copy of this goes; whatever opened it by then
+    // keeps reading it.
+    class Output {
+    public:
+        qint64 Size() const;
+        QByteArray ReadAll() const;
+        // Its name while this lives; empty when there is no output.
+        QString Path() const;
+
+    private:
+        friend class ChildProcess;
+        struct File;
+        std::shared_ptr<const File> mFile;
+    };
+
+    struct Result {
+        End end = End::NotStarted;
+        // Its standard output, when it is Done.
+        Output output;
+    };
+
+    // The program's standard output is a file (so it may seek and write anywhere in it, as a
+    // database does, and open it again by its name); its memory is what it holds and what it has
+    // written there.
+    static Result Run(const QString& program, const QStringList& arguments, const Limits& limits);
 };

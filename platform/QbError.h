@@ -26,7 +26,9 @@ inline QString ErrorDescription(const std::exception& e)
 class DbError : public QbError {
 public:
     // Why a database file could not be opened, for callers that tell the user in their own words.
-    enum class Failure { Other, Missing, Damaged, Locked };
+    // A Jet file's reader (a program of its own) that was stopped for the work it did or the memory
+    // it held, that crashed, that neither worked nor ended, or that could not be started, says so.
+    enum class Failure { Other, Missing, Damaged, Locked, TooMuchWork, TooMuchMemory, ReaderCrashed, ReaderStalled, ReaderMissing };
     explicit DbError(const QString& description, Failure failure = Failure::Other)
         : QbError(description), mFailure(failure) {}
     Failure Kind() const { return mFailure; }

@@ -1,6 +1,7 @@
 #include "sources/modCommand.h"
 
 #include "core/Globals.h"
+#include "core/clsJetFile.h"
 #include "core/modGeneral.h"
 #include "platform/FileHelper.h"
 #include "platform/QbError.h"
@@ -81,34 +82,52 @@ const QStringList kHearthTables = {QStringLiteral("CONTACT"), QStringLiteral("IN
 const QStringList kGildedTables = {QStringLiteral("CLIENT"), QStringLiteral("OCCASION"), QStringLiteral("CONTACT"),
                                    QStringLiteral("INVITE"), QStringLiteral("OCCASION_TO_CONTACT"), QStringLiteral("GIFT")};
 
-QString& HearthProblemText()
+// Why an edition found on this machine has no database open: how its opening went, with the
+// file. The words are made when they are asked for, in the language of that moment: the
+// databases are opened at start-up, before the interface texts are loaded.
+struct Problem {
+    std::optional<clsDB::Opening> opening;
+    QString edition;
+    QString path;
+};
+
+Problem& HearthProblemState()
 {
-    static QString text;
-    return text;
+    static Problem problem;
+    return problem;
 }
 
-QString& GildedProblemText()
+Problem& GildedProblemState()
 {
-    static QString text;
-    return text;
+    static Problem problem;
+    return problem;
 }
 
-// Opens a sibling database read-only. One that cannot be opened counts as absent; the reason is
-// given back in a few words, for the tree to show beside the edition's name.
-QString OpenSiblingDatabase(clsDB& db, const QString& path, const QStringList& tables, const QString& edition)
+// Opens a sibling database read-only. One that cannot be opened counts as absent; how its opening
+// went is kept, for the tree to show the reason beside the edition's name.
+Problem OpenSiblingDatabase(clsDB& db, const QString& path, const QStringList& tables, const QString& edition)
 {
     db.CloseConnection();
     db.ReadOnly = true;
     db.Database = path;
     if (path.isEmpty())
-        return QString();
+        return Problem{};
     const clsDB::Opening opening = db.OpenWithTables(tables);
     if (opening.result == clsDB::Opening::Result::Opened)
-        return QString();
+        return Problem{};
     db.Database.clear();
-    if (opening.result == clsDB::Opening::Result::LacksTables)
-        return QStringLiteral("not an %1 database").arg(edition);
-    switch (opening.failure) {
+    return Problem{opening, edition, path};
+}
+
+QString ProblemText(const Problem& problem)
+{
+    if (!problem.opening)
+        return QString();
+    if (problem.opening->result == clsDB::Opening::Result::LacksTables)
+        return QStringLiteral("not an %1 database").arg(problem.edition);
+    if (clsJetFile::IsStoppedRead(problem.opening->failure))
+        return clsJetFile::StoppedReadTag(problem.opening->failure);
+    switch (problem.opening->failure) {
     case DbError::Failure::Missing: return QStringLiteral("database not found");
     case DbError::Failure::Damaged: return QStringLiteral("database damaged");
     case DbError::Failure::Locked: return QStringLiteral("database in use by another program");
@@ -156,21 +175,31 @@ void ReadCommandLine(const QString& commandLine)
     QString hearthPath;
     if (!modGeneral::TrimBlanks(appPath).isEmpty() && modGeneral::FileExists(appPath + QStringLiteral("/Avu.exe")))
         hearthPath = AvuDatabasePath(appPath);
-    HearthProblemText() = OpenSiblingDatabase(gDBAvuHRT(), hearthPath, kHearthTables, QStringLiteral("Avu Hearth Edition"));
+    HearthProblemState() = OpenSiblingDatabase(gDBAvuHRT(), hearthPath, kHearthTables, QStringLiteral("Avu Hearth Edition"));
 
     const QString gildedPath =
         modGeneral::TrimBlanks(gRegistry().GetValue(kAvuGldKey, QStringLiteral("DatabasePath"), QString()));
-    GildedProblemText() = OpenSiblingDatabase(gDBAvuGLD(), gildedPath, kGildedTables, QStringLiteral("Avu Gilded Edition"));
+    GildedProblemState() = OpenSiblingDatabase(gDBAvuGLD(), gildedPath, kGildedTables, QStringLiteral("Avu Gilded Edition"));
 }
 
 QString HearthProblem()
 {
-    return HearthProblemText();
+    return ProblemText(HearthProblemState());
 }
 
 QString GildedProblem()
 {
-    return GildedProblemText();
+    return ProblemText(GildedProblemState());
+}
+
+QStringList StoppedReadMessages()
+{
+    QStringList messages;
+    for (const Problem* problem : {&HearthProblemState(), &GildedProblemState()}) {
+        if (problem->opening && clsJetFile::IsStoppedRead(problem->opening->failure))
+            messages.append(clsJetFile::StoppedReadMessage(problem->opening->failure, problem->edition, problem->path));
+    }
+    return messages;
 }
 
 QString AvuDatabasePath(const QString& folder)

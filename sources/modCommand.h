@@ -4,6 +4,7 @@
 #include "core/clsDB.h"
 
 #include <QString>
+#include <QStringList>
 
 // Which edition started the program, and the list it asked for; -1 where the line gave nothing.
 extern bool gCmdAvuHRT;
@@ -26,6 +27,9 @@ void ReadCommandLine(const QString& commandLine);
 // by another program"); empty when its database is open or the edition is not installed.
 QString HearthProblem();
 QString GildedProblem();
+// For each edition whose Jet file's reading was stopped (clsJetFile::IsStoppedRead), the message
+// that tells the user why, in their language: start-up tells them once the texts are loaded.
+QStringList StoppedReadMessages();
 // The Hearth database for an install folder, following the planner's redirect files; the missing
 // database path under the folder when none is found.
 QString AvuDatabasePath(const QString& folder);

@@ -15,6 +15,54 @@ CREATE TEMP TABLE NEW_TEXT (
 );
 
 -- Jet files from Windows (300-319).
+-- A planner's Jet file whose reading was stopped: the message at start-up (%1 the edition, %2 the
+-- file, %3 the reader program) and the words beside the edition in the source tree.
+INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES
+    (300, 'JET_READ_TOO_MUCH_WORK',
+        'The database of %1 (%2) could not be read: reading it took far more work than a file of its size needs, so it is probably damaged.' || char(13, 10, 13, 10) || 'Its names are left out; the file is read again at the next start.',
+        'Die Datenbank von %1 (%2) konnte nicht gelesen werden: Das Lesen erforderte weit mehr Arbeit, als eine Datei dieser Größe braucht; sie ist daher wahrscheinlich beschädigt.' || char(13, 10, 13, 10) || 'Ihre Namen werden ausgelassen; die Datei wird beim nächsten Start erneut gelesen.',
+        'No se pudo leer la base de datos de %1 (%2): leerla requirió mucho más trabajo del que necesita un archivo de su tamaño, por lo que probablemente está dañada.' || char(13, 10, 13, 10) || 'Sus nombres se omiten; el archivo se volverá a leer en el próximo inicio.',
+        'La base de données de %1 (%2) n''a pas pu être lue : sa lecture a demandé bien plus de travail qu''il n''en faut pour un fichier de cette taille ; elle est donc probablement endommagée.' || char(13, 10, 13, 10) || 'Ses noms sont omis ; le fichier sera relu au prochain démarrage.'),
+    (301, 'JET_READ_TOO_MUCH_MEMORY',
+        'The database of %1 (%2) could not be read: reading it took far more memory than a file of its size needs, so it is probably damaged.' || char(13, 10, 13, 10) || 'Its names are left out; the file is read again at the next start.',
+        'Die Datenbank von %1 (%2) konnte nicht gelesen werden: Das Lesen erforderte weit mehr Speicher, als eine Datei dieser Größe braucht; sie ist daher wahrscheinlich beschädigt.' || char(13, 10, 13, 10) || 'Ihre Namen werden ausgelassen; die Datei wird beim nächsten Start erneut gelesen.',
+        'No se pudo leer la base de datos de %1 (%2): leerla requirió mucha más memoria de la que necesita un archivo de su tamaño, por lo que probablemente está dañada.' || char(13, 10, 13, 10) || 'Sus nombres se omiten; el archivo se volverá a leer en el próximo inicio.',
+        'La base de données de %1 (%2) n''a pas pu être lue : sa lecture a demandé bien plus de mémoire qu''il n''en faut pour un fichier de cette taille ; elle est donc probablement endommagée.' || char(13, 10, 13, 10) || 'Ses noms sont omis ; le fichier sera relu au prochain démarrage.'),
+    (302, 'JET_READER_CRASHED',
+        'The database of %1 (%2) could not be read: the program that reads Jet files crashed on it, so the file may be damaged.' || char(13, 10, 13, 10) || 'Its names are left out; the file is read again at the next start.',
+        'Die Datenbank von %1 (%2) konnte nicht gelesen werden: Das Programm, das Jet-Dateien liest, ist dabei abgestürzt; die Datei ist daher möglicherweise beschädigt.' || char(13, 10, 13, 10) || 'Ihre Namen werden ausgelassen; die Datei wird beim nächsten Start erneut gelesen.',
+        'No se pudo leer la base de datos de %1 (%2): el programa que lee los archivos Jet se bloqueó al leerla, por lo que es posible que el archivo esté dañado.' || char(13, 10, 13, 10) || 'Sus nombres se omiten; el archivo se volverá a leer en el próximo inicio.',
+        'La base de données de %1 (%2) n''a pas pu être lue : le programme qui lit les fichiers Jet s''est arrêté brutalement en la lisant ; le fichier est donc peut-être endommagé.' || char(13, 10, 13, 10) || 'Ses noms sont omis ; le fichier sera relu au prochain démarrage.'),
+    (303, 'JET_READER_STALLED',
+        'The database of %1 (%2) could not be read: the program that reads Jet files neither worked nor ended for minutes, and was stopped. Is the file on a drive or a network share that no longer answers?' || char(13, 10, 13, 10) || 'Its names are left out; the file is read again at the next start.',
+        'Die Datenbank von %1 (%2) konnte nicht gelesen werden: Das Programm, das Jet-Dateien liest, hat minutenlang weder gearbeitet noch geendet und wurde beendet. Liegt die Datei auf einem Laufwerk oder einer Netzwerkfreigabe, die nicht mehr antwortet?' || char(13, 10, 13, 10) || 'Ihre Namen werden ausgelassen; die Datei wird beim nächsten Start erneut gelesen.',
+        'No se pudo leer la base de datos de %1 (%2): el programa que lee los archivos Jet no trabajó ni terminó durante minutos y se detuvo. ¿Está el archivo en una unidad o un recurso compartido de red que ya no responde?' || char(13, 10, 13, 10) || 'Sus nombres se omiten; el archivo se volverá a leer en el próximo inicio.',
+        'La base de données de %1 (%2) n''a pas pu être lue : le programme qui lit les fichiers Jet n''a ni travaillé ni terminé pendant plusieurs minutes, et a été arrêté. Le fichier se trouve-t-il sur un lecteur ou un partage réseau qui ne répond plus ?' || char(13, 10, 13, 10) || 'Ses noms sont omis ; le fichier sera relu au prochain démarrage.'),
+    (304, 'JET_READER_MISSING',
+        'The database of %1 (%2) could not be read: the program that reads Jet files (%3) could not be started. Installing Quenbrook again puts it back.' || char(13, 10, 13, 10) || 'Its names are left out; the file is read again at the next start.',
+        'Die Datenbank von %1 (%2) konnte nicht gelesen werden: Das Programm, das Jet-Dateien liest (%3), konnte nicht gestartet werden. Eine erneute Installation von Quenbrook stellt es wieder her.' || char(13, 10, 13, 10) || 'Ihre Namen werden ausgelassen; die Datei wird beim nächsten Start erneut gelesen.',
+        'No se pudo leer la base de datos de %1 (%2): no se pudo iniciar el programa que lee los archivos Jet (%3). Al volver a instalar Quenbrook se restablece.' || char(13, 10, 13, 10) || 'Sus nombres se omiten; el archivo se volverá a leer en el próximo inicio.',
+        'La base de données de %1 (%2) n''a pas pu être lue : le programme qui lit les fichiers Jet (%3) n''a pas pu être lancé. Réinstaller Quenbrook le rétablit.' || char(13, 10, 13, 10) || 'Ses noms sont omis ; le fichier sera relu au prochain démarrage.'),
+    (305, 'JET_TAG_PROBABLY_DAMAGED',
+        'database unreadable, probably damaged',
+        'Datenbank nicht lesbar, wahrscheinlich beschädigt',
+        'base de datos ilegible, probablemente dañada',
+        'base de données illisible, probablement endommagée'),
+    (306, 'JET_TAG_READER_CRASHED',
+        'database reader crashed',
+        'Datenbank-Leseprogramm abgestürzt',
+        'el lector de la base de datos se bloqueó',
+        'le lecteur de la base de données s''est arrêté brutalement'),
+    (307, 'JET_TAG_READER_STALLED',
+        'database reader stopped responding',
+        'Datenbank-Leseprogramm reagierte nicht mehr',
+        'el lector de la base de datos dejó de responder',
+        'le lecteur de la base de données ne répondait plus'),
+    (308, 'JET_TAG_READER_MISSING',
+        'database reader missing',
+        'Datenbank-Leseprogramm fehlt',
+        'falta el lector de la base de datos',
+        'lecteur de la base de données manquant');
 
 
 -- The desktop: dialogs, captions and headers (320-339).

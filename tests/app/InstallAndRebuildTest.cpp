@@ -48,6 +48,18 @@ TEST(InstalledProgram, StartsFromItsPrefixOnAnEmptyUserFolderWithItsSeedAndPictu
     ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
     EXPECT_EQ(RunCommand(validator, {desktopEntry}, &output), 0) << output.toStdString();
     EXPECT_TRUE(QFile::exists(prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/quenbrook.svg"))));
+    // The reader of Jet files sits beside the executable and writes a file's tables as a database.
+    QTemporaryDir tables;
+    const QString copy = tables.filePath(QStringLiteral("nwind.sqlite"));
+    QProcess reader;
+    reader.setStandardOutputFile(copy);
+    reader.start(prefix.filePath(QStringLiteral("bin/quenbrook-jetreader")), {JetSample(QStringLiteral("nwind.mdb"))});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(reader.exitCode(), 0);
+    clsDB read;
+    read.Database = copy;
+    read.ReadOnly = true;
+    EXPECT_EQ(read.Execute(QStringLiteral("SELECT COUNT(*) FROM Orders")).Text(0), QStringLiteral("830"));
 
     // In this process, as if it were the installed executable.
     TempProgramFolder userFolder;

@@ -1,4 +1,5 @@
 // Starting the program: the database, the splash window and the frame with the main window.
+#include "app/clsSourceTree.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/mdiMain.h"
@@ -6,11 +7,13 @@
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDB.h"
+#include "core/clsJetFile.h"
 #include "core/clsLANG_TEXT.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modGeneral.h"
 #include "platform/RegistryHelper.h"
+#include "sources/modCommand.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFileInfo>
@@ -168,6 +171,23 @@ TEST(Startup, ADamagedDatabaseOfTheWindowsVersionIsReportedAndLeftAsItWas)
     EXPECT_EQ(QFileInfo(folder.DatabasePath()).size(), 1000000);
     EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".jet-imported")));
     EXPECT_FALSE(QFileInfo::exists(folder.DatabasePath() + QStringLiteral(".new")));
+    EXPECT_FALSE(frmSplash::Exists());
+}
+
+TEST(Startup, ADatabaseOfTheWindowsVersionWhoseReaderCrashedIsReportedWithTheReasonAndLeftAsItWas)
+{
+    TempProgramFolder folder(false);
+    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+    ASSERT_TRUE(QFile::copy(JetSample(QStringLiteral("nwind.mdb")), folder.DatabasePath()));
+    const auto before = FolderSnapshot(folder.Path());
+    clsJetFile::SetReader({QB_TEST_CHILD, {"crash"}});
+
+    EXPECT_FALSE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    ASSERT_EQ(Ui().shown.size(), 1u);
+    EXPECT_TRUE(Ui().shown.front().prompt.startsWith(QStringLiteral("Unable to connect to database: ") + folder.DatabasePath()
+                                                     + QStringLiteral("\r\n\r\nThe reader of Jet files crashed while reading the file.")))
+        << Ui().shown.front().prompt.toStdString();
+    EXPECT_EQ(FolderSnapshot(folder.Path()), before);
     EXPECT_FALSE(frmSplash::Exists());
 }
 
@@ -413,6 +433,58 @@ TEST(Startup, ADatabaseThatCannotBeUpdatedIsToldInTheUsersLanguage)
     EXPECT_EQ(FolderSnapshot(folder.Path() + "/Database"), before);
     EXPECT_TRUE(frmSplash::Exists());
     QFile::setPermissions(folder.DatabasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    CloseEverything();
+}
+
+// A planner's Jet file whose reader was stopped is no damaged database: the user is told why, in
+// their language, and the file is read again at the next start.
+TEST(Startup, APlannersFileWhoseReaderWasStoppedIsToldInTheUsersLanguageAndReadAgainAtTheNextStart)
+{
+    TempProgramFolder folder(true);
+    clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+    gApp().SetLang("2");
+    const QString planner = folder.Path() + "/AvuGLD.orudata";
+    ASSERT_TRUE(QFile::copy(JetSample("nwind.mdb"), planner));
+    gRegistry().SaveValue(kAvuGldKey, "DatabasePath", planner);
+    const QString missing = folder.Path() + "/quenbrook-jetreader";
+    const struct {
+        const char* name;
+        clsJetFile::Reader reader;
+        QString tag;
+        QString why;
+    } cases[] = {
+        {"the reader crashes", {QB_TEST_CHILD, {"crash"}}, "Datenbank-Leseprogramm abgestürzt",
+         "Das Programm, das Jet-Dateien liest, ist dabei abgestürzt; die Datei ist daher möglicherweise beschädigt."},
+        {"the reader takes far more memory than the file needs", {QB_TEST_CHILD, {"grow"}},
+         "Datenbank nicht lesbar, wahrscheinlich beschädigt",
+         "Das Lesen erforderte weit mehr Speicher, als eine Datei dieser Größe braucht; sie ist daher wahrscheinlich beschädigt."},
+        {"the reader is not there", {missing, {}}, "Datenbank-Leseprogramm fehlt",
+         "Das Programm, das Jet-Dateien liest (" + missing + "), konnte nicht gestartet werden. Eine erneute Installation "
+         "von Quenbrook stellt es wieder her."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui().shown.clear();
+        clsJetFile::SetReader(c.reader);
+        ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_EQ(Ui().shown[0].prompt, "Die Datenbank von Avu Gilded Edition (" + planner + ") konnte nicht gelesen werden: "
+                                            + c.why + "\r\n\r\nIhre Namen werden ausgelassen; die Datei wird beim nächsten "
+                                                      "Start erneut gelesen.");
+        EXPECT_EQ(Ui().shown[0].style, vb::OKOnly | vb::Exclamation);
+        clsSourceTree tree;
+        tree.LoadSourceTree();
+        ASSERT_FALSE(tree.roots.empty());
+        EXPECT_EQ(tree.roots[0].text, "Avu Gilded Edition (" + c.tag + ")");
+        CloseEverything();
+    }
+
+    // Nothing remembers the refusal: read again, the file turns out to be some other program's.
+    Ui().shown.clear();
+    clsJetFile::SetReader({QB_JET_READER, {}});
+    ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+    EXPECT_TRUE(Ui().shown.empty());
+    EXPECT_EQ(modCommand::GildedProblem(), "not an Avu Gilded Edition database");
     CloseEverything();
 }
 

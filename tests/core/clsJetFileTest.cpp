@@ -4,15 +4,13 @@
 #include "core/clsJetFile.h"
 #include "platform/QbError.h"
 #include "tests/support/TestSupport.h"
+#include "tools/JetGrower.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,6 +33,19 @@ QString Column(clsDB& db, const QString& sql)
     for (Recordset rs = db.Execute(sql); !rs.AtEnd(); rs.MoveNext())
         values.append(rs.IsNull(0) ? QStringLiteral("<Null>") : rs.Text(0));
     return values.join(QLatin1Char('|'));
+}
+
+// Every row with every value, in the order the statement gives.
+QStringList Rows(clsDB& db, const QString& sql)
+{
+    QStringList rows;
+    for (Recordset rs = db.Execute(sql); !rs.AtEnd(); rs.MoveNext()) {
+        QStringList values;
+        for (int field = 0; field < rs.FieldNames().size(); ++field)
+            values.append(rs.IsNull(field) ? QStringLiteral("<Null>") : rs.Text(field));
+        rows.append(values.join(QLatin1Char('|')));
+    }
+    return rows;
 }
 
 QByteArray Checksum(const QString& path)
@@ -95,6 +106,27 @@ TEST(JetFiles, EveryTableOfAJet3FileArrivesWithAllItsRows)
     // Names keep their case, blanks and accents; the system tables stay behind.
     EXPECT_EQ(Column(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
               "Categories|Customers|Employees|Order Details|Orders|Products|Shippers|Suppliers|Umsätze");
+}
+
+// A planner's guest list of thousands of names and addresses: every text of every row arrives.
+TEST(JetFiles, ASoundTextHeavyFileOfThousandsOfRowsIsReadWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("customers-repeated.mdb");
+    const qint64 rows = JetGrower::GrowTable(Nwind(), "Customers", 4 * 1024 * 1024, path);
+    ASSERT_GE(rows, 5000);
+
+    clsDB original;
+    original.Database = Nwind();
+    clsDB grown;
+    grown.Database = path;
+    EXPECT_EQ(Column(grown, "SELECT COUNT(*) FROM Customers"), QString::number(rows));
+    // Every row is one of the sample's customers with all its values, and each of them is there
+    // as often as its page was repeated.
+    EXPECT_EQ(Rows(grown, "SELECT DISTINCT * FROM Customers ORDER BY CustomerID"),
+              Rows(original, "SELECT * FROM Customers ORDER BY CustomerID"));
+    EXPECT_EQ(Column(grown, "SELECT DISTINCT COUNT(*) FROM Customers GROUP BY CustomerID"), QString::number(rows / 91));
+    EXPECT_EQ(Column(grown, "SELECT COUNT(*) FROM Orders"), "830");
 }
 
 TEST(JetFiles, ValuesArriveWithTheTypesTheStatementsExpect)
@@ -184,32 +216,46 @@ TEST(JetFiles, ADamagedOrForeignFileCannotBeOpened)
     }
 }
 
-TEST(JetFiles, ACopyCutWhereTheReaderWouldRunAwayIsRefusedAtOnce)
+// A file that sends libmdb astray costs the program nothing: its reader is stopped, and the
+// program says why.
+TEST(JetFiles, AReaderThatRunsAwayCrashesOrCannotStartIsStoppedAndSaysWhy)
 {
+    QTemporaryDir dir;
     // Cut at this page, the catalogue sends libmdb round without end, taking more memory all the
     // time.
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir.filePath("cut-at-page-744.mdb"), ReadFile(Nwind()).left(744 * 2048));
-    // Run in a child that the clock ends and whose memory is bounded, so that a runaway read fails
-    // the test instead of stalling it or the machine.
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        alarm(60);
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        statm.open(QIODevice::ReadOnly);
-        const rlim_t space = statm.readAll().split(' ').front().toULongLong() * sysconf(_SC_PAGESIZE) + (1ULL << 30);
-        const rlimit memory{space, space};
-        setrlimit(RLIMIT_AS, &memory);
+    const QString runaway = WriteFile(dir.filePath("cut-at-page-744.mdb"), ReadFile(Nwind()).left(744 * 2048));
+    const QString child = QStringLiteral(QB_TEST_CHILD);
+    const struct {
+        const char* name;
+        QString path;
+        clsJetFile::Reader reader;
+        DbError::Failure failure;
+        QString description;
+    } cases[] = {
+        {"a runaway read", runaway, {QStringLiteral(QB_JET_READER), {}}, DbError::Failure::TooMuchMemory,
+         "Reading the file took far more memory than a file of its size needs: it is probably damaged."},
+        {"a reader that takes all the memory", Nwind(), {child, {"grow"}}, DbError::Failure::TooMuchMemory,
+         "Reading the file took far more memory than a file of its size needs: it is probably damaged."},
+        {"a reader that crashes", Nwind(), {child, {"crash"}}, DbError::Failure::ReaderCrashed,
+         "The reader of Jet files crashed while reading the file."},
+        {"a reader that is not there", Nwind(), {dir.filePath("quenbrook-jetreader"), {}}, DbError::Failure::ReaderMissing,
+         "The reader of Jet files (" + dir.filePath("quenbrook-jetreader") + ") could not be started."},
+        {"a reader that refuses the file", Nwind(), {child, {"fail"}}, DbError::Failure::Damaged,
+         "Unrecognized database format '" + Nwind() + "'."},
+    };
+    for (const auto& c : cases) {
+        clsJetFile::SetReader(c.reader);
         clsDB db;
-        db.Database = path;
-        const bool refused = ErrorOf(db) == "Unrecognized database format '" + path + "'." && !db.IsOpen();
-        _exit(refused ? 0 : 1);
+        db.Database = c.path;
+        try {
+            db.OpenConnection(true);
+            ADD_FAILURE() << "opened: " << c.name;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Kind(), c.failure) << c.name;
+            EXPECT_EQ(e.Description(), c.description) << c.name;
+        }
+        EXPECT_FALSE(db.IsOpen()) << c.name;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_FALSE(WIFSIGNALED(status)) << "reading the file ran away (signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ")";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the file was not refused as damaged";
 }
 
 TEST(JetFiles, AJetFileIsNeverWritten)

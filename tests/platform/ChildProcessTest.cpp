@@ -1,51 +1,71 @@
-// Work done in a child process: what it hands back arrives whole, and whatever goes wrong in it
-// ends only the child.
+// Work done in a program of its own: what it hands back arrives whole, whatever goes wrong in it
+// ends only that program and is told apart, and only the work and the memory it uses stop it,
+// never the time it waits on a busy machine.
 #include "platform/ChildProcess.h"
 
-#include <QDeadlineTimer>
-#include <csignal>
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <stdexcept>
-#include <vector>
 
-TEST(ChildProcess, HandsBackTheWorksBytesAndNothingWhenTheWorkGoesWrong)
+namespace {
+
+ChildProcess::Result Child(const QStringList& arguments, const ChildProcess::Limits& limits = {})
 {
-    ChildProcess::Limits limits;
-    limits.milliseconds = 2000;
-    limits.bytes = 64LL * 1024 * 1024;
+    return ChildProcess::Run(QStringLiteral(QB_TEST_CHILD), arguments, limits);
+}
+
+using End = ChildProcess::End;
+
+} // namespace
+
+TEST(ChildProcess, HandsBackWhatTheProgramWroteAndTellsHowItEnded)
+{
     const QByteArray large(3 * 1024 * 1024 + 17, 'x');
     const struct {
         const char* name;
-        std::function<QByteArray()> work;
-        std::optional<QByteArray> result;
+        QStringList arguments;
+        End end;
+        QByteArray output;
     } cases[] = {
-        {"bytes larger than a pipe holds", [&] { return large; }, large},
-        {"no bytes", [] { return QByteArray(); }, QByteArray()},
-        {"chatter on the standard outputs goes nowhere",
-         [] {
-             std::fputs("chatter\n", stderr);
-             std::fputs("chatter\n", stdout);
-             return QByteArray("quiet");
-         },
-         QByteArray("quiet")},
-        {"an error", []() -> QByteArray { throw std::runtime_error("damaged"); }, std::nullopt},
-        {"a crash", []() -> QByteArray { std::raise(SIGSEGV); return "after"; }, std::nullopt},
-        {"more memory than allowed",
-         [] {
-             std::vector<char> memory(static_cast<size_t>(512) * 1024 * 1024, 'm');
-             return QByteArray(1, memory.back());
-         },
-         std::nullopt},
-        {"more time than allowed",
-         [] {
-             const QDeadlineTimer late(20000);
-             while (!late.hasExpired()) {
-             }
-             return QByteArray("late");
-         },
-         std::nullopt},
+        {"bytes larger than a pipe holds", {"write", QString::number(large.size())}, End::Done, large},
+        {"no bytes", {"write", "0"}, End::Done, QByteArray()},
+        {"chatter on the error output goes nowhere", {"chatter"}, End::Done, "quiet"},
+        {"a refusal hands back nothing", {"fail"}, End::Failed, QByteArray()},
+        {"a crash", {"crash"}, End::Crashed, QByteArray()},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ChildProcess::Run(c.work, limits), c.result) << c.name;
+    for (const auto& c : cases) {
+        const ChildProcess::Result result = Child(c.arguments);
+        EXPECT_EQ(result.end, c.end) << c.name;
+        EXPECT_EQ(result.output.ReadAll(), c.output) << c.name;
+    }
+    EXPECT_EQ(ChildProcess::Run(QStringLiteral(QB_TEST_CHILD "-missing"), {}, {}).end, End::NotStarted);
+}
+
+TEST(ChildProcess, OnlyWorkAndMemoryStopAProgramAndTheClockOnlyOneThatNeitherWorksNorEnds)
+{
+    const auto limits = [](qint64 workMs, qint64 megabytes, qint64 idleMs) {
+        ChildProcess::Limits limits;
+        limits.workMilliseconds = workMs;
+        limits.bytes = megabytes * 1024 * 1024;
+        limits.idleMilliseconds = idleMs;
+        return limits;
+    };
+    const qint64 minutes = 3 * 60 * 1000;
+    const struct {
+        const char* name;
+        QStringList arguments;
+        ChildProcess::Limits limits;
+        End end;
+    } cases[] = {
+        // Longer than a whole read of a planner's file was once allowed to take (3 seconds), at no
+        // work: on a busy machine a sound reader waits that long for its turn.
+        {"waits without working", {"wait", "3500"}, limits(500, 64, minutes), End::Done},
+        {"works without end", {"spin"}, limits(500, 64, minutes), End::TooMuchWork},
+        {"takes more memory without end", {"grow"}, limits(60000, 64, minutes), End::TooMuchMemory},
+        // Minutes, for the program; a second here.
+        {"neither works nor ends", {"hang"}, limits(500, 64, 1000), End::Stalled},
+    };
+    for (const auto& c : cases) {
+        const ChildProcess::Result result = Child(c.arguments, c.limits);
+        EXPECT_EQ(result.end, c.end) << c.name;
+        EXPECT_EQ(result.output.ReadAll(), c.end == End::Done ? QByteArray("awake") : QByteArray()) << c.name;
+    }
 }

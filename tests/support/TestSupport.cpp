@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/clsApp.h"
 #include "core/clsDB.h"
+#include "core/clsJetFile.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/FileHelper.h"
 #include "platform/QbApplication.h"
@@ -141,8 +142,9 @@ QStringList& OpenedTargets()
     return targets;
 }
 
-// Before each test: a new scripted runner, a settings store of its own, no opened targets and the
-// English interface texts, which the running program has from start-up on.
+// Before each test: a new scripted runner, a settings store of its own, no opened targets, the
+// English interface texts, which the running program has from start-up on, and the build's reader
+// of Jet files.
 class FreshEnvironment : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override
@@ -161,6 +163,8 @@ public:
         OpenedTargets().clear();
         gLangText().SetTexts(ProgramTexts());
         UseQtTranslations(QLocale::English);
+        // Jet files are read by the build's reader: the test programs do not live beside it.
+        clsJetFile::SetReader({QStringLiteral(QB_JET_READER), {}});
         FileHelper::SetOpener([](const QString& target) {
             OpenedTargets().append(target);
             return true;

@@ -1,0 +1,38 @@
+// The reader of Jet files: reads the Jet file its argument names through libmdb and writes the
+// file's tables as an SQLite database into its standard output, which must be a file it may seek
+// in (the program gives it one in memory); it ends with 0 when the whole file was read, with 1 when
+// the file cannot be read. The program starts it afresh for every Jet file it opens, under limits
+// of work and memory (clsJetFile), so that a damaged file that sends libmdb round without end, or
+// crashes it, ends only this process.
+#include "jetreader/clsJetReader.h"
+
+#include <csignal>
+#include <sqlite3.h>
+#include <sys/prctl.h>
+
+int main(int argc, char** argv)
+{
+    // A reader left behind by a program that ended has no one to read for.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (argc != 2)
+        return 2;
+    // The pages go straight into the output as they are made: the tables are never held whole
+    // here, nor copied again. Nothing is kept of a file that cannot be read, so there is nothing
+    // to roll back or to lock out.
+    sqlite3* db = nullptr;
+    int code = 1;
+    if (sqlite3_open_v2("/proc/self/fd/1", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;",
+                        nullptr, nullptr, nullptr) == SQLITE_OK) {
+        try {
+            clsJetReader::CopyInto(argv[1], db);
+            code = 0;
+        } catch (...) {
+            code = 1;
+        }
+    }
+    // Closing writes out the pages still held.
+    if (sqlite3_close(db) != SQLITE_OK)
+        code = 1;
+    return code;
+}

@@ -1,0 +1,64 @@
+// A program for the tests of work done in a process of its own: it behaves as its first argument
+// says, and stands in for the reader of Jet files too (the file's path comes after, unread).
+//   write N    writes N bytes and ends          wait MS   waits without working, then writes
+//   chatter    talks on its error output        fail      writes, then ends with 1
+//   crash      crashes                          spin      works without end
+//   grow       takes more memory without end    hang      neither works nor ends
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void Write(const std::string& bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const long number = argc > 2 ? std::atol(argv[2]) : 0;
+    if (mode == "write") {
+        Write(std::string(static_cast<size_t>(number), 'x'));
+    } else if (mode == "wait") {
+        std::this_thread::sleep_for(std::chrono::milliseconds(number));
+        Write("awake");
+    } else if (mode == "chatter") {
+        std::fputs("chatter\n", stderr);
+        Write("quiet");
+    } else if (mode == "fail") {
+        Write("half");
+        return 1;
+    } else if (mode == "crash") {
+        std::raise(SIGSEGV);
+    } else if (mode == "spin") {
+        for (volatile unsigned long turn = 0;; ++turn) {
+        }
+    } else if (mode == "grow") {
+        std::vector<char*> blocks;
+        for (;;) {
+            char* block = static_cast<char*>(std::malloc(1 << 20));
+            if (!block)
+                return 1;
+            std::memset(block, 'm', 1 << 20);
+            blocks.push_back(block);
+            ::usleep(1000);
+        }
+    } else if (mode == "hang") {
+        for (;;)
+            ::pause();
+    } else {
+        return 2;
+    }
+    return 0;
+}
