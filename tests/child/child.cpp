@@ -42,8 +42,9 @@ int main(int argc, char** argv)
     } else if (mode == "crash") {
         std::raise(SIGSEGV);
     } else if (mode == "spin") {
-        for (volatile unsigned long turn = 0;; ++turn) {
-        }
+        volatile unsigned long turns = 0;
+        for (;;)
+            turns = turns + 1;
     } else if (mode == "grow") {
         std::vector<char*> blocks;
         for (;;) {

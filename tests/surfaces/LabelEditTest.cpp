@@ -83,7 +83,7 @@ TEST_F(LabelEdit, ARecordBlockBecomesANameLineAndAnAddress)
     EXPECT_EQ(ReportedBottom(), "1 Main St\r\n Springfield,  IL   12345");
 
     // The box shows the block's lines whatever breaks them, and the reformat reads them alike.
-    for (const QString lineEnd : {QString("\n"), QString("\r"), QString(QChar(0x2028)), QString(QChar(0x2029))}) {
+    for (const QString& lineEnd : {QString("\n"), QString("\r"), QString(QChar(0x2028)), QString(QChar(0x2029))}) {
         frmLabelEdit window;
         QSignalSpy spy(&window, &frmLabelEdit::LabelChanged);
         window.SetOriginalText("", QString(block).replace("\r\n", lineEnd));
