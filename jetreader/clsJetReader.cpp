@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <sqlite3.h>
@@ -112,8 +111,17 @@ double SingleAt(const unsigned char* bytes)
     return result;
 }
 
+// Writes a number of the given digits, zeros first, and moves past it.
+char* Digits(char* at, unsigned value, int digits)
+{
+    for (int d = digits - 1; d >= 0; --d, value /= 10)
+        at[d] = static_cast<char>('0' + value % 10);
+    return at + digits;
+}
+
 // Jet keeps a date as days since 30 December 1899, the fraction being the time of day; before
-// that day the whole part counts back and the fraction still counts forwards.
+// that day the whole part counts back and the fraction still counts forwards. A planner's table
+// holds thousands of dates: they are written digit by digit, not through printf.
 std::string DateText(double value)
 {
     using namespace std::chrono;
@@ -125,16 +133,27 @@ std::string DateText(double value)
     const sys_days day = floor<days>(at);
     const year_month_day date(day);
     const hh_mm_ss time(at - day);
+    // Years run from 6313 BC to AD 10113 within the bound above: a sign and up to five digits.
     char text[32];
+    char* end = text;
     const int year = static_cast<int>(date.year());
-    const unsigned month = static_cast<unsigned>(date.month());
-    const unsigned dayOfMonth = static_cast<unsigned>(date.day());
-    if (time.to_duration() == seconds(0))
-        std::snprintf(text, sizeof text, "%04d-%02u-%02u", year, month, dayOfMonth);
-    else
-        std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", year, month, dayOfMonth, static_cast<int>(time.hours().count()),
-                      static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
-    return text;
+    if (year < 0)
+        *end++ = '-';
+    const unsigned years = static_cast<unsigned>(year < 0 ? -year : year);
+    end = Digits(end, years, years > 9999 ? 5 : 4);
+    *end++ = '-';
+    end = Digits(end, static_cast<unsigned>(date.month()), 2);
+    *end++ = '-';
+    end = Digits(end, static_cast<unsigned>(date.day()), 2);
+    if (time.to_duration() != seconds(0)) {
+        *end++ = ' ';
+        end = Digits(end, static_cast<unsigned>(time.hours().count()), 2);
+        *end++ = ':';
+        end = Digits(end, static_cast<unsigned>(time.minutes().count()), 2);
+        *end++ = ':';
+        end = Digits(end, static_cast<unsigned>(time.seconds().count()), 2);
+    }
+    return std::string(text, end);
 }
 
 // One prepared statement, finalized when it goes.
@@ -314,7 +333,8 @@ void clsJetReader::CopyTable(int tableIndex, sqlite3* db)
                 if (lengths[at] == 0 && (kinds[at] != Kind::Text || nulls[at]))
                     sqlite3_bind_null(insert.handle, place);
                 else
-                    sqlite3_bind_text(insert.handle, place, buffers[at].get(), lengths[at], SQLITE_TRANSIENT);
+                    // The buffer keeps the value until the row is stepped: SQLite need not copy it.
+                    sqlite3_bind_text(insert.handle, place, buffers[at].get(), lengths[at], SQLITE_STATIC);
                 break;
             case Kind::Byte:
                 if (empty)
@@ -389,9 +409,9 @@ void clsJetReader::CopyTable(int tableIndex, sqlite3* db)
             }
             }
         }
+        // Every column was bound afresh above: no binding of the last row is left to clear.
         const int stepped = sqlite3_step(insert.handle);
         sqlite3_reset(insert.handle);
-        sqlite3_clear_bindings(insert.handle);
         if (stepped != SQLITE_DONE)
             throw Unreadable(sqlite3_errmsg(db));
     }

@@ -19,6 +19,8 @@ int main(int argc, char** argv)
     // The pages go straight into the output as they are made: the tables are never held whole
     // here, nor copied again. Nothing is kept of a file that cannot be read, so there is nothing
     // to roll back or to lock out.
+    // One thread reads and writes: SQLite need not lock against others.
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
     sqlite3* db = nullptr;
     int code = 1;
     if (sqlite3_open_v2("/proc/self/fd/1", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
