@@ -40,6 +40,7 @@ inline Document ReadDocument(const QString& path)
     static const QRegularExpression height(QStringLiteral("\\\\trrh-(\\d+)"));
     static const QRegularExpression edge(QStringLiteral("\\\\cellx(\\d+)"));
     static const QRegularExpression cell(QStringLiteral("\\\\intbl\\\\q[lcr]?\\\\sb\\d+\\\\sa\\d+ (.*?)\\\\cell\\\\pard"));
+    static const QRegularExpression pageBreak(QStringLiteral("\\\\page(?![a-z])"));
     for (qsizetype i = 1; i < parts.size(); ++i) {
         DocumentRow row;
         const QString& part = parts[i];
@@ -51,7 +52,7 @@ inline Document ReadDocument(const QString& path)
         for (auto it = cell.globalMatch(part); it.hasNext();)
             row.texts << it.next().captured(1);
         const QString& before = parts[i - 1];
-        row.newPage = i > 1 && before.mid(before.lastIndexOf(QStringLiteral("\\row"))).contains(QStringLiteral("\\pagebb"));
+        row.newPage = i > 1 && before.mid(before.lastIndexOf(QStringLiteral("\\row"))).contains(pageBreak);
         document.rows.push_back(row);
     }
     return document;
@@ -70,10 +71,10 @@ inline QStringList Insets(const DocumentRow& row)
     return insets;
 }
 
-// What scripts/check-pages.sh says of a document printed by LibreOffice.
+// What scripts/check-pages.sh says of a document printed by LibreOffice and AbiWord.
 struct PageCheck {
-    // False when the check did not come to its end: LibreOffice Writer or poppler is missing
-    // (scripts/setup.sh installs them), or it ran past its bound. The output says which.
+    // False when the check did not come to its end: LibreOffice Writer, AbiWord or poppler is
+    // missing (scripts/setup.sh installs them), or it ran past its bound. The output says which.
     bool ran = false;
     int exitCode = -1;
     // Standard output and error together.
@@ -90,9 +91,11 @@ inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documen
     constexpr int kBoundMs = 15 * 60 * 1000;
     std::vector<PageCheck> checks(documents.size());
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("abiword")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         for (PageCheck& check : checks)
-            check.output = QStringLiteral("LibreOffice Writer or poppler-utils is missing: bash scripts/setup.sh installs them");
+            check.output =
+                QStringLiteral("LibreOffice Writer, AbiWord or poppler-utils is missing: bash scripts/setup.sh installs them");
         return checks;
     }
     std::vector<std::unique_ptr<QProcess>> running(documents.size());

@@ -696,3 +696,41 @@ TEST_F(LabelDocument, ANudgeThatMovesAWholeRowOrColumnOffThePaperIsRefusedAndWri
         EXPECT_EQ(ReportFiles(), before);
     }
 }
+
+TEST_F(LabelDocument, EnvelopesTentCardsAndSheetsEachStartAPageOfTheirOwnInLibreOfficeAndAbiWordAlike)
+{
+    // Three envelopes, five tent cards of four to a sheet and 75 labels of 30 to a sheet, each
+    // printed by both readers: 3, 2 and 3 pages, every name on the page of its sheet or envelope.
+    gApp().SetReturnAddressTop("Jane Doe");
+    gApp().SetReturnAddressBottom("1 Oak Lane\r\nShelbyville");
+    clsRTFEnvelope envelopes;
+    ASSERT_TRUE(envelopes.goENVELOPE_DESIGN.OpenRecord("1"));
+    for (int i = 1; i <= 3; ++i)
+        envelopes.Envelopes.Add({"Name " + QString::number(i), QString::number(i) + " Elm St\r\nSpringfield"},
+                                QString::number(i) + " ID");
+    ASSERT_TRUE(envelopes.Build());
+    clsRTFTentCard cards;
+    ASSERT_TRUE(cards.goTENT_CARD_DESIGN.OpenRecord("2"));
+    cards.CELL_HORIZONTAL_ALIGNMENT = cards.CELL_VERTICAL_ALIGNMENT = 1;
+    for (int i = 1; i <= 5; ++i)
+        cards.Labels.Add({QString::number(i), "Guest " + QString::number(i), ""}, QString::number(i) + " ID");
+    ASSERT_TRUE(cards.Build());
+    clsRTFLabel labels;
+    ASSERT_TRUE(labels.goLABEL_DESIGN.OpenRecord("1"));
+    labels.CELL_VERTICAL_ALIGNMENT = 1;
+    for (const NameTexts& name : Names(1, 75)) {
+        const QString n = QString::number(labels.Labels.Count() + 1);
+        labels.Labels.Add({n, name.top, name.bottom}, n + " ID");
+    }
+    ASSERT_TRUE(labels.Build());
+
+    const std::vector<PageCheck> checks = CheckPages({{envelopes.FULL_FILE_NAME(), "3"},
+                                                      {cards.FULL_FILE_NAME(), "2", "--rows", "2"},
+                                                      {labels.FULL_FILE_NAME(), "3", "--rows", "10"}});
+    for (const PageCheck& check : checks) {
+        ASSERT_TRUE(check.ran) << check.output.toStdString();
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+        EXPECT_TRUE(check.output.contains(QRegularExpression("OK: \\d pages in LibreOffice and AbiWord")))
+            << check.output.toStdString();
+    }
+}
