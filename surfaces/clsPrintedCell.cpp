@@ -2,7 +2,6 @@
 
 #include "core/modNumber.h"
 #include "designs/modDesignGeometry.h"
-#include "surfaces/modSurfaceGeometry.h"
 
 #include <QFontMetricsF>
 #include <QRawFont>
@@ -11,9 +10,16 @@
 
 namespace {
 
-double TextTwips(const QFontMetricsF& metrics, const QString& text)
+// The font as the page sets it, measured in twips: at the whole points the document writes, a
+// twip to a pixel and without hinting, every advance is the font's own design measure, kerned as
+// the reader kerns it. A screen's font would round each letter to its pixels and make a line a few
+// points wider or narrower than the paper's.
+QFont PrintedFont(const QFont& font)
 {
-    return metrics.horizontalAdvance(text) * modSurfaceGeometry::CurrentPixelTwips().x;
+    QFont printed(font);
+    printed.setPixelSize(std::max(1, modNumber::RoundInt(font.pointSizeF()) * 20));
+    printed.setHintingPreference(QFont::PreferNoHinting);
+    return printed;
 }
 
 } // namespace
@@ -34,14 +40,14 @@ clsPrintedCell clsPrintedCell::ForLabel(int width, int height, int horizontal, i
 
 QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int width)
 {
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF twips(PrintedFont(font));
     // Spaces at the end of a row take no room: the reader lets them hang past the edge.
     const auto trimmedEnd = [](QString row) {
         while (row.endsWith(QLatin1Char(' ')))
             row.chop(1);
         return row;
     };
-    const auto fits = [&](const QString& candidate) { return TextTwips(metrics, trimmedEnd(candidate)) <= width; };
+    const auto fits = [&](const QString& candidate) { return twips.horizontalAdvance(trimmedEnd(candidate)) <= width; };
     // The reader breaks a line where the Unicode line-breaking rules allow it: after a blank, after
     // a hyphen, between two CJK characters; a row takes as many of those pieces as fit.
     QStringList pieces;

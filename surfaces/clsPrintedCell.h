@@ -43,9 +43,10 @@ public:
     // The height the reader gives a line of text in this font at its size, taken to the whole
     // points the document writes, in twips: the font's ascent, descent and line gap.
     static int LineTwips(const QFont& font);
-    // The text broken into rows that fit the width in twips, as measured in the font: where the
-    // Unicode line-breaking rules allow a break (after a blank or a hyphen, between CJK
-    // characters), and a piece wider than the width between its characters; an empty text is
-    // one empty row.
+    // The text broken into rows that fit the width in twips, each row measured as the printed font
+    // measures it (its design advances at the whole points the document writes, kerned, neither
+    // hinted nor rounded to a screen's pixels): where the Unicode line-breaking rules allow a break
+    // (after a blank or a hyphen, between CJK characters), and a piece wider than the width between
+    // its characters; an empty text is one empty row.
     static QStringList Wrap(const QString& text, const QFont& font, int width);
 };

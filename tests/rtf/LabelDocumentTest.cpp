@@ -36,6 +36,32 @@ std::vector<NameTexts> Names(int from, int count)
     return names;
 }
 
+// The rows a label of the sheet shows, top to bottom; a row cut off at the label's bottom is marked.
+QStringList ScreenRows(const usrLabelDesign& sheet, int label)
+{
+    const clsTextLines& lines = sheet.Cell(label)->Lines();
+    QStringList rows;
+    for (int i = 1; i <= lines.Count(); ++i) {
+        const TextLine& line = lines.Line(i);
+        if (line.visible && !line.text.isEmpty())
+            rows << (line.rows.isEmpty() ? QStringList{line.text} : line.rows);
+        if (line.visible && line.cutAt > 0)
+            rows.last() += " (cut)";
+    }
+    return rows;
+}
+
+// The rows the reader prints on page 1, top to bottom: the check lists each page's text before it
+// tells what it found.
+QStringList PaperRows(const PageCheck& check)
+{
+    const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|CUT: |FAIL|Checked )"), 0, 0);
+    QStringList rows;
+    for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
+        rows << line.simplified();
+    return rows;
+}
+
 class LabelDocument : public ::testing::Test {
 protected:
     void SetUp() override
@@ -436,28 +462,7 @@ TEST_F(LabelDocument, AGermanContactsLabelPrintsThePostcodeBeforeTheTown)
 
 TEST_F(LabelDocument, TheSheetBreaksALabelsLinesWhereThePrintedLabelBreaksThem)
 {
-    // The rows label 1 shows, top to bottom; a row cut off at the label's bottom is marked.
-    const auto screen = [this] {
-        const clsTextLines& lines = sheet.Cell(1)->Lines();
-        QStringList rows;
-        for (int i = 1; i <= lines.Count(); ++i) {
-            const TextLine& line = lines.Line(i);
-            if (line.visible && !line.text.isEmpty())
-                rows << (line.rows.isEmpty() ? QStringList{line.text} : line.rows);
-            if (line.visible && line.cutAt > 0)
-                rows.last() += " (cut)";
-        }
-        return rows;
-    };
-    // The rows the reader prints on page 1, which holds the one name placed: the check lists
-    // each page's text before it tells what it found.
-    const auto paper = [](const PageCheck& check) {
-        const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|Checked )"), 0, 0);
-        QStringList rows;
-        for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
-            rows << line.simplified();
-        return rows;
-    };
+    const auto screen = [this] { return ScreenRows(sheet, 1); };
     std::vector<QStringList> documents;
     std::vector<QString> shown;
     // The document of what the sheet shows now goes to the reader.
@@ -512,7 +517,7 @@ TEST_F(LabelDocument, TheSheetBreaksALabelsLinesWhereThePrintedLabelBreaksThem)
         ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
         EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
-        EXPECT_EQ(paper(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
+        EXPECT_EQ(PaperRows(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
     }
 }
 
@@ -732,5 +737,71 @@ TEST_F(LabelDocument, EnvelopesTentCardsAndSheetsEachStartAPageOfTheirOwnInLibre
         EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
         EXPECT_TRUE(check.output.contains(QRegularExpression("OK: \\d pages in LibreOffice and AbiWord")))
             << check.output.toStdString();
+    }
+}
+
+TEST_F(LabelDocument, TheSheetBreaksNamesNearALabelsWidthWhereThePaperDoesInEveryStyleAndAlignment)
+{
+    // Names and addresses within a few points of a label's width, each alone in its row of labels
+    // (the first column), in three styles and three alignments: the rows the sheet shows, label
+    // after label, are the rows the reader prints.
+    struct Case {
+        const char* design;
+        const char* style;
+        std::vector<NameTexts> names;
+    };
+    const Case cases[] = {
+        // Standard, Arial 10 bold over Arial 9, on labels of 2.625 x 1 in.
+        {"1", "1",
+         {{QString::fromUtf8("Dr. Margaret Thompson\u2014Ellsworth and guests"), "Unit 1507, 2200 Massachusetts Avenue NW"},
+          {QString::fromUtf8("Sr. Jos\u00e9 Mar\u00eda Fern\u00e1ndez de C\u00f3rdoba y Aguilar"),
+           QString::fromUtf8("Rue du Faubourg Saint-Honor\u00e9 208, 8e \u00e9tage")},
+          // A word wider than the label breaks between its letters.
+          {"Anastasiaalexandrovnaromanovaskaya", QString::fromUtf8("K\u00f6nigsallee 92a, Hinterhaus, 3. Obergeschoss")},
+          {QString::fromUtf8("\u5c71\u7530\u592a\u90ce\u69d8 \u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u795e\u5bae\u524d"
+                             "\u4e00\u4e01\u76ee\u4e8c\u756a\u4e09\u53f7"),
+           ""}}},
+        // Large Print, Arial 14 bold over Arial 12.
+        {"1", "3",
+         {{"Col. (Ret.) Mr. & Mrs. Ashby", "Room 1010, 350 Fifth Avenue, Floor 101"},
+          {"Cdr. (Ret.) Mr. & Mrs. Ellison", "Apt 12-345-678-9012 Long Street Name Here"}}},
+        // Small Print, Arial 8 bold over Arial 7, on labels of 1.75 x 0.5 in.
+        {"5", "7",
+         {{QString::fromUtf8("Jean-Baptiste Marie-Th\u00e9r\u00e8se de la Fontaine"), ""},
+          {"Wilhelmina Fotheringay-Phelps", "Apt 12-345-678-9012 Long Street Name Here"},
+          {"Maj. (Ret.) Mr. & Mrs. Pemberton", ""},
+          {"Unit 1507", "PO Box 98765, Station Main, Springfield"}}},
+    };
+    std::vector<QStringList> documents;
+    std::vector<QString> shown;
+    for (const Case& c : cases) {
+        for (int alignment : {0, 4, 8}) {
+            SCOPED_TRACE(std::string("design ") + c.design + ", style " + c.style + ", alignment " + std::to_string(alignment));
+            gDB().Execute(QStringLiteral("UPDATE LABEL_DESIGN SET FONT_STYLE_ID = %1, LABEL_ALIGNMENT_ID = %2 WHERE LABEL_DESIGN_ID = %3")
+                              .arg(c.style)
+                              .arg(alignment)
+                              .arg(c.design));
+            sheet.LoadLabelDesign(c.design);
+            sheet.RemoveAllLabels();
+            QStringList rows;
+            for (std::size_t i = 0; i < c.names.size(); ++i) {
+                const int label = 1 + static_cast<int>(i) * sheet.COLUMNS();
+                Drop(label, {c.names[i]});
+                rows << ScreenRows(sheet, label);
+            }
+            EXPECT_FALSE(rows.join(' ').contains("(cut)")) << rows.join(" / ").toStdString();
+            clsRTFLabel builder;
+            ASSERT_TRUE(builder.BuildUsingLabelDesign(sheet));
+            documents.push_back({builder.FULL_FILE_NAME(), "1"});
+            shown.push_back(rows.join(" / "));
+        }
+    }
+
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        EXPECT_EQ(PaperRows(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
     }
 }

@@ -14,6 +14,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+// A text's width in twips as the page measures it: the font's design advances at its whole points.
+int PageWidth(const QFont& font, const QString& text)
+{
+    QFont page(font);
+    page.setPixelSize(modNumber::RoundInt(font.pointSizeF()) * 20);
+    page.setHintingPreference(QFont::PreferNoHinting);
+    return static_cast<int>(std::ceil(QFontMetricsF(page).horizontalAdvance(text)));
+}
+
 clsFONT_STYLE Style(const QString& size1, const QString& size2, const QString& spacing)
 {
     clsFONT_STYLE style;
@@ -76,7 +85,7 @@ TEST_F(LabelCell, TheCellShowsItsTextAsThePrintedLabelDoesWrappedAndCutOffAtItsB
     cell.SetLABEL_BOTTOM_TX("Line 2\r\nLine 3\r\nLine 4\r\nLine 5\r\nLine 6");
     const QFont name = cell.Lines().Line(1).font;
     const QFont address = cell.Lines().Line(2).font;
-    const int nameWidth = static_cast<int>(std::ceil(QFontMetricsF(name).horizontalAdvance("Dr. Miles R") * 15));
+    const int nameWidth = PageWidth(name, "Dr. Miles R");
     const int rowHeight = QFontMetrics(address).height() * 15;
     // Room for the name's first part beside the left inset, and down to the middle of the third
     // row of the address below the two rows of the name.
@@ -105,8 +114,7 @@ TEST(PrintedCell, TextWrapsWhereTheReaderBreaksALineAndAWordWiderThanTheCellAtIt
 {
     QFont font("DejaVu Sans");
     font.setPointSizeF(10);
-    const QFontMetricsF metrics(font);
-    const auto width = [&](const QString& text) { return static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * 15)); };
+    const auto width = [&](const QString& text) { return PageWidth(font, text); };
     struct Case {
         QString text;
         int width;
