@@ -87,11 +87,12 @@ void clsRTFSheet::RefuseNudgesOffPaper(const Kind& kind, const modDesignGeometry
 
 int clsRTFSheet::CellRightEdge(int column, bool gap) const
 {
-    if (column == mGrid.columns)
-        return mRTF.TABLE_WIDTH();
     // A grid moved past the paper's left edge starts there, each edge as far left as it moved.
-    const int edge = mGrid.ColumnEdge(column, gap) - mCuts.left;
-    return std::max(2 * column - (gap ? 0 : 1), edge);
+    const int edge = std::max(2 * column - (gap ? 0 : 1), mGrid.ColumnEdge(column, gap) - mCuts.left);
+    // The last label ends at its own edge, however much room the page leaves beside it, so that
+    // its centred or right-aligned text stays on it; a nudge past the right margin cuts it at the
+    // paper's edge.
+    return column == mGrid.columns ? std::min(edge, mRTF.TABLE_WIDTH()) : edge;
 }
 
 QString clsRTFSheet::FormatCellText(const QString& top, const QString& bottom) const
@@ -133,13 +134,15 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
     const int cutTop = row == 0 ? mCuts.top : 0;
     const int cutBottom = row == mGrid.rows - 1 ? mCuts.bottom : 0;
     const bool columnGaps = mGrid.columnGap > 0;
-    const int cellLeft = n == 1 ? 0 : CellRightEdge(n - 1, columnGaps) + mCuts.left;
-    const int cellWidth = (n == columns ? mRTF.TABLE_WIDTH() + mCuts.right : CellRightEdge(n, false)) + mCuts.left - cellLeft;
+    const int labelLeft = n == 1 ? 0 : mGrid.ColumnEdge(n - 1, columnGaps);
+    const int labelRight = mGrid.ColumnEdge(n, false);
+    const int cutLeft = n == 1 ? mCuts.left : 0;
+    const int cutRight = n == columns ? std::max(0, labelRight - mCuts.left - mRTF.TABLE_WIDTH()) : 0;
     const int h = CELL_HORIZONTAL_ALIGNMENT;
     const int v = CELL_VERTICAL_ALIGNMENT;
     modDesignGeometry::CellInsets insets = modDesignGeometry::LabelInsets(h, v);
     KeepTextInPlace(v, cutTop, cutBottom, rowHeight, insets.top, insets.bottom);
-    KeepTextInPlace(h, n == 1 ? mCuts.left : 0, n == columns ? mCuts.right : 0, cellWidth, insets.left, insets.right);
+    KeepTextInPlace(h, cutLeft, cutRight, labelRight - labelLeft, insets.left, insets.right);
     mRTF.AddCell(CellRightEdge(n, false), FormatCellText(top, bottom), h, v, 0, 0, insets.left, insets.top,
                  insets.bottom, insets.right, false, false, false, mSpacing, mSpacing);
     if (n < columns) {

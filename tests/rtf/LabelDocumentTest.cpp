@@ -805,3 +805,56 @@ TEST_F(LabelDocument, TheSheetBreaksNamesNearALabelsWidthWhereThePaperDoesInEver
         EXPECT_EQ(PaperRows(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
     }
 }
+
+TEST_F(LabelDocument, CentredAndRightAlignedTextStaysOnItsLabelWhenTheColumnsEndShortOfTheRightMargin)
+{
+    // Three columns of 2.5 in with gaps of 0.125 in between margins of 0.125 in: the labels end
+    // half an inch short of the right margin, and the last one ends at its own edge, 11160 twips.
+    struct Case {
+        const char* nudge; // NudgeLeftLabel
+        int alignment;     // horizontal x 3 + vertical
+        int lastEdge;
+        QString lastInsets; // left top right bottom
+    };
+    const Case cases[] = {
+        {"0", 1, 11160, "90 0 0 0"},
+        {"0", 4, 11160, "0 0 0 0"},
+        {"0", 7, 11160, "0 0 90 0"},
+        // Right into the room beside the labels: they stay whole on the paper, and so does the text.
+        {"0.6", 7, 11160, "0 0 90 0"},
+        // 36 twips further than that room: the paper's edge cuts the last label by 108 twips, and its
+        // centred text keeps the label's middle.
+        {"0.7", 4, 11052, "108 0 0 0"},
+    };
+    std::vector<QStringList> documents;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("nudge ") + c.nudge + ", alignment " + std::to_string(c.alignment));
+        gRegistry().SaveValue(kSettingsKey, "NudgeLeftLabel", c.nudge);
+        clsRTFLabel builder;
+        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("1"));
+        clsLABEL_DESIGN& design = builder.goLABEL_DESIGN;
+        design.COLUMN_WIDTH_NB = "2.5";
+        design.MARGIN_LEFT_NB = design.MARGIN_RIGHT_NB = "0.125";
+        builder.CELL_HORIZONTAL_ALIGNMENT = c.alignment / 3;
+        builder.CELL_VERTICAL_ALIGNMENT = c.alignment % 3;
+        for (const NameTexts& name : Names(1, 30)) {
+            const QString n = QString::number(builder.Labels.Count() + 1);
+            builder.Labels.Add({n, name.top, name.bottom}, n + " ID");
+        }
+        ASSERT_TRUE(builder.Build());
+        const Document document = ReadDocument(builder.FULL_FILE_NAME());
+        for (const DocumentRow& row : document.rows) {
+            EXPECT_EQ(row.edges, (std::vector<int>{3600, 3780, 7380, 7560, c.lastEdge}));
+            EXPECT_EQ(Insets(row).value(4), c.lastInsets);
+        }
+        documents.push_back({builder.FULL_FILE_NAME(), "1", "--rows", "10"});
+    }
+    gRegistry().SaveValue(kSettingsKey, "NudgeLeftLabel", "0");
+
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+    }
+}
