@@ -115,8 +115,8 @@ TOLERANCE = 0.5 / 25.4 * 72  # 0.5 mm in points
 # Poppler gives a word a box from 0.95 of its font size above the baseline to 0.35 below it (the
 # fonts LibreOffice writes name no ascent of their own), so the box tells the size and baseline.
 BOX_ABOVE, BOX_BELOW = 0.95, 0.35
-# A line starts this close above a row's top and still belongs to it: the PDF's coordinates are
-# rounded to a tenth of a point.
+# A line starts this close above a row's top and still belongs to it, not to the row above: the
+# PDF's coordinates are rounded to a tenth of a point.
 ROW_SLACK = 0.5
 rtf = open(sys.argv[1], encoding="latin-1", newline="").read().replace("\r\n", "").replace("\n", "")
 rows_per_page = int(sys.argv[5]) if len(sys.argv) > 5 and sys.argv[5] else None
@@ -438,7 +438,7 @@ for r, (before_row, row) in enumerate(re.findall(r"(.*?)\\trowd(.*?)\\row", rtf)
         before, after = int(before) / 20, int(after) / 20
         # A word is the cell's when its line starts in the cell's row.
         inside = [w for w in words.get(page, []) if x_left - TOLERANCE <= (w["x0"] + w["x1"]) / 2 < x_right + TOLERANCE
-                  and y_top - ROW_SLACK <= w["base"] - w["above"][0] < y_bottom]
+                  and y_top - ROW_SLACK <= w["base"] - w["above"][0] < y_bottom - ROW_SLACK]
         where = "page %d, row %d, cell %d" % (page, r + 1, c + 1)
         checked += 1
         lines = lines_of(inside)

@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -105,20 +106,36 @@ int clsPrintedCell::LineTwips(const QFont& font)
     return modNumber::RoundInt(modNumber::RoundInt(font.pointSizeF()) * 20 * perPoint);
 }
 
+std::vector<clsPrintedCell::WrappedLine> clsPrintedCell::WrapLines(const clsTextLines& lines, double zoom) const
+{
+    std::vector<WrappedLine> wrapped(static_cast<size_t>(lines.Count()));
+    const int textWidth = std::max(1, width - insetLeft - insetRight);
+    for (int i = 1; i <= lines.Count(); ++i) {
+        WrappedLine& line = wrapped[static_cast<size_t>(i - 1)];
+        line.font = lines.Line(i).font;
+        if (zoom > 0)
+            line.font.setPointSizeF(line.font.pointSizeF() / zoom);
+        line.rowHeight = LineTwips(line.font);
+        line.rows = Wrap(lines.Line(i).text, line.font, textWidth);
+    }
+    return wrapped;
+}
+
 std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Rows(const clsTextLines& lines, double zoom) const
 {
-    std::vector<PrintedLine> result(static_cast<size_t>(lines.Count()));
-    const int textWidth = std::max(1, width - insetLeft - insetRight);
+    return Printed(WrapLines(lines, zoom));
+}
+
+std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Printed(const std::vector<WrappedLine>& wrapped) const
+{
+    std::vector<PrintedLine> result(wrapped.size());
     const int bottom = height - insetBottom;
     double y = insetTop;
-    for (int i = 1; i <= lines.Count(); ++i) {
-        QFont font = lines.Line(i).font;
-        if (zoom > 0)
-            font.setPointSizeF(font.pointSizeF() / zoom);
-        const int rowHeight = LineTwips(font);
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+        const int rowHeight = wrapped[i].rowHeight;
         y += spacing;
-        PrintedLine& printed = result[static_cast<size_t>(i - 1)];
-        for (const QString& row : Wrap(lines.Line(i).text, font, textWidth)) {
+        PrintedLine& printed = result[i];
+        for (const QString& row : wrapped[i].rows) {
             if (y >= bottom)
                 return result;
             printed.rows << row;
@@ -128,6 +145,48 @@ std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Rows(const clsTextLines
         y += spacing;
     }
     return result;
+}
+
+std::optional<clsPrintedCell::TextBox> clsPrintedCell::PrintedBox(const clsTextLines& lines, double zoom, int horizontal,
+                                                                 int vertical) const
+{
+    const std::vector<WrappedLine> wrapped = WrapLines(lines, zoom);
+    const std::vector<PrintedLine> printed = Printed(wrapped);
+    double block = 0;
+    double widest = 0;
+    bool ink = false;
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+        block += 2.0 * spacing + static_cast<double>(wrapped[i].rows.size()) * wrapped[i].rowHeight;
+        const QFontMetricsF twips(PrintedFont(wrapped[i].font));
+        for (QString row : printed[i].rows) {
+            while (row.endsWith(QLatin1Char(' ')))
+                row.chop(1);
+            ink = ink || !row.trimmed().isEmpty();
+            widest = std::max(widest, twips.horizontalAdvance(row));
+        }
+    }
+    if (!ink)
+        return std::nullopt;
+    // The reader places the whole block by the alignment, and a block taller than the room from
+    // the top inset.
+    const double room = height - insetTop - insetBottom;
+    double top = insetTop;
+    if (block <= room && vertical == 1)
+        top += (room - block) / 2;
+    else if (block <= room && vertical == 2)
+        top = height - insetBottom - block;
+    const double across = width - insetLeft - insetRight;
+    double left = insetLeft;
+    if (horizontal == 1)
+        left += (across - widest) / 2;
+    else if (horizontal == 2)
+        left = width - insetRight - widest;
+    TextBox box;
+    box.left = static_cast<int>(std::floor(left));
+    box.top = static_cast<int>(std::floor(top));
+    box.right = static_cast<int>(std::ceil(left + widest));
+    box.bottom = std::min(height, static_cast<int>(std::ceil(top + block)));
+    return box;
 }
 
 void clsPrintedCell::Fit(clsTextLines& lines, double zoom) const

@@ -227,8 +227,9 @@ TEST_F(LabelDocument, RowGapsStandBetweenTheRowsOfASheetButNeverBelowItsLastRow)
     const Document document = ReadDocument(builder.FULL_FILE_NAME());
     // Sheet 1: three rows with two gaps; sheet 2: rows (7, 8) and (9, blank), each with its gap.
     EXPECT_EQ(Heights(document), (std::vector<int>{2880, 180, 2880, 180, 2880, 2880, 180, 2880, 179}));
-    // Without a column gap a row is its labels alone; a gap row is the same cells, emptied.
-    EXPECT_EQ(document.rows[0].edges, (std::vector<int>{5760, 11790}));
+    // Without a column gap a row is its labels alone, each ending at its own edge (the gap taken
+    // away leaves the room beside them free); a gap row is the same cells, emptied.
+    EXPECT_EQ(document.rows[0].edges, (std::vector<int>{5760, 11520}));
     EXPECT_EQ(document.rows[1].texts, (QStringList{"", ""}));
     EXPECT_EQ(document.rows[7].texts, (QStringList{Top("Name 9"), Top("")}));
 }
@@ -337,11 +338,11 @@ TEST_F(LabelDocument, ANudgePastAMarginCutsTheGridAtThePapersEdgeAndTheTextKeeps
         // Bottom-aligned text keeps its place as far as the paper's edge lets it: 90 - 72.
         {"4", "NudgeTopLabel", "0.3", 8, "\\margtsxn792\\margbsxn0", {2160, 2160, 2160, 2160, 2160, 2160, 2087},
          {5760, 6030, 11790}, {"0 0 90 90", "0 0 0 0", "0 0 90 90"}, {"0 0 90 18", "0 0 0 0", "0 0 90 18"}},
-        // An inch up from a margin of half an inch: the first row loses its upper half beyond the
-        // paper's top edge, and its top-aligned text stops at that edge.
-        {"1", "NudgeTopLabel", "-1", 0, "\\margtsxn0\\margbsxn2160",
-         {720, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1439}, {3780, 3960, 7740, 7920, 11700},
-         {"90 0 0 0", "0 0 0 0", "90 0 0 0", "0 0 0 0", "90 0 0 0"},
+        // 0.55 in up from a margin of half an inch: the first row loses 72 twips beyond the paper's
+        // top edge, and its top-aligned text keeps its place by a top inset of 90 - 72.
+        {"1", "NudgeTopLabel", "-0.55", 0, "\\margtsxn0\\margbsxn1512",
+         {1368, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1439}, {3780, 3960, 7740, 7920, 11700},
+         {"90 18 0 0", "0 0 0 0", "90 18 0 0", "0 0 0 0", "90 18 0 0"},
          {"90 90 0 0", "0 0 0 0", "90 90 0 0", "0 0 0 0", "90 90 0 0"}},
         // A quarter inch left from a margin of 0.1875 in: every edge moves 90 twips left, the
         // first column is cut at the paper's left edge and its text stops there.
@@ -657,49 +658,123 @@ TEST_F(LabelDocument, EverySheetStartsAtTheTopOfAPageOfItsOwnWhateverRoomTheOneB
     }
 }
 
-TEST_F(LabelDocument, ANudgeThatMovesAWholeRowOrColumnOffThePaperIsRefusedAndWritesNothing)
+TEST_F(LabelDocument, ANudgeThatWouldCutALabelsTextIsRefusedWithTheNudgesThatKeepEveryTextWhole)
 {
-    // Design 5: Letter, 20 x 4 labels of 0.5 x 1.75 in, margins of 0.5 in above and below and
-    // 0.28125 in beside, column gaps of 0.3125 in.
     gLangText().LoadLanguage("1");
     struct Case {
+        const char* what;
+        const char* design;
+        std::function<void(clsLABEL_DESIGN&)> change;
+        int names; // placed from label 1 on, of three lines each
         const char* setting;
         const char* nudge;
-        const char* limits; // empty when the sheet prints
+        bool refused;
+        // The end of the range on the nudge's side, where blank labels alone set it: they only have
+        // to keep a twip of their row on the paper.
+        const char* blankLimit;
+    };
+    const auto noTopMargin = [](clsLABEL_DESIGN& d) {
+        d.MARGIN_TOP_NB = "0";
+        d.MARGIN_BOTTOM_NB = "0.7";
     };
     const Case cases[] = {
-        // Up past the margin and the whole first row; down past the margin and the whole last row.
-        {"NudgeTopLabel", "-1.2", "more than -1 and less than 1 inches"},
-        {"NudgeTopLabel", "1.2", "more than -1 and less than 1 inches"},
-        {"NudgeTopLabel", "-1", "more than -1 and less than 1 inches"},
-        // Left past the first column; right until the last column starts beyond the paper.
-        {"NudgeLeftLabel", "-2.1", "more than -2.031 and less than 2.031 inches"},
-        {"NudgeLeftLabel", "2.1", "more than -2.031 and less than 2.031 inches"},
-        {"NudgeTopLabel", "-0.99", ""},
-        {"NudgeLeftLabel", "2", ""},
+        // Middle-aligned, as the seeded designs print.
+        {"20 x 4 labels of half an inch without a top margin, a quarter inch up", "5", noTopMargin, 80, "NudgeTopLabel",
+         "-0.25", true, ""},
+        {"design 1, 1.2 in down: its last row would keep 0.3 in on the paper", "1", nullptr, 30, "NudgeTopLabel", "1.2", true, ""},
+        {"design 1, 1.2 in up", "1", nullptr, 30, "NudgeTopLabel", "-1.2", true, ""},
+        {"design 1, 1.2 in left: the first column's text would stop at the paper's edge, away from its place", "1",
+         nullptr, 30, "NudgeLeftLabel", "-1.2", true, ""},
+        {"design 1, 1.2 in right: the last column's left-aligned text keeps its place on the paper", "1", nullptr, 30,
+         "NudgeLeftLabel", "1.2", false, ""},
+        {"design 5 with a name on label 1 alone, 1.2 in down", "5", nullptr, 1, "NudgeTopLabel", "1.2", true, "0.999"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.setting) + " " + c.nudge);
-        Ui().shown.clear();
-        const QStringList before = ReportFiles();
-        gRegistry().SaveValue(kSettingsKey, c.setting, c.nudge);
+    // Builds the case's sheet with the nudge given; the document, or nothing when it was refused.
+    const auto build = [this](const Case& c, const QString& nudge) {
+        gRegistry().SaveValue(kSettingsKey, c.setting, nudge);
         clsRTFLabel builder;
-        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("5"));
-        builder.TEST = true;
+        EXPECT_TRUE(builder.goLABEL_DESIGN.OpenRecord(c.design));
+        if (c.change)
+            c.change(builder.goLABEL_DESIGN);
+        builder.CELL_VERTICAL_ALIGNMENT = 1;
+        for (const NameTexts& name : Names(1, c.names)) {
+            const QString n = QString::number(builder.Labels.Count() + 1);
+            builder.Labels.Add({n, name.top, name.bottom}, n + " ID");
+        }
         const bool built = builder.Build();
         gRegistry().SaveValue(kSettingsKey, c.setting, "0");
-        if (*c.limits == '\0') {
-            EXPECT_TRUE(built);
+        return built ? builder.FULL_FILE_NAME() : QString();
+    };
+    std::vector<QStringList> documents;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ui().shown.clear();
+        const QStringList before = ReportFiles();
+        const QString document = build(c, c.nudge);
+        if (!c.refused) {
+            EXPECT_FALSE(document.isEmpty());
+            documents.push_back({document, "1"});
             continue;
         }
-        EXPECT_FALSE(built);
-        ASSERT_EQ(Ui().shown.size(), 1u);
-        EXPECT_EQ(Ui().shown[0].prompt, QStringLiteral("The print nudge %1 of %2 inches moves a whole row or column of the "
-                                                       "sheet off the paper, where its names cannot print. Nothing was "
-                                                       "printed: set %1 to %3.")
-                                            .arg(c.setting, c.nudge, c.limits));
+        EXPECT_TRUE(document.isEmpty());
         EXPECT_EQ(ReportFiles(), before);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        const QString prompt = Ui().shown[0].prompt;
+        const QRegularExpression refusal(QStringLiteral("^The print nudge %1 of %2 inches would move the text of some labels "
+                                                        "past the edge of the paper or from its place on the label, where "
+                                                        "it is cut off. Nothing was printed: set %1 to between (\\S+) and "
+                                                        "(\\S+) inches, which keeps the text of every label whole on the "
+                                                        "paper.$")
+                                             .arg(c.setting, QRegularExpression::escape(c.nudge)));
+        const QRegularExpressionMatch range = refusal.match(prompt);
+        ASSERT_TRUE(range.hasMatch()) << prompt.toStdString();
+        // The end of the range the nudge went past prints every name whole; a little further does not.
+        const bool up = QString(c.nudge).toDouble() < 0;
+        const QString end = range.captured(up ? 1 : 2);
+        EXPECT_LE(range.captured(1).toDouble(), 0);
+        EXPECT_GE(range.captured(2).toDouble(), 0);
+        if (*c.blankLimit != '\0')
+            EXPECT_EQ(end, c.blankLimit);
+        const QString atEnd = build(c, end);
+        EXPECT_FALSE(atEnd.isEmpty());
+        documents.push_back({atEnd, "1"});
+        EXPECT_TRUE(build(c, QString::number(end.toDouble() + (up ? -0.002 : 0.002))).isEmpty());
     }
+
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
+    }
+}
+
+TEST_F(LabelDocument, EverySeededDesignTakesASmallNudgeInEveryDirection)
+{
+    // What a printer needs: up to a twentieth of an inch either way prints every design as it was.
+    const QStringList labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"};
+    for (const char* setting : {"NudgeTopLabel", "NudgeLeftLabel", "NudgeTopTentcard", "NudgeLeftTentcard"}) {
+        for (const char* nudge : {"-0.04", "0.04", "0.05"}) {
+            SCOPED_TRACE(std::string(setting) + " " + nudge);
+            gRegistry().SaveValue(kSettingsKey, setting, nudge);
+            for (const QString& id : labels) {
+                clsRTFLabel builder;
+                ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord(id));
+                builder.TEST = true;
+                EXPECT_TRUE(builder.Build()) << "label design " << id.toStdString();
+            }
+            for (int id = 1; id <= 6; ++id) {
+                clsRTFTentCard builder;
+                ASSERT_TRUE(builder.goTENT_CARD_DESIGN.OpenRecord(QString::number(id)));
+                builder.CELL_HORIZONTAL_ALIGNMENT = builder.CELL_VERTICAL_ALIGNMENT = 1;
+                builder.Labels.Add({"1", "Mr. and Mrs. Christopher Wadsworth-Kingsley", ""}, "1 ID");
+                EXPECT_TRUE(builder.Build()) << "tent-card design " << id;
+            }
+            gRegistry().SaveValue(kSettingsKey, setting, "0");
+        }
+    }
+    EXPECT_TRUE(Ui().shown.empty()) << Ui().shown.front().prompt.toStdString();
 }
 
 TEST_F(LabelDocument, EnvelopesTentCardsAndSheetsEachStartAPageOfTheirOwnInLibreOfficeAndAbiWordAlike)
