@@ -554,11 +554,11 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
         ASSERT_TRUE(builder.Build());
         documents.push_back({builder.FULL_FILE_NAME(), "1", "--rows", "7"});
     }
-    // An envelope nudged up past its top margin: its return address at the paper's top edge, its
-    // To address starting right at the top of its row.
+    // An envelope nudged up by its whole top margin: its return address at the paper's top edge,
+    // its To address starting right at the top of its row.
     gApp().SetReturnAddressTop("Jane Doe");
     gApp().SetReturnAddressBottom("1 Oak Lane\r\nShelbyville");
-    gRegistry().SaveValue(kSettingsKey, "NudgeTopEnvelope", "-0.3");
+    gRegistry().SaveValue(kSettingsKey, "NudgeTopEnvelope", "-0.25");
     clsRTFEnvelope envelope;
     ASSERT_TRUE(envelope.goENVELOPE_DESIGN.OpenRecord("1"));
     envelope.Envelopes.Add({"Name 1", "1 Elm St\r\nSpringfield"}, "1 ID");
