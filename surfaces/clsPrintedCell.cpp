@@ -11,16 +11,12 @@
 
 namespace {
 
-// The font as the page sets it, measured in twips: at the whole points the document writes, a
-// twip to a pixel and without hinting, every advance is the font's own design measure, kerned as
-// the reader kerns it. A screen's font would round each letter to its pixels and make a line a few
-// points wider or narrower than the paper's.
+// The font as the page sets it, at the whole points the document writes, measured in twips by
+// its design advances, kerned as the reader kerns it. A screen's font would round each letter to
+// its pixels and make a line a few points wider or narrower than the paper's.
 QFont PrintedFont(const QFont& font)
 {
-    QFont printed(font);
-    printed.setPixelSize(std::max(1, modNumber::RoundInt(font.pointSizeF()) * 20));
-    printed.setHintingPreference(QFont::PreferNoHinting);
-    return printed;
+    return clsTextLines::DesignFont(font, modNumber::RoundInt(font.pointSizeF()));
 }
 
 } // namespace
