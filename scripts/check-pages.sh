@@ -325,21 +325,23 @@ for reader, listing in (("LibreOffice", sys.argv[2]), ("AbiWord", sys.argv[6])):
         if abs(float(w) - width) > 1 or abs(float(h) - height) > 1:
             fail("%s: page %s is %s x %s pt, the document asks for %.1f x %.1f pt" % (reader, page, w, h, width, height))
 
+def by_page(path, pattern):
+    """Each match of the pattern in one of poppler's listings, with the number of its page."""
+    page = 0
+    for line in open(path, encoding="utf-8"):
+        if "<page " in line:
+            page += 1
+        found = re.search(pattern, line)
+        if found:
+            yield page, found
+
+
 # The fonts of the PDF's runs of text, to tell each word's font.
+fonts = dict(re.findall(r'<fontspec id="(\d+)" size="[^"]*" family="([^"]*)"', open(sys.argv[4], encoding="utf-8").read()))
 runs = {}
-fonts = {}
-page_no = 0
-for line in open(sys.argv[4], encoding="utf-8"):
-    if "<page " in line:
-        page_no += 1
-        runs[page_no] = []
-    found = re.search(r'<fontspec id="(\d+)" size="[^"]*" family="([^"]*)"', line)
-    if found:
-        fonts[found.group(1)] = found.group(2)
-    found = re.search(r'<text top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)" font="(\d+)"', line)
-    if found:
-        t, l, w, h = (float(found.group(i)) for i in range(1, 5))
-        runs[page_no].append((l, t, l + w, t + h, found.group(5)))
+for page_no, found in by_page(sys.argv[4], r'<text top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)" font="(\d+)"'):
+    t, l, w, h = (float(found.group(i)) for i in range(1, 5))
+    runs.setdefault(page_no, []).append((l, t, l + w, t + h, found.group(5)))
 
 
 def font_of(page, x0, y0, x1, y1):
@@ -357,24 +359,18 @@ def font_of(page, x0, y0, x1, y1):
 # the baseline (lowest, highest: a word of another script may be laid out by either of two
 # fonts), and its text.
 words = {}
-page_no = 0
-for line in open(sys.argv[3], encoding="utf-8"):
-    if "<page " in line:
-        page_no += 1
-        words[page_no] = []
-    found = re.search(r'xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>', line)
-    if found:
-        x0, y0, x1, y1 = (float(found.group(i)) for i in range(1, 5))
-        text = html.unescape(found.group(5))
-        size = (y1 - y0) / (BOX_ABOVE + BOX_BELOW)
-        base = y0 + BOX_ABOVE * size
-        family = font_of(page_no, x0, y0, x1, y1)
-        own = pdf_font_box(family) if family else UNKNOWN
-        candidates = [own, default_box()] if other_script(text) else [own]
-        above = [c[0] * size for c in candidates]
-        below = [c[1] * size for c in candidates]
-        words[page_no].append({"x0": x0, "x1": x1, "base": base, "above": (min(above), max(above)),
-                               "below": (min(below), max(below)), "text": text})
+for page_no, found in by_page(sys.argv[3], r'xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>'):
+    x0, y0, x1, y1 = (float(found.group(i)) for i in range(1, 5))
+    text = html.unescape(found.group(5))
+    size = (y1 - y0) / (BOX_ABOVE + BOX_BELOW)
+    base = y0 + BOX_ABOVE * size
+    family = font_of(page_no, x0, y0, x1, y1)
+    own = pdf_font_box(family) if family else UNKNOWN
+    candidates = [own, default_box()] if other_script(text) else [own]
+    above = [c[0] * size for c in candidates]
+    below = [c[1] * size for c in candidates]
+    words.setdefault(page_no, []).append({"x0": x0, "x1": x1, "base": base, "above": (min(above), max(above)),
+                                          "below": (min(below), max(below)), "text": text})
 
 
 def lines_of(inside):
@@ -503,14 +499,8 @@ def characters(texts):
 
 
 abiword_words = {}
-page_no = 0
-for line in open(sys.argv[7], encoding="utf-8"):
-    if "<page " in line:
-        page_no += 1
-        abiword_words[page_no] = []
-    found = re.search(r'<word [^>]*>(.*)</word>', line)
-    if found:
-        abiword_words[page_no].append(html.unescape(found.group(1)))
+for page_no, found in by_page(sys.argv[7], r'<word [^>]*>(.*)</word>'):
+    abiword_words.setdefault(page_no, []).append(html.unescape(found.group(1)))
 for p in sorted(set(page_words) | set(abiword_words)):
     lacking = characters(page_words.get(p, [])) - characters(abiword_words.get(p, []))
     if lacking:

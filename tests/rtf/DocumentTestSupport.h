@@ -1,11 +1,14 @@
 #pragma once
 // What the document tests share: a written document read back as its table rows, each with its
 // height, cell edges, cell texts and definition words.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -143,4 +146,39 @@ inline std::vector<int> Heights(const Document& document)
     for (const DocumentRow& row : document.rows)
         heights.push_back(row.height);
     return heights;
+}
+
+// Expects every document to pass the page check, with no line cut off.
+inline void ExpectPrintedWhole(const std::vector<QStringList>& documents)
+{
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        EXPECT_FALSE(checks[i].output.contains(QStringLiteral("CUT:"))) << checks[i].output.toStdString();
+    }
+}
+
+// The end of the range of nudges a refusal gives ("... to between LOW and HIGH inches ...") on the
+// side the refused nudge went past. The document written with the nudge at that end must be
+// written (it joins documents, a page of one sheet or envelope to check), and one a little further
+// must be refused. build writes the document with a nudge and gives its path, or an empty text
+// when it was refused.
+inline QString RangesEnd(const QString& prompt, const QString& nudge, const std::function<QString(const QString&)>& build,
+                         std::vector<QStringList>& documents)
+{
+    static const QRegularExpression range(QStringLiteral(" to between (\\S+) and (\\S+) inches"));
+    const QRegularExpressionMatch match = range.match(prompt);
+    EXPECT_TRUE(match.hasMatch()) << prompt.toStdString();
+    // Nudges within the margins always print.
+    EXPECT_LE(match.captured(1).toDouble(), 0);
+    EXPECT_GE(match.captured(2).toDouble(), 0);
+    const bool towardsStart = nudge.toDouble() < 0;
+    const QString end = match.captured(towardsStart ? 1 : 2);
+    const QString atEnd = build(end);
+    EXPECT_FALSE(atEnd.isEmpty()) << end.toStdString();
+    documents.push_back({atEnd, QStringLiteral("1")});
+    EXPECT_TRUE(build(QString::number(end.toDouble() + (towardsStart ? -0.002 : 0.002))).isEmpty());
+    return end;
 }

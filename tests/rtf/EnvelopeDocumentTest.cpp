@@ -246,29 +246,16 @@ TEST_F(EnvelopeDocument, ANudgeThatWouldCutAnAddressIsRefusedWithTheNudgesThatKe
         const QString prompt = Ui().shown[0].prompt;
         const QRegularExpression refusal(QStringLiteral("^The print nudge %1 of %2 inches would move an address past the "
                                                         "edge of the envelope or from its place, where it is cut off. "
-                                                        "Nothing was printed: set %1 to between (\\S+) and (\\S+) inches, "
+                                                        "Nothing was printed: set %1 to between \\S+ and \\S+ inches, "
                                                         "which keeps both addresses whole on the envelope.$")
                                              .arg(c.setting, QRegularExpression::escape(c.nudge)));
-        const QRegularExpressionMatch range = refusal.match(prompt);
-        ASSERT_TRUE(range.hasMatch()) << prompt.toStdString();
-        // The end of the range the nudge went past prints both addresses whole; a little further does not.
-        const bool up = QString(c.nudge).toDouble() < 0;
-        const QString end = range.captured(up ? 1 : 2);
+        EXPECT_TRUE(refusal.match(prompt).hasMatch()) << prompt.toStdString();
+        // The end of the range the nudge went past prints both addresses whole.
+        const QString end = RangesEnd(prompt, c.nudge, [&](const QString& nudge) { return build(c, nudge); }, documents);
         if (*c.limit != '\0')
             EXPECT_EQ(end, c.limit);
-        const QString atEnd = build(c, end);
-        EXPECT_FALSE(atEnd.isEmpty());
-        documents.push_back({atEnd, "1"});
-        EXPECT_TRUE(build(c, QString::number(end.toDouble() + (up ? -0.002 : 0.002))).isEmpty());
     }
-
-    const std::vector<PageCheck> checks = CheckPages(documents);
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        SCOPED_TRACE(documents[i].join(' ').toStdString());
-        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
-        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
-        EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
-    }
+    ExpectPrintedWhole(documents);
 }
 
 TEST_F(EnvelopeDocument, EverySeededDesignTakesASmallNudgeInEveryDirection)
