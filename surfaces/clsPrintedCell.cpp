@@ -38,13 +38,9 @@ clsPrintedCell clsPrintedCell::ForLabel(int width, int height, int horizontal, i
 QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int width)
 {
     const QFontMetricsF twips(PrintedFont(font));
-    // Spaces at the end of a row take no room: the reader lets them hang past the edge.
-    const auto trimmedEnd = [](QString row) {
-        while (row.endsWith(QLatin1Char(' ')))
-            row.chop(1);
-        return row;
+    const auto fits = [&](const QString& candidate) {
+        return twips.horizontalAdvance(clsTextLines::TrimmedEnd(candidate)) <= width;
     };
-    const auto fits = [&](const QString& candidate) { return twips.horizontalAdvance(trimmedEnd(candidate)) <= width; };
     // The reader breaks a line where the Unicode line-breaking rules allow it: after a blank, after
     // a hyphen, between two CJK characters; a row takes as many of those pieces as fit.
     QStringList pieces;
@@ -66,7 +62,7 @@ QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int wid
             continue;
         }
         if (!row.isEmpty())
-            rows << trimmedEnd(row);
+            rows << clsTextLines::TrimmedEnd(row);
         // A piece wider than the cell breaks between its characters.
         while (!fits(piece)) {
             QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
@@ -154,11 +150,9 @@ std::optional<clsPrintedCell::TextBox> clsPrintedCell::PrintedBox(const clsTextL
     for (std::size_t i = 0; i < wrapped.size(); ++i) {
         block += 2.0 * spacing + static_cast<double>(wrapped[i].rows.size()) * wrapped[i].rowHeight;
         const QFontMetricsF twips(PrintedFont(wrapped[i].font));
-        for (QString row : printed[i].rows) {
-            while (row.endsWith(QLatin1Char(' ')))
-                row.chop(1);
+        for (const QString& row : printed[i].rows) {
             ink = ink || !row.trimmed().isEmpty();
-            widest = std::max(widest, twips.horizontalAdvance(row));
+            widest = std::max(widest, twips.horizontalAdvance(clsTextLines::TrimmedEnd(row)));
         }
     }
     if (!ink)

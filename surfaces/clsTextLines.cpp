@@ -15,14 +15,6 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Blanks at a row's end take no room on the page: the reader lets them hang past the edge.
-QString TrimmedEnd(QString row)
-{
-    while (row.endsWith(QLatin1Char(' ')))
-        row.chop(1);
-    return row;
-}
-
 // A text's lines: CR LF, a lone CR and a lone LF each end one, as they do in the document.
 QStringList SplitLines(const QString& text)
 {
@@ -105,6 +97,13 @@ void clsTextLines::ApplyZoom(const LineFont& font1, const LineFont& font2, doubl
         if (size && *size * zoom > 0)
             line.font.setPointSizeF(*size * zoom);
     }
+}
+
+QString clsTextLines::TrimmedEnd(QString row)
+{
+    while (row.endsWith(QLatin1Char(' ')))
+        row.chop(1);
+    return row;
 }
 
 QFont clsTextLines::DesignFont(const QFont& font, double points)

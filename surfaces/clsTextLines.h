@@ -81,6 +81,9 @@ public:
     // the font's own design measure in twips, as the page sets it, never rounded to a screen's
     // pixels.
     static QFont DesignFont(const QFont& font, double points);
+    // The row without the blanks at its end: they take no room on the page, where the reader lets
+    // them hang past the edge.
+    static QString TrimmedEnd(QString row);
 
 private:
     void AddLines(const QString& text, int tag, const LineFont& font);

@@ -36,32 +36,6 @@ std::vector<NameTexts> Names(int from, int count)
     return names;
 }
 
-// The rows a label of the sheet shows, top to bottom; a row cut off at the label's bottom is marked.
-QStringList ScreenRows(const usrLabelDesign& sheet, int label)
-{
-    const clsTextLines& lines = sheet.Cell(label)->Lines();
-    QStringList rows;
-    for (int i = 1; i <= lines.Count(); ++i) {
-        const TextLine& line = lines.Line(i);
-        if (line.visible && !line.text.isEmpty())
-            rows << (line.rows.isEmpty() ? QStringList{line.text} : line.rows);
-        if (line.visible && line.cutAt > 0)
-            rows.last() += " (cut)";
-    }
-    return rows;
-}
-
-// The rows the reader prints on page 1, top to bottom: the check lists each page's text before it
-// tells what it found.
-QStringList PaperRows(const PageCheck& check)
-{
-    const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|CUT: |FAIL|Checked )"), 0, 0);
-    QStringList rows;
-    for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
-        rows << line.simplified();
-    return rows;
-}
-
 class LabelDocument : public ::testing::Test {
 protected:
     void SetUp() override
@@ -77,6 +51,30 @@ protected:
         sheet.DragDropX(NamesSelection(names), at.x() * 15.0, at.y() * 15.0);
     }
     QStringList ReportFiles() const { return QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden); }
+    // The rows a label shows, top to bottom; a row cut off at the label's bottom is marked.
+    QStringList Shown(int label) const
+    {
+        const clsTextLines& lines = sheet.Cell(label)->Lines();
+        QStringList rows;
+        for (int i = 1; i <= lines.Count(); ++i) {
+            const TextLine& line = lines.Line(i);
+            if (line.visible && !line.text.isEmpty())
+                rows << (line.rows.isEmpty() ? QStringList{line.text} : line.rows);
+            if (line.visible && line.cutAt > 0)
+                rows.last() += " (cut)";
+        }
+        return rows;
+    }
+    // The rows the reader prints on page 1: the check lists each page's text before it tells
+    // what it found.
+    static QStringList Printed(const PageCheck& check)
+    {
+        const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|Checked )"), 0, 0);
+        QStringList rows;
+        for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
+            rows << line.simplified();
+        return rows;
+    }
 
     TempProgramFolder folder{true};
     usrLabelDesign sheet;
@@ -463,7 +461,28 @@ TEST_F(LabelDocument, AGermanContactsLabelPrintsThePostcodeBeforeTheTown)
 
 TEST_F(LabelDocument, TheSheetBreaksALabelsLinesWhereThePrintedLabelBreaksThem)
 {
-    const auto screen = [this] { return ScreenRows(sheet, 1); };
+    // The rows label 1 shows, top to bottom; a row cut off at the label's bottom is marked.
+    const auto screen = [this] {
+        const clsTextLines& lines = sheet.Cell(1)->Lines();
+        QStringList rows;
+        for (int i = 1; i <= lines.Count(); ++i) {
+            const TextLine& line = lines.Line(i);
+            if (line.visible && !line.text.isEmpty())
+                rows << (line.rows.isEmpty() ? QStringList{line.text} : line.rows);
+            if (line.visible && line.cutAt > 0)
+                rows.last() += " (cut)";
+        }
+        return rows;
+    };
+    // The rows the reader prints on page 1, which holds the one name placed: the check lists
+    // each page's text before it tells what it found.
+    const auto paper = [](const PageCheck& check) {
+        const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|Checked )"), 0, 0);
+        QStringList rows;
+        for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
+            rows << line.simplified();
+        return rows;
+    };
     std::vector<QStringList> documents;
     std::vector<QString> shown;
     // The document of what the sheet shows now goes to the reader.
@@ -518,7 +537,7 @@ TEST_F(LabelDocument, TheSheetBreaksALabelsLinesWhereThePrintedLabelBreaksThem)
         ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
         EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
-        EXPECT_EQ(PaperRows(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
+        EXPECT_EQ(paper(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
     }
 }
 
@@ -847,7 +866,7 @@ TEST_F(LabelDocument, TheSheetBreaksNamesNearALabelsWidthWhereThePaperDoesInEver
             for (std::size_t i = 0; i < c.names.size(); ++i) {
                 const int label = 1 + static_cast<int>(i) * sheet.COLUMNS();
                 Drop(label, {c.names[i]});
-                rows << ScreenRows(sheet, label);
+                rows << Shown(label);
             }
             EXPECT_FALSE(rows.join(' ').contains("(cut)")) << rows.join(" / ").toStdString();
             clsRTFLabel builder;
@@ -862,7 +881,10 @@ TEST_F(LabelDocument, TheSheetBreaksNamesNearALabelsWidthWhereThePaperDoesInEver
         SCOPED_TRACE(documents[i].join(' ').toStdString());
         ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
-        EXPECT_EQ(PaperRows(checks[i]).join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
+        // A word wider than its label is reported broken between its letters, as it prints.
+        QStringList printed = Printed(checks[i]);
+        printed.removeIf([](const QString& row) { return row.startsWith("CUT: "); });
+        EXPECT_EQ(printed.join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
     }
 }
 
