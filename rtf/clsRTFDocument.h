@@ -47,8 +47,8 @@ protected:
     };
     // Sets the page's margins from the design's (in inches) moved by the printer's nudges. A nudge
     // moves the printed grid on the paper without changing what fits on a page: what one margin
-    // gains the opposite one gives up. Neither margin goes below 0; what the grid loses beyond an
-    // edge is returned (the last column ends at the right margin and narrows by itself).
+    // gains the opposite one gives up. Neither margin goes below 0; what a grid reaching both
+    // margins loses beyond an edge is returned.
     PaperCuts SetNudgedMargins(double top, double bottom, double left, double right, double nudgeTop,
                                double nudgeLeft);
     // The insets of a cell that a nudge cut by cutStart twips on its top or left side and by

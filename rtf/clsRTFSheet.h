@@ -74,7 +74,8 @@ private:
     mutable QString mFont2Prefix;
     // What a nudge cuts from the grid beyond the paper's edges; the bottom one also takes what
     // the rows come out over the page (within the page-fit tolerance), less the free room below
-    // the rows.
+    // the rows. The last label's cut on the right comes from its own edge, as the labels may end
+    // short of the right margin.
     PaperCuts mCuts;
     // Labels in the current row, since the current sheet began, in all, and the number of the
     // document's last label.
