@@ -76,16 +76,33 @@ void clsRTFDocument::KeepTextInPlace(int alignment, int cutStart, int cutEnd, in
     }
 }
 
-void clsRTFDocument::RefuseNudgeOffPaper(const std::function<QString()>& message, const QString& setting, float nudge,
-                                         int lowest, int highest)
+clsRTFDocument::TextRoom clsRTFDocument::RoomAround(const QString& top, const QString& bottom, const clsFONT_STYLE& style,
+                                                    const clsPrintedCell& cell, int horizontal, int vertical)
+{
+    const LineFont font1 = LineFontOf(style, 1);
+    const LineFont font2 = LineFontOf(style, 2);
+    clsTextLines lines;
+    lines.SetTop(top, font1);
+    lines.AddBottom(bottom, font2);
+    lines.ApplyFonts(font1, font2);
+    lines.ApplyZoom(font1, font2, 1);
+    const std::optional<clsPrintedCell::TextBox> box = cell.PrintedBox(lines, 1, horizontal, vertical);
+    if (!box)
+        return {cell.height - 1, cell.height - 1, cell.width - 1, cell.width - 1};
+    return {std::max(0, box->top), std::max(0, cell.height - box->bottom), std::max(0, box->left),
+            std::max(0, cell.width - box->right)};
+}
+
+void clsRTFDocument::RefuseNudge(const std::function<QString()>& message, const QString& setting, float nudge,
+                                 int towardsStart, int towardsEnd)
 {
     const int twips = Twips(nudge);
-    if ((twips >= 0 || twips > lowest) && (twips <= 0 || twips < highest))
+    if (twips >= -towardsStart && twips <= towardsEnd)
         return;
     // The limits are shown inside the range, to the thousandth of an inch (and never as "-0").
     const auto inches = [](double thousandths) { return modNumber::NumberText(thousandths / 1000.0 + 0.0); };
-    throw QbError(message().arg(setting, modDesignGeometry::InchesText(twips), inches(std::ceil(lowest / 1.44)),
-                           inches(std::floor(highest / 1.44))));
+    throw QbError(message().arg(setting, modDesignGeometry::InchesText(twips), inches(std::ceil(-towardsStart / 1.44)),
+                               inches(std::floor(towardsEnd / 1.44))));
 }
 
 double clsRTFDocument::Inches(const QString& text)

@@ -1,7 +1,9 @@
 #pragma once
 // What the label, tent-card and envelope builders share: one writer for one document, and the
 // rule that a document reaches the user's reader only when its build completed.
+#include "designs/clsFONT_STYLE.h"
 #include "rtf/clsRTFMaster.h"
+#include "surfaces/clsPrintedCell.h"
 
 #include <functional>
 
@@ -45,8 +47,8 @@ protected:
     };
     // Sets the page's margins from the design's (in inches) moved by the printer's nudges. A nudge
     // moves the printed grid on the paper without changing what fits on a page: what one margin
-    // gains the opposite one gives up. Neither margin goes below 0; what the grid loses beyond an
-    // edge is returned (the last column ends at the right margin and narrows by itself).
+    // gains the opposite one gives up. Neither margin goes below 0; what a grid reaching both
+    // margins loses beyond an edge is returned.
     PaperCuts SetNudgedMargins(double top, double bottom, double left, double right, double nudgeTop,
                                double nudgeLeft);
     // The insets of a cell that a nudge cut by cutStart twips on its top or left side and by
@@ -55,12 +57,25 @@ protected:
     // (a centred text by an inset on the side opposite the cut), except where that place lies
     // beyond the paper's edge, where it stops at the edge.
     static void KeepTextInPlace(int alignment, int cutStart, int cutEnd, int size, int& insetStart, int& insetEnd);
-    // Refuses a printer nudge (the setting named, in inches) that moves part of the document wholly
-    // off the paper: one above 0 from highest twips, one below 0 from lowest twips on. Raises
-    // QbError with the message (an interface text taking the setting, the nudge and the two limits
-    // in inches, looked up only then), so that nothing is written.
-    static void RefuseNudgeOffPaper(const std::function<QString()>& message, const QString& setting, float nudge,
-                                    int lowest, int highest);
+    // The room a cell leaves around its printed text (a user's top and bottom text in the style's
+    // two fonts, aligned 0 left/top, 1 centre/middle, 2 right/bottom), in twips: how far the
+    // paper's edge may cut into the cell on each side before it cuts the text or moves it from its
+    // place. A cell that prints no more than blanks keeps only a twip of itself on the paper.
+    struct TextRoom {
+        int top = 0;
+        int bottom = 0;
+        int left = 0;
+        int right = 0;
+    };
+    static TextRoom RoomAround(const QString& top, const QString& bottom, const clsFONT_STYLE& style,
+                               const clsPrintedCell& cell, int horizontal, int vertical);
+    // Refuses a printer nudge (the setting named, in inches) that would cut text at the paper's
+    // edge or move it from its place: one below 0 may move the document up to towardsStart twips
+    // towards the paper's top or left edge, one above 0 up to towardsEnd twips towards its bottom
+    // or right edge. Raises QbError with the message (an interface text taking the setting, the
+    // nudge and the two limits in inches, looked up only then), so that nothing is written.
+    static void RefuseNudge(const std::function<QString()>& message, const QString& setting, float nudge,
+                            int towardsStart, int towardsEnd);
     // A design measure in inches, or QbError "Type mismatch".
     static double Inches(const QString& text);
     // A whole number of twips from inches, a half to the even neighbour.

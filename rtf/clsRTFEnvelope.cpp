@@ -8,6 +8,7 @@
 #include "surfaces/usrEnvelopeDesign.h"
 
 #include <algorithm>
+#include <climits>
 
 bool clsRTFEnvelope::BuildUsingEnvelopeDesign(const usrEnvelopeDesign& surface)
 {
@@ -47,15 +48,15 @@ bool clsRTFEnvelope::Build()
         // The rows end half an inch above the envelope's bottom edge: what the bottom margin leaves
         // of that half inch is free room for a nudge.
         const int free = std::max(0, modDesignGeometry::kEnvelopeBottomAllowance - Twips(bottom));
-        RefuseNudgesOffPaper(free, top, bottom, left, right);
-        mCuts = SetNudgedMargins(top, bottom, left, right, gApp().NudgeTopEnvelope(), gApp().NudgeLeftEnvelope());
-        mCuts.bottom = std::max(0, mCuts.bottom - free);
-        mRTF.MARGIN_HEADER = 0.5f;
-        mRTF.MARGIN_FOOTER = 0.5f;
         mReturnTop = gApp().ReturnAddressTop();
         mReturnBottom = gApp().ReturnAddressBottom();
         mReturnSpacing = from.SPACING_IN_TWIPS();
         mToSpacing = to.SPACING_IN_TWIPS();
+        RefuseNudgesCuttingText(free, top, bottom, left, right);
+        mCuts = SetNudgedMargins(top, bottom, left, right, gApp().NudgeTopEnvelope(), gApp().NudgeLeftEnvelope());
+        mCuts.bottom = std::max(0, mCuts.bottom - free);
+        mRTF.MARGIN_HEADER = 0.5f;
+        mRTF.MARGIN_FOOTER = 0.5f;
 
         mRTF.RTFOpen();
         BuildEnvelopes();
@@ -63,24 +64,46 @@ bool clsRTFEnvelope::Build()
     });
 }
 
-void clsRTFEnvelope::RefuseNudgesOffPaper(int free, double top, double bottom, double left, double right) const
+void clsRTFEnvelope::RefuseNudgesCuttingText(int free, double top, double bottom, double left, double right) const
 {
+    const float nudgeTop = gApp().NudgeTopEnvelope();
+    const float nudgeLeft = gApp().NudgeLeftEnvelope();
+    // Within the margins, and the room below the To address, a nudge cuts nothing: the envelopes
+    // print as they always did, their addresses unmeasured.
+    const bool upOrDownCut = Twips(nudgeTop) < -Twips(top) || Twips(nudgeTop) > Twips(bottom) + free;
+    const bool sidewaysCut = Twips(nudgeLeft) < -Twips(left) || Twips(nudgeLeft) > Twips(right);
+    if (!upOrDownCut && !sidewaysCut)
+        return;
+    // Otherwise the paper's edge cuts into the return address's cell (above and on both sides) or
+    // the To address's (below and on both sides): the room they leave around their text is what the
+    // nudge may take.
     const clsENVELOPE_DESIGN& design = goENVELOPE_DESIGN;
     const auto twips = [](const QString& inches) { return Inches(inches) * 1440.0; };
-    const auto message = [] { return gLangText().GetText(271); };
-    // Up, the return address leaves the envelope once its cell's bottom edge passes the paper's top
-    // edge; down, the To address once the nudge has taken the bottom margin, the free room and its
-    // cell.
-    const int returnHeight = modNumber::RoundInt(modDesignGeometry::ReturnAddressHeight(design, twips));
-    const int toHeight = modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips));
-    RefuseNudgeOffPaper(message, QStringLiteral("NudgeTopEnvelope"), gApp().NudgeTopEnvelope(),
-                        -(Twips(top) + returnHeight), Twips(bottom) + free + toHeight);
-    // Left, the addresses leave the envelope with the whole table; right, the To address once its
-    // cell's left edge passes the paper's right edge.
     const int tableWidth = modDesignGeometry::PageTwips(Inches(design.PAPER_WIDTH_NB)) - Twips(left) - Twips(right);
     const int indent = modNumber::RoundInt(modDesignGeometry::ToAddressIndent(design, twips));
-    RefuseNudgeOffPaper(message, QStringLiteral("NudgeLeftEnvelope"), gApp().NudgeLeftEnvelope(),
-                        -(Twips(left) + tableWidth), Twips(right) + tableWidth - indent);
+    clsPrintedCell from;
+    from.width = tableWidth;
+    from.height = modNumber::RoundInt(modDesignGeometry::ReturnAddressHeight(design, twips));
+    from.spacing = mReturnSpacing;
+    const TextRoom fromRoom = RoomAround(mReturnTop, mReturnBottom, design.RA_FONT_STYLE, from, 0, 0);
+    clsPrintedCell to;
+    to.width = tableWidth - indent;
+    to.height = modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips));
+    to.spacing = mToSpacing;
+    const int horizontal = modDesignGeometry::ToAddressStartsAtX(design) ? 0 : 1;
+    TextRoom toRoom{INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+    ForEachToAddress([&](const QString& topText, const QString& bottomText, bool, bool) {
+        const TextRoom room = RoomAround(topText, bottomText, design.TA_FONT_STYLE, to, horizontal, 0);
+        toRoom.bottom = std::min(toRoom.bottom, room.bottom);
+        // The cell of the room to its left goes first.
+        toRoom.left = std::min(toRoom.left, indent + room.left);
+        toRoom.right = std::min(toRoom.right, room.right);
+    });
+    const auto message = [] { return gLangText().GetText(361); };
+    RefuseNudge(message, QStringLiteral("NudgeTopEnvelope"), nudgeTop, Twips(top) + fromRoom.top,
+                Twips(bottom) + free + toRoom.bottom);
+    RefuseNudge(message, QStringLiteral("NudgeLeftEnvelope"), nudgeLeft, Twips(left) + std::min(fromRoom.left, toRoom.left),
+                Twips(right) + std::min(fromRoom.right, toRoom.right));
 }
 
 QString clsRTFEnvelope::FormatAddressText(const QString& top, const QString& bottom, bool returnAddress) const
@@ -137,17 +160,24 @@ void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool
     mRTF.PrintCells(false, last ? LastRowHeight(height) : height);
 }
 
-void clsRTFEnvelope::BuildEnvelopes()
+void clsRTFEnvelope::ForEachToAddress(const std::function<void(const QString&, const QString&, bool, bool)>& visit) const
 {
     if (TEST) {
-        AddEnvelope(gLangText().GetText(10), gLangText().GetText(11), true, true);
+        visit(gLangText().GetText(10), gLangText().GetText(11), true, true);
     } else if (Envelopes.IsEmpty()) {
         // The return address alone.
-        AddEnvelope(QString(), QString(), true, true);
+        visit(QString(), QString(), true, true);
     } else {
         for (int i = 1; i <= Envelopes.Count(); ++i) {
             const clsEnvelope& envelope = Envelopes.Item(QString::number(i) + QStringLiteral(" ID"));
-            AddEnvelope(envelope.TO_ADDRESS_TOP_TX, envelope.TO_ADDRESS_BOTTOM_TX, i == 1, i == Envelopes.Count());
+            visit(envelope.TO_ADDRESS_TOP_TX, envelope.TO_ADDRESS_BOTTOM_TX, i == 1, i == Envelopes.Count());
         }
     }
+}
+
+void clsRTFEnvelope::BuildEnvelopes()
+{
+    ForEachToAddress([this](const QString& top, const QString& bottom, bool first, bool last) {
+        AddEnvelope(top, bottom, first, last);
+    });
 }

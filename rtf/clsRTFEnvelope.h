@@ -25,9 +25,14 @@ public:
     bool Build();
 
 private:
-    // Refuses nudges that would move an address wholly off the envelope, where it would not print:
-    // nothing is written then. free is the room below the To address's cell, in twips.
-    void RefuseNudgesOffPaper(int free, double top, double bottom, double left, double right) const;
+    // Refuses nudges that would cut an address at the envelope's edge, move it off the envelope or
+    // move it from its place: nothing is written then. free is the room below the To address's
+    // cell, in twips.
+    void RefuseNudgesCuttingText(int free, double top, double bottom, double left, double right) const;
+    // Calls visit with the top and bottom text of each To address the document prints, and whether
+    // it is the first and the last: the sample address, the placed ones, or an empty one for an
+    // envelope with the return address alone.
+    void ForEachToAddress(const std::function<void(const QString&, const QString&, bool, bool)>& visit) const;
     QString FormatAddressText(const QString& top, const QString& bottom, bool returnAddress) const;
     void AddEnvelope(const QString& top, const QString& bottom, bool first, bool last);
     void BuildEnvelopes();

@@ -231,10 +231,15 @@ void clsRTFMaster::ResetCells()
 
 void clsRTFMaster::PageBreak()
 {
-    // A paragraph between two tables that breaks the page before itself; LibreOffice ignores a
-    // break asked for inside a table's first cell. Its text is hidden, so it takes no room at the
-    // top of the new page, and its group keeps the rows' formatting as it was.
-    Write(QStringLiteral("{\\pard\\plain\\pagebb\\v\\fs2\\~\\par}"), 0);
+    // A paragraph between two tables that opens with the break character and holds nothing else
+    // but hidden text. LibreOffice makes a break at a paragraph's start the paragraph's own, so the
+    // paragraph starts the new page, where its hidden text takes no room; it ignores a break asked
+    // for inside a table's first cell. AbiWord ignores a paragraph's break-before (\pagebb) but
+    // honours the character, and drops the text of the table's last cell when the paragraph after
+    // the table opens with hidden text, so the break comes first. A section of its own for each
+    // sheet does not serve: AbiWord runs the tables of all sections together on one page. The
+    // group keeps the rows' formatting as it was.
+    Write(QStringLiteral("{\\pard\\plain\\fs2\\page\\v\\~\\par}"), 0);
 }
 
 void clsRTFMaster::RTFClose()
@@ -331,7 +336,10 @@ void clsRTFMaster::WriteHeader()
               (FONT4_NAME.isEmpty() ? QString() : entry(3, FONT4_NAME)) + QLatin1Char('}'),
           0);
     Write(QStringLiteral("{\\colortbl;") + RTF_COLOR_TABLE() + QLatin1Char('}'), 1);
-    Write(QStringLiteral("\\pghsxn") + Number(Twips(PAPER_HEIGHT)) + QStringLiteral("\\pgwsxn") + Number(Twips(PAPER_WIDTH)) +
+    // The paper's size for the whole document as well as for its section: AbiWord reads only the
+    // former and would print every page on Letter paper, LibreOffice takes the section's.
+    Write(QStringLiteral("\\paperw") + Number(Twips(PAPER_WIDTH)) + QStringLiteral("\\paperh") + Number(Twips(PAPER_HEIGHT)) +
+              QStringLiteral("\\pghsxn") + Number(Twips(PAPER_HEIGHT)) + QStringLiteral("\\pgwsxn") + Number(Twips(PAPER_WIDTH)) +
               QStringLiteral("\\margtsxn") + Number(Twips(MARGIN_TOP)) + QStringLiteral("\\margbsxn") +
               Number(Twips(MARGIN_BOTTOM)) + QStringLiteral("\\marglsxn") + Number(Twips(MARGIN_LEFT)) +
               QStringLiteral("\\margrsxn") + Number(Twips(MARGIN_RIGHT)) +

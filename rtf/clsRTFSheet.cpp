@@ -54,7 +54,7 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     // each sheet's last row, so that it stays on its page; a grid that does not fit at all is left
     // to the reader as it stands (the print roads refuse it before they build).
     const int free = fit.RowsFit() ? -fit.RowsOver() : 0;
-    RefuseNudgesOffPaper(kind, fit, free, top, bottom, left, right);
+    RefuseNudgesCuttingText(kind, fit, free, top, bottom, left, right);
     mCuts = SetNudgedMargins(top, bottom, left, right, kind.NudgeTop, kind.NudgeLeft);
     mCuts.bottom = std::max(0, mCuts.bottom - free);
     mRTF.MARGIN_HEADER = 0.5f;
@@ -65,33 +65,68 @@ void clsRTFSheet::BuildSheet(const Design& design, const Kind& kind)
     mRTF.RTFClose();
 }
 
-void clsRTFSheet::RefuseNudgesOffPaper(const Kind& kind, const modDesignGeometry::SheetFit& fit, int free, double top,
-                                       double bottom, double left, double right) const
+void clsRTFSheet::RefuseNudgesCuttingText(const Kind& kind, const modDesignGeometry::SheetFit& fit, int free, double top,
+                                          double bottom, double left, double right) const
 {
-    if (mGrid.rows < 1 || mGrid.columns < 1)
+    const int rows = mGrid.rows;
+    const int columns = mGrid.columns;
+    if (rows < 1 || columns < 1)
         return;
-    // Up, the first row leaves the paper once its bottom edge passes the paper's top edge; down, the
-    // last row once the nudge has taken the bottom margin, the room below the rows and the row.
-    const int lastRow = mGrid.RowEdge(mGrid.rows - 1, true) - mGrid.RowEdge(mGrid.rows - 1, false);
-    const auto message = [] { return gLangText().GetText(270); };
-    RefuseNudgeOffPaper(message, kind.NudgeTopName, kind.NudgeTop, -(Twips(top) + mGrid.RowEdge(0, true)),
-                        Twips(bottom) + free + lastRow);
-    // Left, the first column leaves the paper once its right edge passes the paper's left edge;
-    // right, the last column once its left edge passes the paper's right edge.
-    const int tableWidth = fit.pageWidth - Twips(left) - Twips(right);
-    const int firstRight = mGrid.columns > 1 ? mGrid.ColumnEdge(1, false) : tableWidth;
-    const int lastLeft = mGrid.columns > 1 ? mGrid.ColumnEdge(mGrid.columns - 1, mGrid.columnGap > 0) : 0;
-    RefuseNudgeOffPaper(message, kind.NudgeLeftName, kind.NudgeLeft, -(Twips(left) + firstRight),
-                        Twips(right) + tableWidth - lastLeft);
+    // Within the margins, and the room the page leaves below the rows and beside the columns, a
+    // nudge cuts nothing: the sheet prints as it always did, its texts unmeasured.
+    const int spare = fit.pageWidth - Twips(left) - Twips(right) - mGrid.Width();
+    const int nudgeTop = Twips(kind.NudgeTop);
+    const int nudgeLeft = Twips(kind.NudgeLeft);
+    const bool rowsCut = nudgeTop < -Twips(top) || nudgeTop > Twips(bottom) + std::max(0, free);
+    const bool columnsCut = nudgeLeft < -Twips(left) || nudgeLeft > Twips(right) + std::max(0, spare);
+    if (!rowsCut && !columnsCut)
+        return;
+    // Otherwise the paper's edge cuts into the first or last row of every sheet, or the first or last
+    // column: the least room the labels there leave around their text is what the nudge may take.
+    const int h = CELL_HORIZONTAL_ALIGNMENT;
+    const int v = CELL_VERTICAL_ALIGNMENT;
+    const bool columnGaps = mGrid.columnGap > 0;
+    const auto height = [this](int row) { return mGrid.RowEdge(row, true) - mGrid.RowEdge(row, false); };
+    const auto width = [&](int column) {
+        return mGrid.ColumnEdge(column, false) - (column == 1 ? 0 : mGrid.ColumnEdge(column - 1, columnGaps));
+    };
+    // Blank labels, and rows the document does not print, only have to keep a twip on the paper.
+    TextRoom least{height(0) - 1, height(rows - 1) - 1, width(1) - 1, width(columns) - 1};
+    ForEachLabel([&](int number, const QString& topText, const QString& bottomText) {
+        const int row = (number - 1) % (rows * columns) / columns;
+        const int column = (number - 1) % columns + 1;
+        if (!(rowsCut && (row == 0 || row == rows - 1)) && !(columnsCut && (column == 1 || column == columns)))
+            return;
+        const TextRoom room = RoomAround(topText, bottomText, *mStyle,
+                                         clsPrintedCell::ForLabel(width(column), height(row), h, v, mSpacing), h, v);
+        if (row == 0)
+            least.top = std::min(least.top, room.top);
+        if (row == rows - 1)
+            least.bottom = std::min(least.bottom, room.bottom);
+        if (column == 1)
+            least.left = std::min(least.left, room.left);
+        if (column == columns)
+            least.right = std::min(least.right, room.right);
+    });
+    const auto message = [] { return gLangText().GetText(360); };
+    if (rowsCut) {
+        RefuseNudge(message, kind.NudgeTopName, kind.NudgeTop, Twips(top) + least.top,
+                    std::max(Twips(bottom) + std::max(0, free), Twips(bottom) + free + least.bottom));
+    }
+    if (columnsCut) {
+        RefuseNudge(message, kind.NudgeLeftName, kind.NudgeLeft, Twips(left) + least.left,
+                    std::max(Twips(right) + std::max(0, spare), Twips(right) + spare + least.right));
+    }
 }
 
 int clsRTFSheet::CellRightEdge(int column, bool gap) const
 {
-    if (column == mGrid.columns)
-        return mRTF.TABLE_WIDTH();
     // A grid moved past the paper's left edge starts there, each edge as far left as it moved.
-    const int edge = mGrid.ColumnEdge(column, gap) - mCuts.left;
-    return std::max(2 * column - (gap ? 0 : 1), edge);
+    const int edge = std::max(2 * column - (gap ? 0 : 1), mGrid.ColumnEdge(column, gap) - mCuts.left);
+    // The last label ends at its own edge, however much room the page leaves beside it, so that
+    // its centred or right-aligned text stays on it; a nudge past the right margin cuts it at the
+    // paper's edge.
+    return column == mGrid.columns ? std::min(edge, mRTF.TABLE_WIDTH()) : edge;
 }
 
 QString clsRTFSheet::FormatCellText(const QString& top, const QString& bottom) const
@@ -133,13 +168,15 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
     const int cutTop = row == 0 ? mCuts.top : 0;
     const int cutBottom = row == mGrid.rows - 1 ? mCuts.bottom : 0;
     const bool columnGaps = mGrid.columnGap > 0;
-    const int cellLeft = n == 1 ? 0 : CellRightEdge(n - 1, columnGaps) + mCuts.left;
-    const int cellWidth = (n == columns ? mRTF.TABLE_WIDTH() + mCuts.right : CellRightEdge(n, false)) + mCuts.left - cellLeft;
+    const int labelLeft = n == 1 ? 0 : mGrid.ColumnEdge(n - 1, columnGaps);
+    const int labelRight = mGrid.ColumnEdge(n, false);
+    const int cutLeft = n == 1 ? mCuts.left : 0;
+    const int cutRight = n == columns ? std::max(0, labelRight - mCuts.left - mRTF.TABLE_WIDTH()) : 0;
     const int h = CELL_HORIZONTAL_ALIGNMENT;
     const int v = CELL_VERTICAL_ALIGNMENT;
     modDesignGeometry::CellInsets insets = modDesignGeometry::LabelInsets(h, v);
     KeepTextInPlace(v, cutTop, cutBottom, rowHeight, insets.top, insets.bottom);
-    KeepTextInPlace(h, n == 1 ? mCuts.left : 0, n == columns ? mCuts.right : 0, cellWidth, insets.left, insets.right);
+    KeepTextInPlace(h, cutLeft, cutRight, labelRight - labelLeft, insets.left, insets.right);
     mRTF.AddCell(CellRightEdge(n, false), FormatCellText(top, bottom), h, v, 0, 0, insets.left, insets.top,
                  insets.bottom, insets.right, false, false, false, mSpacing, mSpacing);
     if (n < columns) {
@@ -163,29 +200,39 @@ void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)
     }
 }
 
-void clsRTFSheet::BuildLabels()
+int clsRTFSheet::LabelCount() const
 {
     const int columns = mGrid.columns;
-    if (TEST) {
-        const int total = columns * mGrid.rows;
-        mLast = total;
-        for (int i = 1; i <= total; ++i)
-            AddLabel(QString::number(i), QString());
-    } else if (!Labels.IsEmpty()) {
+    if (TEST)
+        return columns * mGrid.rows;
+    if (Labels.IsEmpty())
+        return 0;
+    // Up to the highest placed number, the last row completed with blank labels.
+    const int highest = modNumber::WholeValue(Inches(Labels.Item(Labels.Count()).LABEL_NUMBER_TX));
+    return columns > 0 ? (highest + columns - 1) / columns * columns : highest;
+}
+
+void clsRTFSheet::ForEachLabel(const std::function<void(int, const QString&, const QString&)>& visit) const
+{
+    const int count = LabelCount();
+    for (int i = 1; i <= count; ++i) {
+        if (TEST) {
+            visit(i, QString::number(i), QString());
+            continue;
+        }
         // A number without a name stays a blank label in its place.
-        const int highest = modNumber::WholeValue(Inches(Labels.Item(Labels.Count()).LABEL_NUMBER_TX));
-        mLast = columns > 0 ? (highest + columns - 1) / columns * columns : highest;
-        for (int i = 1; i <= highest; ++i) {
-            const QString key = QString::number(i) + QStringLiteral(" ID");
-            if (modGeneral::InCollection(Labels, key)) {
-                const clsLabel& label = Labels.Item(key);
-                AddLabel(label.LABEL_TOP_TX, label.LABEL_BOTTOM_TX);
-            } else {
-                AddLabel(QString(), QString());
-            }
+        const QString key = QString::number(i) + QStringLiteral(" ID");
+        if (modGeneral::InCollection(Labels, key)) {
+            const clsLabel& label = Labels.Item(key);
+            visit(i, label.LABEL_TOP_TX, label.LABEL_BOTTOM_TX);
+        } else {
+            visit(i, QString(), QString());
         }
     }
-    // The last row is completed with blank labels.
-    for (int i = mInRow + 1; i <= columns && mInRow > 0; ++i)
-        AddLabel(QString(), QString());
+}
+
+void clsRTFSheet::BuildLabels()
+{
+    mLast = LabelCount();
+    ForEachLabel([this](int, const QString& top, const QString& bottom) { AddLabel(top, bottom); });
 }

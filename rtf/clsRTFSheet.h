@@ -50,11 +50,16 @@ protected:
     void BuildSheet(const Design& design, const Kind& kind);
 
 private:
-    // Refuses nudges that would move a whole row or column of the sheet off the paper, where its
-    // names would not print: the sheet is not written then. free is the room the page leaves below
-    // the rows, in twips.
-    void RefuseNudgesOffPaper(const Kind& kind, const modDesignGeometry::SheetFit& fit, int free, double top,
-                              double bottom, double left, double right) const;
+    // Refuses nudges that would cut any label's text at the paper's edge, move it off the paper or
+    // move it from its place on its label: the sheet is not written then. free is the room the
+    // page leaves below the rows, in twips.
+    void RefuseNudgesCuttingText(const Kind& kind, const modDesignGeometry::SheetFit& fit, int free, double top,
+                                 double bottom, double left, double right) const;
+    // The labels the document prints: the test page's, or every number up to the highest placed,
+    // the last row completed with blank labels.
+    int LabelCount() const;
+    // Calls visit with the number, top text and bottom text of each of those labels in turn.
+    void ForEachLabel(const std::function<void(int, const QString&, const QString&)>& visit) const;
     int CellRightEdge(int column, bool gap) const;
     QString FormatCellText(const QString& top, const QString& bottom) const;
     void AddLabel(const QString& top, const QString& bottom);
@@ -69,7 +74,8 @@ private:
     mutable QString mFont2Prefix;
     // What a nudge cuts from the grid beyond the paper's edges; the bottom one also takes what
     // the rows come out over the page (within the page-fit tolerance), less the free room below
-    // the rows.
+    // the rows. The last label's cut on the right comes from its own edge, as the labels may end
+    // short of the right margin.
     PaperCuts mCuts;
     // Labels in the current row, since the current sheet began, in all, and the number of the
     // document's last label.

@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
-# Prints a document to PDF with LibreOffice Writer (the desktop's RTF reader on Debian) and checks
-# what the program's table documents promise on paper:
-#  - the number of pages, and the page size and orientation the document asks for;
-#  - every cell's text where the document places it (within 0.5 mm): the cells are laid out from
-#    the document's own margins, row heights and cell edges, a row that does not fit above the
-#    bottom margin starting the next page. Text is found by its alignment: a left-aligned first
-#    line by its left edge, a centred one by its middle, a right-aligned one by its right edge;
-#    a top-aligned text by its first line's top, a middle one by its block's middle, a bottom one
-#    by its block's bottom (text taller than its cell starts at the top, as the reader puts it).
-#    Words belong to the row their line starts in, and lines are measured as the reader makes
-#    them: from each word's baseline, by the line box of its own font (a word of a script the
-#    document's font lacks, CJK, Hebrew, Arabic, by its fallback font's or the default font's),
-#    empty paragraphs counted as lines of their font;
-#  - lines cut off at a cell's bottom (a line crossing the bottom edge, or words of the cell that
-#    do not print at all) and words the reader broke between two letters are reported; they fail
-#    nothing, as text taller than its label is cut on the page as it is on the screen. A word the
-#    reader breaks where a line may break (after a hyphen, between CJK characters) prints whole.
-#    Words of right-to-left scripts are compared as a set, as the PDF gives them in visual order.
-# Each page's text is listed.
+# Prints a document to PDF with LibreOffice Writer (the desktop's RTF reader on Debian) and with
+# AbiWord (another reader of Linux desktops), and checks what the program's table documents promise
+# on paper:
+#  - the number of pages, and the page size and orientation the document asks for, in both readers;
+#  - in LibreOffice, every cell's text where the document places it (within 0.5 mm): the cells are
+#    laid out from the document's own margins, row heights and cell edges, a row that does not fit
+#    above the bottom margin, or one after a page break, starting the next page. Text is found by its
+#    alignment: a left-aligned first line by its left edge, a centred one by its middle, a
+#    right-aligned one by its right edge; a top-aligned text by its first line's top, a middle one by
+#    its block's middle, a bottom one by its block's bottom (text taller than its cell starts at the
+#    top, as the reader puts it). Words belong to the row their line starts in, and lines are
+#    measured as the reader makes them: from each word's baseline, by the line box of its own font (a
+#    word of a script the document's font lacks, CJK, Hebrew, Arabic, by its fallback font's or the
+#    default font's), empty paragraphs counted as lines of their font;
+#  - in LibreOffice, lines cut off at a cell's bottom (a line crossing the bottom edge, or words of
+#    the cell that do not print at all) and words the reader broke between two letters are
+#    reported; they fail nothing, as text taller than its label is cut on the page as it is on the
+#    screen. A word the reader breaks where a line may break (after a hyphen, between CJK
+#    characters) prints whole. Words of right-to-left scripts are compared as a set, as the PDF
+#    gives them in visual order;
+#  - in AbiWord, which sizes every table row to its text whatever height the document gives it,
+#    every character of the cells' texts on the page their rows are on (Latin letters, digits and
+#    signs: AbiWord draws the letters its fonts lack as boxes).
+# Each page's text in LibreOffice is listed.
 #
 # Usage: bash scripts/check-pages.sh DOCUMENT.rtf PAGES [LABELS_PER_PAGE] [--rows ROWS]
 # With LABELS_PER_PAGE, the document is a test page of numbered labels or cards: page k must show
-# exactly the numbers (k-1)*LABELS_PER_PAGE+1 upwards, as many as the sheet holds. With ROWS, each
-# page must hold that many rows of labels or cards (the last page no more), as the design has.
+# exactly the numbers (k-1)*LABELS_PER_PAGE+1 upwards, as many as the sheet holds, in both readers.
+# With ROWS, each page must hold that many rows of labels or cards (the last page no more), as the
+# design has.
 set -euo pipefail
 positional=()
 rows=
@@ -39,9 +45,9 @@ fi
 document=${positional[0]}
 expected=${positional[1]}
 perPage=${positional[2]:-}
-for tool in soffice pdfinfo pdftotext pdftohtml fc-match python3; do
+for tool in soffice abiword pdfinfo pdftotext pdftohtml fc-match python3 timeout; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: bash scripts/setup.sh installs it (libreoffice-writer-nogui poppler-utils fontconfig python3)" >&2
+    echo "$tool is missing: bash scripts/setup.sh installs it (libreoffice-writer-nogui abiword poppler-utils fontconfig python3)" >&2
     exit 2
   fi
 done
@@ -56,26 +62,48 @@ if [ ! -f "$pdf" ]; then
   exit 1
 fi
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+# AbiWord with settings of its own; a document it cannot lay out may keep it busy for good.
+abiword_pdf="$work/abiword.pdf"
+XDG_CONFIG_HOME="$work/abiword-config" timeout 300 abiword --to=pdf "--to-name=$abiword_pdf" "$document" >/dev/null 2>&1 || true
+if [ ! -f "$abiword_pdf" ]; then
+  echo "FAIL: AbiWord could not convert $document" >&2
+  exit 1
+fi
+abiword_pages=$(pdfinfo "$abiword_pdf" | awk '/^Pages:/ {print $2}')
 
 status=0
+# The numbers page k shows in a reader's PDF, against those it must show.
+numbers() {
+  local reader=$1 file=$2 page=$3 shown wanted
+  shown=$(pdftotext -f "$page" -l "$page" "$file" - | grep -E '^[0-9]+$' | sort -n | tr '\n' ' ' || true)
+  wanted=$(seq $(((page - 1) * perPage + 1)) $((page * perPage)) | tr '\n' ' ')
+  if [ "$shown" != "$wanted" ]; then
+    echo "FAIL: $reader: page $page shows the numbers: $shown" >&2
+    echo "      expected:                    $wanted" >&2
+    status=1
+  fi
+}
 for ((page = 1; page <= pages; page++)); do
   echo "--- page $page"
   pdftotext -layout -f "$page" -l "$page" "$pdf" - | sed '/^[[:space:]]*$/d'
   if [ -n "$perPage" ]; then
-    shown=$(pdftotext -f "$page" -l "$page" "$pdf" - | grep -E '^[0-9]+$' | sort -n | tr '\n' ' ' || true)
-    wanted=$(seq $(((page - 1) * perPage + 1)) $((page * perPage)) | tr '\n' ' ')
-    if [ "$shown" != "$wanted" ]; then
-      echo "FAIL: page $page shows the numbers: $shown" >&2
-      echo "      expected:                    $wanted" >&2
-      status=1
-    fi
+    numbers LibreOffice "$pdf" "$page"
   fi
 done
+if [ -n "$perPage" ]; then
+  for ((page = 1; page <= abiword_pages; page++)); do
+    numbers AbiWord "$abiword_pdf" "$page"
+  done
+fi
 
 pdfinfo -f 1 -l "$pages" "$pdf" >"$work/sizes.txt"
 pdftotext -bbox "$pdf" "$work/words.html"
 pdftohtml -xml -i -q -zoom 1 -fontfullname "$pdf" "$work/runs" >/dev/null
-if ! PYTHONIOENCODING=utf-8 python3 - "$document" "$work/sizes.txt" "$work/words.html" "$work/runs.xml" "$rows" <<'PYTHON'; then
+pdfinfo -f 1 -l "$abiword_pages" "$abiword_pdf" >"$work/abiword-sizes.txt"
+pdftotext -bbox "$abiword_pdf" "$work/abiword-words.html"
+if ! PYTHONIOENCODING=utf-8 python3 - "$document" "$work/sizes.txt" "$work/words.html" "$work/runs.xml" "$rows" \
+    "$work/abiword-sizes.txt" "$work/abiword-words.html" <<'PYTHON'; then
+import collections
 import html
 import re
 import struct
@@ -87,8 +115,8 @@ TOLERANCE = 0.5 / 25.4 * 72  # 0.5 mm in points
 # Poppler gives a word a box from 0.95 of its font size above the baseline to 0.35 below it (the
 # fonts LibreOffice writes name no ascent of their own), so the box tells the size and baseline.
 BOX_ABOVE, BOX_BELOW = 0.95, 0.35
-# A line starts this close above a row's top and still belongs to it: the PDF's coordinates are
-# rounded to a tenth of a point.
+# A line starts this close above a row's top and still belongs to it, not to the row above: the
+# PDF's coordinates are rounded to a tenth of a point.
 ROW_SLACK = 0.5
 rtf = open(sys.argv[1], encoding="latin-1", newline="").read().replace("\r\n", "").replace("\n", "")
 rows_per_page = int(sys.argv[5]) if len(sys.argv) > 5 and sys.argv[5] else None
@@ -291,26 +319,29 @@ if "\\lndscpsxn" in rtf and width < height:
 top, bottom = number("margtsxn", rtf) / 20, number("margbsxn", rtf) / 20
 left = number("marglsxn", rtf) / 20
 
-sizes = re.findall(r"Page +(\d+) size: +([\d.]+) x ([\d.]+)", open(sys.argv[2]).read())
-for page, w, h in sizes:
-    if abs(float(w) - width) > 1 or abs(float(h) - height) > 1:
-        fail("page %s is %s x %s pt, the document asks for %.1f x %.1f pt" % (page, w, h, width, height))
+for reader, listing in (("LibreOffice", sys.argv[2]), ("AbiWord", sys.argv[6])):
+    sizes = re.findall(r"Page +(\d+) size: +([\d.]+) x ([\d.]+)", open(listing).read())
+    for page, w, h in sizes:
+        if abs(float(w) - width) > 1 or abs(float(h) - height) > 1:
+            fail("%s: page %s is %s x %s pt, the document asks for %.1f x %.1f pt" % (reader, page, w, h, width, height))
+
+def by_page(path, pattern):
+    """Each match of the pattern in one of poppler's listings, with the number of its page."""
+    page = 0
+    for line in open(path, encoding="utf-8"):
+        if "<page " in line:
+            page += 1
+        found = re.search(pattern, line)
+        if found:
+            yield page, found
+
 
 # The fonts of the PDF's runs of text, to tell each word's font.
+fonts = dict(re.findall(r'<fontspec id="(\d+)" size="[^"]*" family="([^"]*)"', open(sys.argv[4], encoding="utf-8").read()))
 runs = {}
-fonts = {}
-page_no = 0
-for line in open(sys.argv[4], encoding="utf-8"):
-    if "<page " in line:
-        page_no += 1
-        runs[page_no] = []
-    found = re.search(r'<fontspec id="(\d+)" size="[^"]*" family="([^"]*)"', line)
-    if found:
-        fonts[found.group(1)] = found.group(2)
-    found = re.search(r'<text top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)" font="(\d+)"', line)
-    if found:
-        t, l, w, h = (float(found.group(i)) for i in range(1, 5))
-        runs[page_no].append((l, t, l + w, t + h, found.group(5)))
+for page_no, found in by_page(sys.argv[4], r'<text top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)" font="(\d+)"'):
+    t, l, w, h = (float(found.group(i)) for i in range(1, 5))
+    runs.setdefault(page_no, []).append((l, t, l + w, t + h, found.group(5)))
 
 
 def font_of(page, x0, y0, x1, y1):
@@ -328,24 +359,18 @@ def font_of(page, x0, y0, x1, y1):
 # the baseline (lowest, highest: a word of another script may be laid out by either of two
 # fonts), and its text.
 words = {}
-page_no = 0
-for line in open(sys.argv[3], encoding="utf-8"):
-    if "<page " in line:
-        page_no += 1
-        words[page_no] = []
-    found = re.search(r'xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>', line)
-    if found:
-        x0, y0, x1, y1 = (float(found.group(i)) for i in range(1, 5))
-        text = html.unescape(found.group(5))
-        size = (y1 - y0) / (BOX_ABOVE + BOX_BELOW)
-        base = y0 + BOX_ABOVE * size
-        family = font_of(page_no, x0, y0, x1, y1)
-        own = pdf_font_box(family) if family else UNKNOWN
-        candidates = [own, default_box()] if other_script(text) else [own]
-        above = [c[0] * size for c in candidates]
-        below = [c[1] * size for c in candidates]
-        words[page_no].append({"x0": x0, "x1": x1, "base": base, "above": (min(above), max(above)),
-                               "below": (min(below), max(below)), "text": text})
+for page_no, found in by_page(sys.argv[3], r'xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>'):
+    x0, y0, x1, y1 = (float(found.group(i)) for i in range(1, 5))
+    text = html.unescape(found.group(5))
+    size = (y1 - y0) / (BOX_ABOVE + BOX_BELOW)
+    base = y0 + BOX_ABOVE * size
+    family = font_of(page_no, x0, y0, x1, y1)
+    own = pdf_font_box(family) if family else UNKNOWN
+    candidates = [own, default_box()] if other_script(text) else [own]
+    above = [c[0] * size for c in candidates]
+    below = [c[1] * size for c in candidates]
+    words.setdefault(page_no, []).append({"x0": x0, "x1": x1, "base": base, "above": (min(above), max(above)),
+                                          "below": (min(below), max(below)), "text": text})
 
 
 def lines_of(inside):
@@ -380,11 +405,13 @@ def miss(span, wanted):
 page, y = 1, top
 checked = cut = 0
 label_rows = {}
-# A row after a paragraph that breaks the page before itself starts a new page.
+# The words of each page's cells.
+page_words = {}
+# A row after a paragraph that breaks the page starts a new page.
 for r, (before_row, row) in enumerate(re.findall(r"(.*?)\\trowd(.*?)\\row", rtf)):
     head = row[: row.index("\\pard")]
     row_height = abs(number("trrh", head)) / 20
-    if (y + row_height > height - bottom + 0.05 or "\\pagebb" in before_row) and y > top + 0.05:
+    if (y + row_height > height - bottom + 0.05 or re.search(r"\\page(?![a-z])", before_row)) and y > top + 0.05:
         page, y = page + 1, top
     definitions = re.findall(r"(.*?)\\cellx(-?\d+)", head)
     texts = re.findall(r"\\intbl(\\q[lcr])\\sb(\d+)\\sa(\d+) (.*?)\\cell\\pard", row)
@@ -398,6 +425,7 @@ for r, (before_row, row) in enumerate(re.findall(r"(.*?)\\trowd(.*?)\\row", rtf)
         cell_left = cell_right
         parts = paragraphs(text)
         expected_words = [w for p, _ in parts for w in p]
+        page_words.setdefault(page, []).extend(expected_words)
         if not expected_words:
             continue
         # \clpadl holds the top inset and \clpadt the left one, as Word reads them.
@@ -406,7 +434,7 @@ for r, (before_row, row) in enumerate(re.findall(r"(.*?)\\trowd(.*?)\\row", rtf)
         before, after = int(before) / 20, int(after) / 20
         # A word is the cell's when its line starts in the cell's row.
         inside = [w for w in words.get(page, []) if x_left - TOLERANCE <= (w["x0"] + w["x1"]) / 2 < x_right + TOLERANCE
-                  and y_top - ROW_SLACK <= w["base"] - w["above"][0] < y_bottom]
+                  and y_top - ROW_SLACK <= w["base"] - w["above"][0] < y_bottom - ROW_SLACK]
         where = "page %d, row %d, cell %d" % (page, r + 1, c + 1)
         checked += 1
         lines = lines_of(inside)
@@ -461,6 +489,23 @@ for r, (before_row, row) in enumerate(re.findall(r"(.*?)\\trowd(.*?)\\row", rtf)
                                         ("; not printed: " + " ".join(lost)) if lost else ""))
     y += row_height
 
+# AbiWord gives every row the height of its text, so its words are found by their page alone: the
+# page holds every character of its cells' words. Only Latin letters, digits and signs are compared:
+# AbiWord draws a letter that a bold or italic font lacks as a box of its code, where no fallback
+# font of that style has it (Arabic, CJK).
+def characters(texts):
+    return collections.Counter(c for t in texts for c in unicodedata.normalize("NFKC", t)
+                               if not c.isspace() and ord(c) < 0x250)
+
+
+abiword_words = {}
+for page_no, found in by_page(sys.argv[7], r'<word [^>]*>(.*)</word>'):
+    abiword_words.setdefault(page_no, []).append(html.unescape(found.group(1)))
+for p in sorted(set(page_words) | set(abiword_words)):
+    lacking = characters(page_words.get(p, [])) - characters(abiword_words.get(p, []))
+    if lacking:
+        fail("AbiWord: page %d lacks %r of its cells' words" % (p, "".join(sorted(lacking.elements()))))
+
 if rows_per_page:
     last_page = max(label_rows) if label_rows else 0
     for p in sorted(label_rows):
@@ -474,11 +519,11 @@ PYTHON
   status=1
 fi
 
-if [ "$pages" != "$expected" ]; then
-  echo "FAIL: $pages pages, expected $expected" >&2
+if [ "$pages" != "$expected" ] || [ "$abiword_pages" != "$expected" ]; then
+  echo "FAIL: $pages pages in LibreOffice and $abiword_pages in AbiWord, expected $expected" >&2
   exit 1
 fi
 if [ "$status" != 0 ]; then
   exit "$status"
 fi
-echo "OK: $pages pages"
+echo "OK: $pages pages in LibreOffice and AbiWord"

@@ -2,18 +2,21 @@
 
 #include "core/modNumber.h"
 #include "designs/modDesignGeometry.h"
-#include "surfaces/modSurfaceGeometry.h"
 
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-double TextTwips(const QFontMetricsF& metrics, const QString& text)
+// The font as the page sets it, at the whole points the document writes, measured in twips by
+// its design advances, kerned as the reader kerns it. A screen's font would round each letter to
+// its pixels and make a line a few points wider or narrower than the paper's.
+QFont PrintedFont(const QFont& font)
 {
-    return metrics.horizontalAdvance(text) * modSurfaceGeometry::CurrentPixelTwips().x;
+    return clsTextLines::DesignFont(font, modNumber::RoundInt(font.pointSizeF()));
 }
 
 } // namespace
@@ -34,14 +37,10 @@ clsPrintedCell clsPrintedCell::ForLabel(int width, int height, int horizontal, i
 
 QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int width)
 {
-    const QFontMetricsF metrics(font);
-    // Spaces at the end of a row take no room: the reader lets them hang past the edge.
-    const auto trimmedEnd = [](QString row) {
-        while (row.endsWith(QLatin1Char(' ')))
-            row.chop(1);
-        return row;
+    const QFontMetricsF twips(PrintedFont(font));
+    const auto fits = [&](const QString& candidate) {
+        return twips.horizontalAdvance(clsTextLines::TrimmedEnd(candidate)) <= width;
     };
-    const auto fits = [&](const QString& candidate) { return TextTwips(metrics, trimmedEnd(candidate)) <= width; };
     // The reader breaks a line where the Unicode line-breaking rules allow it: after a blank, after
     // a hyphen, between two CJK characters; a row takes as many of those pieces as fit.
     QStringList pieces;
@@ -63,7 +62,7 @@ QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int wid
             continue;
         }
         if (!row.isEmpty())
-            rows << trimmedEnd(row);
+            rows << clsTextLines::TrimmedEnd(row);
         // A piece wider than the cell breaks between its characters.
         while (!fits(piece)) {
             QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
@@ -99,20 +98,36 @@ int clsPrintedCell::LineTwips(const QFont& font)
     return modNumber::RoundInt(modNumber::RoundInt(font.pointSizeF()) * 20 * perPoint);
 }
 
+std::vector<clsPrintedCell::WrappedLine> clsPrintedCell::WrapLines(const clsTextLines& lines, double zoom) const
+{
+    std::vector<WrappedLine> wrapped(static_cast<size_t>(lines.Count()));
+    const int textWidth = std::max(1, width - insetLeft - insetRight);
+    for (int i = 1; i <= lines.Count(); ++i) {
+        WrappedLine& line = wrapped[static_cast<size_t>(i - 1)];
+        line.font = lines.Line(i).font;
+        if (zoom > 0)
+            line.font.setPointSizeF(line.font.pointSizeF() / zoom);
+        line.rowHeight = LineTwips(line.font);
+        line.rows = Wrap(lines.Line(i).text, line.font, textWidth);
+    }
+    return wrapped;
+}
+
 std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Rows(const clsTextLines& lines, double zoom) const
 {
-    std::vector<PrintedLine> result(static_cast<size_t>(lines.Count()));
-    const int textWidth = std::max(1, width - insetLeft - insetRight);
+    return Printed(WrapLines(lines, zoom));
+}
+
+std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Printed(const std::vector<WrappedLine>& wrapped) const
+{
+    std::vector<PrintedLine> result(wrapped.size());
     const int bottom = height - insetBottom;
     double y = insetTop;
-    for (int i = 1; i <= lines.Count(); ++i) {
-        QFont font = lines.Line(i).font;
-        if (zoom > 0)
-            font.setPointSizeF(font.pointSizeF() / zoom);
-        const int rowHeight = LineTwips(font);
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+        const int rowHeight = wrapped[i].rowHeight;
         y += spacing;
-        PrintedLine& printed = result[static_cast<size_t>(i - 1)];
-        for (const QString& row : Wrap(lines.Line(i).text, font, textWidth)) {
+        PrintedLine& printed = result[i];
+        for (const QString& row : wrapped[i].rows) {
             if (y >= bottom)
                 return result;
             printed.rows << row;
@@ -122,6 +137,46 @@ std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Rows(const clsTextLines
         y += spacing;
     }
     return result;
+}
+
+std::optional<clsPrintedCell::TextBox> clsPrintedCell::PrintedBox(const clsTextLines& lines, double zoom, int horizontal,
+                                                                 int vertical) const
+{
+    const std::vector<WrappedLine> wrapped = WrapLines(lines, zoom);
+    const std::vector<PrintedLine> printed = Printed(wrapped);
+    double block = 0;
+    double widest = 0;
+    bool ink = false;
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+        block += 2.0 * spacing + static_cast<double>(wrapped[i].rows.size()) * wrapped[i].rowHeight;
+        const QFontMetricsF twips(PrintedFont(wrapped[i].font));
+        for (const QString& row : printed[i].rows) {
+            ink = ink || !row.trimmed().isEmpty();
+            widest = std::max(widest, twips.horizontalAdvance(clsTextLines::TrimmedEnd(row)));
+        }
+    }
+    if (!ink)
+        return std::nullopt;
+    // The reader places the whole block by the alignment, and a block taller than the room from
+    // the top inset.
+    const double room = height - insetTop - insetBottom;
+    double top = insetTop;
+    if (block <= room && vertical == 1)
+        top += (room - block) / 2;
+    else if (block <= room && vertical == 2)
+        top = height - insetBottom - block;
+    const double across = width - insetLeft - insetRight;
+    double left = insetLeft;
+    if (horizontal == 1)
+        left += (across - widest) / 2;
+    else if (horizontal == 2)
+        left = width - insetRight - widest;
+    TextBox box;
+    box.left = static_cast<int>(std::floor(left));
+    box.top = static_cast<int>(std::floor(top));
+    box.right = static_cast<int>(std::ceil(left + widest));
+    box.bottom = std::min(height, static_cast<int>(std::ceil(top + block)));
+    return box;
 }
 
 void clsPrintedCell::Fit(clsTextLines& lines, double zoom) const

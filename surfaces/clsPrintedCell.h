@@ -11,6 +11,7 @@
 #include "surfaces/clsTextLines.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class clsPrintedCell {
@@ -40,12 +41,37 @@ public:
     // Line by line. The lines' fonts are taken at their size divided by zoom, the size they
     // print at.
     std::vector<PrintedLine> Rows(const clsTextLines& lines, double zoom) const;
+    // Where the printed text lies in the cell, in twips from the cell's top left corner, for an
+    // alignment (0 left/top, 1 centre/middle, 2 right/bottom): across, its widest printed row where
+    // the reader aligns it; down, its paragraphs with the spacing around them where the reader
+    // places them (from the top inset when they are taller than the room), down to the cell's
+    // bottom edge at most. Nothing for a text that prints no more than blanks.
+    struct TextBox {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    std::optional<TextBox> PrintedBox(const clsTextLines& lines, double zoom, int horizontal, int vertical) const;
     // The height the reader gives a line of text in this font at its size, taken to the whole
     // points the document writes, in twips: the font's ascent, descent and line gap.
     static int LineTwips(const QFont& font);
-    // The text broken into rows that fit the width in twips, as measured in the font: where the
-    // Unicode line-breaking rules allow a break (after a blank or a hyphen, between CJK
-    // characters), and a piece wider than the width between its characters; an empty text is
-    // one empty row.
+    // The text broken into rows that fit the width in twips, each row measured as the printed font
+    // measures it (its design advances at the whole points the document writes, kerned, neither
+    // hinted nor rounded to a screen's pixels): where the Unicode line-breaking rules allow a break
+    // (after a blank or a hyphen, between CJK characters), and a piece wider than the width between
+    // its characters; an empty text is one empty row.
     static QStringList Wrap(const QString& text, const QFont& font, int width);
+
+private:
+    // One line of the text wrapped to the cell: its font at the size it prints at, the height of
+    // one of its rows and all its rows, printed or not.
+    struct WrappedLine {
+        QFont font;
+        int rowHeight = 0;
+        QStringList rows;
+    };
+    std::vector<WrappedLine> WrapLines(const clsTextLines& lines, double zoom) const;
+    // The rows of each line that the cell prints.
+    std::vector<PrintedLine> Printed(const std::vector<WrappedLine>& wrapped) const;
 };

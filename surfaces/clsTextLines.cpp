@@ -91,16 +91,31 @@ void clsTextLines::ApplyZoom(const LineFont& font1, const LineFont& font2, doubl
     }
 }
 
+QString clsTextLines::TrimmedEnd(QString row)
+{
+    while (row.endsWith(QLatin1Char(' ')))
+        row.chop(1);
+    return row;
+}
+
+QFont clsTextLines::DesignFont(const QFont& font, double points)
+{
+    QFont design(font);
+    design.setPixelSize(std::max(1, modNumber::RoundInt(points * 20)));
+    design.setHintingPreference(QFont::PreferNoHinting);
+    return design;
+}
+
 int clsTextLines::Width(int i) const
 {
     const TextLine& line = Line(i);
     if (line.boxWidth > 0)
         return line.boxWidth;
-    const QFontMetrics metrics(line.font);
-    int widest = line.rows.isEmpty() ? metrics.horizontalAdvance(line.text) : 0;
+    const QFontMetricsF twips(DesignFont(line.font, line.font.pointSizeF()));
+    qreal widest = line.rows.isEmpty() ? twips.horizontalAdvance(TrimmedEnd(line.text)) : 0;
     for (const QString& row : line.rows)
-        widest = std::max(widest, metrics.horizontalAdvance(row));
-    return widest * modSurfaceGeometry::CurrentPixelTwips().x;
+        widest = std::max(widest, twips.horizontalAdvance(TrimmedEnd(row)));
+    return static_cast<int>(std::ceil(widest));
 }
 
 int clsTextLines::Height(int i) const
@@ -133,23 +148,34 @@ void clsTextLines::Paint(QPainter& painter) const
         painter.setPen(line.color);
         // Rows step by the font's own height, fractions of a pixel included: on a screen of more
         // than one device pixel a logical pixel, a height rounded to whole logical pixels would
-        // draw the rows too close and cut their descenders. One pixel to spare in width, so that
-        // rounding never clips a line's last letter.
-        const qreal rowHeight = QFontMetricsF(line.font).height();
+        // draw the rows too close and cut their descenders.
+        const QFontMetricsF screen(line.font);
+        const QFontMetricsF page(DesignFont(line.font, line.font.pointSizeF()));
+        const qreal rowHeight = screen.height();
+        const qreal boxWidth = PixelsX(Width(i));
         const QStringList rows = line.rows.isEmpty() ? QStringList{line.text} : line.rows;
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            const QRectF box(PixelsX(line.left), PixelsY(line.top) + static_cast<qreal>(r) * rowHeight, PixelsX(Width(i)) + 1,
-                             rowHeight);
+            const QString row = TrimmedEnd(rows[r]);
+            const qreal top = PixelsY(line.top) + static_cast<qreal>(r) * rowHeight;
+            // The screen sets its fonts at whole pixel sizes, a few per cent wider or narrower than
+            // the page at most zooms: each row is drawn as wide as the page makes it, so that it
+            // fills its label as on the paper, never past its edge.
+            const qreal wanted = page.horizontalAdvance(row) / CurrentPixelTwips().x;
+            const qreal drawn = screen.horizontalAdvance(row);
+            qreal left = PixelsX(line.left);
+            if (line.alignment & Qt::AlignHCenter)
+                left += (boxWidth - wanted) / 2;
+            else if (line.alignment & Qt::AlignRight)
+                left += boxWidth - wanted;
+            painter.save();
             // The page cuts its last row off at the cell's bottom edge: so does the screen.
-            const bool cut = line.cutAt > 0 && r == rows.size() - 1;
-            if (cut) {
-                painter.save();
-                painter.setClipRect(QRectF(box.left(), box.top(), box.width(), line.cutAt / CurrentPixelTwips().y),
-                                    Qt::IntersectClip);
-            }
-            painter.drawText(box, static_cast<int>(line.alignment | Qt::AlignTop), rows[r]);
-            if (cut)
-                painter.restore();
+            if (line.cutAt > 0 && r == rows.size() - 1)
+                painter.setClipRect(QRectF(left, top, wanted + 1, line.cutAt / CurrentPixelTwips().y), Qt::IntersectClip);
+            painter.translate(left, top);
+            if (drawn > 0 && wanted > 0)
+                painter.scale(wanted / drawn, 1);
+            painter.drawText(QRectF(0, 0, drawn + 1, rowHeight), static_cast<int>(Qt::AlignLeft | Qt::AlignTop), row);
+            painter.restore();
         }
     }
 }

@@ -65,7 +65,8 @@ public:
     // Line i, counted from 1.
     TextLine& Line(int i) { return mLines[static_cast<size_t>(i - 1)]; }
     const TextLine& Line(int i) const { return mLines[static_cast<size_t>(i - 1)]; }
-    // The line's width and height in twips, as its text (or its rows) measures in its font.
+    // The line's width and height in twips: as wide as the page makes its text (or its widest
+    // row) at the surface's zoom, as high as its font's rows.
     int Width(int i) const;
     int Height(int i) const;
     // The first visible line under a point in twips, 0 when none.
@@ -76,6 +77,13 @@ public:
     QString JoinedText() const;
 
     static void SetFont(TextLine& line, const LineFont& font);
+    // The font at that size in points, one twip a pixel and unhinted: every advance it measures is
+    // the font's own design measure in twips, as the page sets it, never rounded to a screen's
+    // pixels.
+    static QFont DesignFont(const QFont& font, double points);
+    // The row without the blanks at its end: they take no room on the page, where the reader lets
+    // them hang past the edge.
+    static QString TrimmedEnd(QString row);
 
 private:
     void AddLines(const QString& text, int tag, const LineFont& font);

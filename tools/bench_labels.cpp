@@ -1,8 +1,14 @@
-// Times what the user waits for when Preview writes a large label run: the label-sheet document
-// of 3,000 placed names (100 sheets of 30 labels) is written into a temporary program folder with
-// a settings store of its own. Not a test: it prints the times and checks nothing.
+// Times what the user waits for with a large label run: the label sheet taking 3,000 dropped names
+// and turning its pages, each page's labels fitted to what they print, and Preview writing the
+// label-sheet document of those names (100 sheets of 30 labels), in a temporary program folder
+// with a settings store and a copy of the program database of its own. Not a test: it prints the
+// times and checks nothing.
 #include "core/clsApp.h"
+#include "core/clsDB.h"
+#include "core/clsLANG_TEXT_TO_LANG.h"
 #include "platform/UiRunner.h"
+#include "surfaces/usrLabel.h"
+#include "surfaces/usrLabelDesign.h"
 #include "tools/ToolSupport.h"
 #include "rtf/clsRTFLabel.h"
 
@@ -10,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +50,49 @@ void LetterSheet(clsLABEL_DESIGN& design)
     style.SPACING = "0";
 }
 
+std::vector<NameTexts> Guests()
+{
+    std::vector<NameTexts> names;
+    for (int i = 1; i <= kLabels; ++i) {
+        const QString n = QString::number(i);
+        names.push_back({"Guest Name " + n, n + " Main Street\r\nSpringfield, IL 62701"});
+    }
+    return names;
+}
+
+// The sheet of a design, as large as in the main window: the names dropped on its first label,
+// then every page shown in turn, each label fitting its name to what it prints.
+void TimeSheet(const QString& design)
+{
+    Timing drop;
+    Timing pages;
+    int pageCount = 0;
+    for (int run = 1; run <= 5; ++run) {
+        usrLabelDesign sheet;
+        sheet.resize(900, 1100);
+        sheet.LoadLabelDesign(design);
+        const QPoint first = sheet.Cell(1)->geometry().center();
+        QElapsedTimer timer;
+        timer.start();
+        sheet.DragDropX(NamesSelection(Guests()), first.x() * 15.0, first.y() * 15.0);
+        drop.Add(timer);
+        pageCount = sheet.PageCount();
+        if (sheet.CurrentPage() != 1)
+            std::fprintf(stderr, "The sheet shows page %d after the drop\n", sheet.CurrentPage());
+        timer.restart();
+        for (int page = 2; page <= pageCount; ++page) {
+            QKeyEvent next(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(&sheet, &next);
+        }
+        pages.Add(timer);
+        if (sheet.CurrentPage() != pageCount)
+            std::fprintf(stderr, "The sheet shows page %d of %d\n", sheet.CurrentPage(), pageCount);
+    }
+    std::printf("Sheet of design %s: dropping %d names: first %.1f ms, best of 5 %.1f ms; showing its other %d pages one "
+                "by one: first %.1f ms, best %.1f ms\n",
+                qPrintable(design), kLabels, drop.first, drop.best, pageCount - 1, pages.first, pages.best);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,6 +106,15 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     SetUiRunner(std::make_unique<ConsoleUi>());
     clsApp::SetProgramFolder(folder.path());
+    const QString database = folder.filePath(QStringLiteral("quenbrook.orudata"));
+    if (!QFile::copy(QStringLiteral(QB_PROGRAM_DATABASE), database))
+        return 1;
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    gDB().Database = database;
+    gLangText().LoadLanguage(QStringLiteral("1"));
+    // 30 labels in Arial 10 and 9; 80 in Arial 8 and 7.
+    TimeSheet(QStringLiteral("1"));
+    TimeSheet(QStringLiteral("5"));
 
     Timing build;
     qint64 bytes = 0;
@@ -64,9 +123,10 @@ int main(int argc, char** argv)
         // A builder writes one document.
         clsRTFLabel builder;
         LetterSheet(builder.goLABEL_DESIGN);
-        for (int i = 1; i <= kLabels; ++i) {
-            const QString n = QString::number(i);
-            builder.Labels.Add({n, "Guest Name " + n, n + " Main Street\r\nSpringfield, IL 62701"}, n + " ID");
+        int i = 0;
+        for (const NameTexts& guest : Guests()) {
+            const QString n = QString::number(++i);
+            builder.Labels.Add({n, guest.top, guest.bottom}, n + " ID");
         }
         QElapsedTimer timer;
         timer.start();

@@ -1,11 +1,14 @@
 #pragma once
 // What the document tests share: a written document read back as its table rows, each with its
 // height, cell edges, cell texts and definition words.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +43,7 @@ inline Document ReadDocument(const QString& path)
     static const QRegularExpression height(QStringLiteral("\\\\trrh-(\\d+)"));
     static const QRegularExpression edge(QStringLiteral("\\\\cellx(\\d+)"));
     static const QRegularExpression cell(QStringLiteral("\\\\intbl\\\\q[lcr]?\\\\sb\\d+\\\\sa\\d+ (.*?)\\\\cell\\\\pard"));
+    static const QRegularExpression pageBreak(QStringLiteral("\\\\page(?![a-z])"));
     for (qsizetype i = 1; i < parts.size(); ++i) {
         DocumentRow row;
         const QString& part = parts[i];
@@ -51,7 +55,7 @@ inline Document ReadDocument(const QString& path)
         for (auto it = cell.globalMatch(part); it.hasNext();)
             row.texts << it.next().captured(1);
         const QString& before = parts[i - 1];
-        row.newPage = i > 1 && before.mid(before.lastIndexOf(QStringLiteral("\\row"))).contains(QStringLiteral("\\pagebb"));
+        row.newPage = i > 1 && before.mid(before.lastIndexOf(QStringLiteral("\\row"))).contains(pageBreak);
         document.rows.push_back(row);
     }
     return document;
@@ -70,10 +74,10 @@ inline QStringList Insets(const DocumentRow& row)
     return insets;
 }
 
-// What scripts/check-pages.sh says of a document printed by LibreOffice.
+// What scripts/check-pages.sh says of a document printed by LibreOffice and AbiWord.
 struct PageCheck {
-    // False when the check did not come to its end: LibreOffice Writer or poppler is missing
-    // (scripts/setup.sh installs them), or it ran past its bound. The output says which.
+    // False when the check did not come to its end: LibreOffice Writer, AbiWord or poppler is
+    // missing (scripts/setup.sh installs them), or it ran past its bound. The output says which.
     bool ran = false;
     int exitCode = -1;
     // Standard output and error together.
@@ -90,9 +94,11 @@ inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documen
     constexpr int kBoundMs = 15 * 60 * 1000;
     std::vector<PageCheck> checks(documents.size());
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("abiword")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         for (PageCheck& check : checks)
-            check.output = QStringLiteral("LibreOffice Writer or poppler-utils is missing: bash scripts/setup.sh installs them");
+            check.output =
+                QStringLiteral("LibreOffice Writer, AbiWord or poppler-utils is missing: bash scripts/setup.sh installs them");
         return checks;
     }
     std::vector<std::unique_ptr<QProcess>> running(documents.size());
@@ -140,4 +146,39 @@ inline std::vector<int> Heights(const Document& document)
     for (const DocumentRow& row : document.rows)
         heights.push_back(row.height);
     return heights;
+}
+
+// Expects every document to pass the page check, with no line cut off.
+inline void ExpectPrintedWhole(const std::vector<QStringList>& documents)
+{
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        EXPECT_FALSE(checks[i].output.contains(QStringLiteral("CUT:"))) << checks[i].output.toStdString();
+    }
+}
+
+// The end of the range of nudges a refusal gives ("... to between LOW and HIGH inches ...") on the
+// side the refused nudge went past. The document written with the nudge at that end must be
+// written (it joins documents, a page of one sheet or envelope to check), and one a little further
+// must be refused. build writes the document with a nudge and gives its path, or an empty text
+// when it was refused.
+inline QString RangesEnd(const QString& prompt, const QString& nudge, const std::function<QString(const QString&)>& build,
+                         std::vector<QStringList>& documents)
+{
+    static const QRegularExpression range(QStringLiteral(" to between (\\S+) and (\\S+) inches"));
+    const QRegularExpressionMatch match = range.match(prompt);
+    EXPECT_TRUE(match.hasMatch()) << prompt.toStdString();
+    // Nudges within the margins always print.
+    EXPECT_LE(match.captured(1).toDouble(), 0);
+    EXPECT_GE(match.captured(2).toDouble(), 0);
+    const bool towardsStart = nudge.toDouble() < 0;
+    const QString end = match.captured(towardsStart ? 1 : 2);
+    const QString atEnd = build(end);
+    EXPECT_FALSE(atEnd.isEmpty()) << end.toStdString();
+    documents.push_back({atEnd, QStringLiteral("1")});
+    EXPECT_TRUE(build(QString::number(end.toDouble() + (towardsStart ? -0.002 : 0.002))).isEmpty());
+    return end;
 }

@@ -12,6 +12,7 @@
 #include "tests/surfaces/SurfaceTestSupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,44 +194,87 @@ TEST_F(EnvelopeDocument, ANudgePastAMarginCutsTheCellsAtThePapersEdgeAndACentred
     EXPECT_EQ(Insets(document.rows[0]), QStringList{"0 0 0 0"});
 }
 
-TEST_F(EnvelopeDocument, ANudgeThatMovesAnAddressOffTheEnvelopeIsRefusedAndWritesNothing)
+TEST_F(EnvelopeDocument, ANudgeThatWouldCutAnAddressIsRefusedWithTheNudgesThatKeepBothWhole)
 {
     // #10: 9.5 x 4.125 in, margins of a quarter inch, the To address 4 in across and 2 in down.
     gLangText().LoadLanguage("1");
     struct Case {
+        const char* what;
+        bool returnAddress;
         const char* setting;
         const char* nudge;
-        const char* limits; // empty when the envelope prints
+        bool refused;
+        // The end of the range on the nudge's side where it does not hang on the fonts.
+        const char* limit;
     };
     const Case cases[] = {
-        // Up until the return address's cell ends above the paper; down until the To address's
-        // cell starts below it (its half-inch allowance, less the bottom margin, is free room).
-        {"NudgeTopEnvelope", "-2.1", "more than -2 and less than 2.125 inches"},
-        {"NudgeTopEnvelope", "2.2", "more than -2 and less than 2.125 inches"},
-        // Right until the To address starts beyond the paper's edge.
-        {"NudgeLeftEnvelope", "5.6", "more than -9.25 and less than 5.5 inches"},
-        {"NudgeTopEnvelope", "-1.9", ""},
-        {"NudgeLeftEnvelope", "5.4", ""},
+        // The return address stands at the top left corner of its cell.
+        {"up past the top margin", true, "NudgeTopEnvelope", "-0.3", true, "-0.25"},
+        {"left past the left margin", true, "NudgeLeftEnvelope", "-0.3", true, "-0.25"},
+        {"down until the To address would reach past the bottom edge", true, "NudgeTopEnvelope", "2.2", true, ""},
+        {"right until the To address would reach past the right edge", true, "NudgeLeftEnvelope", "5.4", true, ""},
+        // Without a return address its cell only has to keep a twip on the paper.
+        {"up, without a return address", false, "NudgeTopEnvelope", "-2.1", true, "-1.999"},
+        {"up almost as far, without a return address", false, "NudgeTopEnvelope", "-1.9", false, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.setting) + " " + c.nudge);
-        Ui().shown.clear();
-        const QStringList before = QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden);
-        gRegistry().SaveValue(kSettingsKey, c.setting, c.nudge);
+    // Builds an envelope with the nudge given; the document, or nothing when it was refused.
+    const auto build = [](const Case& c, const QString& nudge) {
+        gApp().SetReturnAddressTop(c.returnAddress ? "Jane Doe" : "");
+        gApp().SetReturnAddressBottom(c.returnAddress ? "1 Oak Lane\r\nShelbyville" : "");
+        gRegistry().SaveValue(kSettingsKey, c.setting, nudge);
         clsRTFEnvelope builder;
-        ASSERT_TRUE(builder.goENVELOPE_DESIGN.OpenRecord("1"));
-        builder.Envelopes.Add({"Name 1", "1 Elm St"}, "1 ID");
+        EXPECT_TRUE(builder.goENVELOPE_DESIGN.OpenRecord("1"));
+        builder.Envelopes.Add({"Name 1", "1 Elm St\r\nSpringfield"}, "1 ID");
         const bool built = builder.Build();
         gRegistry().SaveValue(kSettingsKey, c.setting, "0");
-        if (*c.limits == '\0') {
-            EXPECT_TRUE(built);
+        return built ? builder.FULL_FILE_NAME() : QString();
+    };
+    std::vector<QStringList> documents;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ui().shown.clear();
+        const QStringList before = QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden);
+        const QString document = build(c, c.nudge);
+        if (!c.refused) {
+            EXPECT_FALSE(document.isEmpty());
+            documents.push_back({document, "1"});
             continue;
         }
-        EXPECT_FALSE(built);
-        ASSERT_EQ(Ui().shown.size(), 1u);
-        EXPECT_EQ(Ui().shown[0].prompt, QStringLiteral("The print nudge %1 of %2 inches moves an address off the envelope, "
-                                                       "where it cannot print. Nothing was printed: set %1 to %3.")
-                                            .arg(c.setting, c.nudge, c.limits));
+        EXPECT_TRUE(document.isEmpty());
         EXPECT_EQ(QDir(gApp().ReportPath()).entryList(QDir::Files | QDir::Hidden), before);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        const QString prompt = Ui().shown[0].prompt;
+        const QRegularExpression refusal(QStringLiteral("^The print nudge %1 of %2 inches would move an address past the "
+                                                        "edge of the envelope or from its place, where it is cut off. "
+                                                        "Nothing was printed: set %1 to between \\S+ and \\S+ inches, "
+                                                        "which keeps both addresses whole on the envelope.$")
+                                             .arg(c.setting, QRegularExpression::escape(c.nudge)));
+        EXPECT_TRUE(refusal.match(prompt).hasMatch()) << prompt.toStdString();
+        // The end of the range the nudge went past prints both addresses whole.
+        const QString end = RangesEnd(prompt, c.nudge, [&](const QString& nudge) { return build(c, nudge); }, documents);
+        if (*c.limit != '\0')
+            EXPECT_EQ(end, c.limit);
     }
+    ExpectPrintedWhole(documents);
+}
+
+TEST_F(EnvelopeDocument, EverySeededDesignTakesASmallNudgeInEveryDirection)
+{
+    gApp().SetReturnAddressTop("Jane Doe");
+    gApp().SetReturnAddressBottom("1 Oak Lane\r\nShelbyville");
+    for (const char* setting : {"NudgeTopEnvelope", "NudgeLeftEnvelope"}) {
+        for (const char* nudge : {"-0.04", "0.04", "0.05"}) {
+            SCOPED_TRACE(std::string(setting) + " " + nudge);
+            gRegistry().SaveValue(kSettingsKey, setting, nudge);
+            for (int id = 1; id <= 14; ++id) {
+                clsRTFEnvelope builder;
+                ASSERT_TRUE(builder.goENVELOPE_DESIGN.OpenRecord(QString::number(id)));
+                builder.Envelopes.Add({"Mr. and Mrs. Christopher Wadsworth-Kingsley", "1600 Amphitheatre Parkway\r\nBuilding 43"},
+                                      "1 ID");
+                EXPECT_TRUE(builder.Build()) << "envelope design " << id;
+            }
+            gRegistry().SaveValue(kSettingsKey, setting, "0");
+        }
+    }
+    EXPECT_TRUE(Ui().shown.empty()) << Ui().shown.front().prompt.toStdString();
 }

@@ -225,8 +225,9 @@ TEST_F(LabelDocument, RowGapsStandBetweenTheRowsOfASheetButNeverBelowItsLastRow)
     const Document document = ReadDocument(builder.FULL_FILE_NAME());
     // Sheet 1: three rows with two gaps; sheet 2: rows (7, 8) and (9, blank), each with its gap.
     EXPECT_EQ(Heights(document), (std::vector<int>{2880, 180, 2880, 180, 2880, 2880, 180, 2880, 179}));
-    // Without a column gap a row is its labels alone; a gap row is the same cells, emptied.
-    EXPECT_EQ(document.rows[0].edges, (std::vector<int>{5760, 11790}));
+    // Without a column gap a row is its labels alone, each ending at its own edge (the gap taken
+    // away leaves the room beside them free); a gap row is the same cells, emptied.
+    EXPECT_EQ(document.rows[0].edges, (std::vector<int>{5760, 11520}));
     EXPECT_EQ(document.rows[1].texts, (QStringList{"", ""}));
     EXPECT_EQ(document.rows[7].texts, (QStringList{Top("Name 9"), Top("")}));
 }
@@ -335,11 +336,11 @@ TEST_F(LabelDocument, ANudgePastAMarginCutsTheGridAtThePapersEdgeAndTheTextKeeps
         // Bottom-aligned text keeps its place as far as the paper's edge lets it: 90 - 72.
         {"4", "NudgeTopLabel", "0.3", 8, "\\margtsxn792\\margbsxn0", {2160, 2160, 2160, 2160, 2160, 2160, 2087},
          {5760, 6030, 11790}, {"0 0 90 90", "0 0 0 0", "0 0 90 90"}, {"0 0 90 18", "0 0 0 0", "0 0 90 18"}},
-        // An inch up from a margin of half an inch: the first row loses its upper half beyond the
-        // paper's top edge, and its top-aligned text stops at that edge.
-        {"1", "NudgeTopLabel", "-1", 0, "\\margtsxn0\\margbsxn2160",
-         {720, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1439}, {3780, 3960, 7740, 7920, 11700},
-         {"90 0 0 0", "0 0 0 0", "90 0 0 0", "0 0 0 0", "90 0 0 0"},
+        // 0.55 in up from a margin of half an inch: the first row loses 72 twips beyond the paper's
+        // top edge, and its top-aligned text keeps its place by a top inset of 90 - 72.
+        {"1", "NudgeTopLabel", "-0.55", 0, "\\margtsxn0\\margbsxn1512",
+         {1368, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1439}, {3780, 3960, 7740, 7920, 11700},
+         {"90 18 0 0", "0 0 0 0", "90 18 0 0", "0 0 0 0", "90 18 0 0"},
          {"90 90 0 0", "0 0 0 0", "90 90 0 0", "0 0 0 0", "90 90 0 0"}},
         // A quarter inch left from a margin of 0.1875 in: every edge moves 90 twips left, the
         // first column is cut at the paper's left edge and its text stops there.
@@ -645,11 +646,11 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
         ASSERT_TRUE(builder.Build());
         documents.push_back({builder.FULL_FILE_NAME(), "1", "--rows", "7"});
     }
-    // An envelope nudged up past its top margin: its return address at the paper's top edge, its
-    // To address starting right at the top of its row.
+    // An envelope nudged up by its whole top margin: its return address at the paper's top edge,
+    // its To address starting right at the top of its row.
     gApp().SetReturnAddressTop("Jane Doe");
     gApp().SetReturnAddressBottom("1 Oak Lane\r\nShelbyville");
-    gRegistry().SaveValue(kSettingsKey, "NudgeTopEnvelope", "-0.3");
+    gRegistry().SaveValue(kSettingsKey, "NudgeTopEnvelope", "-0.25");
     clsRTFEnvelope envelope;
     ASSERT_TRUE(envelope.goENVELOPE_DESIGN.OpenRecord("1"));
     envelope.Envelopes.Add({"Name 1", "1 Elm St\r\nSpringfield"}, "1 ID");
@@ -749,47 +750,260 @@ TEST_F(LabelDocument, EverySheetStartsAtTheTopOfAPageOfItsOwnWhateverRoomTheOneB
     }
 }
 
-TEST_F(LabelDocument, ANudgeThatMovesAWholeRowOrColumnOffThePaperIsRefusedAndWritesNothing)
+TEST_F(LabelDocument, ANudgeThatWouldCutALabelsTextIsRefusedWithTheNudgesThatKeepEveryTextWhole)
 {
-    // Design 5: Letter, 20 x 4 labels of 0.5 x 1.75 in, margins of 0.5 in above and below and
-    // 0.28125 in beside, column gaps of 0.3125 in.
     gLangText().LoadLanguage("1");
     struct Case {
+        const char* what;
+        const char* design;
+        std::function<void(clsLABEL_DESIGN&)> change;
+        int names; // placed from label 1 on, of three lines each
         const char* setting;
         const char* nudge;
-        const char* limits; // empty when the sheet prints
+        bool refused;
+        // The end of the range on the nudge's side, where blank labels alone set it: they only have
+        // to keep a twip of their row on the paper.
+        const char* blankLimit;
+    };
+    const auto noTopMargin = [](clsLABEL_DESIGN& d) {
+        d.MARGIN_TOP_NB = "0";
+        d.MARGIN_BOTTOM_NB = "0.7";
     };
     const Case cases[] = {
-        // Up past the margin and the whole first row; down past the margin and the whole last row.
-        {"NudgeTopLabel", "-1.2", "more than -1 and less than 1 inches"},
-        {"NudgeTopLabel", "1.2", "more than -1 and less than 1 inches"},
-        {"NudgeTopLabel", "-1", "more than -1 and less than 1 inches"},
-        // Left past the first column; right until the last column starts beyond the paper.
-        {"NudgeLeftLabel", "-2.1", "more than -2.031 and less than 2.031 inches"},
-        {"NudgeLeftLabel", "2.1", "more than -2.031 and less than 2.031 inches"},
-        {"NudgeTopLabel", "-0.99", ""},
-        {"NudgeLeftLabel", "2", ""},
+        // Middle-aligned, as the seeded designs print.
+        {"20 x 4 labels of half an inch without a top margin, a quarter inch up", "5", noTopMargin, 80, "NudgeTopLabel",
+         "-0.25", true, ""},
+        {"design 1, 1.2 in down: its last row would keep 0.3 in on the paper", "1", nullptr, 30, "NudgeTopLabel", "1.2", true, ""},
+        {"design 1, 1.2 in up", "1", nullptr, 30, "NudgeTopLabel", "-1.2", true, ""},
+        {"design 1, 1.2 in left: the first column's text would stop at the paper's edge, away from its place", "1",
+         nullptr, 30, "NudgeLeftLabel", "-1.2", true, ""},
+        {"design 1, 1.2 in right: the last column's left-aligned text keeps its place on the paper", "1", nullptr, 30,
+         "NudgeLeftLabel", "1.2", false, ""},
+        {"design 5 with a name on label 1 alone, 1.2 in down", "5", nullptr, 1, "NudgeTopLabel", "1.2", true, "0.999"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.setting) + " " + c.nudge);
-        Ui().shown.clear();
-        const QStringList before = ReportFiles();
-        gRegistry().SaveValue(kSettingsKey, c.setting, c.nudge);
+    // Builds the case's sheet with the nudge given; the document, or nothing when it was refused.
+    const auto build = [this](const Case& c, const QString& nudge) {
+        gRegistry().SaveValue(kSettingsKey, c.setting, nudge);
         clsRTFLabel builder;
-        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("5"));
-        builder.TEST = true;
+        EXPECT_TRUE(builder.goLABEL_DESIGN.OpenRecord(c.design));
+        if (c.change)
+            c.change(builder.goLABEL_DESIGN);
+        builder.CELL_VERTICAL_ALIGNMENT = 1;
+        for (const NameTexts& name : Names(1, c.names)) {
+            const QString n = QString::number(builder.Labels.Count() + 1);
+            builder.Labels.Add({n, name.top, name.bottom}, n + " ID");
+        }
         const bool built = builder.Build();
         gRegistry().SaveValue(kSettingsKey, c.setting, "0");
-        if (*c.limits == '\0') {
-            EXPECT_TRUE(built);
+        return built ? builder.FULL_FILE_NAME() : QString();
+    };
+    std::vector<QStringList> documents;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ui().shown.clear();
+        const QStringList before = ReportFiles();
+        const QString document = build(c, c.nudge);
+        if (!c.refused) {
+            EXPECT_FALSE(document.isEmpty());
+            documents.push_back({document, "1"});
             continue;
         }
-        EXPECT_FALSE(built);
-        ASSERT_EQ(Ui().shown.size(), 1u);
-        EXPECT_EQ(Ui().shown[0].prompt, QStringLiteral("The print nudge %1 of %2 inches moves a whole row or column of the "
-                                                       "sheet off the paper, where its names cannot print. Nothing was "
-                                                       "printed: set %1 to %3.")
-                                            .arg(c.setting, c.nudge, c.limits));
+        EXPECT_TRUE(document.isEmpty());
         EXPECT_EQ(ReportFiles(), before);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        const QString prompt = Ui().shown[0].prompt;
+        const QRegularExpression refusal(QStringLiteral("^The print nudge %1 of %2 inches would move the text of some labels "
+                                                        "past the edge of the paper or from its place on the label, where "
+                                                        "it is cut off. Nothing was printed: set %1 to between \\S+ and "
+                                                        "\\S+ inches, which keeps the text of every label whole on the "
+                                                        "paper.$")
+                                             .arg(c.setting, QRegularExpression::escape(c.nudge)));
+        EXPECT_TRUE(refusal.match(prompt).hasMatch()) << prompt.toStdString();
+        // The end of the range the nudge went past prints every name whole.
+        const QString end = RangesEnd(prompt, c.nudge, [&](const QString& nudge) { return build(c, nudge); }, documents);
+        if (*c.blankLimit != '\0')
+            EXPECT_EQ(end, c.blankLimit);
     }
+    ExpectPrintedWhole(documents);
+}
+
+TEST_F(LabelDocument, EverySeededDesignTakesASmallNudgeInEveryDirection)
+{
+    // What a printer needs: up to a twentieth of an inch either way prints every design as it was.
+    const QStringList labels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"};
+    for (const char* setting : {"NudgeTopLabel", "NudgeLeftLabel", "NudgeTopTentcard", "NudgeLeftTentcard"}) {
+        for (const char* nudge : {"-0.04", "0.04", "0.05"}) {
+            SCOPED_TRACE(std::string(setting) + " " + nudge);
+            gRegistry().SaveValue(kSettingsKey, setting, nudge);
+            for (const QString& id : labels) {
+                clsRTFLabel builder;
+                ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord(id));
+                builder.TEST = true;
+                EXPECT_TRUE(builder.Build()) << "label design " << id.toStdString();
+            }
+            for (int id = 1; id <= 6; ++id) {
+                clsRTFTentCard builder;
+                ASSERT_TRUE(builder.goTENT_CARD_DESIGN.OpenRecord(QString::number(id)));
+                builder.CELL_HORIZONTAL_ALIGNMENT = builder.CELL_VERTICAL_ALIGNMENT = 1;
+                builder.Labels.Add({"1", "Mr. and Mrs. Christopher Wadsworth-Kingsley", ""}, "1 ID");
+                EXPECT_TRUE(builder.Build()) << "tent-card design " << id;
+            }
+            gRegistry().SaveValue(kSettingsKey, setting, "0");
+        }
+    }
+    EXPECT_TRUE(Ui().shown.empty()) << Ui().shown.front().prompt.toStdString();
+}
+
+TEST_F(LabelDocument, EnvelopesTentCardsAndSheetsEachStartAPageOfTheirOwnInLibreOfficeAndAbiWordAlike)
+{
+    // Three envelopes, five tent cards of four to a sheet and 75 labels of 30 to a sheet, each
+    // printed by both readers: 3, 2 and 3 pages, every name on the page of its sheet or envelope.
+    gApp().SetReturnAddressTop("Jane Doe");
+    gApp().SetReturnAddressBottom("1 Oak Lane\r\nShelbyville");
+    clsRTFEnvelope envelopes;
+    ASSERT_TRUE(envelopes.goENVELOPE_DESIGN.OpenRecord("1"));
+    for (int i = 1; i <= 3; ++i)
+        envelopes.Envelopes.Add({"Name " + QString::number(i), QString::number(i) + " Elm St\r\nSpringfield"},
+                                QString::number(i) + " ID");
+    ASSERT_TRUE(envelopes.Build());
+    clsRTFTentCard cards;
+    ASSERT_TRUE(cards.goTENT_CARD_DESIGN.OpenRecord("2"));
+    cards.CELL_HORIZONTAL_ALIGNMENT = cards.CELL_VERTICAL_ALIGNMENT = 1;
+    for (int i = 1; i <= 5; ++i)
+        cards.Labels.Add({QString::number(i), "Guest " + QString::number(i), ""}, QString::number(i) + " ID");
+    ASSERT_TRUE(cards.Build());
+    clsRTFLabel labels;
+    ASSERT_TRUE(labels.goLABEL_DESIGN.OpenRecord("1"));
+    labels.CELL_VERTICAL_ALIGNMENT = 1;
+    for (const NameTexts& name : Names(1, 75)) {
+        const QString n = QString::number(labels.Labels.Count() + 1);
+        labels.Labels.Add({n, name.top, name.bottom}, n + " ID");
+    }
+    ASSERT_TRUE(labels.Build());
+
+    const std::vector<PageCheck> checks = CheckPages({{envelopes.FULL_FILE_NAME(), "3"},
+                                                      {cards.FULL_FILE_NAME(), "2", "--rows", "2"},
+                                                      {labels.FULL_FILE_NAME(), "3", "--rows", "10"}});
+    for (const PageCheck& check : checks) {
+        ASSERT_TRUE(check.ran) << check.output.toStdString();
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+        EXPECT_TRUE(check.output.contains(QRegularExpression("OK: \\d pages in LibreOffice and AbiWord")))
+            << check.output.toStdString();
+    }
+}
+
+TEST_F(LabelDocument, TheSheetBreaksNamesNearALabelsWidthWhereThePaperDoesInEveryStyleAndAlignment)
+{
+    // Names and addresses within a few points of a label's width, each alone in its row of labels
+    // (the first column), in three styles and three alignments: the rows the sheet shows, label
+    // after label, are the rows the reader prints.
+    struct Case {
+        const char* design;
+        const char* style;
+        std::vector<NameTexts> names;
+    };
+    const Case cases[] = {
+        // Standard, Arial 10 bold over Arial 9, on labels of 2.625 x 1 in.
+        {"1", "1",
+         {{QString::fromUtf8("Dr. Margaret Thompson\u2014Ellsworth and guests"), "Unit 1507, 2200 Massachusetts Avenue NW"},
+          {QString::fromUtf8("Sr. Jos\u00e9 Mar\u00eda Fern\u00e1ndez de C\u00f3rdoba y Aguilar"),
+           QString::fromUtf8("Rue du Faubourg Saint-Honor\u00e9 208, 8e \u00e9tage")},
+          // A word wider than the label breaks between its letters.
+          {"Anastasiaalexandrovnaromanovaskaya", QString::fromUtf8("K\u00f6nigsallee 92a, Hinterhaus, 3. Obergeschoss")},
+          {QString::fromUtf8("\u5c71\u7530\u592a\u90ce\u69d8 \u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u795e\u5bae\u524d"
+                             "\u4e00\u4e01\u76ee\u4e8c\u756a\u4e09\u53f7"),
+           ""}}},
+        // Large Print, Arial 14 bold over Arial 12.
+        {"1", "3",
+         {{"Col. (Ret.) Mr. & Mrs. Ashby", "Room 1010, 350 Fifth Avenue, Floor 101"},
+          {"Cdr. (Ret.) Mr. & Mrs. Ellison", "Apt 12-345-678-9012 Long Street Name Here"}}},
+        // Small Print, Arial 8 bold over Arial 7, on labels of 1.75 x 0.5 in.
+        {"5", "7",
+         {{QString::fromUtf8("Jean-Baptiste Marie-Th\u00e9r\u00e8se de la Fontaine"), ""},
+          {"Wilhelmina Fotheringay-Phelps", "Apt 12-345-678-9012 Long Street Name Here"},
+          {"Maj. (Ret.) Mr. & Mrs. Pemberton", ""},
+          {"Unit 1507", "PO Box 98765, Station Main, Springfield"}}},
+    };
+    std::vector<QStringList> documents;
+    std::vector<QString> shown;
+    for (const Case& c : cases) {
+        for (int alignment : {0, 4, 8}) {
+            SCOPED_TRACE(std::string("design ") + c.design + ", style " + c.style + ", alignment " + std::to_string(alignment));
+            gDB().Execute(QStringLiteral("UPDATE LABEL_DESIGN SET FONT_STYLE_ID = %1, LABEL_ALIGNMENT_ID = %2 WHERE LABEL_DESIGN_ID = %3")
+                              .arg(c.style)
+                              .arg(alignment)
+                              .arg(c.design));
+            sheet.LoadLabelDesign(c.design);
+            sheet.RemoveAllLabels();
+            QStringList rows;
+            for (std::size_t i = 0; i < c.names.size(); ++i) {
+                const int label = 1 + static_cast<int>(i) * sheet.COLUMNS();
+                Drop(label, {c.names[i]});
+                rows << Shown(label);
+            }
+            EXPECT_FALSE(rows.join(' ').contains("(cut)")) << rows.join(" / ").toStdString();
+            clsRTFLabel builder;
+            ASSERT_TRUE(builder.BuildUsingLabelDesign(sheet));
+            documents.push_back({builder.FULL_FILE_NAME(), "1"});
+            shown.push_back(rows.join(" / "));
+        }
+    }
+
+    const std::vector<PageCheck> checks = CheckPages(documents);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        // A word wider than its label is reported broken between its letters, as it prints.
+        QStringList printed = Printed(checks[i]);
+        printed.removeIf([](const QString& row) { return row.startsWith("CUT: "); });
+        EXPECT_EQ(printed.join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
+    }
+}
+
+TEST_F(LabelDocument, CentredAndRightAlignedTextStaysOnItsLabelWhenTheColumnsEndShortOfTheRightMargin)
+{
+    // Three columns of 2.5 in with gaps of 0.125 in between margins of 0.125 in: the labels end
+    // half an inch short of the right margin, and the last one ends at its own edge, 11160 twips.
+    struct Case {
+        const char* nudge; // NudgeLeftLabel
+        int alignment;     // horizontal x 3 + vertical
+        int lastEdge;
+        QString lastInsets; // left top right bottom
+    };
+    const Case cases[] = {
+        {"0", 1, 11160, "90 0 0 0"},
+        {"0", 4, 11160, "0 0 0 0"},
+        {"0", 7, 11160, "0 0 90 0"},
+        // Right into the room beside the labels: they stay whole on the paper, and so does the text.
+        {"0.6", 7, 11160, "0 0 90 0"},
+        // 36 twips further than that room: the paper's edge cuts the last label by 108 twips, and its
+        // centred text keeps the label's middle.
+        {"0.7", 4, 11052, "108 0 0 0"},
+    };
+    std::vector<QStringList> documents;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("nudge ") + c.nudge + ", alignment " + std::to_string(c.alignment));
+        gRegistry().SaveValue(kSettingsKey, "NudgeLeftLabel", c.nudge);
+        clsRTFLabel builder;
+        ASSERT_TRUE(builder.goLABEL_DESIGN.OpenRecord("1"));
+        clsLABEL_DESIGN& design = builder.goLABEL_DESIGN;
+        design.COLUMN_WIDTH_NB = "2.5";
+        design.MARGIN_LEFT_NB = design.MARGIN_RIGHT_NB = "0.125";
+        builder.CELL_HORIZONTAL_ALIGNMENT = c.alignment / 3;
+        builder.CELL_VERTICAL_ALIGNMENT = c.alignment % 3;
+        for (const NameTexts& name : Names(1, 30)) {
+            const QString n = QString::number(builder.Labels.Count() + 1);
+            builder.Labels.Add({n, name.top, name.bottom}, n + " ID");
+        }
+        ASSERT_TRUE(builder.Build());
+        const Document document = ReadDocument(builder.FULL_FILE_NAME());
+        for (const DocumentRow& row : document.rows) {
+            EXPECT_EQ(row.edges, (std::vector<int>{3600, 3780, 7380, 7560, c.lastEdge}));
+            EXPECT_EQ(Insets(row).value(4), c.lastInsets);
+        }
+        documents.push_back({builder.FULL_FILE_NAME(), "1", "--rows", "10"});
+    }
+    gRegistry().SaveValue(kSettingsKey, "NudgeLeftLabel", "0");
+    ExpectPrintedWhole(documents);
 }

@@ -111,7 +111,7 @@ TEST(clsRTFMaster, TheLabelSheetExampleIsWrittenPieceByPiece)
         {"{\\rtf1\\ansi\\deff0\\deflang1033\\viewkind1", 0},
         {"{\\fonttbl{\\f0\\ Verdana;}{\\f1\\ Verdana;}}", 0},
         {"{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue0;}", 1},
-        {"\\pghsxn15840\\pgwsxn12240\\margtsxn720\\margbsxn720\\marglsxn270\\margrsxn270\\headery720\\footery720", 1},
+        {"\\paperw12240\\paperh15840\\pghsxn15840\\pgwsxn12240\\margtsxn720\\margbsxn720\\marglsxn270\\margrsxn270\\headery720\\footery720", 1},
         {"\\fs18", 0},
         {"\\trowd\\trkeep\\trrh-1440\\trgaph0\\trleft0\\trql", 0},
         {labelDefinition + "|\\cellx3780", 0},
@@ -172,7 +172,7 @@ TEST(clsRTFMaster, TheHeadFollowsTheFontsSizesPageAndColours)
              w.PAPER_HEIGHT = 8.5f;
              w.MARGIN_TOP = w.MARGIN_LEFT = w.MARGIN_RIGHT = w.MARGIN_BOTTOM = 0.5f;
          },
-         {"\\pghsxn12240\\pgwsxn15840\\margtsxn720\\margbsxn720\\marglsxn720\\margrsxn720\\lndscpsxn\\headery720\\footery720"},
+         {"\\paperw15840\\paperh12240\\pghsxn12240\\pgwsxn15840\\margtsxn720\\margbsxn720\\marglsxn720\\margrsxn720\\lndscpsxn\\headery720\\footery720"},
          {}},
         {"a left nudge of 0.05 inch", [](clsRTFMaster& w) { w.MARGIN_LEFT = 0.1875f + 0.05f; }, {"\\marglsxn342\\"}, {}},
         {"a blank default size is 9 points", [](clsRTFMaster& w) { w.FONT1_SIZE = "  "; }, {"\\footery720\\fs18\\trowd"}, {}},

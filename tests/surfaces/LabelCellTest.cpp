@@ -14,6 +14,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+// A text's width in twips as the page measures it: the font's design advances at its whole points.
+int PageWidth(const QFont& font, const QString& text)
+{
+    const QFont page = clsTextLines::DesignFont(font, modNumber::RoundInt(font.pointSizeF()));
+    return static_cast<int>(std::ceil(QFontMetricsF(page).horizontalAdvance(text)));
+}
+
 clsFONT_STYLE Style(const QString& size1, const QString& size2, const QString& spacing)
 {
     clsFONT_STYLE style;
@@ -76,7 +83,7 @@ TEST_F(LabelCell, TheCellShowsItsTextAsThePrintedLabelDoesWrappedAndCutOffAtItsB
     cell.SetLABEL_BOTTOM_TX("Line 2\r\nLine 3\r\nLine 4\r\nLine 5\r\nLine 6");
     const QFont name = cell.Lines().Line(1).font;
     const QFont address = cell.Lines().Line(2).font;
-    const int nameWidth = static_cast<int>(std::ceil(QFontMetricsF(name).horizontalAdvance("Dr. Miles R") * 15));
+    const int nameWidth = PageWidth(name, "Dr. Miles R");
     const int rowHeight = QFontMetrics(address).height() * 15;
     // Room for the name's first part beside the left inset, and down to the middle of the third
     // row of the address below the two rows of the name.
@@ -105,8 +112,7 @@ TEST(PrintedCell, TextWrapsWhereTheReaderBreaksALineAndAWordWiderThanTheCellAtIt
 {
     QFont font("DejaVu Sans");
     font.setPointSizeF(10);
-    const QFontMetricsF metrics(font);
-    const auto width = [&](const QString& text) { return static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * 15)); };
+    const auto width = [&](const QString& text) { return PageWidth(font, text); };
     struct Case {
         QString text;
         int width;
@@ -242,5 +248,36 @@ TEST(TextLines, RowsOfAZoomedFontKeepTheirDescendersOnAScreenOfTwoDevicePixelsAP
         EXPECT_EQ(LowestInkedRow(shown), LowestInkedRow(whole)) << points;
         // The next line starts below the whole row.
         EXPECT_GE(lines.Height(1), height * 15) << points;
+    }
+}
+
+TEST(TextLines, ARowIsDrawnAsWideAsThePageMakesItAtEveryZoom)
+{
+    // The screen sets its fonts at whole pixel sizes: at 0.8 of 9 points the font's 9.6 pixels
+    // become 10, four per cent wider than the page. The row's ink still ends where the page's
+    // width of it, at the zoom, ends.
+    const QString address = QStringLiteral("Apt 12-345-678-9012 Long Street Name Here");
+    QFont nine(QStringLiteral("DejaVu Sans"));
+    nine.setPointSizeF(9);
+    const int page = PageWidth(nine, address);
+    for (const double zoom : {0.6, 0.75, 0.8, 1.0, 1.3}) {
+        clsTextLines lines(9 * zoom);
+        lines.SetTop(address, LineFont{});
+        lines.Line(1).font.setFamily(QStringLiteral("DejaVu Sans"));
+        lines.Line(1).left = 150;
+        QImage image(2 * page / 15 + 40, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        lines.Paint(painter);
+        painter.end();
+        int rightmost = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 160)
+                    rightmost = x;
+            }
+        }
+        EXPECT_NEAR(rightmost, (150 + page * zoom) / 15.0, 2) << zoom;
+        EXPECT_NEAR(lines.Width(1), page * zoom, 15) << zoom;
     }
 }
