@@ -252,8 +252,9 @@ TEST_F(EnvelopeDocument, ANudgeThatWouldCutAnAddressIsRefusedWithTheNudgesThatKe
         EXPECT_TRUE(refusal.match(prompt).hasMatch()) << prompt.toStdString();
         // The end of the range the nudge went past prints both addresses whole.
         const QString end = RangesEnd(prompt, c.nudge, [&](const QString& nudge) { return build(c, nudge); }, documents);
-        if (*c.limit != '\0')
+        if (*c.limit != '\0') {
             EXPECT_EQ(end, c.limit);
+        }
     }
     ExpectPrintedWhole(documents);
 }

@@ -821,8 +821,9 @@ TEST_F(LabelDocument, ANudgeThatWouldCutALabelsTextIsRefusedWithTheNudgesThatKee
         EXPECT_TRUE(refusal.match(prompt).hasMatch()) << prompt.toStdString();
         // The end of the range the nudge went past prints every name whole.
         const QString end = RangesEnd(prompt, c.nudge, [&](const QString& nudge) { return build(c, nudge); }, documents);
-        if (*c.blankLimit != '\0')
+        if (*c.blankLimit != '\0') {
             EXPECT_EQ(end, c.blankLimit);
+        }
     }
     ExpectPrintedWhole(documents);
 }
