@@ -47,7 +47,7 @@ expected=${positional[1]}
 perPage=${positional[2]:-}
 for tool in soffice abiword pdfinfo pdftotext pdftohtml fc-match python3 timeout; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: bash scripts/setup.sh installs it (libreoffice-writer-nogui abiword poppler-utils fontconfig python3)" >&2
+    echo "$tool is missing: bash scripts/setup.sh --tests installs it (LibreOffice Writer, AbiWord, poppler-utils, fontconfig, python3)" >&2
     exit 2
   fi
 done

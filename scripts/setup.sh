@@ -26,7 +26,7 @@ test_packages=(libgtest-dev abiword poppler-utils python3 fontconfig fonts-liber
 # for the tests). A LibreOffice Writer already installed, the desktop one or the one without a
 # GUI, is left as it is: the two conflict, so installing one takes the other away.
 writer=libreoffice-writer
-writers_installed=(libreoffice-writer libreoffice-writer-nogui)
+writers_present=(libreoffice-writer libreoffice-writer-nogui)
 
 tests=0
 simulate=0
@@ -52,7 +52,7 @@ for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
 done
 need_writer=1
-for p in "${writers_installed[@]}"; do
+for p in "${writers_present[@]}"; do
   installed "$p" && need_writer=0
 done
 [ ${#missing[@]} -eq 0 ] && [ "$need_writer" -eq 0 ] && exit 0
