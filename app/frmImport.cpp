@@ -37,6 +37,10 @@ constexpr int kStripTop = 440;
 constexpr QSize kButtonSize(83, 25);
 constexpr int kFieldsPerColumn = 20;
 
+// The most of an entry's text a row shows: far more than its column holds, while Qt lays out the
+// whole of an item's text at every paint, and a record may be a million characters long.
+constexpr qsizetype kShownLength = 1000;
+
 // Where a row keeps its entry texts (line breaks as CR LF) beside what it shows on one line.
 constexpr int kRoleLine1 = Qt::UserRole + 1;
 constexpr int kRoleLine2 = Qt::UserRole + 2;
@@ -383,8 +387,8 @@ void frmImport::LoadCsvRows()
         // A Line 1 of blanks alone would be a name that prints nothing: the row gets no texts.
         if (!modGeneral::TrimCrLf(line1).isEmpty()) {
             const QString line2 = modGeneral::WithCrLf(parser.GetText(lines2Template, record));
-            row->setText(1, modGeneral::OneLine(line1));
-            row->setText(2, modGeneral::OneLine(line2));
+            row->setText(1, clsImportFile::Cut(modGeneral::OneLine(line1), kShownLength));
+            row->setText(2, clsImportFile::Cut(modGeneral::OneLine(line2), kShownLength));
             row->setData(1, kRoleLine1, line1);
             row->setData(2, kRoleLine2, line2);
         }
@@ -413,7 +417,7 @@ bool frmImport::SaveCheckedRows()
         if (line1.isEmpty())
             ++leftOut;
         else
-            entries.push_back({clsImportFile::CutLine1(line1), row->data(2, kRoleLine2).toString()});
+            entries.push_back({clsImportFile::Cut(line1, clsImportFile::kMaxLine1), row->data(2, kRoleLine2).toString()});
     }
     if (entries.empty()) {
         modGeneral::ShowMessage(gLangText().GetText(181), vb::Exclamation);

@@ -39,6 +39,8 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
             mPos = 0;
         }
         record.clear();
+        const qsizetype start = mPos;
+        const int startLine = mLine;
         qsizetype count = 0;
         bool firstIsNull = true;
         QString field;
@@ -54,7 +56,15 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
             field = QString();
             quoted = false;
         };
+        // The record so far is every character from its start to the reading position: its line
+        // break is never part of it.
+        const auto refuseTooLong = [&] {
+            if (mPos - start > kMaxRecord)
+                throw QbError(gLangText().GetText(480).arg(startLine));
+        };
+        bool ended = false;
         for (; Have(1); ++mPos) {
+            refuseTooLong();
             const QChar c = mText.at(mPos);
             if (inQuotes) {
                 if (c != QLatin1Char('"')) {
@@ -67,8 +77,6 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
                 } else {
                     inQuotes = false;
                 }
-                if (field.size() > kMaxQuoted)
-                    break;
             } else if (c == QLatin1Char('"') && field.isEmpty() && !quoted) {
                 inQuotes = true;
                 quoted = true;
@@ -81,11 +89,14 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
                 mAfterCr = c == QLatin1Char('\r');
                 ++mPos;
                 ++mLine;
+                ended = true;
                 break;
             } else {
                 field.append(c);
             }
         }
+        if (!ended)
+            refuseTooLong();
         if (inQuotes)
             throw QbError(gLangText().GetText(189).arg(quoteLine));
         endField();

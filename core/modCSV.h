@@ -11,16 +11,17 @@ namespace modCSV {
 // Reads CSV text one record at a time, so that a caller that wants only the first records, or
 // only the first fields of a record, never holds the rest; the text may be handed over whole or
 // piece by piece as the reading needs it. A quoted field may hold the delimiter, doubled quotes
-// and line breaks; an empty field (quoted or not) is a null text; blank lines hold no record. A
-// quote that is never closed would swallow the rest of the text into one field: Next refuses the
-// text instead (QbError naming the line the field starts on), as soon as the field runs past
-// kMaxQuoted characters, so that a stray quote near the top of a long file costs no more than
-// its first records.
+// and line breaks; an empty field (quoted or not) is a null text; blank lines hold no record.
+// A record longer than kMaxRecord characters is refused (QbError naming the line it starts on)
+// as soon as the reading passes the bound, whatever makes it long: one long field, quoted or not,
+// a line without breaks, or a quote that is never closed and would swallow the rest of the text.
+// So a file chosen by mistake, or a stray quote near the top of a long one, costs no more than
+// its first records. A quote the text ends inside of within the bound is refused as never closed.
 class Reader {
 public:
-    // The longest quoted field read: far past any address, note or language text (and eight
-    // times what common CSV readers allow), yet a small part of a long file.
-    static constexpr qsizetype kMaxQuoted = 1024 * 1024;
+    // The longest record read: far past any address, note or language text (and eight times
+    // what common CSV readers allow for a field), yet a small part of a long file.
+    static constexpr qsizetype kMaxRecord = 1024 * 1024;
 
     // The next piece of the text; an empty piece when there is no more.
     using Source = std::function<QString()>;

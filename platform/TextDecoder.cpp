@@ -47,6 +47,20 @@ qsizetype NextLineStart(QByteArrayView bytes, qsizetype from)
     return bytes.size();
 }
 
+// How many of the bytes hold whole UTF-8 characters: a sequence cut short at their end is left
+// for the next piece.
+qsizetype WholeCharacters(QByteArrayView bytes)
+{
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
 // A byte-order mark is dropped at the very start of the text only; further on U+FEFF is text.
 QStringDecoder::Flags FlagsAt(bool start)
 {
@@ -73,8 +87,11 @@ QString TextDecoder::Decode(QByteArrayView bytes)
     case Encoding::Utf8: {
         // Only the bytes not looked at before can end a line: a long line is not searched anew
         // with every piece of it.
-        const qsizetype end = LastLineEnd(QByteArrayView(mPending).sliced(mSearched));
-        const QString text = end < 0 ? QString() : DecodeUtf8(mSearched + end + 1);
+        const qsizetype lineEnd = LastLineEnd(QByteArrayView(mPending).sliced(mSearched));
+        qsizetype end = lineEnd < 0 ? 0 : mSearched + lineEnd + 1;
+        if (mLongestLine >= 0 && mPending.size() - end > mLongestLine)
+            end = WholeCharacters(mPending);
+        const QString text = DecodeUtf8(end);
         mSearched = mPending.size();
         return text;
     }

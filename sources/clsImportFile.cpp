@@ -16,8 +16,9 @@ void clsImportFile::Read(const QString& path, const QString& delimiter)
     if (!file.open(QIODevice::ReadOnly))
         throw QbError(gLangText().GetText(185).arg(path, file.errorString()));
     // The file is read and decoded only as far as the records need: a long file's rest is never
-    // read, so the wizard's time and memory do not grow with it.
-    TextDecoder decoder;
+    // read, so the wizard's time and memory do not grow with it. Nor does a line without end:
+    // the decoder hands it on before it holds more than the reader takes of one record.
+    TextDecoder decoder(modCSV::Reader::kMaxRecord);
     bool finished = false;
     modCSV::Reader reader(
         [&]() {
@@ -70,10 +71,9 @@ ImportRecord clsImportFile::Record(const QStringList& row) const
     return record;
 }
 
-QString clsImportFile::CutLine1(const QString& text)
+QString clsImportFile::Cut(const QString& text, qsizetype length)
 {
-    if (text.size() <= kMaxLine1)
+    if (text.size() <= length)
         return text;
-    const int end = text.at(kMaxLine1 - 1).isHighSurrogate() ? kMaxLine1 - 1 : kMaxLine1;
-    return text.left(end);
+    return text.left(length > 0 && text.at(length - 1).isHighSurrogate() ? length - 1 : length);
 }

@@ -29,13 +29,15 @@ public:
     // else UTF-8 with Windows-1252 for the lines that are not), only as far as the header and the
     // records up to the first one past kMaxRows. Raises QbError with a message for the user when
     // the file cannot be read, is not text, holds no header, has a header of more than kMaxFields
-    // fields or a quoted field that is never closed, in what it reads.
+    // fields, a record (the header too) longer than modCSV::Reader::kMaxRecord characters or a
+    // quoted field that is never closed, in what it reads.
     void Read(const QString& path, const QString& delimiter);
 
     // A record by its fields' names; a record shorter than the header gets empty values and one
     // longer keeps only the header's fields.
     ImportRecord Record(const QStringList& row) const;
 
-    // Line 1 cut to kMaxLine1 characters, never between the two halves of a character.
-    static QString CutLine1(const QString& text);
+    // The text cut to length characters (Line 1 to kMaxLine1), never between the two halves of
+    // a character.
+    static QString Cut(const QString& text, qsizetype length);
 };

@@ -1,9 +1,13 @@
-// Times what the user waits for with a long My List: importing a 10,000-row CSV file through the
-// wizard, from Next on its last step to the list's count in the source tree, and loading the
-// 10,000 entries into the names list. Not a test: it works on a copy of the program database in a
-// temporary folder, prints the times and checks nothing. Another CSV file with the fields First
-// and Last can be given as its argument (a file of millions of rows, say: the wizard reads only
-// its first 10,000).
+// Times what the user waits for with a long My List: choosing a CSV file in the import wizard and
+// reading its rows, importing them, from Next on its last step to the list's count in the source
+// tree, and loading the entries into the names list; and the process's peak memory. Not a test:
+// it works on a copy of the program database in a temporary folder, prints the figures and checks
+// nothing.
+// Without arguments it measures each of its own files in a process of its own, so that each peak
+// is the file's: 10,000 guests; 2,000,000 guests, of which the wizard reads the first 10,000; and
+// two files chosen by mistake, a header and one field of 40 MB, and 40 MB without a line break.
+// With a CSV file as its argument (its fields First and Last) it measures that file alone;
+// with --write and a folder it writes its files there, for another build's tool to measure.
 #include "app/clsLineChoices.h"
 #include "app/clsNamesList.h"
 #include "app/clsSourcePanes.h"
@@ -17,15 +21,18 @@
 #include "tools/ToolSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -46,31 +53,63 @@ private:
     QString mFile;
 };
 
-bool WriteGuests(const QString& path)
+// Guests with their addresses, one a line, under a header.
+bool WriteGuests(const QString& path, int rows)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write("First,Last,Street,City,Zip\r\n");
-    for (int i = 1; i <= kRows; ++i) {
+    QByteArray block;
+    for (int i = 1; i <= rows; ++i) {
         const QByteArray n = QByteArray::number(i);
-        file.write("Guest" + n + ",\"Family " + n + "\"," + n + " Long Street,Springfield,0" + n.right(4) + "\r\n");
+        block += "Guest" + n + ",\"Family " + n + "\"," + n + " Long Street,Springfield,0" + n.right(4) + "\r\n";
+        if (block.size() > (1 << 20) || i == rows) {
+            file.write(block);
+            block.clear();
+        }
     }
     return true;
 }
 
-} // namespace
+constexpr qint64 kMistakeSize = 40 * 1000 * 1000;
 
-int main(int argc, char* argv[])
+// What a user picks by mistake: an export or a log whose lines do not end, after a header or not.
+bool WriteOneLongLine(const QString& path, const QByteArray& header)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(header);
+    const QByteArray line = QByteArray("2024-01-15 12:34:56 guest list exported; ").repeated(25000);
+    for (qint64 written = 0; written < kMistakeSize; written += line.size())
+        file.write(line);
+    return true;
+}
+
+QStringList WriteFiles(const QDir& dir)
+{
+    const QStringList files = {dir.filePath(QStringLiteral("guests.csv")), dir.filePath(QStringLiteral("guests_2000000.csv")),
+                               dir.filePath(QStringLiteral("long_field.csv")), dir.filePath(QStringLiteral("no_line_break.csv"))};
+    if (!WriteGuests(files[0], kRows) || !WriteGuests(files[1], 2000000) || !WriteOneLongLine(files[2], "First,Last\r\nAnn,")
+        || !WriteOneLongLine(files[3], QByteArray()))
+        return {};
+    return files;
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The figures of one file, on a copy of the program database in dir.
+int Measure(const QTemporaryDir& dir, const QString& csv)
+{
     const QString database = dir.filePath(QStringLiteral("quenbrook.orudata"));
-    const QString csv = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("guests.csv"));
-    if (!dir.isValid() || !QFile::copy(QStringLiteral(QB_PROGRAM_DATABASE), database) || (argc <= 1 && !WriteGuests(csv))) {
-        std::fprintf(stderr, "could not prepare the database copy and the CSV file\n");
+    if (!QFile::copy(QStringLiteral(QB_PROGRAM_DATABASE), database)) {
+        std::fprintf(stderr, "could not prepare the database copy\n");
         return 1;
     }
     ResetRegistry(dir.filePath(QStringLiteral("registry.json")));
@@ -87,11 +126,19 @@ int main(int argc, char* argv[])
     choosing.start();
     emit wizard.linkCSV->Click();
     const qint64 chosen = choosing.nsecsElapsed();
+    std::printf("Choosing %s (%lld bytes), to the wizard's next step: %.1f ms%s\n", qPrintable(QFileInfo(csv).fileName()),
+                static_cast<long long>(QFileInfo(csv).size()), chosen / 1e6, wizard.Step() == 0 ? " (refused)" : "");
+    if (wizard.Step() == 0) {
+        std::printf("Peak memory: %.1f MB\n", PeakMegabytes());
+        return 0;
+    }
     wizard.txtLine1->setText(QStringLiteral("<First> <Last>"));
     QElapsedTimer reading;
     reading.start();
     wizard.cmdNext->click();
     const qint64 read = reading.nsecsElapsed();
+    std::printf("Reading its rows into the wizard (%d shown): %.1f ms\n", wizard.lvwItems->topLevelItemCount(), read / 1e6);
+    std::printf("Peak memory of the wizard: %.1f MB\n", PeakMegabytes());
     emit wizard.linkSelect[0]->Click();
 
     clsSourceTree tree;
@@ -103,9 +150,6 @@ int main(int argc, char* argv[])
     tree.LoadMyListNodes();
     const qint64 saved = saving.nsecsElapsed();
     const SourceNode* node = tree.Find(QStringLiteral("1 My_Lists"));
-    std::printf("Choosing %s (%lld bytes), to the wizard's next step: %.1f ms\n", qPrintable(QFileInfo(csv).fileName()),
-                static_cast<long long>(QFileInfo(csv).size()), chosen / 1e6);
-    std::printf("Reading its rows into the wizard (%d shown): %.1f ms\n", wizard.lvwItems->topLevelItemCount(), read / 1e6);
     std::printf("Importing them, from Next on the last step to the list's count in the tree (%d): %.1f ms "
                 "(saving %.1f ms)\n",
                 node != nullptr && node->count ? *node->count : -1, saved / 1e6, imported / 1e6);
@@ -125,5 +169,41 @@ int main(int argc, char* argv[])
     }
     std::printf("Loading the %d entries of the list into the names list: first %.1f ms, best of 5 %.1f ms\n",
                 names.topLevelItemCount(), shown.first, shown.best);
+    std::printf("Peak memory: %.1f MB\n", PeakMegabytes());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("--write"))
+        return WriteFiles(QDir(arguments[2])).isEmpty() ? 1 : 0;
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "could not make a temporary folder\n");
+        return 1;
+    }
+    if (arguments.size() == 2)
+        return Measure(dir, arguments[1]);
+    const QStringList files = WriteFiles(QDir(dir.path()));
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "could not write the CSV files\n");
+        return 1;
+    }
+    int result = 0;
+    for (const QString& file : files) {
+        std::fflush(stdout);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {file});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            result = 1;
+        std::printf("\n");
+    }
+    return result;
 }

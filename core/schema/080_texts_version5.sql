@@ -21,6 +21,12 @@ CREATE TEMP TABLE NEW_TEXT (
 
 
 -- Imported files (480-489).
+INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES
+    (480, 'CSV_RECORD_TOO_LONG',
+        'Line %1 is too long: a record can hold at most 1,048,576 characters.',
+        'Zeile %1 ist zu lang: Ein Datensatz kann höchstens 1.048.576 Zeichen enthalten.',
+        'La línea %1 es demasiado larga: un registro puede contener como máximo 1.048.576 caracteres.',
+        'La ligne %1 est trop longue : un enregistrement peut contenir au plus 1 048 576 caractères.');
 
 
 -- The sheet, printed documents and the design editors (490-499).

@@ -13,6 +13,7 @@
 #include "core/controls/usrHyperlink.h"
 #include "core/controls/vbalGrid.h"
 #include "core/frmCategory.h"
+#include "core/modCSV.h"
 #include "core/modGeneral.h"
 #include "core/modStrings.h"
 #include "core/modWindowParts.h"
@@ -272,6 +273,58 @@ TEST_F(MyListsWindows, TheWizardRefusesFilesItCannotUseAndSaysWhenItReadOnlyTheF
     EXPECT_EQ(wizard->lvwItems->topLevelItemCount(), 10000);
     ASSERT_EQ(Ui().shown.size(), 2u);
     EXPECT_EQ(Shown(1), "Only the first 10,000 rows were read.");
+}
+
+// A file chosen by mistake, an export whose second line is one long field or a log without line
+// breaks, is refused when chosen, naming the line, and the file chosen before stays. A record at
+// the bound is imported whole, while its row shows no more than a column holds.
+TEST_F(MyListsWindows, AFileWithARecordPastTheBoundIsRefusedWhenChosenAndOneAtTheBoundIsImportedWhole)
+{
+    constexpr qsizetype kMax = modCSV::Reader::kMaxRecord;
+    const QString guests = FixturePath("import/comma.csv");
+    auto wizard = WizardWithFile("12", guests);
+    Click(wizard->cmdBack);
+    const QStringList fields = {"First", "Last", "City"};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } refused[] = {
+        {"export.csv", "Name,Note\r\nAnn," + QByteArray(kMax - 3, 'x') + "\r\nBob,Bath\r\n",
+         "Line 2 is too long: a record can hold at most 1,048,576 characters."},
+        {"log.csv", QByteArray(3 * kMax, 'x'), "Line 1 is too long: a record can hold at most 1,048,576 characters."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        Ui().shown.clear();
+        Ui().fileNames.push_back(WriteFile(r.name, r.bytes));
+        ClickLink(wizard->linkCSV);
+        EXPECT_EQ(wizard->Step(), 0);
+        EXPECT_EQ(wizard->txtPath->text(), guests);
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_EQ(Shown(0), r.message);
+        QStringList stored;
+        for (const clsIMPORT_FIELD& field : clsIMPORT_FIELD().OpenRecords())
+            stored << field.IMPORT_FIELD_NM;
+        EXPECT_EQ(stored, fields);
+    }
+
+    Ui().shown.clear();
+    const QString note(kMax - 4, QLatin1Char('x'));
+    Ui().fileNames.push_back(WriteFile("notes.csv", "Name,Note\r\nAnn," + note.toLatin1() + "\r\n"));
+    ClickLink(wizard->linkCSV);
+    ASSERT_EQ(wizard->Step(), 1);
+    QTest::keyClicks(wizard->txtLine1, "<Name>");
+    QTest::keyClicks(wizard->txtLines2, "<Note>");
+    Click(wizard->cmdNext);
+    ASSERT_EQ(wizard->lvwItems->topLevelItemCount(), 1);
+    EXPECT_EQ(wizard->lvwItems->topLevelItem(0)->text(2), note.left(1000));
+    ClickLink(wizard->linkSelect[0]);
+    Click(wizard->cmdNext);
+    EXPECT_TRUE(Ui().shown.empty());
+    const auto entries = clsMY_LIST_ITEM().OpenRecords("12");
+    ASSERT_EQ(entries.Count(), 1);
+    EXPECT_TRUE(entries.Item(1).MY_LIST_ITEM_LINE2 == note);
 }
 
 TEST_F(MyListsWindows, ADelimiterChangedAfterTheFileWasChosenSplitsItAnewAndBlankNamesAreLeftOut)

@@ -84,21 +84,29 @@ TEST(modCSV, TextHandedOverPieceByPieceReadsAsTheWholeText)
     }
 }
 
-TEST(modCSV, AQuotedFieldMayRunLongButAStrayQuoteIsRefusedAfterItsBoundNotAtTheEndOfTheText)
+TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTheText)
 {
-    constexpr qsizetype kMax = modCSV::Reader::kMaxQuoted;
-    const QString rows = QStringLiteral("Guest,Family\r\n").repeated(4 * kMax / 14);
-    // A note of many lines at the bound, a stray quote on line 2 before four times the bound of rows.
-    const QString note = QStringLiteral("a long note\r\n").repeated(kMax / 13) + QString(kMax % 13, QLatin1Char('.'));
+    constexpr qsizetype kMax = modCSV::Reader::kMaxRecord;
+    const QString rows = QStringLiteral("Guest,Family\r\n").repeated(2 * kMax / 14);
+    // A record of a name and a note of many lines, exactly at the bound with its quotes.
+    const qsizetype noteSize = kMax - QStringLiteral("Ann,\"\"").size();
+    const QString note = QStringLiteral("a long note\r\n").repeated(noteSize / 13) + QString(noteSize % 13, QLatin1Char('.'));
+    const QString longLine(kMax + 1, QLatin1Char('x'));
     const struct {
         const char* name;
         QString text;
         const char* refusal;
     } cases[] = {
         {"a long note", "Name,Note\r\nAnn,\"" + note + "\"\r\n" + rows, nullptr},
-        {"a stray quote", "Name,Note\r\n\"Ann,Leeds\r\n" + rows, "A quoted field that starts on line 2 is never closed."},
-        {"one character past the bound", "Name,Note\r\nAnn,\"" + note + ".\"\r\n" + rows,
-         "A quoted field that starts on line 2 is never closed."},
+        {"a closed quoted field one character past the bound", "Name,Note\r\nAnn,\"" + note + ".\"\r\n" + rows,
+         "Line 2 is too long: a record can hold at most 1,048,576 characters."},
+        {"a stray quote", "Name,Note\r\nBob,Bath\r\n\"Ann,Leeds\r\n" + rows,
+         "Line 3 is too long: a record can hold at most 1,048,576 characters."},
+        {"a field without quotes", "Name,Note\r\nAnn," + longLine + "\r\n" + rows,
+         "Line 2 is too long: a record can hold at most 1,048,576 characters."},
+        {"a header line of short fields", QStringLiteral("Name,").repeated(kMax / 5 + 1) + "\r\n" + rows,
+         "Line 1 is too long: a record can hold at most 1,048,576 characters."},
+        {"no line break at all", longLine + longLine, "Line 1 is too long: a record can hold at most 1,048,576 characters."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +118,8 @@ TEST(modCSV, AQuotedFieldMayRunLongButAStrayQuoteIsRefusedAfterItsBoundNotAtTheE
         });
         QStringList record;
         try {
-            ASSERT_TRUE(reader.Next(record));
-            ASSERT_TRUE(reader.Next(record));
+            while (reader.Next(record) && record.value(0) != "Ann") {
+            }
             EXPECT_EQ(c.refusal, nullptr) << "read";
             EXPECT_TRUE(record.value(1) == note);
         } catch (const QbError& e) {
@@ -121,4 +129,9 @@ TEST(modCSV, AQuotedFieldMayRunLongButAStrayQuoteIsRefusedAfterItsBoundNotAtTheE
             EXPECT_LT(handed, kMax + 128 * 1024);
         }
     }
+    // A record of the bound's length that the text ends with, without its line break.
+    const auto last = modCSV::Records("Name\r\n" + QString(kMax, QLatin1Char('x')));
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[1].front().size(), kMax);
+    EXPECT_THROW(modCSV::Records("Name\r\n" + longLine), QbError);
 }

@@ -110,6 +110,38 @@ TEST(FileHelper, TheDecoderHandsOnEveryEndedLineAtOnce)
     }
 }
 
+// A line longer than the decoder's bound is handed on in pieces, so a file of one endless line is
+// never held whole: no piece cuts a character in two, and a line of Windows-1252 keeps its accents.
+TEST(FileHelper, TheDecoderHandsOnALineLongerThanItsBoundInPiecesOfWholeCharacters)
+{
+    constexpr qsizetype kBound = 8;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"utf-8", "M\xC3\xBCller \xE2\x82\xAC \xF0\x9F\x98\x80 M\xC3\xBCller\r\nZo\xC3\xAB", QString::fromUtf8("Müller € 😀 Müller\r\nZoë")},
+        {"windows-1252", "M\xFCller \x80 5, M\xFCller, M\xFCller", QString::fromUtf8("Müller € 5, Müller, Müller")},
+    };
+    for (const auto& c : cases) {
+        for (qsizetype size = 1; size <= c.bytes.size(); ++size) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(size));
+            TextDecoder decoder(kBound);
+            QString text;
+            qsizetype given = 0;
+            for (qsizetype at = 0; at < c.bytes.size(); at += size) {
+                const QByteArrayView piece = QByteArrayView(c.bytes).sliced(at, qMin(size, c.bytes.size() - at));
+                given += piece.size();
+                text += decoder.Decode(piece);
+                const qsizetype handedOn = c.name == std::string("utf-8") ? text.toUtf8().size() : text.size();
+                EXPECT_LE(given - handedOn, kBound) << "held back after " << given << " bytes";
+            }
+            text += decoder.Finish();
+            EXPECT_EQ(text, c.text);
+        }
+    }
+}
+
 TEST(FileHelper, OpeningAMissingFileRaisesAnError)
 {
     FileHelper file;

@@ -182,29 +182,35 @@ TEST(ImportFile, ReadsUnicodeTextByItsByteOrderMarkAndMixedLinesWithTheirAccents
     EXPECT_EQ(mixed.rows[1].front(), QString::fromUtf8("José"));
 }
 
-TEST(ImportFile, RefusesAQuoteNeverClosedAndAHeaderOfMoreThanAThousandFields)
+TEST(ImportFile, RefusesAQuoteNeverClosedARecordPastTheBoundAndAHeaderOfMoreThanAThousandFields)
 {
     QTemporaryDir dir;
     QByteArray rows = "Name,Town\n";
     for (int i = 1; i <= 1000; ++i)
         rows += (i == 3 ? "\"Guest " : "Guest ") + QByteArray::number(i) + ",Bath\n";
     QByteArray wide = QByteArray("Name") + QByteArray(1000, ',') + "\nAnn\n";
-    // A stray quote on line 2 of a long file: the rows after it, past what the reader holds of a
-    // quoted field, are never read. Its last part would refuse the file as no text at all.
+    // Past what the reader takes of a record, a file is never read: each of these ends in what
+    // would refuse it as no text at all. A stray quote on line 2 of a long file; an export whose
+    // second line is one long field; a log without line breaks.
+    constexpr qsizetype kPast = 2 * modCSV::Reader::kMaxRecord + clsImportFile::kReadSize;
+    const QByteArray binary(100, '\0');
     QByteArray stray = "Name,Town\r\n\"Guest 1,Bath\r\n";
-    for (int i = 2; stray.size() < 2 * modCSV::Reader::kMaxQuoted + clsImportFile::kReadSize; ++i)
+    for (int i = 2; stray.size() < kPast; ++i)
         stray += "Guest " + QByteArray::number(i) + ",Bath\r\n";
-    stray += QByteArray(100, '\0');
+    const QByteArray field = "Name,Town\r\nAnn," + QByteArray(kPast, 'x') + "\r\nBob,Bath\r\n" + binary;
+    const QByteArray log = QByteArray("2024-01-15 12:34:56 started, ").repeated(kPast / 29) + binary;
     const struct {
         const char* name;
         QByteArray bytes;
         const char* message;
     } refused[] = {
         {"broken.csv", rows, "A quoted field that starts on line 4 is never closed."},
-        {"stray.csv", stray, "A quoted field that starts on line 2 is never closed."},
-        // 1,001 fields; 2 million do not keep the wizard busy either.
+        {"stray.csv", stray + binary, "Line 2 is too long"},
+        {"export.csv", field, "Line 2 is too long"},
+        {"log.csv", log, "Line 1 is too long"},
+        // 1,001 fields; a million do not keep the wizard busy either.
         {"wide.csv", wide, "holds 1001 fields"},
-        {"commas.csv", QByteArray(2000000, ','), "holds 2000001 fields"},
+        {"commas.csv", QByteArray(1000000, ','), "holds 1000001 fields"},
     };
     for (const auto& r : refused) {
         clsImportFile file;
@@ -271,11 +277,11 @@ TEST(ImportFile, ReadsTheFirstTenThousandRecordsOnly)
 TEST(ImportFile, CutsLineOneAtACharacterBoundary)
 {
     const QString plain(300, QLatin1Char('a'));
-    EXPECT_EQ(clsImportFile::CutLine1(plain).size(), 255);
+    EXPECT_EQ(clsImportFile::Cut(plain, clsImportFile::kMaxLine1).size(), 255);
     // A character outside the basic plane straddling the cut is dropped whole.
     const QString straddling = QString(254, QLatin1Char('a')) + QString::fromUtf8("😀") + "tail";
-    EXPECT_EQ(clsImportFile::CutLine1(straddling), QString(254, QLatin1Char('a')));
-    EXPECT_EQ(clsImportFile::CutLine1("short"), "short");
+    EXPECT_EQ(clsImportFile::Cut(straddling, clsImportFile::kMaxLine1), QString(254, QLatin1Char('a')));
+    EXPECT_EQ(clsImportFile::Cut("short", clsImportFile::kMaxLine1), "short");
 }
 
 TEST(ImportFields, AreNumberedFromOneAfterEachEmptying)
