@@ -1,5 +1,6 @@
 #include "catalogue/frmDesignEditor.h"
 
+#include "core/Globals.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/ImageList.h"
 #include "core/controls/modGradient.h"
@@ -10,6 +11,7 @@
 #include "platform/UiRunner.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +33,27 @@ QLabel* RequiredMark(QWidget* parent, int left, int top)
     mark->setStyleSheet(QStringLiteral("color: rgb(210, 40, 40); font-weight: bold;"));
     mark->setGeometry(modGeneral::TwipsToPixelsX(left) - 6, modGeneral::TwipsToPixelsX(top), 6, 14);
     return mark;
+}
+
+// The least room between a measure box and the preview, in twips, as the sheet editors leave it.
+constexpr int kBoxGap = 135;
+// The width the boxes were designed at, in twips: the least they are given.
+constexpr int kDesignedBoxWidth = 645;
+
+// The width, in pixels, that a measure box needs in its font and the desktop's style to show the
+// widest measure of the seeded designs whole: six digits and a decimal point ("11.6929", "0.15625").
+int MeasureBoxWidth(const QLineEdit& box)
+{
+    // A line edit keeps two pixels of room on each side of its text, and one for the cursor.
+    const QMargins margins = box.textMargins();
+    const int text = static_cast<int>(std::ceil(QFontMetricsF(box.font()).horizontalAdvance(QStringLiteral("00.0000"))));
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QSize contents(text + 2 * 2 + 1 + margins.left() + margins.right(), box.sizeHint().height());
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &box).width();
 }
 
 } // namespace
@@ -47,14 +75,36 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent) : QDialog(pa
 {
     setObjectName(QString::fromLatin1(form.name));
     modWindowParts::FixedDialog(this, form.width, form.height, QColor(244, 244, 244));
+    // Boxes wider than designed push the preview and what stands right of it over, and the
+    // window grows by as much, so that each box keeps its room beside the preview.
+    const int boxWidth = [this] {
+        const QLineEdit probe(this);
+        return std::max(kDesignedBoxWidth, MeasureBoxWidth(probe) * gTwipsPerPixelX);
+    }();
+    int shift = 0;
+    for (const Measure& m : form.measures)
+        shift = std::max(shift, m.left + boxWidth + kBoxGap - form.canvas.x());
+    if (shift > 0) {
+        mForm.width += shift;
+        mForm.category.setWidth(mForm.category.width() + shift);
+        mForm.description.setWidth(mForm.description.width() + shift);
+        for (Group& g : mForm.groups)
+            g.lineRight += shift;
+        for (QRect* preview : {&mForm.canvas, &mForm.strip, &mForm.surface})
+            preview->translate(shift, 0);
+        // Test Design stands at the left; Save and Close at the right.
+        mForm.buttonLefts[1] += shift;
+        mForm.buttonLefts[2] += shift;
+        setFixedSize(modGeneral::TwipsRect(0, 0, mForm.width, mForm.height).size());
+    }
 
     picTop = new QWidget(this);
     picTop->setGeometry(0, 0, width(), modGeneral::TwipsToPixelsX(735));
     picTop->installEventFilter(this);
     imgTop = new QLabel(picTop);
     imgTop->setGeometry(modGeneral::TwipsRect(120, 120, 480, 480));
-    imgTop->setPixmap(AvuImages().Picture(form.icon).scaled(imgTop->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    lblTopCaption = new QLabel(QString::fromLatin1(form.title), picTop);
+    imgTop->setPixmap(AvuImages().Picture(mForm.icon).scaled(imgTop->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    lblTopCaption = new QLabel(QString::fromLatin1(mForm.title), picTop);
     lblTopCaption->setFont(modGeneral::PointFont(QStringLiteral("Verdana"), 15.75));
     lblTopCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     lblTopCaption->move(modGeneral::TwipsToPixelsX(735), modGeneral::TwipsToPixelsX(180));
@@ -64,22 +114,22 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent) : QDialog(pa
                                          "stop:1 rgb(244, 244, 244));"));
 
     lblCategory = new QLabel(QStringLiteral("Category"), this);
-    lblCategory->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(form.category.y() + 45));
+    lblCategory->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(mForm.category.y() + 45));
     usrCategory = new usrDropdown(this);
     // The dropdown keeps the height of its list; given that height it lays itself out at once.
-    const QRect category = modGeneral::TwipsRect(form.category.x(), form.category.y(), form.category.width(), form.category.height());
+    const QRect category = modGeneral::TwipsRect(mForm.category.x(), mForm.category.y(), mForm.category.width(), mForm.category.height());
     usrCategory->setGeometry(category.x(), category.y(), category.width(), usrCategory->List()->sizeHint().height());
-    RequiredMark(this, form.markLeft, form.category.y());
+    RequiredMark(this, mForm.markLeft, mForm.category.y());
     lblProduct = new QLabel(QStringLiteral("Product"), this);
-    lblProduct->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(form.number.y() + 45));
+    lblProduct->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(mForm.number.y() + 45));
     txtLabels[0] = new QLineEdit(this);
-    txtLabels[0]->setGeometry(modGeneral::TwipsRect(form.number.x(), form.number.y(), form.number.width(), form.number.height()));
+    txtLabels[0]->setGeometry(modGeneral::TwipsRect(mForm.number.x(), mForm.number.y(), mForm.number.width(), mForm.number.height()));
     txtLabels[1] = new QLineEdit(this);
-    txtLabels[1]->setGeometry(modGeneral::TwipsRect(form.description.x(), form.description.y(), form.description.width(), form.description.height()));
-    RequiredMark(this, form.markLeft, form.number.y());
+    txtLabels[1]->setGeometry(modGeneral::TwipsRect(mForm.description.x(), mForm.description.y(), mForm.description.width(), mForm.description.height()));
+    RequiredMark(this, mForm.markLeft, mForm.number.y());
 
     QFont groupFont = modGeneral::PointFont(QStringLiteral("Verdana"), 9.75);
-    for (const Group& g : form.groups) {
+    for (const Group& g : mForm.groups) {
         auto* header = new QLabel(QString::fromLatin1(g.caption), this);
         header->setFont(groupFont);
         header->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
@@ -90,14 +140,14 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent) : QDialog(pa
         line->setGeometry(0, modGeneral::TwipsToPixelsX(g.lineTop), modGeneral::TwipsToPixelsX(g.lineRight), 1);
         Lin.push_back(line);
     }
-    for (int i = 0; i < static_cast<int>(form.measures.size()); ++i) {
-        const Measure& m = form.measures[i];
+    for (int i = 0; i < static_cast<int>(mForm.measures.size()); ++i) {
+        const Measure& m = mForm.measures[i];
         auto* caption = new QLabel(QString::fromLatin1(m.caption), this);
         caption->move(modGeneral::TwipsToPixelsX(165), modGeneral::TwipsToPixelsX(m.top + 45));
         lblCaption.push_back(caption);
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txt%1").arg(i));
-        box->setGeometry(modGeneral::TwipsRect(m.left, m.top, 645, 330));
+        box->setGeometry(modGeneral::TwipsRect(m.left, m.top, boxWidth, 330));
         new modGeneral::NumericKeyFilter(box, false, true, false, false);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, i] { MeasureChanged(i); });
@@ -105,10 +155,10 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent) : QDialog(pa
     }
 
     shpCanvas = new QFrame(this);
-    shpCanvas->setGeometry(modGeneral::TwipsRect(form.canvas.x(), form.canvas.y(), form.canvas.width(), form.canvas.height()));
+    shpCanvas->setGeometry(modGeneral::TwipsRect(mForm.canvas.x(), mForm.canvas.y(), mForm.canvas.width(), mForm.canvas.height()));
     shpCanvas->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(192, 192, 192); background: white; }"));
     imgPreview = new QLabel(this);
-    imgPreview->setGeometry(modGeneral::TwipsRect(form.strip.x(), form.strip.y(), form.strip.width(), form.strip.height()));
+    imgPreview->setGeometry(modGeneral::TwipsRect(mForm.strip.x(), mForm.strip.y(), mForm.strip.width(), mForm.strip.height()));
     imgPreview->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(250, 250, 250), "
                                              "stop:1 rgb(226, 226, 226));"));
     lblPreview = new QLabel(QStringLiteral("Preview"), this);
@@ -124,9 +174,9 @@ frmDesignEditor::frmDesignEditor(const Form& form, QWidget* parent) : QDialog(pa
     QPushButton* buttons[3] = {cmdPrint, cmdSave, cmdClose};
     for (int i = 0; i < 3; ++i) {
         buttons[i]->setAutoDefault(false);
-        buttons[i]->setGeometry(modGeneral::TwipsRect(form.buttonLefts[i], form.buttonTop, widths[i], 375));
+        buttons[i]->setGeometry(modGeneral::TwipsRect(mForm.buttonLefts[i], mForm.buttonTop, widths[i], 375));
     }
-    cmdSave->setDefault(form.saveIsDefault);
+    cmdSave->setDefault(mForm.saveIsDefault);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDesignEditor::cmdPrint_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmDesignEditor::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDesignEditor::reject);

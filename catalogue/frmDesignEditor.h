@@ -65,7 +65,8 @@ protected:
         int left;
         int top;
     };
-    // The window's place of everything, in twips.
+    // The window's place of everything, in twips. Measure boxes that need more width than designed
+    // to show a measure whole move the preview, and what stands right of it, over by as much.
     struct Form {
         const char* name;
         int width, height;

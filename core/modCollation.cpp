@@ -1,7 +1,9 @@
 #include "core/modCollation.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
@@ -24,13 +26,61 @@ std::mutex gMutex;
 QByteArray gLocaleId;
 std::atomic<int> gGeneration{0};
 
-QByteArray IcuLocaleId(const QLocale& locale)
+// The locale whose collation the C library takes: LC_ALL, else LC_COLLATE, else LANG, an empty
+// variable counting as unset. LANGUAGE and LC_MESSAGES choose the language of messages only.
+QByteArray EnvironmentCollation()
 {
-    char id[ULOC_FULLNAME_CAPACITY] = {};
+    for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        QByteArray name = qgetenv(variable);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QByteArrayLiteral("C");
+}
+
+// The script a glibc modifier chooses; the others ("@euro", "@valencia" ...) change nothing of how
+// names sort.
+const char* ModifierScript(QByteArrayView modifier)
+{
+    struct Script {
+        const char* modifier;
+        const char* script;
+    };
+    static constexpr Script kScripts[] = {{"latin", "Latn"}, {"iqtelif", "Latn"}, {"cyrillic", "Cyrl"}, {"devanagari", "Deva"}};
+    for (const Script& s : kScripts) {
+        if (modifier == s.modifier)
+            return s.script;
+    }
+    return nullptr;
+}
+
+// The ICU locale of a locale named as the C library names it: the codeset goes, a modifier that
+// chooses a script becomes ICU's script ("sr_RS@latin" is "sr_Latn_RS"), and ICU's own keywords stay
+// ("de_DE@collation=phonebook"). C and POSIX are ICU's root order, which every language's own order
+// refines.
+QByteArray IcuLocaleId(QByteArrayView name)
+{
+    const qsizetype at = name.indexOf('@');
+    QByteArrayView base = at < 0 ? name : name.first(at);
+    const QByteArrayView modifier = at < 0 ? QByteArrayView() : name.sliced(at + 1);
+    if (const qsizetype dot = base.indexOf('.'); dot >= 0)
+        base = base.first(dot);
+    if (base.isEmpty() || base == "C" || base == "POSIX")
+        return QByteArray("");
+    QByteArray id = base.toByteArray();
+    if (modifier.contains('=')) {
+        id += '@' + modifier.toByteArray();
+    } else if (const char* script = ModifierScript(modifier)) {
+        const qsizetype territory = id.indexOf('_');
+        id.insert(territory < 0 ? id.size() : territory, QByteArray("_") + script);
+    }
+    char canonical[ULOC_FULLNAME_CAPACITY] = {};
     UErrorCode status = U_ZERO_ERROR;
-    uloc_forLanguageTag(locale.bcp47Name().toLatin1().constData(), id, sizeof id, nullptr, &status);
-    // An empty id is ICU's root order, which every language's own order refines.
-    return U_SUCCESS(status) ? QByteArray(id) : QByteArray("");
+    const int32_t length = uloc_canonicalize(id.constData(), canonical, sizeof canonical, &status);
+    // A name ICU cannot take whole sorts in the root order rather than by a part of it.
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING)
+        return QByteArray("");
+    return QByteArray(canonical, length);
 }
 
 // A names list of 50,000 rows asks for a million comparisons. Most names are made of letters,
@@ -195,7 +245,7 @@ const Collation* ThreadCollation()
         {
             const std::lock_guard<std::mutex> lock(gMutex);
             if (gLocaleId.isNull())
-                gLocaleId = IcuLocaleId(QLocale());
+                gLocaleId = IcuLocaleId(EnvironmentCollation());
             id = gLocaleId;
         }
         collation.Open(id);
@@ -227,11 +277,11 @@ void Register(sqlite3* db)
     sqlite3_create_collation_v2(db, kName, SQLITE_UTF8, nullptr, CompareUtf8, nullptr);
 }
 
-void UseLocale(const QLocale& locale)
+void UseLocale(const QByteArray& name)
 {
     {
         const std::lock_guard<std::mutex> lock(gMutex);
-        gLocaleId = IcuLocaleId(locale);
+        gLocaleId = name.isNull() ? QByteArray() : IcuLocaleId(name);
     }
     gGeneration.fetch_add(1, std::memory_order_acq_rel);
 }

@@ -1,6 +1,7 @@
 // Every window of the program on a full-HD screen at a desktop scale of 1 and of 2, in German,
 // the language of the longest words: each fits the screen's free area, needs no scrolling, and
-// shows its captions whole.
+// shows its captions whole. The design editors, on a laptop's screen too, show every measure of
+// every seeded design whole.
 #include "app/frmAbout.h"
 #include "app/frmFeatureTour.h"
 #include "app/frmForums.h"
@@ -15,6 +16,7 @@
 #include "catalogue/frmProducts.h"
 #include "catalogue/frmTentCardDesign.h"
 #include "core/Globals.h"
+#include "core/clsDB.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/frmCategories.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +46,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -142,6 +147,41 @@ std::unique_ptr<QWidget> Made(const std::function<void(Window&)>& setUp = {})
     return window;
 }
 
+// True when a box shows the whole of its text: it looks the same with the cursor at either end,
+// so nothing of the text is scrolled out of sight.
+bool ShowsWhole(QLineEdit* box)
+{
+    box->setCursorPosition(0);
+    const QImage start = box->grab().toImage();
+    box->setCursorPosition(static_cast<int>(box->text().size()));
+    const QImage end = box->grab().toImage();
+    box->setCursorPosition(0);
+    return start == end;
+}
+
+// Runs the tests the filter names in child processes, one on each screen of the fixtures in
+// screens/ at each desktop scale given; a failure in any fails the caller.
+void RunOnScreens(const QString& filter, const std::vector<std::pair<const char*, const char*>>& screensAndScales)
+{
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const auto& [screen, scale] : screensAndScales) {
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kScreenChild), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+        child->setProcessEnvironment(env);
+        child->setProcessChannelMode(QProcess::MergedChannels);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=") + filter, QStringLiteral("-platform"),
+                      QStringLiteral("offscreen:configfile=") + FixturePath(QStringLiteral("screens/%1.json").arg(QString::fromLatin1(screen)))});
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(std::string(screensAndScales[i].first) + " at scale " + screensAndScales[i].second);
+        ASSERT_TRUE(children[i]->waitForFinished(300000));
+        EXPECT_EQ(children[i]->exitCode(), 0) << children[i]->readAll().toStdString();
+    }
+}
+
 } // namespace
 
 // Runs in a child process on a screen of 1920 x 1080 pixels at the scale it is given.
@@ -196,18 +236,60 @@ TEST(WindowsOnAScreen, EveryWindowFitsTheScreenAndShowsItsCaptionsWhole)
 
 TEST(WindowsOnScreen, EveryWindowFitsAFullHdScreenAtScaleOneAndTwoInGerman)
 {
-    for (const char* scale : {"1", "2"}) {
-        SCOPED_TRACE(scale);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kScreenChild), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=WindowsOnAScreen.*"), QStringLiteral("-platform"),
-                     QStringLiteral("offscreen:configfile=") + FixturePath(QStringLiteral("screens/full_hd.json"))});
-        ASSERT_TRUE(child.waitForFinished(300000));
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    RunOnScreens(QStringLiteral("WindowsOnAScreen.*"), {{"full_hd", "1"}, {"full_hd", "2"}});
+}
+
+// Runs in a child process on the screen and at the scale it is given.
+TEST(DesignEditorsOnAScreen, EveryMeasureOfEverySeededDesignShowsWholeInAnEditorThatFits)
+{
+    if (!qEnvironmentVariableIsSet(kScreenChild))
+        GTEST_SKIP() << "started by WindowsOnScreen on the screen it names";
+    TempProgramFolder folder{true};
+    gTwipsPerPixelX = gTwipsPerPixelY = 15;
+    gLangText().LoadLanguage(QStringLiteral("2"));
+    modWindowParts::KeepWindowsOnScreen();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    struct Kind {
+        const char* table;
+        std::function<std::unique_ptr<frmDesignEditor>(const QString& id)> open;
+    };
+    const Kind kinds[] = {
+        {"LABEL_DESIGN", [](const QString& id) {
+             auto editor = std::make_unique<frmLabelDesign>();
+             editor->LABEL_DESIGN_ID = id;
+             return std::unique_ptr<frmDesignEditor>(std::move(editor));
+         }},
+        {"TENT_CARD_DESIGN", [](const QString& id) {
+             auto editor = std::make_unique<frmTentCardDesign>();
+             editor->TENT_CARD_DESIGN_ID = id;
+             return std::unique_ptr<frmDesignEditor>(std::move(editor));
+         }},
+        {"ENVELOPE_DESIGN", [](const QString& id) {
+             auto editor = std::make_unique<frmEnvelopeDesign>();
+             editor->ENVELOPE_DESIGN_ID = id;
+             return std::unique_ptr<frmDesignEditor>(std::move(editor));
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        QStringList ids;
+        for (Recordset rs = gDB().Execute(QStringLiteral("SELECT %1_ID FROM %1").arg(QString::fromLatin1(kind.table))); !rs.AtEnd(); rs.MoveNext())
+            ids << rs.Text(0);
+        ASSERT_FALSE(ids.isEmpty()) << kind.table;
+        for (const QString& id : ids) {
+            SCOPED_TRACE(std::string(kind.table) + " " + id.toStdString());
+            std::unique_ptr<frmDesignEditor> editor = kind.open(id);
+            editor->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+            EXPECT_TRUE(area.contains(OuterFrame(*editor))) << editor->width() << " x " << editor->height();
+            for (QLineEdit* box : editor->txt)
+                EXPECT_TRUE(ShowsWhole(box)) << box->objectName().toStdString() << " " << box->text().toStdString();
+            editor->close();
+        }
     }
+}
+
+TEST(WindowsOnScreen, TheDesignEditorsShowEveryMeasureWholeOnALaptopAndAFullHdScreenAtScaleOneAndTwo)
+{
+    RunOnScreens(QStringLiteral("DesignEditorsOnAScreen.*"), {{"laptop", "1"}, {"laptop", "2"}, {"full_hd", "1"}, {"full_hd", "2"}});
 }

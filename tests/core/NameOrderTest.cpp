@@ -2,9 +2,14 @@
 #include "core/modCollation.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
@@ -15,8 +20,8 @@ namespace {
 const QStringList kNames{"Adler", "Zoë", "adams", "de la Cruz", "Dean", "elodie", "Éric", "Ørsted", "Östberg",
                          "Oscar", "zeta", "Élodie & Mathieu Garnier", "Eloise"};
 
-// The order the user's language gives; until a test says otherwise, the user's locale is the
-// test program's (C, whose order is the one every language refines).
+// The order the user's collation gives; until a test says otherwise, it is the test program's
+// (C, whose order is the one every language refines).
 const QStringList kRootOrder{"adams", "Adler", "de la Cruz", "Dean", "elodie", "Élodie & Mathieu Garnier", "Eloise", "Éric",
                              "Ørsted", "Oscar", "Östberg", "zeta", "Zoë"};
 
@@ -26,12 +31,15 @@ QStringList Sorted(QStringList names)
     return names;
 }
 
-// Sorting in the language of a locale for the length of a test.
+// Sorting by the collation of a locale, named as the C library names it, for the length of a test.
 class SortingIn {
 public:
-    explicit SortingIn(const QLocale& locale) { modCollation::UseLocale(locale); }
-    ~SortingIn() { modCollation::UseLocale(QLocale()); }
+    explicit SortingIn(const char* locale) { modCollation::UseLocale(locale); }
+    ~SortingIn() { modCollation::UseLocale("C"); }
 };
+
+// Set in the child process that the environment test starts, to the names in the order expected.
+const char* const kCollationChild = "QB_COLLATION_CHILD";
 
 // The names read back through a statement of the program's own dialect.
 QStringList Column(clsDB& db, const QString& sql)
@@ -52,26 +60,94 @@ TEST(NameOrder, AccentedLettersSortBesideTheirBaseLetterAndCapitalsMakeNoDiffere
     EXPECT_LT(modCollation::Compare(u"Élodie", u"Eloise"), 0);
 }
 
-TEST(NameOrder, NamesSortAsTheUsersLanguageSortsThem)
+TEST(NameOrder, NamesSortAsTheUsersCollationSortsThem)
 {
     struct Case {
-        QLocale locale;
+        const char* locale;
         QStringList names;
         QStringList sorted;
     };
     const Case cases[] = {
         // Swedish letters come after Z; German sorts Ö as O.
-        {QLocale(QLocale::Swedish, QLocale::Sweden), {"Östberg", "Zetterlund", "Olsson", "Åkesson"},
-         {"Olsson", "Zetterlund", "Åkesson", "Östberg"}},
-        {QLocale(QLocale::German, QLocale::Germany), {"Östberg", "Zetterlund", "Olsson", "Åkesson"},
-         {"Åkesson", "Olsson", "Östberg", "Zetterlund"}},
-        // Spanish keeps Ñ a letter of its own, after N.
-        {QLocale(QLocale::Spanish, QLocale::Spain), {"Pérez", "Peña", "Penton"}, {"Penton", "Peña", "Pérez"}},
-        {QLocale(QLocale::English, QLocale::UnitedStates), {"Pérez", "Peña", "Penton"}, {"Peña", "Penton", "Pérez"}},
+        {"sv_SE.UTF-8", {"Östberg", "Zetterlund", "Olsson", "Åkesson"}, {"Olsson", "Zetterlund", "Åkesson", "Östberg"}},
+        {"de_DE.UTF-8", {"Östberg", "Zetterlund", "Olsson", "Åkesson"}, {"Åkesson", "Olsson", "Östberg", "Zetterlund"}},
+        // Spanish keeps Ñ a letter of its own, after N; its traditional order keeps CH and LL too.
+        {"es_ES.UTF-8", {"Pérez", "Peña", "Penton", "Luna", "Llamas"}, {"Llamas", "Luna", "Penton", "Peña", "Pérez"}},
+        {"es_ES.UTF-8@collation=traditional", {"Chávez", "Cuevas", "Llamas", "Luna"}, {"Cuevas", "Chávez", "Luna", "Llamas"}},
+        {"en_US.UTF-8", {"Pérez", "Peña", "Penton"}, {"Peña", "Penton", "Pérez"}},
+        // The German phone book spells Ü as UE.
+        {"de_DE@collation=phonebook", {"Muller", "Mukherjee", "Müller"}, {"Müller", "Mukherjee", "Muller"}},
+        // Serbian sorts its Cyrillic names first, and in its Latin script Č after C.
+        {"sr_RS", {"Čović", "Ana", "Cvetković", "Ана"}, {"Ана", "Ana", "Čović", "Cvetković"}},
+        {"sr_RS.UTF-8@latin", {"Čović", "Ana", "Cvetković", "Ана"}, {"Ana", "Cvetković", "Čović", "Ана"}},
+        // A modifier that chooses nothing of the order leaves the language's.
+        {"de_DE@euro", {"Östberg", "Zetterlund", "Olsson"}, {"Olsson", "Östberg", "Zetterlund"}},
+        {"POSIX", {"Zoë", "adams", "Éric"}, {"adams", "Éric", "Zoë"}},
     };
     for (const Case& c : cases) {
-        const SortingIn language(c.locale);
-        EXPECT_EQ(Sorted(c.names), c.sorted) << c.locale.name().toStdString();
+        const SortingIn collation(c.locale);
+        EXPECT_EQ(Sorted(c.names), c.sorted) << c.locale;
+    }
+}
+
+// Runs in a child process started with the environment a case of the test below gives it.
+TEST(NameOrderOfTheEnvironment, NamesSortByTheCollationTheProgramStartedWith)
+{
+    if (!qEnvironmentVariableIsSet(kCollationChild))
+        GTEST_SKIP() << "started by NameOrder.NamesSortByTheCollationTheEnvironmentNamesForTheCLibrary";
+    // The test program sorts by a collation of its own; the program by the environment's.
+    modCollation::UseLocale(QByteArray());
+    const QString expected = qEnvironmentVariable(kCollationChild);
+    QStringList names = expected.split(QLatin1Char('|'));
+    std::reverse(names.begin(), names.end());
+    EXPECT_EQ(Sorted(names).join(QLatin1Char('|')).toStdString(), expected.toStdString());
+
+    QTemporaryDir dir;
+    QString inserts;
+    for (const QString& name : names)
+        inserts += QStringLiteral("INSERT INTO PERSON (LAST_NM) VALUES ('%1');\n").arg(name);
+    clsDB file;
+    file.Database = CreateDatabase(dir.filePath("guests.db"), "CREATE TABLE PERSON (LAST_NM TEXT COLLATE NOCASE);\n" + inserts);
+    EXPECT_EQ(Column(file, "SELECT LAST_NM FROM PERSON ORDER BY LAST_NM").join(QLatin1Char('|')).toStdString(), expected.toStdString());
+}
+
+TEST(NameOrder, NamesSortByTheCollationTheEnvironmentNamesForTheCLibrary)
+{
+    const QStringList czech{"Cyril", "Čapek", "Hruby", "Chrudim", "Ivan"};
+    const QStringList english{"Čapek", "Chrudim", "Cyril", "Hruby", "Ivan"};
+    struct Case {
+        const char* story;
+        std::vector<std::pair<const char*, const char*>> variables;
+        QStringList sorted;
+    };
+    const Case cases[] = {
+        {"LC_COLLATE goes before LANG", {{"LANG", "en_US.UTF-8"}, {"LC_COLLATE", "cs_CZ.UTF-8"}}, czech},
+        {"LC_ALL goes before LC_COLLATE", {{"LC_ALL", "cs_CZ.UTF-8"}, {"LC_COLLATE", "en_US.UTF-8"}, {"LANG", "en_US.UTF-8"}}, czech},
+        {"an empty variable counts as unset", {{"LC_ALL", ""}, {"LC_COLLATE", ""}, {"LANG", "cs_CZ.UTF-8"}}, czech},
+        {"the language of messages plays no part",
+         {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "cs_CZ.UTF-8"}, {"LANGUAGE", "cs"}}, english},
+        {"keywords choose the language's other collation", {{"LANG", "en_US.UTF-8"}, {"LC_COLLATE", "es_ES@collation=traditional"}},
+         {"Cuevas", "Chávez", "Luna", "Llamas"}},
+        {"a modifier chooses the script", {{"LC_ALL", "sr_RS.UTF-8@latin"}}, {"Ana", "Cvetković", "Čović", "Ана"}},
+    };
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const Case& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QString::fromLatin1(variable));
+        for (const auto& [variable, value] : c.variables)
+            env.insert(QString::fromLatin1(variable), QString::fromUtf8(value));
+        env.insert(QString::fromLatin1(kCollationChild), c.sorted.join(QLatin1Char('|')));
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        child->setProcessEnvironment(env);
+        child->setProcessChannelMode(QProcess::MergedChannels);
+        child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=NameOrderOfTheEnvironment.*")});
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(cases[i].story);
+        QProcess& child = *children[i];
+        ASSERT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
     }
 }
 
@@ -103,11 +179,17 @@ TEST(NameOrder, PlainNamesCompareAsEachLanguageOrdersThemToo)
         sqlite3_reset(order);
         return result;
     };
-    for (const char* language : {"C", "de", "da", "cs", "lt", "et", "tr", "hu", "th", "sv", "fr_CA", "es", "ja"}) {
-        const QLocale locale(QString::fromLatin1(language));
-        const SortingIn sorting(locale);
+    // Each collation as the C library names it, and as ICU does.
+    const std::pair<const char*, const char*> collations[] = {
+        {"C", ""}, {"de", "de"}, {"da", "da"}, {"cs", "cs"}, {"lt", "lt"}, {"et", "et"}, {"tr", "tr"}, {"hu", "hu"},
+        {"th", "th"}, {"sv", "sv"}, {"fr_CA", "fr_CA"}, {"es", "es"}, {"ja", "ja"},
+        {"es_ES.UTF-8@collation=traditional", "es_ES@collation=traditional"}, {"de_DE@collation=phonebook", "de_DE@collation=phonebook"},
+        {"sr_RS@latin", "sr_Latn_RS"}, {"en_US@colNumeric=yes", "en_US@colNumeric=yes"}, {"en_US@colAlternate=shifted", "en_US@colAlternate=shifted"},
+        {"da_DK@colCaseFirst=upper", "da_DK@colCaseFirst=upper"}, {"en_US@colReorder=Grek-Latn", "en_US@colReorder=Grek-Latn"}};
+    for (const auto& [language, icuLocale] : collations) {
+        const SortingIn sorting(language);
         UErrorCode status = U_ZERO_ERROR;
-        UCollator* icu = ucol_open(std::string(language) == "C" ? "" : language, &status);
+        UCollator* icu = ucol_open(icuLocale, &status);
         ASSERT_TRUE(U_SUCCESS(status)) << language;
         ucol_setStrength(icu, UCOL_SECONDARY);
         for (const QString& a : names) {

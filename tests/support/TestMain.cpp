@@ -1,3 +1,4 @@
+#include "core/modCollation.h"
 #include "platform/QbApplication.h"
 
 #include <QFile>
@@ -14,9 +15,11 @@ int main(int argc, char** argv)
     // No test reaches the user's own database or documents, even one that forgets its own folder.
     QTemporaryDir userFolder;
     qputenv("QUENBROOK_DATA", QFile::encodeName(userFolder.path()));
-    // The user's locale decides how names sort and how an address without a country reads: every
-    // machine runs the tests in the same one, which a test changes for itself where it matters.
+    // The user's locale decides how an address without a country reads, and the collation of the
+    // environment how names sort: every machine runs the tests in the same ones, which a test
+    // changes for itself where it matters.
     QLocale::setDefault(QLocale::c());
+    modCollation::UseLocale("C");
     ::testing::InitGoogleTest(&argc, argv);
     QbApplication app(argc, argv);
     InstallFreshEnvironment();
