@@ -13,10 +13,13 @@
 # as the folder of the simulated machine.
 #
 # The tests install AbiWord, which the desktop may then take for the application of RTF documents,
-# and AbiWord does not keep a label's text on its label. So where the desktop Writer is installed
-# and neither the user nor the administrator chose an application for RTF documents, the test
-# command makes Writer the system's default (mimeapps.list in that folder), which any choice of a
-# user still overrides. Where no application opens RTF documents, the setup says so.
+# and AbiWord does not keep a label's text on its label. So where the test command's own install
+# brings AbiWord and no list of applications (mimeapps.list) says anything of RTF documents, it
+# makes the desktop Writer, where installed, the system's default for them (mimeapps.list in that
+# folder), or else removes AbiWord's association with them there; a user's choice still goes
+# before either. The generic xdg-open (under no desktop it knows) reads default applications only,
+# never a removal: where it opens RTF documents with AbiWord unasked, or nothing opens them, the
+# setup says so.
 set -euo pipefail
 
 # What the program builds with, and what it needs while it runs: Qt's own translations, so that
@@ -37,7 +40,10 @@ writer=libreoffice-writer
 writers_present=(libreoffice-writer libreoffice-writer-nogui)
 # The desktop file of the desktop Writer, the only one of the two that opens documents on a desktop.
 writer_desktop=libreoffice-writer.desktop
+abiword_desktop=abiword.desktop
 rtf_types=(application/rtf text/rtf)
+# The setup check asks GIO (gio) which application the desktops built on it open RTF documents with.
+test_packages+=(libglib2.0-bin)
 
 tests=0
 simulate=0
@@ -54,8 +60,14 @@ while [ $# -gt 0 ]; do
   shift
 done
 
+# Which of the packages named above are installed, asked of dpkg once.
+declare -A present=()
+while read -r name state; do
+  if [ "$state" = "install ok installed" ]; then present[$name]=1; fi
+done < <(dpkg-query --admindir="$admindir" -W -f='${Package} ${Status}\n' \
+           "${run_packages[@]}" "${test_packages[@]}" "${writers_present[@]}" 2>/dev/null || true)
 installed() {
-  [ "$(dpkg-query --admindir="$admindir" -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+  [ -n "${present[$1]:-}" ]
 }
 
 packages=("${run_packages[@]}")
@@ -81,6 +93,8 @@ install() {
 
 desktop_writer=0
 installed "$writer" && desktop_writer=1
+brings_abiword=0
+[ "$tests" -eq 1 ] && ! installed abiword && brings_abiword=1
 if [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
   [ "$simulate" -eq 1 ] || "${sudo_cmd[@]}" apt-get update -qq
   if [ ${#missing[@]} -gt 0 ] && ! install "${missing[@]}"; then
@@ -100,30 +114,81 @@ if [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
   fi
 fi
 
-# Whether a user's or the administrator's list of default applications already names one for RTF
-# documents, in any of the folders where the desktop looks for that choice.
-rtf_chosen() {
-  local dirs=("${XDG_CONFIG_HOME:-$HOME/.config}" "$xdg_config") system_dirs dir list
+# Every entry for RTF documents in the lists of applications that the desktop reads (the user's,
+# the administrator's, and the older ones beside the applications), one a line as
+# "group<TAB>type<TAB>applications", read as GLib reads them: with CR LF line ends, blanks around
+# a group's name, a key or its value, and comments.
+rtf_entries() {
+  local dirs=("${XDG_CONFIG_HOME:-$HOME/.config}" "$xdg_config") system_dirs data_dirs dir list
   IFS=: read -r -a system_dirs <<<"${XDG_CONFIG_DIRS:-/etc/xdg}"
+  IFS=: read -r -a data_dirs <<<"${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
   dirs+=("${system_dirs[@]}" "${XDG_DATA_HOME:-$HOME/.local/share}/applications")
+  for dir in "${data_dirs[@]}"; do
+    dirs+=("$dir/applications")
+  done
   for dir in "${dirs[@]}"; do
     for list in "$dir"/mimeapps.list "$dir"/*-mimeapps.list; do
       [ -f "$list" ] || continue
-      awk '/^\[/ { defaults = ($0 == "[Default Applications]") }
-           defaults && /^(application|text)\/rtf=/ { found = 1 }
-           END { exit !found }' "$list" && return 0
+      awk -v types="${rtf_types[*]}" '
+        BEGIN { n = split(types, t, " "); for (i = 1; i <= n; i++) rtf[t[i]] = 1 }
+        { sub(/\r$/, ""); sub(/^[ \t]+/, ""); sub(/[ \t]+$/, "") }
+        /^\[[^]]*\]$/ { group = substr($0, 2, length($0) - 2); next }
+        /^#/ || !/=/ { next }
+        { key = $0; sub(/[ \t]*=.*/, "", key); value = $0; sub(/^[^=]*=[ \t]*/, "", value) }
+        key in rtf { print group "\t" key "\t" value }' "$list"
     done
   done
-  return 1
 }
 
-# The list with Writer added to its default applications; everything else in it stays as it was.
-with_writer_default() {
-  { [ -f "$1" ] && cat "$1"; true; } | awk -v app="$writer_desktop" -v types="${rtf_types[*]}" '
-    function add(  n, t, i) { n = split(types, t, " "); for (i = 1; i <= n; i++) print t[i] "=" app; added = 1 }
+# Whether an entry for RTF documents in one of the given groups names the given application.
+rtf_names() {
+  local app=$1
+  shift
+  rtf_entries | awk -F '\t' -v app="$app" -v groups="$*" '
+    BEGIN { n = split(groups, g, ","); for (i = 1; i <= n; i++) wanted[g[i]] = 1 }
+    ($1 in wanted) && index(";" $3 ";", ";" app ";") { found = 1 }
+    END { exit !found }'
+}
+
+# The list with the given entries first in the given group, in the list's own line ends;
+# everything else in it stays as it was. The group is the one that xdg-mime and GLib both take for
+# it (its name from the line's start, blanks after it), else a new one at the end. Each value ends
+# in ";", so that xdg-mime, which reads it up to that, reads no CR with it.
+with_entries() {
+  local list=$1 group=$2
+  shift 2
+  if [ -e "$list" ]; then cat -- "$list"; fi | awk -v group="[$group]" -v entries="$*" '
+    function add(  n, e, i) { n = split(entries, e, " "); for (i = 1; i <= n; i++) print e[i] eol; added = 1 }
+    { line = $0; crlf = sub(/\r$/, "", line); if (NR == 1) eol = crlf ? "\r" : "" }
     { print }
-    $0 == "[Default Applications]" && !added { add() }
-    END { if (!added) { if (NR) print ""; print "[Default Applications]"; add() } }'
+    !added && index(line, group) == 1 && substr(line, length(group) + 1) ~ /^[ \t]*$/ { add() }
+    END { if (!added) { if (NR) print eol; print group eol; add() } }'
+}
+
+# Puts what the command after the list writes in place of the list: written beside it and moved
+# over it, so that no reader meets it half written and no other name of the old file changes, with
+# the old one's mode and owner. Where the command fails, the list stays as it was.
+replace_list() {
+  local list=$1 dir tmp as=()
+  shift
+  dir=$(dirname "$list")
+  if ! mkdir -p "$dir" 2>/dev/null || [ ! -w "$dir" ] || { [ -e "$list" ] && [ ! -O "$list" ]; }; then
+    [ "$simulate" -eq 0 ] || return 1
+    as=("${sudo_cmd[@]}")
+    "${as[@]}" mkdir -p "$dir" || return 1
+  fi
+  tmp=$("${as[@]}" mktemp "$dir/.mimeapps.list.XXXXXX") || return 1
+  if "$@" | "${as[@]}" tee "$tmp" >/dev/null &&
+     if [ -e "$list" ]; then
+       "${as[@]}" chmod --reference="$list" "$tmp" && "${as[@]}" chown --reference="$list" "$tmp"
+     else
+       "${as[@]}" chmod 644 "$tmp"
+     fi &&
+     "${as[@]}" mv -f "$tmp" "$list"; then
+    return 0
+  fi
+  "${as[@]}" rm -f "$tmp"
+  return 1
 }
 
 given_xdg_config=$xdg_config
@@ -131,28 +196,50 @@ if [ -z "$xdg_config" ]; then
   IFS=: read -r xdg_config _ <<<"${XDG_CONFIG_DIRS:-/etc/xdg}"
   [ -n "$xdg_config" ] || xdg_config=/etc/xdg
 fi
-if [ "$tests" -eq 1 ] && [ "$desktop_writer" -eq 1 ] && ! rtf_chosen; then
-  list="$xdg_config/mimeapps.list"
-  if [ "$simulate" -eq 1 ] && [ -z "$given_xdg_config" ]; then
-    echo "setup: would make $writer_desktop the application for RTF documents in $list"
+list="$xdg_config/mimeapps.list"
+if [ "$brings_abiword" -eq 1 ] && [ -z "$(rtf_entries)" ]; then
+  entries=()
+  if [ "$desktop_writer" -eq 1 ]; then
+    group="Default Applications"
+    for type in "${rtf_types[@]}"; do entries+=("$type=$writer_desktop;"); done
+    done_what="$writer_desktop is now the application for RTF documents"
+    undone="$writer_desktop was not made the application for RTF documents"
+    would="would make $writer_desktop the application for RTF documents"
   else
-    content=$(with_writer_default "$list")
-    if [ -w "$list" ] || { [ ! -e "$list" ] && mkdir -p "$xdg_config" 2>/dev/null && [ -w "$xdg_config" ]; }; then
-      printf '%s\n' "$content" > "$list"
-    elif [ "$simulate" -eq 0 ]; then
-      "${sudo_cmd[@]}" mkdir -p "$xdg_config"
-      printf '%s\n' "$content" | "${sudo_cmd[@]}" tee "$list" >/dev/null
-    else
-      echo "setup: $list cannot be written" >&2
-      exit 1
-    fi
-    echo "setup: $writer_desktop is now the application for RTF documents ($list)"
+    group="Removed Associations"
+    for type in "${rtf_types[@]}"; do entries+=("$type=$abiword_desktop;"); done
+    done_what="AbiWord's association with RTF documents is removed"
+    undone="AbiWord's association with RTF documents was not removed"
+    would="would remove AbiWord's association with RTF documents"
+  fi
+  if [ "$simulate" -eq 1 ] && [ -z "$given_xdg_config" ]; then
+    echo "setup: $would in $list"
+  elif [ -L "$list" ]; then
+    echo "setup: $list is a symbolic link, which is left as it is with the file it leads to, so $undone." >&2
+  elif replace_list "$list" with_entries "$list" "$group" "${entries[@]}"; then
+    echo "setup: $done_what ($list)"
+  else
+    echo "setup: $list could not be written, so $undone." >&2
+    exit 1
   fi
 fi
 
-# Preview hands its documents to the desktop; where nothing takes them, the user should know now.
-if [ "$desktop_writer" -eq 0 ] && [ -z "$(xdg-mime query default application/rtf 2>/dev/null || true)" ]; then
+# Preview hands its documents to xdg-open: where that opens them with nothing, or with AbiWord that
+# no one chose for them, the user should know now.
+opener=$(xdg-mime query default application/rtf 2>/dev/null || true)
+if [ "$desktop_writer" -eq 0 ] && [ -z "$opener" ]; then
   echo "setup: no application on this machine opens RTF documents, so Preview cannot open the documents" \
        "it writes; it says where each one is. A word processor with a desktop opens them: LibreOffice" \
        "Writer (package $writer) prints each label in its place." >&2
+elif [ "$opener" = "$abiword_desktop" ] && ! rtf_names "$abiword_desktop" "Default Applications,Added Associations"; then
+  if rtf_names "$abiword_desktop" "Removed Associations"; then
+    said="AbiWord's association with RTF documents is removed for the desktops built on GIO (GNOME"
+    said+=" among them), which open them as before, but xdg-open under no such desktop reads no removal"
+    said+=" and opens them in AbiWord"
+  else
+    said="AbiWord, which no one chose for RTF documents, opens them on this machine, Preview's documents too"
+  fi
+  echo "setup: $said (xdg-mime query default application/rtf answers $abiword_desktop). AbiWord does not" \
+       "keep a label's text on its label: LibreOffice Writer with a desktop (package $writer) prints each" \
+       "label in its place." >&2
 fi

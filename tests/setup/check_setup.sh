@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The setup that the run and test commands share, tried with apt-get -s on machines of other
-# kinds: each machine's installed packages are a status file of its own, and its desktop's
-# folders (the applications that open RTF documents, the user's and the administrator's choices)
-# folders of its own, so the check holds whatever this machine has installed. On none of them does
-# the setup remove a package; where no LibreOffice Writer is installed it installs the desktop one,
-# and a Writer already installed (desktop or without GUI) it leaves as it is. After the test
-# command the desktop Writer opens RTF documents wherever it is installed, unless the user chose
-# another application; where nothing opens them, the setup says so.
+# kinds, side by side: each machine's installed packages are a status file of its own, and its
+# desktop's folders (the applications that open RTF documents, the user's and the administrator's
+# lists of choices) folders of its own, so the check holds whatever this machine has installed. On
+# none of them does the setup remove a package; where no LibreOffice Writer is installed it
+# installs the desktop one, and a Writer already installed (desktop or without GUI) it leaves as it
+# is. After the test command RTF documents open as they did before it, where its own AbiWord came
+# in, with the desktop Writer wherever it is installed and no one chose otherwise: as both the
+# generic xdg-open (through xdg-mime) and the desktops built on GIO see it. Where nothing, or an
+# AbiWord no one chose, opens them, the setup says so.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -14,16 +16,35 @@ trap 'rm -rf "$work"' EXIT
 
 # The check never changes this machine, even with a setup that forgets it only simulates: apt-get
 # and sudo come first on the PATH as stand-ins that let a simulation through and refuse the rest.
-export QB_REAL_APT_GET QB_REFUSED="$work/refused"
+# The same simulation on the same machine gives the same answer, and the cases run side by side
+# ask many alike: each is worked out once, while those asking it again wait, and kept.
+export QB_REAL_APT_GET QB_REFUSED="$work/refused" QB_ANSWERS="$work/answers"
 QB_REAL_APT_GET=$(command -v apt-get)
-mkdir "$work/bin"
+mkdir "$work/bin" "$work/answers"
 cat > "$work/bin/apt-get" <<'STANDIN'
 #!/bin/sh
+simulated=no
+status=/dev/null
 for argument in "$@"; do
-  case "$argument" in -s|--simulate|--just-print|--dry-run|--recon|--no-act) exec "$QB_REAL_APT_GET" "$@" ;; esac
+  case "$argument" in
+    -s|--simulate|--just-print|--dry-run|--recon|--no-act) simulated=yes ;;
+    Dir::State::status=*) status=${argument#*=} ;;
+  esac
 done
-echo "refused: apt-get $*" | tee -a "$QB_REFUSED" >&2
-exit 100
+if [ "$simulated" = no ]; then
+  echo "refused: apt-get $*" | tee -a "$QB_REFUSED" >&2
+  exit 100
+fi
+answer="$QB_ANSWERS/$({ printf '%s\n' "$@"; cat "$status" 2>/dev/null; } | md5sum | cut -d ' ' -f 1)"
+exec 9> "$answer.lock"
+flock 9
+if [ ! -e "$answer.status" ]; then
+  "$QB_REAL_APT_GET" "$@" > "$answer.out" 2> "$answer.err"
+  echo $? > "$answer.status"
+fi
+cat "$answer.out"
+cat "$answer.err" >&2
+exit "$(cat "$answer.status")"
 STANDIN
 cat > "$work/bin/sudo" <<'STANDIN'
 #!/bin/sh
@@ -34,6 +55,11 @@ STANDIN
 chmod +x "$work/bin/apt-get" "$work/bin/sudo"
 export PATH="$work/bin:$PATH"
 
+if ! command -v gio >/dev/null; then
+  echo "gio, which tells the application that desktops built on GIO open a document with, is missing:" \
+       "run bash scripts/setup.sh --tests" >&2
+  exit 1
+fi
 if ! apt-cache show libreoffice-writer libreoffice-writer-nogui >/dev/null 2>&1; then
   echo "apt's package lists do not know LibreOffice Writer: run apt-get update" >&2
   exit 1
@@ -70,10 +96,44 @@ machine() {
   done
 }
 
-failures=0
+failures="$work/failures"
+: > "$failures"
 fail() {
   echo "FAIL: $*" >&2
-  failures=$((failures + 1))
+  echo "$*" >> "$failures"
+}
+
+# The given command in the background, beside the others and no more at once than this machine has
+# cores, under set -e as if alone; its output is kept for printing in order at the end, and how it
+# ended beside it. Its process is left in "started".
+logs=()
+side_by_side() {
+  local log="$work/log.${#logs[@]}"
+  logs+=("$log")
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+    wait -n || true
+  done
+  ( set +e; ( set -e; "$@" ); echo $? > "$log.status" ) > "$log" 2>&1 &
+  started=$!
+}
+
+# Whether the commands started side by side with the given logs ended well.
+ended_well() {
+  local log
+  for log in "$@"; do
+    [ "$(cat "$log.status" 2>/dev/null)" = 0 ] || return 1
+  done
+}
+
+# Waits for every command started side by side, prints their output in the order they started,
+# and counts each that broke off.
+all_done() {
+  local log
+  wait
+  for log in "${logs[@]}"; do
+    cat "$log"
+    ended_well "$log" || fail "a step broke off: $(head -c 300 "$log")"
+  done
 }
 
 # The desktop's folders of a machine as a command leaves its packages: the applications given,
@@ -94,20 +154,36 @@ desktop() {
 }
 
 # Runs a command as on the machine whose desktop folders are in the given folder, with nothing of
-# this machine's desktop session showing through.
+# this machine's desktop session showing through (GIO without the desktop's own file services).
 on_machine() {
   local dir=$1
   shift
   env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
     -u MATE_DESKTOP_SESSION_ID -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
     HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_DATA_HOME="$dir/home/.local/share" \
-    XDG_CONFIG_DIRS="$dir/etc/xdg" XDG_DATA_DIRS="$dir/usr/share" "$@"
+    XDG_CONFIG_DIRS="$dir/etc/xdg" XDG_DATA_DIRS="$dir/usr/share" GIO_USE_VFS=local LC_ALL=C "$@"
 }
 
 # Every line of every file under a folder, after its name: what must stay as it is.
 contents() {
   local file
   (cd "$1" && find . -type f | sort | while read -r file; do sed "s|^|$file: |" "$file"; done)
+}
+
+# Every file of a machine's desktop folders outside the user's home, with its lines, and every
+# symbolic link, with where it leads, but for the administrator's list where it is a file: what
+# the setup must leave as it is.
+machine_state() {
+  local file
+  (cd "$1" && find . -path ./home -prune -o \( -type l -o -type f ! -path ./etc/xdg/mimeapps.list \) -print | sort |
+     while read -r file; do
+       if [ -L "$file" ]; then echo "$file -> $(readlink "$file")"; else sed "s|^|$file: |" "$file"; fi
+     done)
+}
+
+# The application that desktops built on GIO open a document of the given type with, "none" for none.
+gio_default() {
+  on_machine "$1" gio mime "$2" | sed -n '1{s/^Default application for .*: //p;s/^No default applications for .*/none/p}'
 }
 
 # The desktop's folders of a machine for a command, or for another case given: without blanks in
@@ -117,65 +193,99 @@ desktop_of() {
   echo "$work/desktops/${name//[^A-Za-z]/_}"
 }
 
-# One machine, one command: the setup's simulated run there, what it must do to the Writer, and
-# the application that opens RTF documents after it ("none": nothing does, and the user is told).
-# The desktop's folders are those of the command unless another case is named.
+# What the setup says, each when it must: that nothing opens RTF documents, that AbiWord that no
+# one chose opens them, that a list behind a symbolic link is left as it is.
+notices=(nothing abiword link)
+declare -A notice_text=(
+  [nothing]='no application on this machine opens RTF documents'
+  [abiword]="AbiWord does not keep a label's text on its label"
+  [link]='is a symbolic link, which is left as it is'
+)
+
+# One machine, one command: the setup's simulated run there, what it must do to the Writer, the
+# application that opens RTF documents after it as xdg-mime and as GIO see it ("none": nothing
+# does), and what the setup must tell (the notices above, joined by commas, or "-"). The desktop's
+# folders are those of the command unless another case is named.
 check() {
-  local name=$1 command=$2 writer=$3 rtf=$4 out
+  local name=$1 command=$2 writer=$3 rtf=$4 gio_rtf=$5 told=$6 out
   local dir
-  dir=$(desktop_of "$name" "${5:-$command}")
+  dir=$(desktop_of "$name" "${7:-$command}")
   local args=(--simulate --admindir "$work/$name" --xdg-config "$dir/etc/xdg")
   [ "$command" = test ] && args+=(--tests)
-  echo "== the $command command on a machine with $name${5:+ ($5)}"
-  local home_before admin_before
+  local list="$dir/etc/xdg/mimeapps.list"
+  local what="$name${7:+ ($7)}, $command command"
+  echo "== the $command command on a machine with $name${7:+ ($7)}"
+  local home_before admin_before state_before list_before=
   home_before=$(contents "$dir/home")
   admin_before=$(contents "$dir/etc/xdg")
+  state_before=$(machine_state "$dir")
+  if [ -f "$list" ] && [ ! -L "$list" ]; then
+    list_before="$(stat -c '%i %a' "$list") $(md5sum < "$list")"
+  fi
   if ! out=$(on_machine "$dir" bash "$setup" "${args[@]}" 2>&1); then
-    fail "$name, $command command: the setup failed"
+    fail "$what: the setup failed"
   fi
   grep -E '^E: |^setup: |^refused: |newly installed' <<<"$out" || true
   if grep -q '^Remv ' <<<"$out"; then
-    fail "$name, $command command: a package would be removed"
+    fail "$what: a package would be removed"
   fi
   # apt-get refuses what would remove a package; only Writer where it conflicts may meet that.
   if [ "$writer" != leaves-out ] && grep -q 'need to be removed' <<<"$out"; then
-    fail "$name, $command command: apt-get refused what would remove a package"
+    fail "$what: apt-get refused what would remove a package"
   fi
   local installs=no
   grep -qE '^Inst libreoffice-writer(-nogui)? ' <<<"$out" && installs=yes
   case "$writer" in
-    installs) [ "$installs" = yes ] || fail "$name, $command command: LibreOffice Writer is not installed" ;;
-    keeps) [ "$installs" = no ] || fail "$name, $command command: an installed Writer is replaced" ;;
+    installs) [ "$installs" = yes ] || fail "$what: LibreOffice Writer is not installed" ;;
+    keeps) [ "$installs" = no ] || fail "$what: an installed Writer is replaced" ;;
     leaves-out)
-      [ "$installs" = no ] || fail "$name, $command command: Writer would take an installed package away"
-      grep -q 'left out' <<<"$out" || fail "$name, $command command: the user is not told Writer was left out" ;;
+      [ "$installs" = no ] || fail "$what: Writer would take an installed package away"
+      grep -q 'left out' <<<"$out" || fail "$what: the user is not told Writer was left out" ;;
   esac
   local type answer
   for type in application/rtf text/rtf; do
     answer=$(on_machine "$dir" xdg-mime query default "$type")
     echo "   $type opens with ${answer:-nothing}"
-    [ "${answer:-none}" = "$rtf" ] || fail "$name, $command command: $type opens with ${answer:-nothing}, not $rtf"
+    [ "${answer:-none}" = "$rtf" ] || fail "$what: $type opens with ${answer:-nothing}, not $rtf"
+    answer=$(gio_default "$dir" "$type")
+    echo "   $type opens with $answer on a desktop built on GIO"
+    [ "$answer" = "$gio_rtf" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_rtf"
   done
-  local told=no
-  grep -q 'no application on this machine opens RTF documents' <<<"$out" && told=yes
-  if [ "$rtf" = none ] && [ "$told" = no ]; then
-    fail "$name, $command command: the user is not told that nothing opens RTF documents"
-  elif [ "$rtf" != none ] && [ "$told" = yes ]; then
-    fail "$name, $command command: the user is told that nothing opens RTF documents"
-  fi
-  [ "$(contents "$dir/home")" = "$home_before" ] || fail "$name, $command command: the user's settings changed"
+  local notice
+  for notice in "${notices[@]}"; do
+    if grep -qF -- "${notice_text[$notice]}" <<<"$out"; then
+      [[ ",$told," == *",$notice,"* ]] || fail "$what: the setup says \"${notice_text[$notice]}\""
+    else
+      [[ ",$told," != *",$notice,"* ]] || fail "$what: the setup does not say \"${notice_text[$notice]}\""
+    fi
+  done
+  [ "$(contents "$dir/home")" = "$home_before" ] || fail "$what: the user's settings changed"
+  [ "$(machine_state "$dir")" = "$state_before" ] \
+    || fail "$what: more than the administrator's list changed: $(diff <(echo "$state_before") <(machine_state "$dir") | head -4 | tr '\n' ' ')"
   local line
   while IFS= read -r line; do
     [ -n "$line" ] || continue
-    grep -qxF -- "${line#*: }" "$dir/etc/xdg/mimeapps.list" \
-      || fail "$name, $command command: the administrator's list lost \"${line#*: }\""
+    grep -qxF -- "${line#*: }" "$list" \
+      || fail "$what: the administrator's list lost \"${line#*: }\""
   done <<<"$admin_before"
+  if [ -f "$list" ] && [ ! -L "$list" ]; then
+    local twice
+    twice=$(sed -n 's/\r$//; s/^[ \t]*\(\[[^]]*\]\)[ \t]*$/\1/p' "$list" | sort | uniq -d)
+    [ -z "$twice" ] || fail "$what: the administrator's list has $twice twice"
+    if [ -z "$list_before" ]; then
+      [ "$(stat -c %a "$list")" = 644 ] || fail "$what: the administrator's new list is not for every user to read"
+    elif [ "${list_before#* * }" != "$(md5sum < "$list")" ]; then
+      # A list rewritten where it stands is met half written by a reader, and changes with it
+      # every other name of the old file.
+      [ "${list_before%% *}" != "$(stat -c %i "$list")" ] \
+        || fail "$what: the administrator's list was rewritten where it stands, not replaced"
+      local mode=${list_before#* }
+      [ "${mode%% *}" = "$(stat -c %a "$list")" ] || fail "$what: the administrator's list lost its mode"
+    fi
+  fi
 }
 
 machine "nothing of LibreOffice"
-machine "the desktop Writer" libreoffice-writer
-machine "the no-GUI Writer" libreoffice-writer-nogui
-machine "the no-GUI Calc and no Writer" libreoffice-calc-nogui
 
 desktop "$(desktop_of "nothing of LibreOffice" run)" libreoffice-writer
 desktop "$(desktop_of "the desktop Writer" run)" libreoffice-writer
@@ -183,25 +293,78 @@ desktop "$(desktop_of "the no-GUI Writer" run)"
 desktop "$(desktop_of "the no-GUI Calc and no Writer" run)"
 desktop "$(desktop_of "nothing of LibreOffice" test)" abiword libreoffice-writer
 desktop "$(desktop_of "the desktop Writer" test)" abiword libreoffice-writer
-desktop "$(desktop_of "the desktop Writer" "AbiWord the user's choice")" abiword libreoffice-writer
+desktop "$(desktop_of "the desktop Writer and AbiWord" test)" abiword libreoffice-writer
 desktop "$(desktop_of "the no-GUI Writer" test)" abiword
-# The administrator's list of other choices, which the setup adds to and keeps.
+# The administrator's list of other choices, which the setup adds to and keeps, with its mode.
 printf '[Added Associations]\ntext/html=vim.desktop;\n\n[Default Applications]\ntext/plain=vim.desktop\n' \
   > "$(desktop_of "nothing of LibreOffice" test)/etc/xdg/mimeapps.list"
+chmod 640 "$(desktop_of "nothing of LibreOffice" test)/etc/xdg/mimeapps.list"
+
+# Lists of choices as the desktop reads them and the setup has to, each a case of the test command
+# beside the desktop Writer.
+cases=("AbiWord the user's choice" "AbiWord the user's choice in CR LF" "AbiWord the user's added association"
+       "a list in CR LF with a blank after a group's name" "the list behind a symbolic link"
+       "the list behind a dangling symbolic link")
+for case in "${cases[@]}"; do
+  desktop "$(desktop_of "the desktop Writer" "$case")" abiword libreoffice-writer
+done
 printf '[Default Applications]\napplication/rtf=abiword.desktop\n' \
   > "$(desktop_of "the desktop Writer" "AbiWord the user's choice")/home/.config/mimeapps.list"
+printf '[Default Applications]\r\napplication/rtf=abiword.desktop\r\ntext/rtf=abiword.desktop\r\n' \
+  > "$(desktop_of "the desktop Writer" "AbiWord the user's choice in CR LF")/home/.config/mimeapps.list"
+printf '[Added Associations]\napplication/rtf=abiword.desktop;\ntext/rtf=abiword.desktop;\n' \
+  > "$(desktop_of "the desktop Writer" "AbiWord the user's added association")/home/.config/mimeapps.list"
+printf '[Added Associations]\r\ntext/html=vim.desktop;\r\n\r\n[Default Applications] \r\ntext/plain=vim.desktop\r\n' \
+  > "$(desktop_of "the desktop Writer" "a list in CR LF with a blank after a group's name")/etc/xdg/mimeapps.list"
+dir=$(desktop_of "the desktop Writer" "the list behind a symbolic link")
+mkdir "$dir/dotfiles"
+printf '[Default Applications]\ntext/plain=vim.desktop\n' > "$dir/dotfiles/mimeapps.list"
+ln -s ../../dotfiles/mimeapps.list "$dir/etc/xdg/mimeapps.list"
+dir=$(desktop_of "the desktop Writer" "the list behind a dangling symbolic link")
+mkdir "$dir/dotfiles"
+ln -s ../../dotfiles/mimeapps.list "$dir/etc/xdg/mimeapps.list"
 
-check "nothing of LibreOffice" run installs libreoffice-writer.desktop
-check "the desktop Writer" run keeps libreoffice-writer.desktop
-check "the no-GUI Writer" run keeps none
-check "the no-GUI Calc and no Writer" run leaves-out none
-check "nothing of LibreOffice" test installs libreoffice-writer.desktop
-check "the desktop Writer" test keeps libreoffice-writer.desktop
-check "the desktop Writer" test keeps abiword.desktop "AbiWord the user's choice"
-check "the no-GUI Writer" test keeps abiword.desktop
+# The machine without packages needs nothing made, and its cases take longest: they start first,
+# beside the making of the others.
+side_by_side check "nothing of LibreOffice" run installs libreoffice-writer.desktop libreoffice-writer.desktop -
+side_by_side check "nothing of LibreOffice" test installs libreoffice-writer.desktop libreoffice-writer.desktop -
+machines=()
+side_by_side machine "the desktop Writer" libreoffice-writer
+machines+=("$started")
+side_by_side machine "the desktop Writer and AbiWord" libreoffice-writer abiword
+machines+=("$started")
+side_by_side machine "the no-GUI Writer" libreoffice-writer-nogui
+machines+=("$started")
+side_by_side machine "the no-GUI Calc and no Writer" libreoffice-calc-nogui
+machines+=("$started")
+wait "${machines[@]}" || true
+if ! ended_well "${logs[@]:2}"; then
+  all_done
+  exit 1
+fi
+
+side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop libreoffice-writer.desktop -
+side_by_side check "the no-GUI Writer" run keeps none none nothing
+side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing
+side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop -
+# AbiWord there before the test command: it stays the application no one chose, and the user is told.
+side_by_side check "the desktop Writer and AbiWord" test keeps abiword.desktop abiword.desktop abiword
+# Nothing opened RTF documents before the test command's AbiWord, and nothing does on a desktop
+# built on GIO after it; the generic xdg-open takes AbiWord, and the user is told.
+side_by_side check "the no-GUI Writer" test keeps abiword.desktop none abiword
+side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice"
+side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice in CR LF"
+side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's added association"
+side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop - \
+  "a list in CR LF with a blank after a group's name"
+side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword "the list behind a symbolic link"
+side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword \
+  "the list behind a dangling symbolic link"
+all_done
 
 if [ -s "$work/refused" ]; then
   fail "the setup tried to change this machine: $(tr '\n' ';' < "$work/refused")"
 fi
-[ "$failures" -eq 0 ] || exit 1
-echo "the setup removes nothing on any of these machines and leaves the desktop Writer opening RTF documents"
+[ -s "$failures" ] && exit 1
+echo "the setup removes nothing on any of these machines and leaves RTF documents opening as they did, with" \
+     "the desktop Writer wherever it is installed and no one chose otherwise"
