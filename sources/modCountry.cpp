@@ -228,9 +228,9 @@ const QHash<QString, QString>& AllNames()
 
 // Every country by its name, everyday name and official name in every language of the
 // iso-codes catalogues, where the system has them (without, countries are known through ICU
-// alone): read once, the first time a name is not among ICU's (a tenth of a second). They are
-// asked after ICU's, as their translators slip now and then (a few give one country's name to
-// its neighbour); a name that they give to two countries is neither's.
+// alone): read once, the first time a name is not among ICU's (about as long as ICU's take).
+// They are asked after ICU's, as their translators slip now and then (a few give one country's
+// name to its neighbour); a name that they give to two countries is neither's.
 const QHash<QString, QString>& CataloguedNames()
 {
     static const QHash<QString, QString> names = [] {
