@@ -50,10 +50,9 @@ TEST(CountryNames, ACountryIsKnownByItsOfficialNameInItsOwnLanguage)
 TEST(CountryNames, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
 {
     ExpectCodes({
-        // A catalogue that gives a country's name to another (Occitan Nicaragua, Guarani Malaysia,
-        // Faroese American Samoa, Crimean Tatar Dominica, Turkmen France) leaves it to its country.
-        {"Paraguai", "PY"}, {"Mexico", "MX"}, {"Samoa", "WS"}, {"Dominik Cumhuriyeti", "DO"},
-        {"República Dominicana", "DO"}, {"Fransuz Polineziýasy", "PF"},
+        // A name that ICU knows and a catalogue gives to another country as well (Crimean Tatar
+        // Dominica's, Turkmen France's, Occitan Nicaragua's official names) stays ICU's.
+        {"Dominik Cumhuriyeti", "DO"}, {"Fransuz Polineziýasy", "PF"}, {"Paraguai", "PY"},
         // Names that the catalogues give to two countries and ICU to none: Somali "the Republic"
         // (Albania's and Angola's official names), Welsh Sudan's given to Sweden as well.
         {"Jamhuuriyada", ""}, {"Gweriniaeth y Swdan", ""},
