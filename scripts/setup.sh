@@ -28,6 +28,7 @@ set -euo pipefail
 # processor below as the desktop's application for RTF documents.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev libsqlite3-dev libmdb3 mdbtools-dev
               qt6-translations-l10n xdg-utils desktop-file-utils)
+run_packages+=(iso-codes) # the countries' names, everyday and official, in some 150 languages
 # What only the tests need: GoogleTest, and for the tests that print documents through LibreOffice
 # Writer and AbiWord and read the pages back (scripts/check-pages.sh) poppler-utils, python3 and
 # the fonts they measure: Arial, Times New Roman and Courier New stand in as Liberation, CJK names

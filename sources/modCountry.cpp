@@ -1,7 +1,10 @@
 #include "sources/modCountry.h"
 
+#include "sources/modIsoCodes.h"
+
 #include <QHash>
 #include <QLocale>
+#include <QStandardPaths>
 #include <unicode/udata.h>
 #include <unicode/uloc.h>
 #include <unicode/ures.h>
@@ -19,21 +22,25 @@ QString Key(const QString& name)
 {
     const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
     const QString decomposed = ascii ? name : name.normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
+    // Written in place: a key is never longer than its name, as a blank stands for blanks.
+    QString key(decomposed.size(), Qt::Uninitialized);
+    QChar* const begin = key.data();
+    QChar* end = begin;
     bool blank = false;
     for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing || c == QLatin1Char('.'))
+        if (c == QLatin1Char('.') || (c.unicode() >= 0x80 && c.category() == QChar::Mark_NonSpacing))
             continue;
         if (c.isSpace()) {
-            blank = !key.isEmpty();
+            blank = end != begin;
             continue;
         }
         if (blank)
-            key.append(QLatin1Char(' '));
+            *end++ = QLatin1Char(' ');
         blank = false;
-        key.append(c.toCaseFolded());
+        const char16_t letter = c.unicode();
+        *end++ = letter < 0x80 ? QChar(letter >= u'A' && letter <= u'Z' ? letter + 32 : letter) : c.toCaseFolded();
     }
+    key.truncate(end - begin);
     return key;
 }
 
@@ -93,6 +100,17 @@ bool WrittenAsCode(const QString& country)
     return letters == 2 || letters == 3;
 }
 
+// Gives a name its country in an index: the one country that all who name it agree on, or none
+// (an empty code) once two countries are given it.
+void Claim(QHash<QString, QString>& index, const QString& name, const QString& code)
+{
+    const auto found = index.find(name);
+    if (found == index.end())
+        index.insert(name, code);
+    else if (*found != code)
+        found->clear();
+}
+
 // The countries' names in one locale's own tables (a locale's tables hold only what its parent
 // does not), each as written: the standard name, a variant ("Czech Republic") and a short one
 // ("UK"). The names are ICU's own text, not copied: the bundle stays open, for the caller to
@@ -111,7 +129,7 @@ UResourceBundle* AddNames(const char* locale, QHash<QString, QString>& byName)
             const UChar* name = ures_getNextString(names, &length, &region, &read);
             // Only the countries: the tables also name continents ("150") and groups ("EU").
             if (const QString* code = U_SUCCESS(read) ? IsoCode(region) : nullptr)
-                byName.insert(QString::fromRawData(reinterpret_cast<const QChar*>(name), length), *code);
+                Claim(byName, QString::fromRawData(reinterpret_cast<const QChar*>(name), length), *code);
         }
         ures_close(names);
     }
@@ -121,13 +139,14 @@ UResourceBundle* AddNames(const char* locale, QHash<QString, QString>& byName)
 void AddKeys(const QHash<QString, QString>& byName, QHash<QString, QString>& byKey)
 {
     for (auto name = byName.cbegin(); name != byName.cend(); ++name)
-        byKey.insert(Key(name.key()), name.value());
+        Claim(byKey, Key(name.key()), name.value());
 }
 
-// What address books write that ICU names no country, or names another: the everyday and formal
-// names a country's people and its neighbours write beside the one name ICU keeps for each
-// language (long and short forms, traditional and simplified characters), and "Kongo", which
-// Norwegians write for the Democratic Republic and Poles for the Republic of the Congo.
+// What address books write that neither ICU nor the iso-codes catalogues name, or that they give
+// to two countries: the everyday names a country's people and its neighbours write (long and
+// short forms, traditional and simplified characters), official names the catalogues leave out
+// (Japan's) or shorten (Vietnam's in Vietnamese), and "Kongo", which Norwegians write for the
+// Democratic Republic and Poles for the Republic of the Congo.
 struct Alias {
     const char* code;
     const char* names;
@@ -135,19 +154,16 @@ struct Alias {
 const Alias kAliases[] = {
     {"GB", "Great Britain|Britain|Scotland|Wales|Northern Ireland"},
     {"NL", "The Netherlands"},
-    {"DE", "Bundesrepublik Deutschland"},
-    {"US", "United States of America"},
-    {"RU", "Russian Federation"},
-    {"KR", "Republic of Korea|대한민국|한국|남한|大韓民國|大韩民国|大韓民国|韓國|韩国|韓国|南韓|南韩"},
-    {"KP", "북한|北韓|北韩"},
-    {"CN", "People's Republic of China|PR China|Volksrepublik China|VR China|中华人民共和国|中華人民共和國|中國|中国大陆|中國大陸"},
-    {"TW", "Republic of China|Taiwan, R.O.C.|Taiwan (R.O.C.)|臺灣|台灣|台湾|中華民國|中华民国"},
-    {"HK", "中國香港|中国香港|香港|香港特別行政區|香港特别行政区|Hong Kong SAR"},
-    {"MO", "中國澳門|中国澳门|澳門|澳门|Macau|Macau SAR|Macao SAR"},
+    {"KR", "Republic of Korea|한국|남한|大韓民国|韓國"},
+    {"CN", "PR China|VR China|中国大陆|中國大陸"},
+    {"TW", "Republic of China|Taiwan, R.O.C.|Taiwan (R.O.C.)|中华民国"},
+    {"HK", "中國香港|中国香港|香港特别行政区"},
+    {"MO", "中國澳門|中国澳门|Macau SAR"},
     {"JP", "日本国|日本國"},
-    {"TH", "ประเทศไทย|ราชอาณาจักรไทย"},
+    {"TH", "ประเทศไทย"},
+    {"VN", "Cộng hòa Xã hội chủ nghĩa Việt Nam"},
     {"PG", "Papua Niugini"},
-    {"CD", "Kongo|DR Congo|DR Kongo|RD Congo"},
+    {"CD", "Kongo|DR Congo|RD Congo"},
 };
 
 // The names address books mostly write, read at the first name asked for (a few milliseconds):
@@ -169,7 +185,7 @@ const QHash<QString, QString>& CommonNames()
             uloc_getLanguage(likely, language, sizeof language, &status);
             const int32_t length = uloc_getDisplayCountry(country.constData(), language, name, std::size(name), &status);
             if (U_SUCCESS(status))
-                byName.insert(QString::fromUtf16(name, length), code);
+                Claim(byName, QString::fromUtf16(name, length), code);
         }
         const QByteArray user = QLocale().name().toLatin1();
         std::vector<UResourceBundle*> bundles;
@@ -189,8 +205,8 @@ const QHash<QString, QString>& CommonNames()
 }
 
 // Every country by its name in every language ICU ships, read once, the first time a name is
-// not among the common ones (a sixth of a second). Where two languages give one name to
-// two countries, the common names decide.
+// not among the common ones (a sixth of a second). A name that two languages give to two
+// countries is neither's unless the common names decide.
 const QHash<QString, QString>& AllNames()
 {
     static const QHash<QString, QString> names = [] {
@@ -210,6 +226,25 @@ const QHash<QString, QString>& AllNames()
     return names;
 }
 
+// Every country by its name, everyday name and official name in every language of the
+// iso-codes catalogues, where the system has them (without, countries are known through ICU
+// alone): read once, the first time a name is not among ICU's (about as long as ICU's take).
+// They are asked after ICU's, as their translators slip now and then (a few give one country's
+// name to its neighbour); a name that they give to two countries is neither's.
+const QHash<QString, QString>& CataloguedNames()
+{
+    static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> byName;
+        for (const modIsoCodes::CountryName& name : modIsoCodes::CountryNames(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)))
+            Claim(byName, name.name, name.code);
+        QHash<QString, QString> byKey;
+        byKey.reserve(byName.size());
+        AddKeys(byName, byKey);
+        return byKey;
+    }();
+    return names;
+}
+
 } // namespace
 
 QString CodeOf(const QString& country)
@@ -219,14 +254,18 @@ QString CodeOf(const QString& country)
         return QString();
     // Capitals are a code ("AT", "DEU"); a word that only reads as one is first a name: Vietnamese
     // write Austria "Áo", Belgium "Bỉ" and Russia "Nga", not Angola, Burundi and Nigeria.
-    const auto code = Codes().constFind(key);
-    if (code != Codes().constEnd() && WrittenAsCode(country))
-        return *code;
-    if (const auto name = CommonNames().constFind(key); name != CommonNames().constEnd())
-        return *name;
-    if (const auto name = AllNames().constFind(key); name != AllNames().constEnd())
-        return *name;
-    return code != Codes().constEnd() ? *code : QString();
+    const QString code = Codes().value(key);
+    if (!code.isEmpty() && WrittenAsCode(country))
+        return code;
+    // The first index that holds the name decides, also where it gives the name to no country.
+    QString named;
+    if (const auto common = CommonNames().constFind(key); common != CommonNames().constEnd())
+        named = *common;
+    else if (const auto any = AllNames().constFind(key); any != AllNames().constEnd())
+        named = *any;
+    else
+        named = CataloguedNames().value(key);
+    return named.isEmpty() ? code : named;
 }
 
 QString FromCode(const QString& code)

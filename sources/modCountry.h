@@ -1,10 +1,12 @@
 #pragma once
 // Which country an address is in: an address book names it as its user writes it, in whatever
-// language ("Deutschland", "Alemanha", "ドイツ", "Germany"), or by its ISO code ("DE", "DEU").
-// The names come from ICU, which knows every country's name in every language it ships, and
-// from a table of the everyday and formal names beside ICU's one name per language: the
-// names most address books write are read the first time a name is looked up, all others the
-// first time a name is not among those.
+// language ("Deutschland", "Alemanha", "ドイツ", "Germany"), by its official name ("République
+// française"), or by its ISO code ("DE", "DEU"). The names come from ICU, which knows every
+// country's name in every language it ships, from the iso-codes catalogues of the system, which
+// add each country's everyday and official names in some 150 languages, and from a short table
+// of what neither holds: the names most address books write are read the first time a name is
+// looked up, ICU's others the first time a name is not among those, and the catalogues the
+// first time a name is not among ICU's.
 #include <QString>
 
 namespace modCountry {
