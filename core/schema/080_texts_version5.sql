@@ -18,7 +18,14 @@ CREATE TEMP TABLE NEW_TEXT (
 
 
 -- The user's database and its updates (470-479).
-
+-- Why the user's database cannot be opened at the start: a program ended while it changed the
+-- file, and the program may not write the file or its folder to undo that.
+INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES
+    (470, 'DATABASE_CHANGE_CUT_SHORT',
+        'A change to the file was cut short and has to be undone before it can be read, which takes a file and folder that can be written.',
+        'Eine Änderung an der Datei wurde abgebrochen und muss rückgängig gemacht werden, bevor die Datei gelesen werden kann; dazu müssen die Datei und ihr Ordner beschreibbar sein.',
+        'Un cambio en el archivo quedó interrumpido y debe deshacerse antes de poder leer el archivo, para lo cual el archivo y su carpeta deben admitir escritura.',
+        'Une modification du fichier a été interrompue et doit être annulée avant que le fichier puisse être lu, ce qui exige que le fichier et son dossier soient accessibles en écriture.');
 
 -- Imported files (480-489).
 
