@@ -15,7 +15,14 @@ CREATE TEMP TABLE NEW_TEXT (
 );
 
 -- Opening documents and web pages (460-469).
-
+-- A document was written and an application was named to open it, but it could not open it, or
+-- it opened it and ended with an error later (%1 the document's path).
+INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES
+    (460, 'DOCUMENT_NOT_OPENED',
+        'The document could not be opened, or the application that opened it ended with an error. It was saved as:' || char(13, 10, 13, 10) || '%1' || char(13, 10, 13, 10) || 'If it is not open, open it with a word processor to print it.',
+        'Das Dokument konnte nicht geöffnet werden, oder das Programm, das es geöffnet hat, wurde mit einem Fehler beendet. Es wurde gespeichert als:' || char(13, 10, 13, 10) || '%1' || char(13, 10, 13, 10) || 'Falls es nicht geöffnet ist, öffnen Sie es mit einem Textverarbeitungsprogramm, um es zu drucken.',
+        'No se ha podido abrir el documento, o la aplicación que lo abrió terminó con un error. Se ha guardado como:' || char(13, 10, 13, 10) || '%1' || char(13, 10, 13, 10) || 'Si no está abierto, ábralo con un procesador de textos para imprimirlo.',
+        'Le document n''a pas pu être ouvert, ou l''application qui l''a ouvert s''est terminée par une erreur. Il a été enregistré sous :' || char(13, 10, 13, 10) || '%1' || char(13, 10, 13, 10) || 'S''il n''est pas ouvert, ouvrez-le avec un traitement de texte pour l''imprimer.');
 
 -- The user's database and its updates (470-479).
 -- Why the user's database cannot be opened at the start: a program ended while it changed the

@@ -168,7 +168,7 @@ public:
         UseQtTranslations(QLocale::English);
         // Jet files are read by the build's reader: the test programs do not live beside it.
         clsJetFile::SetReader({QStringLiteral(QB_JET_READER), {}});
-        FileHelper::SetOpener([](const QString& target, const std::function<void()>&) {
+        FileHelper::SetOpener([](const QString& target, const FileHelper::Failed&) {
             OpenedTargets().append(target);
             return true;
         });
