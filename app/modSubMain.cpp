@@ -109,13 +109,16 @@ private:
     std::shared_ptr<StoreNotices> mStore = std::make_shared<StoreNotices>();
 };
 
-// Why the program database could not be opened, in the user's words.
+// Why the program database could not be opened, in the user's words. What the user has to do
+// before the file can be opened at all is said in their language, from the shipped database's
+// texts, where that database can be read.
 QString FailureReason(DbError::Failure kind, const QString& error)
 {
     switch (kind) {
     case DbError::Failure::Missing: return QStringLiteral("The file does not exist.");
     case DbError::Failure::Damaged: return QStringLiteral("The file is damaged or is not a database.");
     case DbError::Failure::Locked: return QStringLiteral("The database is in use by another program.");
+    case DbError::Failure::CutShort: return clsLANG_TEXT_TO_LANG::ShippedTexts(gApp().Lang()).value(470, error);
     default: return error;
     }
 }

@@ -147,14 +147,15 @@ void clsDB::OpenFile()
     const int probe = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master; PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
     if (probe != SQLITE_OK) {
         const int primary = probe & 0xFF;
-        // A write cut short (a program killed while it saved) is undone by the next writer; a
-        // file that cannot be written cannot be read until then.
-        const QString message = primary == SQLITE_NOTADB ? unrecognised
-                                : probe == SQLITE_READONLY_ROLLBACK
-                                    ? QStringLiteral("A change to the file was cut short and has to be undone before it can be read, "
-                                                     "which takes a file and folder that can be written.")
-                                    : ErrorText(db);
+        const QString message = primary == SQLITE_NOTADB ? unrecognised : ErrorText(db);
         sqlite3_close_v2(db);
+        // A write cut short (a program killed while it saved) is undone by the next writer. A
+        // writer whose undoing failed (its folder cannot be written, so the journal cannot be
+        // removed) fails with whatever step failed, and leaves the change still to undo.
+        if (probe == SQLITE_READONLY_ROLLBACK || (!ReadOnly && CutShort(Database)))
+            throw DbError(QStringLiteral("A change to the file was cut short and has to be undone before it can be read, "
+                                         "which takes a file and folder that can be written."),
+                          DbError::Failure::CutShort);
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             throw DbError(message, DbError::Failure::Locked);
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
@@ -164,6 +165,19 @@ void clsDB::OpenFile()
     modJetSQL::RegisterFunctions(db);
     mDb = db;
     mText = false;
+}
+
+bool clsDB::CutShort(const QString& path)
+{
+    // A reader meets the change still to undo at its first read, and leaves it as it is.
+    sqlite3* db = nullptr;
+    bool cutShort = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        cutShort = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_READONLY_ROLLBACK;
+    }
+    sqlite3_close_v2(db);
+    return cutShort;
 }
 
 // A Jet file is read whole into memory once: a planner's file of a few megabytes takes a few

@@ -35,6 +35,11 @@ public:
     bool OpenConnection(bool UseAccess = true);
     // Closes the connection when it is open.
     void CloseConnection();
+    // Whether the database file holds a change that was cut short (a program ended while it wrote
+    // it) and has yet to be undone. Only a writer undoes it, as it first reads the file, and only
+    // where it may write both the file and its folder; until then the file cannot be read, and
+    // opening it raises DbError of the kind CutShort.
+    static bool CutShort(const QString& path);
     bool IsOpen() const { return mDb != nullptr; }
     // True while a transaction is open on the connection.
     bool InTransaction() const;

@@ -164,24 +164,37 @@ void clsLANG_TEXT_TO_LANG::AddShippedTexts(int language)
     const QFileInfo shipped(gApp().SeedDatabasePath());
     if (!shipped.isFile() || shipped.canonicalFilePath() == QFileInfo(DB().Database).canonicalFilePath())
         return;
+    // The shipped texts only fill gaps: without them the user's own texts are all there is.
+    const QHash<int, QString> texts = ShippedTexts(QString::number(language));
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        if (!mTable.Contains(CollectionKey(QString::number(text.key()))) && !mBase.contains(text.key()))
+            mBase.insert(text.key(), text.value());
+    }
+}
+
+QHash<int, QString> clsLANG_TEXT_TO_LANG::ShippedTexts(const QString& rsLANG_ID)
+{
+    QHash<int, QString> texts;
+    const QString shipped = gApp().SeedDatabasePath();
+    if (!QFileInfo(shipped).isFile())
+        return texts;
     try {
         clsDB seed;
-        seed.Database = shipped.filePath();
+        seed.Database = shipped;
         seed.ReadOnly = true;
         Recordset rs = seed.Execute(QStringLiteral("SELECT LANG_TEXT.LANG_TEXT_ID, LANG_TEXT.LANG_TEXT_TX, LANG_TEXT_TO_LANG.TRANSLATED_TX "
                                                    "FROM LANG_TEXT LEFT JOIN LANG_TEXT_TO_LANG ON LANG_TEXT.LANG_TEXT_ID = "
                                                    "LANG_TEXT_TO_LANG.LANG_TEXT_ID AND LANG_TEXT_TO_LANG.LANG_ID = ")
-                                    + QString::number(language));
+                                    + QString::number(WholeNumber(rsLANG_ID)));
         for (; !rs.AtEnd(); rs.MoveNext()) {
-            const QString id = rs.Text(QStringLiteral("LANG_TEXT_ID"));
-            if (mTable.Contains(CollectionKey(id)) || mBase.contains(id.toInt()))
-                continue;
             const QString translated = rs.Text(QStringLiteral("TRANSLATED_TX"));
-            mBase.insert(id.toInt(), translated.isEmpty() ? rs.Text(QStringLiteral("LANG_TEXT_TX")) : translated);
+            texts.insert(rs.Text(QStringLiteral("LANG_TEXT_ID")).toInt(),
+                         translated.isEmpty() ? rs.Text(QStringLiteral("LANG_TEXT_TX")) : translated);
         }
     } catch (const std::exception&) {
-        // The shipped texts only fill gaps: without them the user's own texts are all there is.
+        texts.clear();
     }
+    return texts;
 }
 
 QString clsLANG_TEXT_TO_LANG::CSVPath()

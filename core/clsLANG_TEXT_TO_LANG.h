@@ -77,6 +77,11 @@ public:
     // Replaces the loaded texts by these, with no base texts behind them.
     void SetTexts(const QHash<int, QString>& texts);
 
+    // Every text of the shipped database (the one beside the program) in a language, its base text
+    // where the language lacks it: the words for what is said before the user's database is open,
+    // or where it lacks a text. Empty where the shipped database cannot be read.
+    static QHash<int, QString> ShippedTexts(const QString& rsLANG_ID);
+
 private:
     // Reads a language into the table; errors reach the caller.
     void ReadTable(const QString& rsLANG_ID);

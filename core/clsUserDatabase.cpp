@@ -218,20 +218,6 @@ bool IsForeign(const QString& path)
     return probe.OpenWithTables(clsUserDatabase::ProgramTables()).result == clsDB::Opening::Result::LacksTables;
 }
 
-// Whether a read-only read of the file was stopped by a write cut short (a program killed in
-// the middle of an update leaves its journal hot), which only a writer can undo.
-bool CutShort(const QString& path)
-{
-    sqlite3* db = nullptr;
-    bool cutShort = false;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_extended_result_codes(db, 1);
-        cutShort = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_READONLY_ROLLBACK;
-    }
-    sqlite3_close_v2(db);
-    return cutShort;
-}
-
 // Undoes a write cut short, as the first read of a writer does; false when the file or its folder
 // cannot be written, and the opening then says why.
 bool UndoCutShort(const QString& path)
@@ -367,7 +353,7 @@ clsUserDatabase::Result clsUserDatabase::Prepare(const QString& userPath, const 
     int version = Version(userPath);
     // An update (or any write) cut short is undone first, as opening the file would undo it, so
     // that the update is done again now rather than skipped.
-    if (version < 0 && CutShort(userPath)) {
+    if (version < 0 && clsDB::CutShort(userPath)) {
         if (!UndoCutShort(userPath))
             return {};
         version = Version(userPath);

@@ -23,8 +23,9 @@ public:
     static const char* Name();
 
     // In the child, before it does anything else: takes the limits it was handed (a lower limit it
-    // inherited stays, and it leaves no core file), asks to end with the program that started it,
-    // and tells whether it may go on. False when it was handed no limits, or when the program
-    // that started it is gone already: it then ends at once, having done nothing.
-    static bool Take();
+    // inherited stays, soft and hard, and it leaves no core file), asks to end with the program
+    // that started it, and tells whether it may go on. False when it was handed no limits, when
+    // they could not be set, or when the program that started it is gone already: it then ends at
+    // once, having done nothing, and why (when given) says which, for its error output.
+    static bool Take(const char** why = nullptr);
 };

@@ -63,7 +63,10 @@ int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offs
         const ssize_t written = ::pwrite(Handle(file), at, static_cast<size_t>(amount), offset);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        // Nothing written with no error leaves errno as an earlier call left it.
+        if (written == 0)
+            return SQLITE_IOERR_WRITE;
+        if (written < 0)
             return errno == EFBIG || errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
         at += written;
         amount -= static_cast<int>(written);
@@ -195,5 +198,10 @@ int DescriptorDatabase::Open(int fd, bool readOnly, sqlite3** db)
     const std::string name = std::string(kPrefix) + std::to_string(fd);
     if (readOnly)
         return sqlite3_open_v2(("file:" + name + "?immutable=1").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs);
-    return sqlite3_open_v2(name.c_str(), db, SQLITE_OPEN_READWRITE, vfs);
+    const int opened = sqlite3_open_v2(name.c_str(), db, SQLITE_OPEN_READWRITE, vfs);
+    if (opened != SQLITE_OK)
+        return opened;
+    // The journal SQLite keeps by default is a file named beside the database's, and nothing can
+    // be made beside /proc/self/fd/N: the first write would fail.
+    return sqlite3_exec(*db, "PRAGMA journal_mode = MEMORY", nullptr, nullptr, nullptr);
 }

@@ -14,6 +14,28 @@ FileHelper::Opener& CurrentOpener()
     return opener;
 }
 
+// How xdg-open ends where it found no application for the target.
+constexpr int kNoApplicationFound = 3;
+
+// Asks the desktop's list of applications (xdg-mime, beside xdg-open) and hands its answer to
+// answered from the event loop; nothing where it cannot be asked. Its arguments are arguments,
+// never a command line.
+void AskDesktop(const QStringList& arguments, const std::function<void(const QByteArray&)>& answered)
+{
+    auto* process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, answered] {
+        process->deleteLater();
+        answered(process->readAllStandardOutput());
+    });
+    process->start(QStringLiteral("xdg-mime"), arguments);
+    if (!process->waitForStarted()) {
+        delete process;
+        answered(QByteArray());
+    }
+}
+
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
 constexpr char16_t kCp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
@@ -119,9 +141,9 @@ void FileHelper::ShellOpen(const QString& target, int, NotOpened notOpened)
     if (what.isEmpty())
         throw QbError(QStringLiteral("Nothing to open."));
     const QString unableToOpen = QStringLiteral("Unable to open %1.").arg(what);
-    const auto failed = [notOpened, what, unableToOpen] {
+    const auto failed = [notOpened, what, unableToOpen](NotShown why) {
         if (notOpened)
-            notOpened(what);
+            notOpened(what, why);
         else
             ReportError(unableToOpen);
     };
@@ -129,7 +151,7 @@ void FileHelper::ShellOpen(const QString& target, int, NotOpened notOpened)
         return;
     if (!notOpened)
         throw QbError(unableToOpen);
-    notOpened(what);
+    notOpened(what, NotShown::NoApplication);
 }
 
 void FileHelper::SetOpener(Opener opener)
@@ -139,21 +161,39 @@ void FileHelper::SetOpener(Opener opener)
 
 FileHelper::Opener FileHelper::DefaultOpener()
 {
-    return [](const QString& target, const std::function<void()>& failed) {
+    return [](const QString& target, const Failed& failed) {
         // xdg-open ends 0 once the target is open. Outside a desktop session it knows, it starts
         // the application itself and ends only when the application does, so its end is watched,
-        // never waited for. Any other end means nothing opened the target: 3 where no application
-        // takes it, 4 where the desktop's own opener found none.
+        // never waited for. It ends 3 where it found no application for the target; any other
+        // failure (4 mostly) is the desktop's own opener's, which fails alike where the desktop
+        // names no application and where the one it names could not open the target, or the
+        // application's, which xdg-open ends with: the desktop is asked which it was.
         // It has no parent and is deleted only when it ends: a QProcess deleted while running
         // kills its program, and the word processor must outlive this program. Its channels are
         // this program's own, so nothing it writes meets a closed pipe once this program is gone.
         auto* process = new QProcess;
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->setInputChannelMode(QProcess::ForwardedInputChannel);
-        QObject::connect(process, &QProcess::finished, process, [process, failed](int code, QProcess::ExitStatus status) {
+        QObject::connect(process, &QProcess::finished, process, [process, target, failed](int code, QProcess::ExitStatus status) {
             process->deleteLater();
-            if (status == QProcess::NormalExit && code != 0)
-                failed();
+            if (status != QProcess::NormalExit || code == 0)
+                return;
+            if (code == kNoApplicationFound) {
+                failed(NotShown::NoApplication);
+                return;
+            }
+            AskDesktop({QStringLiteral("query"), QStringLiteral("filetype"), target}, [failed](const QByteArray& kind) {
+                // Its answer may carry parameters after the type ("text/plain; charset=...").
+                const QByteArray type = kind.split(';').constFirst().trimmed();
+                if (type.isEmpty()) {
+                    failed(NotShown::NoApplication);
+                    return;
+                }
+                AskDesktop({QStringLiteral("query"), QStringLiteral("default"), QString::fromUtf8(type)},
+                           [failed](const QByteArray& application) {
+                               failed(application.trimmed().isEmpty() ? NotShown::NoApplication : NotShown::ApplicationFailed);
+                           });
+            });
         });
         // The target is one argument of xdg-open, never a command line: nothing in it is run.
         process->start(QStringLiteral("xdg-open"), {target});

@@ -27,9 +27,13 @@ public:
     void WriteText(const QString& text, int lineFlag, int unused = 0);
     // Every line of the file opened for reading; element 0 holds the first line.
     QStringList ReadAllLines();
+    // Why nothing on the desktop showed the target: no application on this computer takes it (the
+    // opener could not be started, found none, or the desktop names none for its kind), or one
+    // was named but could not open it, or opened it and ended in failure later.
+    enum class NotShown { NoApplication, ApplicationFailed };
     // What the user is told when nothing on the desktop opened the target: the opener could not
     // be started, or it ended in failure, which may be long after ShellOpen returned.
-    using NotOpened = std::function<void(const QString& target)>;
+    using NotOpened = std::function<void(const QString& target, NotShown why)>;
     // Opens the target with the desktop's default action; an empty target opens the file this
     // instance opened. Without a NotOpened, an opener that cannot start raises an error and one
     // that ends in failure is reported as an escaped error would be.
@@ -43,8 +47,10 @@ public:
     static QString DecodeWindows1252(const QByteArray& bytes);
 
     // The opener behind ShellOpen: returns false when the target could not be handed over, and
-    // calls failed, from the event loop, if what it handed the target to ends in failure.
-    using Opener = std::function<bool(const QString& target, const std::function<void()>& failed)>;
+    // calls failed with the reason, from the event loop, if what it handed the target to ends in
+    // failure.
+    using Failed = std::function<void(NotShown why)>;
+    using Opener = std::function<bool(const QString& target, const Failed& failed)>;
     static void SetOpener(Opener opener);
     static Opener DefaultOpener();
 

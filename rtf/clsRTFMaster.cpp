@@ -313,8 +313,11 @@ void clsRTFMaster::Show()
     if (!mComplete)
         throw QbError(gLangText().GetText(238).arg(FULL_FILE_NAME()));
     // The document stays where it was written, and the user is told where, to open it themselves.
-    mFile.ShellOpen(FULL_FILE_NAME(), 0, [](const QString& path) {
-        modGeneral::ShowMessage(gLangText().GetText(400).arg(path), vb::OKOnly | vb::Exclamation);
+    // Nothing on the computer opening RTF documents is said only where that is so: a word processor
+    // that opened the document may end in failure long after the user printed it.
+    mFile.ShellOpen(FULL_FILE_NAME(), 0, [](const QString& path, FileHelper::NotShown why) {
+        const int text = why == FileHelper::NotShown::NoApplication ? 400 : 460;
+        modGeneral::ShowMessage(gLangText().GetText(text).arg(path), vb::OKOnly | vb::Exclamation);
     });
 }
 

@@ -15,10 +15,24 @@ CREATE TEMP TABLE NEW_TEXT (
 );
 
 -- Opening documents and web pages (460-469).
-
+-- A document was written and an application was named to open it, but it could not open it, or
+-- it opened it and ended with an error later (%1 the document's path).
+INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES
+    (460, 'DOCUMENT_NOT_OPENED',
+        'The document could not be opened, or the application that opened it ended with an error. It was saved as:' || char(13, 10, 13, 10) || '%1' || char(13, 10, 13, 10) || 'If it is not open, open it with a word processor to print it.',
+        'Das Dokument konnte nicht geöffnet werden, oder das Programm, das es geöffnet hat, wurde mit einem Fehler beendet. Es wurde gespeichert als:' || char(13, 10, 13, 10) || '%1' || char(13, 10, 13, 10) || 'Falls es nicht geöffnet ist, öffnen Sie es mit einem Textverarbeitungsprogramm, um es zu drucken.',
+        'No se ha podido abrir el documento, o la aplicación que lo abrió terminó con un error. Se ha guardado como:' || char(13, 10, 13, 10) || '%1' || char(13, 10, 13, 10) || 'Si no está abierto, ábralo con un procesador de textos para imprimirlo.',
+        'Le document n''a pas pu être ouvert, ou l''application qui l''a ouvert s''est terminée par une erreur. Il a été enregistré sous :' || char(13, 10, 13, 10) || '%1' || char(13, 10, 13, 10) || 'S''il n''est pas ouvert, ouvrez-le avec un traitement de texte pour l''imprimer.');
 
 -- The user's database and its updates (470-479).
-
+-- Why the user's database cannot be opened at the start: a program ended while it changed the
+-- file, and the program may not write the file or its folder to undo that.
+INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES
+    (470, 'DATABASE_CHANGE_CUT_SHORT',
+        'A change to the file was cut short and has to be undone before it can be read, which takes a file and folder that can be written.',
+        'Eine Änderung an der Datei wurde abgebrochen und muss rückgängig gemacht werden, bevor die Datei gelesen werden kann; dazu müssen die Datei und ihr Ordner beschreibbar sein.',
+        'Un cambio en el archivo quedó interrumpido y debe deshacerse antes de poder leer el archivo, para lo cual el archivo y su carpeta deben admitir escritura.',
+        'Une modification du fichier a été interrompue et doit être annulée avant que le fichier puisse être lu, ce qui exige que le fichier et son dossier soient accessibles en écriture.');
 
 -- Imported files (480-489).
 INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES

@@ -465,6 +465,66 @@ TEST(Startup, ADatabaseWhoseUpdateWasCutShortIsUpToDateAfterOneStart)
     CloseEverything();
 }
 
+// A change cut short can only be undone where the program may write both the file and its folder.
+// Where it may not, every start says so in the user's language and ends, the change still to be
+// undone; once both can be written, the next start undoes it and opens the user's rows.
+TEST(Startup, ADatabaseWhoseChangeWasCutShortWhereItCannotBeUndoneIsExplainedInTheUsersLanguage)
+{
+    const struct {
+        const char* name;
+        bool folderReadOnly;
+    } cases[] = {
+        {"the file is read-only", false},
+        {"the folder cannot be written, the file and its journal can", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ui().shown.clear();
+        TempProgramFolder folder(true);
+        const QString path = folder.DatabasePath();
+        const QString database = QFileInfo(path).absolutePath();
+        gDB().Execute(QStringLiteral("INSERT INTO MY_LIST_DICT (MY_LIST_ID, MY_LIST_TX) VALUES (1, 'Neighbours')"));
+        gDB().CloseConnection();
+        ASSERT_TRUE(CutShortWrite(path, QStringLiteral("DELETE FROM MY_LIST_DICT; UPDATE LANG_TEXT SET LANG_TEXT_TX = 'half done'")));
+        clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
+        gApp().SetLang("2");
+        if (c.folderReadOnly)
+            QFile::setPermissions(database, QFile::ReadOwner | QFile::ExeOwner);
+        else
+            QFile::setPermissions(path, QFile::ReadOwner);
+        const QStringList files = QDir(database).entryList(QDir::Files);
+
+        InChildWithTimeLimit(120, [&] {
+            ASSERT_TRUE(BoundByFilePermissions());
+            for (int start = 0; start < 2; ++start) {
+                SCOPED_TRACE(start);
+                Ui().shown.clear();
+                EXPECT_FALSE(modSubMain::Main({QStringLiteral("quenbrook")}));
+                ASSERT_EQ(Ui().shown.size(), 1u);
+                EXPECT_EQ(Ui().shown[0].prompt.toStdString(),
+                          ("Unable to connect to database: " + path
+                           + QString::fromUtf8("\r\n\r\nEine Änderung an der Datei wurde abgebrochen und muss rückgängig gemacht "
+                                               "werden, bevor die Datei gelesen werden kann; dazu müssen die Datei und ihr "
+                                               "Ordner beschreibbar sein.\r\n\r\nPlease e-mail: support@orusoftware.com"))
+                              .toStdString());
+                EXPECT_EQ(Ui().shown[0].style, vb::OKOnly | vb::Exclamation);
+                EXPECT_FALSE(frmSplash::Exists());
+                EXPECT_EQ(QDir(database).entryList(QDir::Files), files);
+            }
+        });
+
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        Ui().shown.clear();
+        ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
+        EXPECT_TRUE(Ui().shown.empty());
+        EXPECT_EQ(gDB().Execute(QStringLiteral("SELECT MY_LIST_TX FROM MY_LIST_DICT")).Text(0), QStringLiteral("Neighbours"));
+        EXPECT_EQ(gDB().Execute(QStringLiteral("SELECT COUNT(*) FROM LANG_TEXT WHERE LANG_TEXT_TX = 'half done'")).Text(0), "0");
+        EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+        CloseEverything();
+    }
+}
+
 // A planner's Jet file whose reader was stopped is no damaged database: the user is told why, in
 // their language, and the file is read again at the next start.
 TEST(Startup, APlannersFileWhoseReaderWasStoppedIsToldInTheUsersLanguageAndReadAgainAtTheNextStart)

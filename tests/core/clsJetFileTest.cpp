@@ -363,7 +363,9 @@ TEST(JetFiles, AProgramKilledWhileItReadsLeavesNothingBehind)
 }
 
 // A reader bounds itself before it touches the file: one started without its limits, or by a
-// program that ended before the reader could ask to end with it, reads nothing and ends at once.
+// program that ended before the reader could ask to end with it, reads nothing, ends at once and
+// says why to whoever started it. Its output is the read-write file the program gives it, in which
+// a reader that went on would write the file's tables.
 TEST(JetFiles, AReaderWithoutItsLimitsOrItsProgramReadsNothing)
 {
     QTemporaryDir dir;
@@ -375,23 +377,29 @@ TEST(JetFiles, AReaderWithoutItsLimitsOrItsProgramReadsNothing)
     const struct {
         const char* name;
         QString bounds;
+        QByteArray says;
     } cases[] = {
-        {"no limits", QString()},
-        {"a program that is gone", QStringLiteral("%1 60 4294967296 268435456").arg(gone)},
+        {"no limits", QString(),
+         "quenbrook-jetreader: nothing was read: it was started without the limits that the program it works for hands it in "
+         "QUENBROOK_CHILD_BOUNDS; that program starts it, it does not run on its own.\n"},
+        {"a program that is gone", QStringLiteral("%1 60 4294967296 268435456").arg(gone),
+         "quenbrook-jetreader: nothing was read: the program that started it has ended.\n"},
     };
     for (const auto& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(ChildBounds::Name());
         if (!c.bounds.isEmpty())
             environment.insert(ChildBounds::Name(), c.bounds);
-        const QString output = dir.filePath(QString::fromUtf8(c.name));
+        QFile output(dir.filePath(QString::fromUtf8(c.name)));
+        ASSERT_TRUE(output.open(QIODevice::ReadWrite));
         QProcess reader;
         reader.setProcessEnvironment(environment);
-        reader.setStandardOutputFile(output);
+        reader.setChildProcessModifier([fd = output.handle()] { ::dup2(fd, STDOUT_FILENO); });
         reader.start(QStringLiteral(QB_JET_READER), {Nwind()});
         ASSERT_TRUE(reader.waitForFinished()) << c.name;
         EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit) << c.name;
-        EXPECT_NE(reader.exitCode(), 0) << c.name;
-        EXPECT_EQ(QFileInfo(output).size(), 0) << c.name;
+        EXPECT_EQ(reader.exitCode(), 2) << c.name;
+        EXPECT_EQ(reader.readAllStandardError(), c.says) << c.name;
+        EXPECT_EQ(output.size(), 0) << c.name;
     }
 }

@@ -2,8 +2,10 @@
 // ends only that program and is told apart, and only the work and the memory it uses stop it,
 // never the time it waits on a busy machine.
 #include "platform/ChildProcess.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -70,16 +72,37 @@ TEST(ChildProcess, OnlyWorkAndMemoryStopAProgramAndTheClockOnlyOneThatNeitherWor
     }
 }
 
-// The system's limits hold in the program from its start, taken by the program itself from what
-// it is handed, never set on it from outside after it has begun: a second of work more than the
-// watch allows, the address-space backstop, an output no larger than its memory, no core file.
-TEST(ChildProcess, AProgramWorksUnderItsLimitsFromItsStart)
+// A program takes the limits it is handed itself: a second of work more than the watch allows, the
+// address-space backstop, an output no larger than its memory, no core file. A lower limit it
+// inherited stays as it was, soft or hard.
+TEST(ChildProcess, AProgramTakesTheLimitsItIsHandedAndKeepsLowerOnesItInherited)
 {
     ChildProcess::Limits limits;
     limits.workMilliseconds = 2500;
     limits.bytes = 64LL * 1024 * 1024;
+    const QByteArray handed = "4 " + QByteArray::number(8 * limits.bytes + (1LL << 30)) + ' ';
     const ChildProcess::Result result = Child({"limits"}, limits);
     ASSERT_EQ(result.end, End::Done);
-    EXPECT_EQ(result.output.ReadAll(), QByteArray::number(4) + ' ' + QByteArray::number(8 * limits.bytes + (1LL << 30)) + ' '
-                                           + QByteArray::number(limits.bytes) + " 0");
+    EXPECT_EQ(result.output.ReadAll(), handed + QByteArray::number(limits.bytes) + " 0");
+
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &own), 0);
+    const rlim_t lower = 1 << 20;
+    const struct {
+        const char* name;
+        rlimit inherited;
+    } cases[] = {
+        {"a lower soft limit of output", {lower, own.rlim_max}},
+        {"a lower hard limit of output", {lower, lower}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Set in a process of its own: this one keeps its limits.
+        InChildWithTimeLimit(60, [&] {
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &c.inherited), 0);
+            const ChildProcess::Result result = Child({"limits"}, limits);
+            ASSERT_EQ(result.end, End::Done);
+            EXPECT_EQ(result.output.ReadAll(), handed + QByteArray::number(qint64(lower)) + " 0");
+        });
+    }
 }

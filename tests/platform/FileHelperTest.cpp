@@ -159,29 +159,33 @@ TEST(FileHelper, ShellOpenHandsTheTargetToTheOpenerAndAnEmptyTargetOpensTheWritt
     EXPECT_EQ(OpenedTargets(), QStringList({dir.filePath("doc.rtf"), "https://example.org/a b"}));
 }
 
-// An opener that cannot start fails at once; one that started may end in failure only later.
-// Either way the caller's words reach the user, or without them the error is reported.
+// An opener that cannot start fails at once: no application shows the target; one that started may
+// end in failure only later, with its reason. Either way the caller's words reach the user, or
+// without them the error is reported.
 TEST(FileHelper, AFailedOpenIsReportedNotSwallowed)
 {
-    FileHelper::SetOpener([](const QString&, const std::function<void()>&) { return false; });
+    using NotShown = FileHelper::NotShown;
+    FileHelper::SetOpener([](const QString&, const FileHelper::Failed&) { return false; });
     EXPECT_THROW(gFileHelper().ShellOpen("/tmp"), QbError);
     QStringList told;
-    const auto tell = [&told](const QString& target) { told.append(target); };
+    const auto tell = [&told](const QString& target, NotShown why) {
+        told.append(target + (why == NotShown::NoApplication ? " by none" : " failed"));
+    };
     gFileHelper().ShellOpen("/tmp", 0, tell);
-    EXPECT_EQ(told, QStringList({"/tmp"}));
+    EXPECT_EQ(told, QStringList({"/tmp by none"}));
 
-    std::function<void()> endsInFailure;
-    FileHelper::SetOpener([&endsInFailure](const QString&, const std::function<void()>& failed) {
+    FileHelper::Failed endsInFailure;
+    FileHelper::SetOpener([&endsInFailure](const QString&, const FileHelper::Failed& failed) {
         endsInFailure = failed;
         return true;
     });
     gFileHelper().ShellOpen("/srv", 0, tell);
-    EXPECT_EQ(told, QStringList({"/tmp"}));
-    endsInFailure();
-    EXPECT_EQ(told, QStringList({"/tmp", "/srv"}));
+    EXPECT_EQ(told, QStringList({"/tmp by none"}));
+    endsInFailure(NotShown::ApplicationFailed);
+    EXPECT_EQ(told, QStringList({"/tmp by none", "/srv failed"}));
     gFileHelper().ShellOpen("https://example.org/");
     EXPECT_TRUE(Ui().shown.empty());
-    endsInFailure();
+    endsInFailure(NotShown::NoApplication);
     ASSERT_EQ(Ui().shown.size(), 1u);
     EXPECT_EQ(Ui().shown[0].prompt, "Unable to open https://example.org/.");
 }

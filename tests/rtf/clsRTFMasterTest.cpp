@@ -529,12 +529,18 @@ public:
     }
     ~DesktopSetting()
     {
-        for (const auto& [name, value] : mSaved) {
-            if (value.has_value())
-                qputenv(name, *value);
+        for (auto saved = mSaved.rbegin(); saved != mSaved.rend(); ++saved) {
+            if (saved->second.has_value())
+                qputenv(saved->first, *saved->second);
             else
-                qunsetenv(name);
+                qunsetenv(saved->first);
         }
+    }
+    // A desktop session of that name, whose own programs (its opener) are found first in a folder.
+    void Session(const QString& name, const QString& programs)
+    {
+        Set("XDG_CURRENT_DESKTOP", name);
+        Set("PATH", programs + QLatin1Char(':') + qEnvironmentVariable("PATH"));
     }
 
 private:
@@ -585,28 +591,51 @@ QString WrittenDocument()
 
 } // namespace
 
-// A LibreOffice without its desktop part leaves no application for RTF documents: xdg-open says
-// so and ends in failure, which only shows once it has ended.
+// A LibreOffice without its desktop part leaves no application for RTF documents: xdg-open finds
+// none itself and says so, or the desktop's own opener fails and the desktop names none. Either way
+// xdg-open ends in failure, which only shows once it has ended.
 TEST(clsRTFMaster, ADocumentNothingOpensIsKeptAndTheUserIsToldWhereItIsInTheirLanguage)
 {
-    TempProgramFolder folder;
-    QTemporaryDir empty;
-    const DesktopSetting desktop(empty.path(), empty.path(), empty.path(), true);
-    FileHelper::SetOpener(FileHelper::DefaultOpener());
-    gLangText().SetTexts(ProgramTexts(2));
+    for (const bool session : {false, true}) {
+        SCOPED_TRACE(session ? "a desktop session whose opener finds no application" : "no desktop session");
+        TempProgramFolder folder;
+        Ui().shown.clear();
+        QTemporaryDir empty;
+        DesktopSetting desktop(empty.path(), empty.path(), empty.path(), true);
+        const QString asked = empty.filePath("asked to open");
+        if (session) {
+            // GNOME's opener as it answers where no application takes RTF documents.
+            QDir(empty.path()).mkpath("bin");
+            QFile gio(empty.filePath("bin/gio"));
+            ASSERT_TRUE(gio.open(QIODevice::WriteOnly));
+            gio.write(QStringLiteral("#!/bin/sh\ncase \"$1\" in\n"
+                                     "help) exit 0 ;;\n"
+                                     "info) echo '  standard::content-type: application/rtf' ;;\n"
+                                     "open) : > '%1'; echo \"gio: $2: Failed to find default application\" >&2; exit 2 ;;\n"
+                                     "*) exit 1 ;;\nesac\n")
+                          .arg(asked)
+                          .toUtf8());
+            gio.close();
+            gio.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            desktop.Session("GNOME", empty.filePath("bin"));
+        }
+        FileHelper::SetOpener(FileHelper::DefaultOpener());
+        gLangText().SetTexts(ProgramTexts(2));
 
-    const QString path = WrittenDocument();
+        const QString path = WrittenDocument();
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Ui().shown.empty(); }, kLongest));
-    ASSERT_EQ(Ui().shown.size(), 1u);
-    EXPECT_EQ(Ui().shown[0].prompt, gLangText().GetText(400).arg(path));
-    EXPECT_TRUE(Ui().shown[0].prompt.startsWith("Auf diesem Computer öffnet kein Programm RTF-Dokumente"));
-    EXPECT_TRUE(QFile::exists(path));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Ui().shown.empty(); }, kLongest));
+        ASSERT_EQ(Ui().shown.size(), 1u);
+        EXPECT_EQ(Ui().shown[0].prompt, gLangText().GetText(400).arg(path));
+        EXPECT_TRUE(Ui().shown[0].prompt.startsWith("Auf diesem Computer öffnet kein Programm RTF-Dokumente"));
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(QFile::exists(asked), session);
+    }
 }
 
 // Where xdg-open starts the word processor itself, it ends only when the user closes the document:
 // until then nothing is said, and a word processor closed as usual is no failure either. One that
-// ends in failure is.
+// ends in failure is, and the user is told so with the document's place.
 TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
 {
     for (const int wordProcessorEnds : {0, 1}) {
@@ -659,9 +688,10 @@ TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
         if (wordProcessorEnds == 0) {
             EXPECT_TRUE(Ui().shown.empty());
         } else {
+            // The user just saw the document open: nothing says that no application opens it.
             ASSERT_TRUE(QTest::qWaitFor([] { return !Ui().shown.empty(); }, kLongest));
             ASSERT_EQ(Ui().shown.size(), 1u);
-            EXPECT_EQ(Ui().shown[0].prompt, gLangText().GetText(400).arg(path));
+            EXPECT_EQ(Ui().shown[0].prompt.toStdString(), gLangText().GetText(460).arg(path).toStdString());
         }
     }
 }

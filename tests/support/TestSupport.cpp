@@ -21,7 +21,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,7 +168,7 @@ public:
         UseQtTranslations(QLocale::English);
         // Jet files are read by the build's reader: the test programs do not live beside it.
         clsJetFile::SetReader({QStringLiteral(QB_JET_READER), {}});
-        FileHelper::SetOpener([](const QString& target, const std::function<void()>&) {
+        FileHelper::SetOpener([](const QString& target, const FileHelper::Failed&) {
             OpenedTargets().append(target);
             return true;
         });
@@ -317,4 +319,20 @@ void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
         ADD_FAILURE() << "the step hung and was ended after " << seconds << " s";
     else
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the step failed in its child process";
+}
+
+bool BoundByFilePermissions()
+{
+    if (geteuid() != 0)
+        return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[CAP_TO_INDEX(power)].effective &= ~CAP_TO_MASK(power);
+        data[CAP_TO_INDEX(power)].permitted &= ~CAP_TO_MASK(power);
+        data[CAP_TO_INDEX(power)].inheritable &= ~CAP_TO_MASK(power);
+    }
+    return syscall(SYS_capset, &header, data) == 0;
 }

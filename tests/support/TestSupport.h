@@ -95,3 +95,7 @@ QHash<int, QString> ProgramTexts(int language = 1);
 // hangs fails the running test instead of stalling it until CTest gives up. The child tells what
 // it finds wrong; the test fails when it did or when it was ended.
 void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step);
+// Makes file permissions bind this process as they bind a user: the superuser gives up the powers
+// that pass over them (the process keeps its user), for good, so only a child process of a test
+// (InChildWithTimeLimit) calls it. False when they could not be given up.
+bool BoundByFilePermissions();
