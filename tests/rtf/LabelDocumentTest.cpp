@@ -804,10 +804,9 @@ TEST_F(LabelDocument, EverySheetStartsAtTheTopOfAPageOfItsOwnWhateverRoomTheOneB
     gRegistry().SaveValue(kSettingsKey, "NudgeTopLabel", "0");
 
     const std::vector<PageCheck> checks = CheckPages(documents);
-    if (!checks.front().ran)
-        GTEST_SKIP() << "LibreOffice is missing: the pages were not checked in a reader";
     for (std::size_t i = 0; i < checks.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
     }
 }
