@@ -6,7 +6,7 @@
 // the arguments scripts/check-pages.sh checks it with (the document, its pages, the labels and the
 // rows a page holds), one document a line:
 //
-//     sample_documents FOLDER NudgeTopLabel=0.05 | xargs -L1 bash scripts/check-pages.sh
+//     sample_documents FOLDER NudgeTopLabel=0.05 | sed '1!s/^/-- /' | xargs bash scripts/check-pages.sh
 //
 // Designs of one's own are checked beside the seeded ones with --designs and an SQL script that
 // adds them to the tool's copy of the program database (tests/fixtures/odd_designs.sql).

@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
-#include <memory>
 #include <vector>
 
 struct DocumentRow {
@@ -84,14 +83,12 @@ struct PageCheck {
     QString output;
 };
 
-// Runs the page check on documents, each with its further arguments (its pages and so on). A
-// check has a LibreOffice profile of its own, so a few run side by side; a conversion takes
-// seconds, and the bound lies far above that, so that a machine busy with other work makes the
-// checks slower, not failed.
+// Runs the page check on documents, each with its further arguments (its pages and so on), in one
+// run of the check: each reader starts once for them all, which costs far more than a page. The
+// bound lies far above what a conversion takes, so that a machine busy with other work makes the
+// check slower, not failed.
 inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documents)
 {
-    constexpr std::size_t kSideBySide = 3;
-    constexpr int kBoundMs = 15 * 60 * 1000;
     std::vector<PageCheck> checks(documents.size());
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("abiword")).isEmpty() ||
@@ -101,24 +98,41 @@ inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documen
                 QStringLiteral("LibreOffice Writer, AbiWord or poppler-utils is missing: bash scripts/setup.sh installs them");
         return checks;
     }
-    std::vector<std::unique_ptr<QProcess>> running(documents.size());
-    const auto start = [&](std::size_t i) {
-        running[i] = std::make_unique<QProcess>();
-        running[i]->setProcessChannelMode(QProcess::MergedChannels);
-        running[i]->start(QStringLiteral("bash"),
-                          QStringList{QStringLiteral(QB_SOURCE_DIR "/scripts/check-pages.sh")} + documents[i]);
-    };
-    for (std::size_t i = 0; i < documents.size() && i < kSideBySide; ++i)
-        start(i);
-    for (std::size_t i = 0; i < documents.size(); ++i) {
-        QProcess& check = *running[i];
-        checks[i].ran = check.waitForFinished(kBoundMs) && check.exitStatus() == QProcess::NormalExit;
-        checks[i].exitCode = check.exitCode();
-        checks[i].output = QString::fromUtf8(check.readAll());
-        if (!checks[i].ran)
-            checks[i].output += QStringLiteral("\nThe check did not finish: ") + check.errorString();
-        if (i + kSideBySide < documents.size())
-            start(i + kSideBySide);
+    if (documents.empty())
+        return checks;
+    QStringList arguments{QStringLiteral(QB_SOURCE_DIR "/scripts/check-pages.sh")};
+    for (const QStringList& document : documents) {
+        if (arguments.size() > 1)
+            arguments << QStringLiteral("--");
+        arguments << document;
+    }
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("bash"), arguments);
+    const int boundMs = (15 + static_cast<int>(documents.size()) / 2) * 60 * 1000;
+    const bool ran = run.waitForFinished(boundMs) && run.exitStatus() == QProcess::NormalExit;
+    const QString output = QString::fromUtf8(run.readAll());
+    // With several documents, each one's report stands between two lines that name it.
+    const qsizetype count = static_cast<qsizetype>(documents.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        PageCheck& check = checks[static_cast<std::size_t>(i)];
+        check.ran = ran;
+        check.exitCode = run.exitCode();
+        check.output = output;
+        const QString mark = QStringLiteral("### document %1 of %2: ").arg(i + 1).arg(count);
+        const qsizetype begins = output.indexOf(mark + documents[static_cast<std::size_t>(i)].value(0) + '\n');
+        const QRegularExpression end('^' + QRegularExpression::escape(mark) + QStringLiteral("exit (\\d+)$"),
+                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch ends = end.match(output, begins < 0 ? 0 : begins);
+        if (begins >= 0 && ends.hasMatch()) {
+            const qsizetype from = output.indexOf('\n', begins) + 1;
+            check.output = output.mid(from, ends.capturedStart() - from);
+            check.exitCode = ends.captured(1).toInt();
+        } else if (count > 1) {
+            check.ran = false;
+        }
+        if (!ran)
+            check.output += QStringLiteral("\nThe check did not finish: ") + run.errorString();
     }
     return checks;
 }

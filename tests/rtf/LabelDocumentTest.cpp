@@ -702,6 +702,13 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     documents.push_back({envelope.FULL_FILE_NAME(), "1"});
     const std::size_t printRight = documents.size();
 
+    // Rows three inches wide and 23.25 pt high, of three lines of 11.5 pt: the reader leaves a quarter
+    // point of each third line in its row and clips the rest away, yet keeps the line in the PDF,
+    // where it lies on the row below. None of them prints, in its label or the one below; and a
+    // label that holds a word twice misses its last line, not its first word.
+    documents.push_back({FixturePath("pages/clipped_lines.rtf"), "1"});
+    const std::size_t clipped = documents.size() - 1;
+
     // Rows that add up to 8 twips over the page, more than rounding gives: a design that does not
     // fit, whose seventh row the reader moves onto the next page.
     clsRTFLabel builder;
@@ -720,6 +727,17 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
         EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
     }
+    ASSERT_TRUE(checks[clipped].ran) << checks[clipped].output.toStdString();
+    EXPECT_EQ(checks[clipped].exitCode, 0) << checks[clipped].output.toStdString();
+    QStringList cuts;
+    for (const QString& line : checks[clipped].output.split('\n')) {
+        if (line.startsWith("CUT: "))
+            cuts << line;
+    }
+    EXPECT_EQ(cuts.join('\n').toStdString(), "CUT: page 1, row 1, cell 1: ; not printed: Baker Street\n"
+                                             "CUT: page 1, row 2, cell 1: ; not printed: Baker Street\n"
+                                             "CUT: page 1, row 3, cell 1: ; not printed: Anna")
+        << checks[clipped].output.toStdString();
     ASSERT_TRUE(checks.back().ran) << checks.back().output.toStdString();
     EXPECT_NE(checks.back().exitCode, 0);
     EXPECT_TRUE(checks.back().output.contains("page 1 holds 6 rows, the design 7")) << checks.back().output.toStdString();
@@ -786,10 +804,9 @@ TEST_F(LabelDocument, EverySheetStartsAtTheTopOfAPageOfItsOwnWhateverRoomTheOneB
     gRegistry().SaveValue(kSettingsKey, "NudgeTopLabel", "0");
 
     const std::vector<PageCheck> checks = CheckPages(documents);
-    if (!checks.front().ran)
-        GTEST_SKIP() << "LibreOffice is missing: the pages were not checked in a reader";
     for (std::size_t i = 0; i < checks.size(); ++i) {
         SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
     }
 }

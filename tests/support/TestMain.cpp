@@ -12,6 +12,11 @@ int main(int argc, char** argv)
 {
     // Windows are driven headless; nothing may block on a real screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No test writes the user's settings: Qt's file dialogs, which the scripted choosers build,
+    // keep their history and last folder in the config folder, and so would the program's own
+    // settings store.
+    QTemporaryDir configFolder;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder.path()));
     // No test reaches the user's own database or documents, even one that forgets its own folder.
     QTemporaryDir userFolder;
     qputenv("QUENBROOK_DATA", QFile::encodeName(userFolder.path()));
