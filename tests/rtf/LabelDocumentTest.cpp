@@ -25,8 +25,8 @@
 namespace {
 
 // Style 1 of the program database: Arial 10 bold over Arial 9.
-QString Top(const QString& text) { return "\\f0\\cf1\\fs20 \\b " + text + " \\b0"; }
-QString Label(const QString& top, const QString& bottom) { return Top(top) + " \\par \\f1\\cf2\\fs18 " + bottom; }
+QString Top(const QString& text) { return FontWords(0, 20) + BoldText(text); }
+QString Label(const QString& top, const QString& bottom) { return Top(top) + " \\par " + FontWords(1, 18) + bottom; }
 
 std::vector<NameTexts> Names(int from, int count)
 {
@@ -154,9 +154,11 @@ TEST_F(LabelDocument, StylesWrapEachFontsTextAndAUsersSymbolsReachThePageAsTyped
     // A bold font 2 keeps the empty bottom text's paragraph; braces and a backslash stay text, a
     // letter outside ASCII is escaped, and a lone line feed or carriage return breaks the line.
     EXPECT_EQ(document.rows[0].texts.value(0),
-              "\\f0\\cf1\\fs20 \\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b  \\b0");
+              FontWords(0, 20) + "\\rtlch\\ab\\ai\\ltrch\\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0\\rtlch\\ab0\\ai0\\ltrch \\par " +
+                  FontWords(1, 18) + BoldText(""));
     EXPECT_EQ(document.rows[0].texts.value(2),
-              "\\f0\\cf1\\fs20 \\ul \\i \\b Li \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b Line A \\par Line B \\par Line C \\b0");
+              FontWords(0, 20) + "\\rtlch\\ab\\ai\\ltrch\\ul \\i \\b Li \\b0 \\i0 \\ul0\\rtlch\\ab0\\ai0\\ltrch \\par " +
+                  FontWords(1, 18) + BoldText("Line A \\par Line B \\par Line C"));
     EXPECT_TRUE(document.text.contains("\\intbl\\qr\\sb60\\sa60 "));
     // Right and bottom: the inner margin lies on those two sides.
     EXPECT_TRUE(document.rows[0].definition.contains("\\clvertalb\\cltxlrtb\\clpadl0\\clpadt0\\clpadb90\\clpadr90"));
