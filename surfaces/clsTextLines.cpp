@@ -213,23 +213,40 @@ clsTextLines::PageMetrics::Paragraph::Paragraph(const PageMetrics& page, const Q
         return;
     }
     const std::vector<UBiDiLevel> levels = BidiLevels(text);
-    // The reader's font or the document's, by each character's script; a blank takes the font of
-    // the character before it, and leading blanks that of the first character after them.
+    // The reader's font or the document's for each character, by its script; a blank takes the
+    // font of the character before it, and leading blanks that of the first character after them.
+    std::vector<bool> reader(static_cast<size_t>(text.size()), false);
     std::optional<bool> current;
-    qsizetype start = 0;
+    qsizetype blanks = 0;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype at = i;
         const char32_t c = CodePointAt(text, i);
-        if (IsBlank(c))
+        if (IsBlank(c)) {
+            if (current)
+                reader[static_cast<size_t>(at)] = *current;
+            else
+                blanks = i;
             continue;
-        const bool reader = IsAsian(c) || IsComplex(c) || levels[static_cast<size_t>(at)] > 0;
-        if (current && *current != reader) {
-            mRuns.push_back({start, at, *current});
-            start = at;
         }
-        current = reader;
+        current = IsAsian(c) || IsComplex(c) || levels[static_cast<size_t>(at)] > 0;
+        std::fill(reader.begin() + at, reader.begin() + i, *current);
+        if (blanks > 0) {
+            std::fill(reader.begin(), reader.begin() + blanks, *current);
+            blanks = 0;
+        }
     }
-    mRuns.push_back({start, text.size(), current.value_or(false)});
+    // A run ends where the font changes, and in the reader's font at its blanks too: Qt would take
+    // a blank among kana or Thai letters from the fallback font that draws them, where the reader
+    // sets it in its own font.
+    const auto blank = [&](qsizetype i) { return text[i] == QLatin1Char(' ') || text[i] == QChar(0x00a0); };
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (i < text.size() && reader[at] == reader[at - 1] && !(reader[at] && blank(i) != blank(i - 1)))
+            continue;
+        mRuns.push_back({start, i, reader[at - 1]});
+        start = i;
+    }
 }
 
 qreal clsTextLines::PageMetrics::Paragraph::RunAdvance(const Run& run, qsizetype to)
