@@ -124,10 +124,24 @@ QString clsRTFDocument::Styled(const QString& text, bool bold, bool italic, bool
         styled = clsRTFMaster::ITALIC(styled);
     if (underline)
         styled = clsRTFMaster::UNDERLINE(styled);
+    // Complex text takes its weight and slant from words of its own (underlining is one for all).
+    if (bold || italic) {
+        const auto words = [&](const QString& off) {
+            return ForComplexText((bold ? QStringLiteral("\\ab") + off : QString()) + (italic ? QStringLiteral("\\ai") + off : QString()));
+        };
+        styled = words(QString()) + styled + words(QStringLiteral("0"));
+    }
     return styled;
 }
 
 QString clsRTFDocument::FontPrefix(int font, const QString& size)
 {
-    return QStringLiteral("\\f%1\\cf%2\\fs%3 ").arg(font).arg(font + 1).arg(clsRTFMaster::HalfPoints(size));
+    const int halfPoints = clsRTFMaster::HalfPoints(size);
+    return ForComplexText(QStringLiteral("\\afs%1").arg(halfPoints)) +
+           QStringLiteral("\\f%1\\cf%2\\fs%3 ").arg(font).arg(font + 1).arg(halfPoints);
+}
+
+QString clsRTFDocument::ForComplexText(const QString& words)
+{
+    return QStringLiteral("\\rtlch") + words + QStringLiteral("\\ltrch");
 }

@@ -27,10 +27,17 @@ protected:
     // The text of a user's name or address as it enters a cell, so that a "\" stays a
     // backslash on the page (the writer escapes braces and line breaks itself).
     static QString UserText(const QString& text) { return clsRTFMaster::Slashes(text); }
-    // A user's text styled bold, italic and underlined as asked, also when it is empty.
+    // A user's text styled bold, italic and underlined as asked, also when it is empty, complex
+    // text (see ForComplexText) as well: "\rtlch\ab\ltrch\b Name \b0\rtlch\ab0\ltrch".
     static QString Styled(const QString& text, bool bold, bool italic, bool underline);
-    // What selects font table entry f, colour entry f + 1 and the size in points: "\f0\cf1\fs18 ".
+    // What selects font table entry f, colour entry f + 1 and the size in points, for complex text
+    // too: "\rtlch\afs18\ltrch\f0\cf1\fs18 ".
     static QString FontPrefix(int font, const QString& size);
+    // Words that set how complex text prints (Arabic, Hebrew, Thai, the Indic scripts): the reader
+    // keeps a size, weight and slant of its own for it, which only words after \rtlch change, and
+    // left alone prints it at 12 points, upright and not bold, whatever the style says. \ltrch
+    // returns to the words for all other text.
+    static QString ForComplexText(const QString& words);
     // The exact height of a document's last row. LibreOffice needs a little room after a table
     // that fills the page to its bottom margin for the paragraph that closes the document, and
     // otherwise puts that paragraph on a blank extra sheet; one twip is room enough and changes

@@ -31,9 +31,10 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev
 run_packages+=(iso-codes) # the countries' names, everyday and official, in some 150 languages
 # What only the tests need: GoogleTest, and for the tests that print documents through LibreOffice
 # Writer and AbiWord and read the pages back (scripts/check-pages.sh) poppler-utils, python3 and
-# the fonts they measure: Arial, Times New Roman and Courier New stand in as Liberation, CJK names
-# need a font that has them.
-test_packages=(libgtest-dev abiword poppler-utils python3 fontconfig fonts-liberation2 fonts-dejavu-core fonts-droid-fallback)
+# the fonts they measure: Arial, Times New Roman and Courier New stand in as Liberation, CJK and
+# Thai names need a font that has them (DejaVu has Arabic and Hebrew, neither CJK nor Thai).
+test_packages=(libgtest-dev abiword poppler-utils python3 fontconfig fonts-liberation2 fonts-dejavu-core fonts-droid-fallback
+               fonts-tlwg-loma)
 # The word processor that opens the documents Preview writes (and prints them to PDF, headless,
 # for the tests). A LibreOffice Writer already installed, the desktop one or the one without a
 # GUI, is left as it is: the two conflict, so installing one takes the other away.

@@ -8,6 +8,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unicode/brkiter.h>
 
 namespace {
 
@@ -38,64 +40,101 @@ clsPrintedCell clsPrintedCell::ForLabel(int width, int height, int horizontal, i
 QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int width)
 {
     const clsTextLines::PageMetrics twips(font, PrintedPoints(font));
-    const auto fits = [&](const QString& candidate) {
-        return twips.Advance(clsTextLines::TrimmedEnd(candidate)) <= width;
+    clsTextLines::PageMetrics::Paragraph paragraph(twips, text);
+    // A row's blanks at its end take no room; the reader lays a row out in whole twips.
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        while (to > from && text[to - 1] == QLatin1Char(' '))
+            --to;
+        return modNumber::RoundInt(paragraph.Advance(from, to)) <= width;
     };
-    // The reader breaks a line where the Unicode line-breaking rules allow it: after a blank, after
-    // a hyphen, between two CJK characters; a row takes as many of those pieces as fit.
-    QStringList pieces;
-    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-    qsizetype from = 0;
-    while (lines.toNextBoundary() != -1) {
-        if (lines.position() > from && (lines.boundaryReasons() & QTextBoundaryFinder::BreakOpportunity)) {
-            pieces << text.mid(from, lines.position() - from);
-            from = lines.position();
-        }
-    }
-    if (from < text.size())
-        pieces << text.mid(from);
     QStringList rows;
-    QString row;
-    for (QString piece : pieces) {
-        if (fits(row + piece)) {
-            row += piece;
+    // The row from start, with the pieces up to end that fit on it.
+    qsizetype start = 0;
+    qsizetype end = 0;
+    for (const qsizetype next : LineBreaks(text)) {
+        if (fits(start, next)) {
+            end = next;
             continue;
         }
-        if (!row.isEmpty())
-            rows << clsTextLines::TrimmedEnd(row);
-        // A piece wider than the cell breaks between its characters.
-        while (!fits(piece)) {
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, piece);
-            qsizetype n = characters.toNextBoundary();
-            for (qsizetype next = characters.toNextBoundary(); next != -1 && next < piece.size() && fits(piece.left(next));
-                 next = characters.toNextBoundary())
-                n = next;
-            if (n <= 0 || n >= piece.size())
-                break;
-            rows << piece.left(n);
-            piece = piece.mid(n);
+        if (end > start) {
+            rows << clsTextLines::TrimmedEnd(text.mid(start, end - start));
+            start = end;
         }
-        row = piece;
+        // A piece wider than the cell breaks between its characters.
+        while (!fits(start, next)) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+            characters.setPosition(start);
+            qsizetype n = characters.toNextBoundary();
+            for (qsizetype after = characters.toNextBoundary(); after != -1 && after < next && fits(start, after);
+                 after = characters.toNextBoundary())
+                n = after;
+            if (n <= start || n >= next)
+                break;
+            rows << text.mid(start, n - start);
+            start = n;
+        }
+        end = next;
     }
-    rows << row;
+    rows << text.mid(start);
     return rows;
 }
 
-int clsPrintedCell::LineTwips(const QFont& font)
+std::vector<qsizetype> clsPrintedCell::LineBreaks(const QString& text)
+{
+    // The reader's own rules are the Unicode line-breaking rules as ICU applies them; Qt's differ
+    // around numbers ("1 2 3", "208, 8e") and Thai words. One break iterator serves every text.
+    static const std::unique_ptr<icu::BreakIterator> breaks = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> iterator(icu::BreakIterator::createLineInstance(icu::Locale::getUS(), status));
+        return U_SUCCESS(status) ? std::move(iterator) : nullptr;
+    }();
+    std::vector<qsizetype> positions;
+    if (breaks && !text.isEmpty()) {
+        const icu::UnicodeString alias(false, reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+        breaks->setText(alias);
+        breaks->first();
+        for (int32_t at = breaks->next(); at != icu::BreakIterator::DONE; at = breaks->next())
+            positions.push_back(at);
+        // The iterator keeps no hold on the text beyond this call.
+        static const icu::UnicodeString none;
+        breaks->setText(none);
+    }
+    if (positions.empty() || positions.back() != text.size())
+        positions.push_back(text.size());
+    return positions;
+}
+
+clsPrintedCell::LineReach clsPrintedCell::Reach(const QFont& font)
 {
     // Measured at a size of one pixel a font unit, where the metrics are the font's own numbers
     // and no screen's rounding enters them.
     QRawFont raw = QRawFont::fromFont(font);
     const double units = raw.isValid() ? raw.unitsPerEm() : 0;
-    double perPoint = 0;
     if (units > 0) {
         raw.setPixelSize(units);
-        perPoint = (raw.ascent() + raw.descent() + raw.leading()) / units;
-    } else {
-        const QFontMetricsF metrics(font);
-        perPoint = metrics.lineSpacing() / std::max(1.0, metrics.fontDpi() * font.pointSizeF() / 72.0);
+        return {(raw.ascent() + raw.leading()) / units, raw.descent() / units};
     }
-    return modNumber::RoundInt(PrintedPoints(font) * 20 * perPoint);
+    const QFontMetricsF metrics(font);
+    const double pixels = std::max(1.0, metrics.fontDpi() * font.pointSizeF() / 72.0);
+    return {(metrics.ascent() + metrics.leading()) / pixels, metrics.descent() / pixels};
+}
+
+int clsPrintedCell::LineTwips(const QFont& font)
+{
+    const LineReach reach = Reach(font);
+    return modNumber::RoundInt(PrintedPoints(font) * 20 * (reach.above + reach.below));
+}
+
+int clsPrintedCell::LineTwips(const QFont& font, const QString& text)
+{
+    if (!clsTextLines::HoldsReaderScript(text))
+        return LineTwips(font);
+    // The reader makes a row that holds runs of two fonts as high as the highest of them reaches
+    // above the baseline and the deepest below it; the letters it draws in a fallback font leave
+    // the row as it is.
+    const LineReach own = Reach(font);
+    const LineReach reader = Reach(clsTextLines::ReaderFont(font));
+    return modNumber::RoundInt(PrintedPoints(font) * 20 * (std::max(own.above, reader.above) + std::max(own.below, reader.below)));
 }
 
 std::vector<clsPrintedCell::WrappedLine> clsPrintedCell::WrapLines(const clsTextLines& lines, double zoom) const
@@ -107,10 +146,7 @@ std::vector<clsPrintedCell::WrappedLine> clsPrintedCell::WrapLines(const clsText
         line.font = lines.Line(i).font;
         if (zoom > 0)
             line.font.setPointSizeF(line.font.pointSizeF() / zoom);
-        line.rowHeight = LineTwips(line.font);
-        // The reader makes a row as high as the tallest font on it.
-        if (clsTextLines::HoldsAsian(lines.Line(i).text))
-            line.rowHeight = std::max(line.rowHeight, LineTwips(clsTextLines::AsianFont(line.font)));
+        line.rowHeight = LineTwips(line.font, lines.Line(i).text);
         line.rows = Wrap(lines.Line(i).text, line.font, textWidth);
     }
     return wrapped;

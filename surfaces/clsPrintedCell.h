@@ -59,15 +59,28 @@ public:
     // The height the reader gives a line of text in this font at its size, taken to the whole
     // points the document writes, in twips: the font's ascent, descent and line gap.
     static int LineTwips(const QFont& font);
+    // The height of a row of that text in the font: where the text holds script the reader sets in
+    // its own font, the reach of both fonts above and below the baseline.
+    static int LineTwips(const QFont& font, const QString& text);
     // The text broken into rows that fit the width in twips, each row measured as the page sets it
     // (its runs in the fonts the reader sets them in, by their design advances at the whole points
     // the document writes, kerned, neither hinted nor rounded to a screen's pixels): where the
     // Unicode line-breaking rules allow a break (after a blank or a hyphen, between CJK
-    // characters), and a piece wider than the width between its characters; an empty text is one
-    // empty row.
+    // characters, between Thai words), and a piece wider than the width between its characters;
+    // an empty text is one empty row.
     static QStringList Wrap(const QString& text, const QFont& font, int width);
 
 private:
+    // Where the reader may end a row of the text: the index after each piece, the last the text's
+    // end.
+    static std::vector<qsizetype> LineBreaks(const QString& text);
+    // How far a font's line reaches above its baseline (its ascent and line gap) and below it, per
+    // point of its size.
+    struct LineReach {
+        double above = 0;
+        double below = 0;
+    };
+    static LineReach Reach(const QFont& font);
     // One line of the text wrapped to the cell: its font at the size it prints at, the height of
     // one of its rows and all its rows, printed or not.
     struct WrappedLine {

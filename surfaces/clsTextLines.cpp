@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unicode/ubidi.h>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -22,6 +24,24 @@ bool IsAsian(char32_t c)
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+// Hebrew, Arabic and their neighbours, and their presentation forms: written right to left.
+bool IsRightToLeft(char32_t c)
+{
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+// The scripts the reader sets in its font for complex text: those written right to left, the
+// Indic scripts, Thai, Lao, Tibetan, Myanmar and Khmer.
+bool IsComplex(char32_t c)
+{
+    return IsRightToLeft(c) || (c >= 0x0900 && c <= 0x109F) || (c >= 0x1780 && c <= 0x17FF);
+}
+
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || c == U'\u00a0';
+}
+
 // The code point at i, a surrogate pair's as one; i moves past it.
 char32_t CodePointAt(const QString& text, qsizetype& i)
 {
@@ -29,6 +49,27 @@ char32_t CodePointAt(const QString& text, qsizetype& i)
     if (QChar::isHighSurrogate(c) && i < text.size() && text[i].isLowSurrogate())
         c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[i++].unicode());
     return c;
+}
+
+// Nothing before U+0590 is set in the reader's own font: most texts are passed over at a glance.
+bool AllLatin(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x0590; });
+}
+
+// The embedding level of each character of a left-to-right paragraph by the Unicode
+// bidirectional algorithm: above 0 where right-to-left text carries it, numbers among it too.
+std::vector<UBiDiLevel> BidiLevels(const QString& text)
+{
+    std::vector<UBiDiLevel> levels(static_cast<size_t>(text.size()), 0);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), &ubidi_close);
+    ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()), UBIDI_LTR,
+                  nullptr, &status);
+    const UBiDiLevel* found = U_SUCCESS(status) ? ubidi_getLevels(bidi.get(), &status) : nullptr;
+    if (found && U_SUCCESS(status))
+        std::copy(found, found + text.size(), levels.begin());
+    return levels;
 }
 } // namespace
 
@@ -122,21 +163,21 @@ QFont clsTextLines::DesignFont(const QFont& font, double points)
     return design;
 }
 
-QFont clsTextLines::AsianFont(const QFont& font)
+QFont clsTextLines::ReaderFont(const QFont& font)
 {
-    QFont asian(font);
-    asian.setFamily(QStringLiteral("sans-serif"));
-    asian.setStyleHint(QFont::SansSerif);
-    return asian;
+    QFont reader(font);
+    reader.setFamily(QStringLiteral("sans-serif"));
+    reader.setStyleHint(QFont::SansSerif);
+    return reader;
 }
 
-bool clsTextLines::HoldsAsian(const QString& text)
+bool clsTextLines::HoldsReaderScript(const QString& text)
 {
+    if (AllLatin(text))
+        return false;
     for (qsizetype i = 0; i < text.size();) {
-        // Nothing before U+1100 is Asian: most texts are passed over at a glance.
-        if (text[i].unicode() < 0x1100)
-            ++i;
-        else if (IsAsian(CodePointAt(text, i)))
+        const char32_t c = CodePointAt(text, i);
+        if (IsAsian(c) || IsComplex(c))
             return true;
     }
     return false;
@@ -147,33 +188,89 @@ clsTextLines::PageMetrics::PageMetrics(const QFont& font, double points)
 {
 }
 
+const QFontMetricsF& clsTextLines::PageMetrics::Metrics(bool reader) const
+{
+    if (!reader)
+        return mLatin;
+    if (!mReader)
+        mReader.emplace(DesignFont(ReaderFont(mFont), mPoints));
+    return *mReader;
+}
+
 qreal clsTextLines::PageMetrics::Advance(const QString& text) const
 {
     // Most rows are one run of the document's font.
-    if (!HoldsAsian(text))
+    if (AllLatin(text))
         return mLatin.horizontalAdvance(text);
-    if (!mAsian)
-        mAsian.emplace(DesignFont(AsianFont(mFont), mPoints));
-    qreal advance = 0;
-    qsizetype start = 0;
-    // The run's script, unknown while it holds blanks only.
-    std::optional<bool> asian;
-    const auto close = [&](qsizetype end) {
-        if (end > start)
-            advance += (asian.value_or(false) ? *mAsian : mLatin).horizontalAdvance(text.mid(start, end - start));
-        start = end;
-    };
+    return Paragraph(*this, text).Advance(0, text.size());
+}
+
+clsTextLines::PageMetrics::Paragraph::Paragraph(const PageMetrics& page, const QString& text)
+    : mPage(page), mText(text), mWidths(static_cast<size_t>(text.size()) + 1, -1)
+{
+    if (AllLatin(text)) {
+        mRuns.push_back({0, text.size(), false});
+        return;
+    }
+    const std::vector<UBiDiLevel> levels = BidiLevels(text);
+    // The reader's font or the document's for each character, by its script; a blank takes the
+    // font of the character before it, and leading blanks that of the first character after them.
+    std::vector<bool> reader(static_cast<size_t>(text.size()), false);
+    std::optional<bool> current;
+    qsizetype blanks = 0;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype at = i;
         const char32_t c = CodePointAt(text, i);
-        if (c == U' ' || c == U'\u00a0')
+        if (IsBlank(c)) {
+            if (current)
+                reader[static_cast<size_t>(at)] = *current;
+            else
+                blanks = i;
             continue;
-        const bool isAsian = IsAsian(c);
-        if (asian && *asian != isAsian)
-            close(at);
-        asian = isAsian;
+        }
+        current = IsAsian(c) || IsComplex(c) || levels[static_cast<size_t>(at)] > 0;
+        std::fill(reader.begin() + at, reader.begin() + i, *current);
+        if (blanks > 0) {
+            std::fill(reader.begin(), reader.begin() + blanks, *current);
+            blanks = 0;
+        }
     }
-    close(text.size());
+    // A run ends where the font changes, and in the reader's font at its blanks too: Qt would take
+    // a blank among kana or Thai letters from the fallback font that draws them, where the reader
+    // sets it in its own font.
+    const auto blank = [&](qsizetype i) { return text[i] == QLatin1Char(' ') || text[i] == QChar(0x00a0); };
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (i < text.size() && reader[at] == reader[at - 1] && !(reader[at] && blank(i) != blank(i - 1)))
+            continue;
+        mRuns.push_back({start, i, reader[at - 1]});
+        start = i;
+    }
+}
+
+qreal clsTextLines::PageMetrics::Paragraph::RunAdvance(const Run& run, qsizetype to)
+{
+    if (to <= run.start)
+        return 0;
+    qreal& width = mWidths[static_cast<size_t>(to)];
+    if (width < 0) {
+        const QFontMetricsF& metrics = mPage.Metrics(run.reader);
+        const bool whole = run.start == 0 && run.end == mText.size();
+        const QString text = whole ? mText : mText.mid(run.start, run.end - run.start);
+        width = metrics.horizontalAdvance(text, static_cast<int>(to - run.start));
+    }
+    return width;
+}
+
+qreal clsTextLines::PageMetrics::Paragraph::Advance(qsizetype from, qsizetype to)
+{
+    qreal advance = 0;
+    for (const Run& run : mRuns) {
+        if (run.end <= from || run.start >= to)
+            continue;
+        advance += RunAdvance(run, std::min(to, run.end)) - RunAdvance(run, std::max(from, run.start));
+    }
     return advance;
 }
 

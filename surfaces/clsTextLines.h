@@ -86,30 +86,58 @@ public:
     // the font's own design measure in twips, as the page sets it, never rounded to a screen's
     // pixels.
     static QFont DesignFont(const QFont& font, double points);
-    // The font the reader sets CJK characters in, and the blanks that follow them: the document
-    // names one font, for Latin text, and the reader takes its own font for Asian text, which
-    // fontconfig gives as the desktop's sans-serif font; in the weight and slant of the font.
-    static QFont AsianFont(const QFont& font);
-    // Whether the text holds a character the reader sets in its font for Asian text: Hangul, the
-    // CJK blocks from the radicals to Yi (kana, ideographs and their punctuation), the
-    // compatibility ideographs and forms, the half- and full-width forms and the ideographs beyond
-    // the 16-bit range.
-    static bool HoldsAsian(const QString& text);
+    // The font the reader sets Asian and complex text in (CJK; Hebrew, Arabic, Thai, the Indic
+    // scripts and their neighbours), with the blanks and, in right-to-left text, the numbers and
+    // signs among them: the document names one font, for Latin text, and the reader takes its own
+    // fonts for those scripts, which fontconfig gives as the desktop's sans-serif font; in the
+    // weight and slant of the font. Letters it lacks the reader draws in a fallback font.
+    static QFont ReaderFont(const QFont& font);
+    // Whether the text holds a character the reader sets in its own font: CJK (Hangul, the CJK
+    // blocks from the radicals to Yi, the compatibility ideographs and forms, the half- and
+    // full-width forms, the ideographs beyond the 16-bit range) or a complex script.
+    static bool HoldsReaderScript(const QString& text);
 
     // Rows measured as the page sets them, in twips, at a size in points: each run of a row in
     // the font the reader sets it in, by the fonts' design advances. A blank belongs to the run
-    // of the character before it (a leading one to the run after it), as the reader sets it.
+    // of the character before it (a leading one to the run after it), and the numbers and signs
+    // that right-to-left text embeds belong to it, as the reader sets them.
     class PageMetrics {
     public:
         PageMetrics(const QFont& font, double points);
+        // The text set on a row of its own.
         qreal Advance(const QString& text) const;
 
+        // A paragraph measured part by part, each part as the reader sets it within the whole
+        // paragraph: kerned to the character that follows it, Arabic letters joined across its
+        // ends, its blanks and numbers in the font the paragraph's scripts give them.
+        class Paragraph {
+        public:
+            Paragraph(const PageMetrics& page, const QString& text);
+            // The characters from one index up to another.
+            qreal Advance(qsizetype from, qsizetype to);
+
+        private:
+            struct Run {
+                qsizetype start = 0;
+                qsizetype end = 0;
+                bool reader = false;
+            };
+            // The width from the start of its run up to an index, measured once.
+            qreal RunAdvance(const Run& run, qsizetype to);
+            const PageMetrics& mPage;
+            const QString& mText;
+            std::vector<Run> mRuns;
+            // By index, the width from its run's start; negative until measured.
+            std::vector<qreal> mWidths;
+        };
+
     private:
+        const QFontMetricsF& Metrics(bool reader) const;
         QFontMetricsF mLatin;
         QFont mFont;
         double mPoints;
-        // Made for the first row that holds Asian text.
-        mutable std::optional<QFontMetricsF> mAsian;
+        // Made for the first row that holds text the reader sets in its own font.
+        mutable std::optional<QFontMetricsF> mReader;
     };
     // The row without the blanks at its end: they take no room on the page, where the reader lets
     // them hang past the edge.

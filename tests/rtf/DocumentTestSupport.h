@@ -60,6 +60,17 @@ inline Document ReadDocument(const QString& path)
     return document;
 }
 
+// What opens a cell's text in font table entry f (its colour entry f + 1) at half-points fs, for
+// complex text too; and a text in bold, for complex text too.
+inline QString FontWords(int f, int fs)
+{
+    return QStringLiteral("\\rtlch\\afs%2\\ltrch\\f%1\\cf%3\\fs%2 ").arg(f).arg(fs).arg(f + 1);
+}
+inline QString BoldText(const QString& text)
+{
+    return QStringLiteral("\\rtlch\\ab\\ltrch\\b ") + text + QStringLiteral(" \\b0\\rtlch\\ab0\\ltrch");
+}
+
 // Each cell's inner margins as "left top right bottom". The writer gives the top inset as \clpadl
 // and the left one as \clpadt, the way Word reads the two words.
 inline QStringList Insets(const DocumentRow& row)

@@ -21,11 +21,11 @@ namespace {
 // bold over Arial 11).
 QString From(const QString& top, const QString& bottom)
 {
-    return "\\f0\\cf1\\fs20 \\b " + top + " \\b0" + (bottom.isEmpty() ? QString() : " \\par \\f1\\cf2\\fs18 " + bottom);
+    return FontWords(0, 20) + BoldText(top) + (bottom.isEmpty() ? QString() : " \\par " + FontWords(1, 18) + bottom);
 }
 QString To(const QString& top, const QString& bottom)
 {
-    return "\\f2\\cf3\\fs24 \\b " + top + " \\b0" + (bottom.isEmpty() ? QString() : " \\par \\f3\\cf4\\fs22 " + bottom);
+    return FontWords(2, 24) + BoldText(top) + (bottom.isEmpty() ? QString() : " \\par " + FontWords(3, 22) + bottom);
 }
 
 class EnvelopeDocument : public ::testing::Test {

@@ -19,14 +19,15 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Style 1 of the program database: Arial 10 bold over Arial 9.
-QString Top(const QString& text) { return "\\f0\\cf1\\fs20 \\b " + text + " \\b0"; }
-QString Label(const QString& top, const QString& bottom) { return Top(top) + " \\par \\f1\\cf2\\fs18 " + bottom; }
+QString Top(const QString& text) { return FontWords(0, 20) + BoldText(text); }
+QString Label(const QString& top, const QString& bottom) { return Top(top) + " \\par " + FontWords(1, 18) + bottom; }
 
 std::vector<NameTexts> Names(int from, int count)
 {
@@ -71,8 +72,11 @@ protected:
     {
         const QString listed = check.output.section("--- page 1\n", 1).section(QRegularExpression("\n(---|Checked )"), 0, 0);
         QStringList rows;
-        for (const QString& line : listed.split('\n', Qt::SkipEmptyParts))
+        for (QString line : listed.split('\n', Qt::SkipEmptyParts)) {
+            // pdftotext puts a right-to-left row between embedding marks.
+            line.remove(QChar(0x202b)).remove(QChar(0x202a)).remove(QChar(0x202c));
             rows << line.simplified();
+        }
         return rows;
     }
 
@@ -154,9 +158,11 @@ TEST_F(LabelDocument, StylesWrapEachFontsTextAndAUsersSymbolsReachThePageAsTyped
     // A bold font 2 keeps the empty bottom text's paragraph; braces and a backslash stay text, a
     // letter outside ASCII is escaped, and a lone line feed or carriage return breaks the line.
     EXPECT_EQ(document.rows[0].texts.value(0),
-              "\\f0\\cf1\\fs20 \\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b  \\b0");
+              FontWords(0, 20) + "\\rtlch\\ab\\ai\\ltrch\\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0\\rtlch\\ab0\\ai0\\ltrch \\par " +
+                  FontWords(1, 18) + BoldText(""));
     EXPECT_EQ(document.rows[0].texts.value(2),
-              "\\f0\\cf1\\fs20 \\ul \\i \\b Li \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b Line A \\par Line B \\par Line C \\b0");
+              FontWords(0, 20) + "\\rtlch\\ab\\ai\\ltrch\\ul \\i \\b Li \\b0 \\i0 \\ul0\\rtlch\\ab0\\ai0\\ltrch \\par " +
+                  FontWords(1, 18) + BoldText("Line A \\par Line B \\par Line C"));
     EXPECT_TRUE(document.text.contains("\\intbl\\qr\\sb60\\sa60 "));
     // Right and bottom: the inner margin lies on those two sides.
     EXPECT_TRUE(document.rows[0].definition.contains("\\clvertalb\\cltxlrtb\\clpadl0\\clpadt0\\clpadb90\\clpadr90"));
@@ -954,10 +960,39 @@ TEST_F(LabelDocument, EnvelopesTentCardsAndSheetsEachStartAPageOfTheirOwnInLibre
     }
 }
 
+namespace {
+
+// Rows as they compare with the page's: pdftotext gives a right-to-left row's words and the signs
+// among them in an order of its own, so such a row compares by its letters.
+std::string Comparable(const QStringList& rows)
+{
+    QStringList comparable;
+    for (QString row : rows) {
+        if (std::any_of(row.cbegin(), row.cend(), [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; })) {
+            row = row.normalized(QString::NormalizationForm_KC).remove(' ');
+            std::sort(row.begin(), row.end());
+        }
+        comparable << row;
+    }
+    return comparable.join(" / ").toStdString();
+}
+
+} // namespace
+
 TEST_F(LabelDocument, TheSheetBreaksNamesNearALabelsWidthWhereThePaperDoesInEveryStyleAndAlignment)
 {
     const QString kSpacedJapanese = QString::fromUtf8("佐藤 佐藤 太郎 ご家族 佐藤 花子 さくら 佐藤");
     const QString kSpacedJapaneseShort = QString::fromUtf8("佐藤 花子 さくら ご家族");
+    // Numbers spaced out break between the numbers, never inside one.
+    const NameTexts kSpacedNumbers{"Ann Lee", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17"};
+    // The reader sets Thai, Arabic and Hebrew in its font for complex text, and the numbers and
+    // signs among right-to-left words with them.
+    const NameTexts kThai{QString::fromUtf8("คุณสมชาย และคุณสมหญิง ใจดีมาก"),
+                          QString::fromUtf8("123 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพมหานคร 10110")};
+    const NameTexts kArabic{QString::fromUtf8("السيد محمد بن عبد الله الهاشمي"),
+                            QString::fromUtf8("شارع الملك فهد، حي العليا، الرياض 12211")};
+    const NameTexts kHebrew{QString::fromUtf8("משפחת כהן-לוי והילדים"),
+                            QString::fromUtf8("רחוב הרצל 25, דירה 4, תל אביב-יפו 6578901")};
     // Names and addresses within a few points of a label's width, each alone in its row of labels
     // (the first column), in three styles and three alignments: the rows the sheet shows, label
     // after label, are the rows the reader prints.
@@ -979,7 +1014,18 @@ TEST_F(LabelDocument, TheSheetBreaksNamesNearALabelsWidthWhereThePaperDoesInEver
            ""},
           // The blanks between Japanese words print in the font of the words around them, wider
           // than the style's own.
-          {kSpacedJapanese, kSpacedJapaneseShort}}},
+          {kSpacedJapanese, kSpacedJapaneseShort},
+          kSpacedNumbers,
+          // Within a few twips of the label's width, where the paper's measure and the sheet's
+          // part.
+          {QString::fromUtf8("Sr. y Sra. de los R\u00edos y de la Vega y del Mar"), "Calle 1"},
+          kThai,
+          kArabic,
+          kHebrew}},
+        // Envelope Address (Arial 12 bold over 11) on mini labels of 1.5 x 0.83 in: a blank among
+        // kana as wide as the reader's font makes it, a row of CJK and Latin text as high as both
+        // fonts reach.
+        {"13", "6", {{kSpacedJapaneseShort, QString::fromUtf8("東京都渋谷区 神宮前1-2-3")}, kSpacedNumbers}},
         // Large Print, Arial 14 bold over Arial 12.
         {"1", "3",
          {{"Col. (Ret.) Mr. & Mrs. Ashby", "Room 1010, 350 Fifth Avenue, Floor 101"},
@@ -1031,7 +1077,7 @@ TEST_F(LabelDocument, TheSheetBreaksNamesNearALabelsWidthWhereThePaperDoesInEver
         // A word wider than its label is reported broken between its letters, as it prints.
         QStringList printed = Printed(checks[i]);
         printed.removeIf([](const QString& row) { return row.startsWith("CUT: "); });
-        EXPECT_EQ(printed.join(" / ").toStdString(), shown[i].toStdString()) << checks[i].output.toStdString();
+        EXPECT_EQ(Comparable(printed), Comparable(shown[i].split(" / "))) << checks[i].output.toStdString();
     }
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 // Style 5 of the program database: Arial 28 bold over Arial 16.
-QString Card(const QString& text) { return "\\f0\\cf1\\fs56 \\b " + text + " \\b0"; }
+QString Card(const QString& text) { return FontWords(0, 56) + BoldText(text); }
 
 class TentCardDocument : public ::testing::Test {
 protected:

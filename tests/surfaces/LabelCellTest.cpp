@@ -130,6 +130,9 @@ TEST(PrintedCell, TextWrapsWhereTheReaderBreaksALineAndAWordWiderThanTheCellAtIt
         // full stop that ends a sentence.
         {"Hohenberg-Schwarzenfels", width("Hohenberg-Schwarz"), {"Hohenberg-", "Schwarzenfels"}},
         {"Suite 1-2-3", width("Suite 1-2"), {"Suite", "1-2-3"}},
+        // Between spaced numbers and after a comma that follows one, never inside a number.
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13", width("1 2 3 4 5 6 7 8 9 10 11 1"), {"1 2 3 4 5 6 7 8 9 10 11", "12 13"}},
+        {"Rue 208, 8e", width("Rue 208, 8"), {"Rue 208,", "8e"}},
         {QString::fromUtf8("\u5c71\u7530\u592a\u90ce"), width(QString::fromUtf8("\u5c71\u7530\u592a")),
          {QString::fromUtf8("\u5c71\u7530\u592a"), QString::fromUtf8("\u90ce")}},
         {QString::fromUtf8("\u6771\u4eac\u3002"), width(QString::fromUtf8("\u6771\u4eac")),
