@@ -115,9 +115,9 @@ int clsRTFDocument::Twips(double inches)
     return modDesignGeometry::Twips(inches);
 }
 
-QString clsRTFDocument::Styled(const QString& text, bool bold, bool italic, bool underline)
+QString clsRTFDocument::Styled(const QString& cellText, bool bold, bool italic, bool underline)
 {
-    QString styled = UserText(text);
+    QString styled = cellText;
     if (bold)
         styled = clsRTFMaster::BOLD(styled);
     if (italic)

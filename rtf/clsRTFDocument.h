@@ -1,6 +1,7 @@
 #pragma once
 // What the label, tent-card and envelope builders share: one writer for one document, and the
 // rule that a document reaches the user's reader only when its build completed.
+#include "core/modGeneral.h"
 #include "designs/clsFONT_STYLE.h"
 #include "rtf/clsRTFMaster.h"
 #include "surfaces/clsPrintedCell.h"
@@ -24,11 +25,16 @@ protected:
     // Runs one build: an error is shown in the program's message box and gives false, and the
     // writer leaves no document behind.
     bool Attempt(const std::function<void()>& build);
-    // The text of a user's name or address as it enters a cell, so that a "\" stays a
-    // backslash on the page (the writer escapes braces and line breaks itself).
+    // The text of a user's as it enters a cell, so that a "\" stays a backslash on the page (the
+    // writer escapes braces and line breaks itself).
     static QString UserText(const QString& text) { return clsRTFMaster::Slashes(text); }
-    // A user's text styled bold, italic and underlined as asked, also when it is empty.
-    static QString Styled(const QString& text, bool bold, bool italic, bool underline);
+    // A name or address as it enters a cell: what prints of it as it is stored, the lines the
+    // sheet, the tent cards and the envelope show of it and no more (modGeneral::PrintedText),
+    // made UserText.
+    static QString NameText(const QString& text) { return UserText(modGeneral::PrintedText(text)); }
+    // A text made UserText or NameText, styled bold, italic and underlined as asked, also when it
+    // is empty.
+    static QString Styled(const QString& cellText, bool bold, bool italic, bool underline);
     // What selects font table entry f, colour entry f + 1 and the size in points: "\f0\cf1\fs18 ".
     static QString FontPrefix(int font, const QString& size);
     // The exact height of a document's last row. LibreOffice needs a little room after a table
