@@ -648,6 +648,8 @@ TEST_F(LabelDocument, AnEntrysLinesPrintOnLinesOfTheirOwnWhateverBreaksThem)
         {4, {"Marie Dubois", "1 Rue de la Paix" + ps + "75002 Paris"}, "Marie Dubois / 1 Rue de la Paix / 75002 Paris"},
         {7, {"Ann" + ls + "Bob" + ls + "Cy Lee", "2 Elm St"}, "Ann / Bob / Cy Lee / 2 Elm St"},
         {10, {"Ann\fLee", "7 Vertical\vTab Street\vVT Town"}, "Ann / Lee / 7 Vertical / Tab Street / VT Town"},
+        // An empty last field and an escape that prints nothing.
+        {13, {"Familie Weber\x1b", "Hauptstr. 5\r\n79098 Freiburg\r\n"}, "Familie Weber / Hauptstr. 5 / 79098 Freiburg"},
     };
     sheet.LoadLabelDesign("1");
     QStringList all;
