@@ -1,7 +1,6 @@
 #pragma once
 // What the label, tent-card and envelope builders share: one writer for one document, and the
 // rule that a document reaches the user's reader only when its build completed.
-#include "core/modGeneral.h"
 #include "designs/clsFONT_STYLE.h"
 #include "rtf/clsRTFMaster.h"
 #include "surfaces/clsPrintedCell.h"
@@ -28,13 +27,14 @@ protected:
     // The text of a user's as it enters a cell, so that a "\" stays a backslash on the page (the
     // writer escapes braces and line breaks itself).
     static QString UserText(const QString& text) { return clsRTFMaster::Slashes(text); }
-    // A name or address as it enters a cell: what prints of it as it is stored, the lines the
-    // sheet, the tent cards and the envelope show of it and no more (modGeneral::PrintedText),
-    // made UserText.
-    static QString NameText(const QString& text) { return UserText(modGeneral::PrintedText(text)); }
-    // A text made UserText or NameText, styled bold, italic and underlined as asked, also when it
-    // is empty.
-    static QString Styled(const QString& cellText, bool bold, bool italic, bool underline);
+    // The text of a cell of a name or address, its top and bottom text as they are stored: what
+    // prints of each (modGeneral::PrintedText), the lines the sheet, the tent cards and the
+    // envelope show and no more, made UserText and styled as the style's two fonts ask. The top
+    // text follows font1Prefix, also when it prints nothing; the bottom text, when it prints
+    // anything, is a paragraph of its own after what font2Prefix gives (asked for only then).
+    static QString NameCellText(const QString& font1Prefix, const QString& top,
+                                const std::function<QString()>& font2Prefix, const QString& bottom,
+                                const clsFONT_STYLE& style);
     // What selects font table entry f, colour entry f + 1 and the size in points: "\f0\cf1\fs18 ".
     static QString FontPrefix(int font, const QString& size);
     // The exact height of a document's last row. LibreOffice needs a little room after a table
@@ -90,5 +90,8 @@ protected:
     clsRTFMaster mRTF;
 
 private:
+    // A user's text, styled bold, italic and underlined as asked, also when it is empty.
+    static QString Styled(const QString& text, bool bold, bool italic, bool underline);
+
     bool mBuilt = false;
 };

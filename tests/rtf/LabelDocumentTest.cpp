@@ -185,10 +185,10 @@ TEST_F(LabelDocument, StylesWrapEachFontsTextAndAUsersSymbolsReachThePageAsTyped
 
     const Document document = ReadDocument(builder.FULL_FILE_NAME());
     ASSERT_EQ(document.rows.size(), 1u);
-    // A bold font 2 keeps the empty bottom text's paragraph; braces and a backslash stay text, a
+    // An empty bottom text adds no paragraph though font 2 is bold, as the sheet shows no line for
+    // it (at the bottom, the name would print a line higher); braces and a backslash stay text, a
     // letter outside ASCII is escaped, and a lone line feed or carriage return breaks the line.
-    EXPECT_EQ(document.rows[0].texts.value(0),
-              "\\f0\\cf1\\fs20 \\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b  \\b0");
+    EXPECT_EQ(document.rows[0].texts.value(0), "\\f0\\cf1\\fs20 \\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0");
     EXPECT_EQ(document.rows[0].texts.value(2),
               "\\f0\\cf1\\fs20 \\ul \\i \\b Li \\b0 \\i0 \\ul0 \\par \\f1\\cf2\\fs18 \\b Line A \\par Line B \\par Line C \\b0");
     EXPECT_TRUE(document.text.contains("\\intbl\\qr\\sb60\\sa60 "));
