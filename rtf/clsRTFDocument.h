@@ -24,7 +24,7 @@ protected:
     // Runs one build: an error is shown in the program's message box and gives false, and the
     // writer leaves no document behind.
     bool Attempt(const std::function<void()>& build);
-    // The text of a user's as it enters a cell, so that a "\" stays a backslash on the page (the
+    // A user's text as it enters a cell, so that a "\" stays a backslash on the page (the
     // writer escapes braces and line breaks itself).
     static QString UserText(const QString& text) { return clsRTFMaster::Slashes(text); }
     // The text of a cell of a name or address, its top and bottom text as they are stored: what
