@@ -397,13 +397,6 @@ QString DropLeadingBreaks(const QString& text)
         ++i;
     return text.mid(i);
 }
-QString DropTrailingBreaks(const QString& text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && IsLineBreak(text.at(n - 1)))
-        --n;
-    return text.left(n);
-}
 } // namespace
 
 QStringList Lines(const QString& text)
@@ -432,9 +425,42 @@ QString WithCrLf(const QString& text)
 
 QString TrimCrLf(const QString& text)
 {
-    QString t = TrimBlanks(text);
-    t = TrimBlanks(DropLeadingBreaks(t));
-    return TrimBlanks(DropTrailingBreaks(t));
+    // The steps move the two ends inwards, and the text is cut once at the end: a text with
+    // nothing to trim is not copied.
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto blanks = [&] {
+        while (start < end && text.at(start) == QLatin1Char(' '))
+            ++start;
+        while (end > start && text.at(end - 1) == QLatin1Char(' '))
+            --end;
+    };
+    blanks();
+    while (start < end && IsLineBreak(text.at(start)))
+        ++start;
+    blanks();
+    while (end > start && IsLineBreak(text.at(end - 1)))
+        --end;
+    blanks();
+    return text.mid(start, end - start);
+}
+
+QString PrintedText(const QString& text)
+{
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* const first = std::find_if(begin, end, IsUnprinted);
+    // Almost every text holds none.
+    if (first == end)
+        return TrimCrLf(text);
+    QString kept;
+    kept.reserve(text.size() - 1);
+    kept.append(begin, first - begin);
+    for (const QChar* c = first + 1; c != end; ++c) {
+        if (!IsUnprinted(*c))
+            kept.append(*c);
+    }
+    return TrimCrLf(kept);
 }
 
 QString TypedText(const QPlainTextEdit* box)

@@ -97,6 +97,18 @@ inline bool IsLineBreak(QChar c)
     const char16_t u = c.unicode();
     return (u >= u'\n' && u <= u'\r') || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
+// A character that prints nothing and takes no room on the page: a control character of C0 or
+// C1, or DEL, save the tab and the line breaks. Fields from other programs bring them (BEL, ESC).
+inline bool IsUnprinted(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && !IsLineBreak(c)) || (u >= 0x7f && u <= 0x9f && u != 0x85);
+}
+// What of a stored text prints, the one rule of the sheet, the tent cards, the envelope and the
+// documents alike: the text without its unprinted characters (IsUnprinted), trimmed as TrimCrLf
+// trims, so that a field left empty at the end of an address leaves no empty last line. A text
+// with nothing to leave out or trim is handed back as it is, without a copy.
+QString PrintedText(const QString& text);
 // The text's lines, at each line break; an empty text is one empty line.
 QStringList Lines(const QString& text);
 // The text on one line: every line break becomes ", ".

@@ -115,9 +115,24 @@ int clsRTFDocument::Twips(double inches)
     return modDesignGeometry::Twips(inches);
 }
 
+QString clsRTFDocument::NameCellText(const QString& font1Prefix, const QString& top,
+                                     const std::function<QString()>& font2Prefix, const QString& bottom,
+                                     const clsFONT_STYLE& style)
+{
+    const QString t = font1Prefix + Styled(UserText(modGeneral::PrintedText(top)), style.FONT1_BOLD_Boolean(),
+                                           style.FONT1_ITALIC_Boolean(), style.FONT1_UNDERLINE_Boolean());
+    const QString b = UserText(modGeneral::PrintedText(bottom));
+    // A bottom text that prints nothing adds no paragraph, styled or not: the sheet shows no line
+    // for it, and an empty paragraph would move the text above it up.
+    if (b.isEmpty())
+        return t;
+    return t + QStringLiteral("\r\n") + font2Prefix() +
+           Styled(b, style.FONT2_BOLD_Boolean(), style.FONT2_ITALIC_Boolean(), style.FONT2_UNDERLINE_Boolean());
+}
+
 QString clsRTFDocument::Styled(const QString& text, bool bold, bool italic, bool underline)
 {
-    QString styled = UserText(text);
+    QString styled = text;
     if (bold)
         styled = clsRTFMaster::BOLD(styled);
     if (italic)

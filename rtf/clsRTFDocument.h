@@ -24,12 +24,17 @@ protected:
     // Runs one build: an error is shown in the program's message box and gives false, and the
     // writer leaves no document behind.
     bool Attempt(const std::function<void()>& build);
-    // The text of a user's name or address as it enters a cell, so that a "\" stays a
-    // backslash on the page (the writer escapes braces and line breaks itself).
+    // A user's text as it enters a cell, so that a "\" stays a backslash on the page (the
+    // writer escapes braces and line breaks itself).
     static QString UserText(const QString& text) { return clsRTFMaster::Slashes(text); }
-    // A user's text styled bold, italic and underlined as asked, also when it is empty, complex
-    // text (see ForComplexText) as well: "\rtlch\ab\ltrch\b Name \b0\rtlch\ab0\ltrch".
-    static QString Styled(const QString& text, bool bold, bool italic, bool underline);
+    // The text of a cell of a name or address, its top and bottom text as they are stored: what
+    // prints of each (modGeneral::PrintedText), the lines the sheet, the tent cards and the
+    // envelope show and no more, made UserText and styled as the style's two fonts ask. The top
+    // text follows font1Prefix, also when it prints nothing; the bottom text, when it prints
+    // anything, is a paragraph of its own after what font2Prefix gives (asked for only then).
+    static QString NameCellText(const QString& font1Prefix, const QString& top,
+                                const std::function<QString()>& font2Prefix, const QString& bottom,
+                                const clsFONT_STYLE& style);
     // What selects font table entry f, colour entry f + 1 and the size in points, for complex text
     // too: "\rtlch\afs18\ltrch\f0\cf1\fs18 ".
     static QString FontPrefix(int font, const QString& size);
@@ -91,5 +96,9 @@ protected:
     clsRTFMaster mRTF;
 
 private:
+    // A user's text (made UserText) styled bold, italic and underlined as asked, also when it is
+    // empty, complex text (see ForComplexText) as well: "\rtlch\ab\ltrch\b Name \b0\rtlch\ab0\ltrch".
+    static QString Styled(const QString& text, bool bold, bool italic, bool underline);
+
     bool mBuilt = false;
 };

@@ -111,12 +111,8 @@ QString clsRTFEnvelope::FormatAddressText(const QString& top, const QString& bot
     // The return address writes with fonts f0 and f1, the To address with f2 and f3.
     const clsFONT_STYLE& style = returnAddress ? goENVELOPE_DESIGN.RA_FONT_STYLE : goENVELOPE_DESIGN.TA_FONT_STYLE;
     const int font = returnAddress ? 0 : 2;
-    const QString t = FontPrefix(font, style.FONT1_SIZE) +
-                      Styled(top, style.FONT1_BOLD_Boolean(), style.FONT1_ITALIC_Boolean(), style.FONT1_UNDERLINE_Boolean());
-    const QString b = Styled(bottom, style.FONT2_BOLD_Boolean(), style.FONT2_ITALIC_Boolean(), style.FONT2_UNDERLINE_Boolean());
-    if (b.isEmpty())
-        return t;
-    return t + QStringLiteral("\r\n") + FontPrefix(font + 1, style.FONT2_SIZE) + b;
+    return NameCellText(FontPrefix(font, style.FONT1_SIZE), top, [&] { return FontPrefix(font + 1, style.FONT2_SIZE); },
+                        bottom, style);
 }
 
 void clsRTFEnvelope::AddEnvelope(const QString& top, const QString& bottom, bool first, bool last)

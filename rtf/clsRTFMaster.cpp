@@ -25,6 +25,17 @@ QString Number(long long value)
     return QString::number(value);
 }
 
+// The escape of a character outside ASCII: the signed 16-bit unit, then the "?" that a reader
+// without Unicode shows; a surrogate pair becomes two escapes.
+void AppendEscape(QString& out, QChar c)
+{
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<qint16>(c.unicode())).ptr;
+    out.append(QLatin1String("\\u"));
+    out.append(QLatin1String(digits, end));
+    out.append(QLatin1Char('?'));
+}
+
 // RTF is 7-bit: a reader that met raw UTF-8 bytes under \ansi would print them as code-page
 // characters ("JosÃ©"). Appends the text to out with every character outside ASCII escaped.
 void AppendUnicodeEscaped(QString& out, const QString& text)
@@ -36,36 +47,43 @@ void AppendUnicodeEscaped(QString& out, const QString& text)
         if (c->unicode() < 0x80)
             continue;
         out.append(run, c - run);
-        // The escape carries the signed 16-bit unit; the "?" is what a reader without Unicode
-        // shows, and a surrogate pair becomes two escapes.
-        out.append(QLatin1String("\\u"));
-        out.append(QString::number(static_cast<qint16>(c->unicode())));
-        out.append(QLatin1Char('?'));
+        AppendEscape(out, *c);
         run = c + 1;
     }
     out.append(run, end - run);
 }
 
-// A control character of C0 or C1 (line breaks aside, they are dealt with first).
-bool IsControl(QChar c)
+// Appends a cell's text: braces escaped, each line break (CR LF as one) a new paragraph, a tab as
+// RTF's own, the characters that print nothing left out (a reader would take them raw as part of
+// the document) and every character outside ASCII escaped. One pass that copies the text in runs:
+// it is every address of every document.
+void AppendCellText(QString& out, const QString& text)
 {
-    const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
-}
-
-// A field from another program may hold control characters, which a reader would take raw as
-// part of the document: a tab is written as RTF's own, every other one is left out.
-QString WithoutControls(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\t'))
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* run = begin;
+    for (const QChar* c = begin; c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u >= 0x20 && u < 0x7f && u != u'{' && u != u'}')
+            continue;
+        out.append(run, c - run);
+        run = c + 1;
+        if (u == u'{' || u == u'}') {
+            out.append(QLatin1Char('\\'));
+            out.append(*c);
+        } else if (modGeneral::IsLineBreak(*c)) {
+            out.append(QLatin1String(" \\par "));
+            if (u == u'\r' && run != end && run->unicode() == u'\n') {
+                ++c;
+                ++run;
+            }
+        } else if (u == u'\t') {
             out.append(QLatin1String("\\tab "));
-        else if (!IsControl(c))
-            out.append(c);
+        } else if (!modGeneral::IsUnprinted(*c)) {
+            AppendEscape(out, *c);
+        }
     }
-    return out;
+    out.append(run, end - run);
 }
 
 // The document is handed to the file in pieces of about this many characters.
@@ -238,7 +256,7 @@ void clsRTFMaster::PrintCells(bool RowHeader, int RTF_HEIGHT)
         word(QLatin1String("\\sa"));
         number(cell.SPACE_AFTER);
         out.append(QLatin1Char(' '));
-        AppendUnicodeEscaped(out, CellTextToRTF(cell));
+        CellTextToRTF(cell, out);
         word(QLatin1String("\\cell\\pard"));
         lineEnd();
     }
@@ -377,18 +395,14 @@ void clsRTFMaster::WriteHeader()
           1);
 }
 
-QString clsRTFMaster::CellTextToRTF(clsRTFCell& cell)
+void clsRTFMaster::CellTextToRTF(clsRTFCell& cell, QString& out)
 {
-    QString text = cell.CELL_TX;
-    // Most names hold none of the characters that need rewriting.
-    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char('{') || c == QLatin1Char('}') || IsControl(c) || modGeneral::IsLineBreak(c);
-    });
-    if (!plain) {
-        text.replace(QLatin1Char('{'), QStringLiteral("\\{")).replace(QLatin1Char('}'), QStringLiteral("\\}"));
-        // Each line break of the text, whatever its kind, is one new paragraph.
-        text = WithoutControls(modGeneral::Lines(text).join(QStringLiteral(" \\par ")));
+    if (!cell.BOLD && !cell.ITALIC && !cell.UNDERLINE) {
+        AppendCellText(out, cell.CELL_TX);
+        return;
     }
+    QString text;
+    AppendCellText(text, cell.CELL_TX);
     // Cleared once applied, so the same cells printed again are plain.
     if (cell.BOLD) {
         text = BOLD(text);
@@ -402,7 +416,7 @@ QString clsRTFMaster::CellTextToRTF(clsRTFCell& cell)
         text = UNDERLINE(text);
         cell.UNDERLINE = false;
     }
-    return text;
+    out.append(text);
 }
 
 void clsRTFMaster::Write(const QString& piece, int flag)

@@ -4,7 +4,8 @@
 //
 // The document is 7-bit: every character outside ASCII goes out as a Unicode escape. The
 // builders' own control words pass unchanged, so a user's text must enter a cell through
-// Slashes (backslashes doubled); braces and line breaks in a cell are escaped by the writer.
+// Slashes (backslashes doubled); braces, line breaks and the characters that print nothing
+// (modGeneral::IsUnprinted) in a cell are dealt with by the writer.
 // The file is written under a hidden working name and gets its real name only when RTFClose
 // completes, so a build that fails leaves no half-written document behind and Show opens only
 // a finished one.
@@ -102,7 +103,8 @@ private:
     // The hidden name the document is written under until RTFClose completes it.
     QString WorkingFileName() const;
     void WriteHeader();
-    QString CellTextToRTF(clsRTFCell& cell);
+    // Appends the cell's text as the document carries it, styled as the cell asks.
+    void CellTextToRTF(clsRTFCell& cell, QString& out);
     // Adds a piece to the document, with a line break after it for flag 0.
     void Write(const QString& piece, int flag);
     // Hands what Write gathered to the file.

@@ -135,15 +135,11 @@ QString clsRTFSheet::FormatCellText(const QString& top, const QString& bottom) c
     // Made at their first use, so that a size the document never uses raises nothing.
     if (mFont1Prefix.isEmpty())
         mFont1Prefix = FontPrefix(0, style.FONT1_SIZE);
-    const QString t = mFont1Prefix +
-                      Styled(top, style.FONT1_BOLD_Boolean(), style.FONT1_ITALIC_Boolean(), style.FONT1_UNDERLINE_Boolean());
-    const QString b = Styled(bottom, style.FONT2_BOLD_Boolean(), style.FONT2_ITALIC_Boolean(), style.FONT2_UNDERLINE_Boolean());
-    // A styled font 2 keeps its (empty) paragraph.
-    if (b.isEmpty())
-        return t;
-    if (mFont2Prefix.isEmpty())
-        mFont2Prefix = FontPrefix(1, style.FONT2_SIZE);
-    return t + QStringLiteral("\r\n") + mFont2Prefix + b;
+    return NameCellText(mFont1Prefix, top, [&] {
+        if (mFont2Prefix.isEmpty())
+            mFont2Prefix = FontPrefix(1, style.FONT2_SIZE);
+        return mFont2Prefix;
+    }, bottom, style);
 }
 
 void clsRTFSheet::AddLabel(const QString& top, const QString& bottom)

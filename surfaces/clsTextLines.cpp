@@ -96,9 +96,10 @@ void clsTextLines::SetTop(const QString& top, const LineFont& font1)
     mLines[0].text.clear();
     mLines[0].rows.clear();
     mLines[0].tag = 1;
-    if (top.isEmpty())
+    const QString printed = modGeneral::PrintedText(top);
+    if (printed.isEmpty())
         return;
-    const QStringList parts = modGeneral::Lines(top);
+    const QStringList parts = modGeneral::Lines(printed);
     mLines[0].text = parts.first();
     for (qsizetype i = 1; i < parts.size(); ++i)
         AddLines(parts[i], 1, font1);
@@ -106,9 +107,10 @@ void clsTextLines::SetTop(const QString& top, const LineFont& font1)
 
 void clsTextLines::AddBottom(const QString& bottom, const LineFont& font2)
 {
-    if (bottom.isEmpty())
+    const QString printed = modGeneral::PrintedText(bottom);
+    if (printed.isEmpty())
         return;
-    for (const QString& part : modGeneral::Lines(bottom))
+    for (const QString& part : modGeneral::Lines(printed))
         AddLines(part, 2, font2);
 }
 

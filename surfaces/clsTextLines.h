@@ -54,10 +54,12 @@ public:
     // Line 1 starts empty, in Verdana at the given size (the label cell's 6.75 points).
     explicit clsTextLines(double pointSize = 6.75);
 
-    // Replaces every line by the lines of the top text, split at each line break (see
-    // modGeneral::Lines; an empty text leaves one empty line 1); new lines take font 1.
+    // Replaces every line by the lines of what prints of the top text as it is stored (see
+    // modGeneral::PrintedText), split at each line break (see modGeneral::Lines; a text that
+    // prints nothing leaves one empty line 1); new lines take font 1.
     void SetTop(const QString& top, const LineFont& font1);
-    // Adds the lines of the bottom text after the lines present, in font 2; "" adds none.
+    // Adds the lines of what prints of the bottom text after the lines present, in font 2; a text
+    // that prints nothing adds none.
     void AddBottom(const QString& bottom, const LineFont& font2);
 
     // Gives every line the name, styles and colour of its font; sizes are left alone.

@@ -320,7 +320,8 @@ void usrEnvelopeDesign::ShowReturnAddress(const QString& rsADDRESS_TOP_TX, const
         mReturn.Line(1).text = gLangText().GetText(121);
         mReturn.Line(1).color = modColor::ToQColor(0x80000011L);
     } else {
-        SetAddress(mReturn, top, bottom, goENVELOPE_DESIGN.RA_FONT_STYLE);
+        // The lines trim the text as stored, once, as the document does.
+        SetAddress(mReturn, rsADDRESS_TOP_TX, rsADDRESS_BOTTOM_TX, goENVELOPE_DESIGN.RA_FONT_STYLE);
     }
     if (!mReturnPlaceholder && mRedraw)
         ApplyFontStyles();
@@ -337,7 +338,7 @@ void usrEnvelopeDesign::SetTO_ADDRESS_TX(const QString& rsTO_ADDRESS_TOP_TX, con
         update();
         return;
     }
-    SetAddress(mTo, mToTop, mToBottom, goENVELOPE_DESIGN.TA_FONT_STYLE);
+    SetAddress(mTo, rsTO_ADDRESS_TOP_TX, rsTO_ADDRESS_BOTTOM_TX, goENVELOPE_DESIGN.TA_FONT_STYLE);
     if (mRedraw)
         ApplyFontStyles();
     update();

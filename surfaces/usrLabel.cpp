@@ -42,7 +42,8 @@ void usrLabel::SetTwipsGeometry(const modSurfaceGeometry::TwipsRect& rect)
 void usrLabel::SetLABEL_TOP_TX(const QString& rsLABEL_TOP_TX)
 {
     mTop = modGeneral::TrimCrLf(rsLABEL_TOP_TX);
-    mLines.SetTop(mTop, mFont1);
+    // The lines trim the stored text once, as the document does.
+    mLines.SetTop(rsLABEL_TOP_TX, mFont1);
     ApplyZoom(mZoom);
     ApplyAlignmentAndSpacing();
     mFill = mTop.isEmpty() ? QColor(255, 255, 255) : QColor(255, 255, 235);
@@ -52,7 +53,7 @@ void usrLabel::SetLABEL_TOP_TX(const QString& rsLABEL_TOP_TX)
 void usrLabel::SetLABEL_BOTTOM_TX(const QString& rsLABEL_BOTTOM_TX)
 {
     mBottom = modGeneral::TrimCrLf(rsLABEL_BOTTOM_TX);
-    mLines.AddBottom(mBottom, mFont2);
+    mLines.AddBottom(rsLABEL_BOTTOM_TX, mFont2);
     ApplyZoom(mZoom);
     ApplyAlignmentAndSpacing();
     update();

@@ -77,6 +77,29 @@ TEST(TextHelpers, EveryKindOfLineBreakEndsALineAlike)
     EXPECT_EQ(TrimCrLf(ls + " Ann" + ls + "Lee " + ps + "\r\n"), "Ann" + ls + "Lee");
 }
 
+TEST(TextHelpers, WhatPrintsOfATextLeavesOutWhatPrintsNothingThenTrimsItAsTheSheetDoes)
+{
+    const QString nel(QChar(0x85));
+    const struct {
+        const char* name;
+        QString text;
+        QString printed;
+    } cases[] = {
+        {"an empty last field", "Hauptstr. 5\r\n79098 Freiburg\r\n", "Hauptstr. 5\r\n79098 Freiburg"},
+        {"C0, DEL and C1", QString("A\x07nn\x1b L\x7f") + QChar(0x80) + "e" + QChar(0x9f) + "e", "Ann Lee"},
+        {"a control alone on the last line", "Ann Lee\r\n \x1b", "Ann Lee"},
+        {"a control between two breaks at the start", "\r\n\x07\r\nAnn", "Ann"},
+        {"tabs and every kind of break stay", "Ann\tLee" + nel + "Leeds\vUK", "Ann\tLee" + nel + "Leeds\vUK"},
+        {"a blank between two leading breaks stays, as TrimCrLf keeps it", "\r\n \r\nabc", "\r\nabc"},
+        {"nothing but controls", "\x1b\x07", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintedText(c.text), c.printed) << c.name;
+    // Almost every address has nothing to leave out or trim: it costs no copy.
+    const QString address = "Ann Lee\r\n1 Elm St";
+    EXPECT_EQ(PrintedText(address).constData(), address.constData());
+}
+
 TEST(TimeStamp, TwoDigitFieldsOnATwentyFourHourClock)
 {
     EXPECT_EQ(TimeStamp(QDateTime(QDate(2008, 3, 2), QTime(9, 5, 3))), "2008-03-02_090503");

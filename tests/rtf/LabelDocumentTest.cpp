@@ -11,6 +11,7 @@
 #include "core/modNumber.h"
 #include "platform/RegistryHelper.h"
 #include "sources/clsContactStore.h"
+#include "surfaces/usrEnvelopeDesign.h"
 #include "surfaces/usrLabel.h"
 #include "surfaces/usrLabelDesign.h"
 #include "tests/rtf/DocumentTestSupport.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,6 +37,40 @@ std::vector<NameTexts> Names(int from, int count)
     for (int i = from; i < from + count; ++i)
         names.push_back({"Name " + QString::number(i), QString::number(i) + " Elm St\r\nSpringfield"});
     return names;
+}
+
+// The texts of a cell's paragraphs, without the builders' control words.
+QStringList Paragraphs(const QString& cell)
+{
+    static const QRegularExpression word(QStringLiteral("\\\\[a-z]+-?\\d* ?"));
+    QStringList paragraphs;
+    for (const QString& paragraph : cell.split(QStringLiteral(" \\par ")))
+        paragraphs << QString(paragraph).remove(word).trimmed();
+    return paragraphs;
+}
+
+// The texts of every line a label or an address shows, an empty first line included.
+QStringList LineTexts(const clsTextLines& lines)
+{
+    QStringList texts;
+    for (int i = 1; i <= lines.Count(); ++i)
+        texts << lines.Line(i).text;
+    return texts;
+}
+
+// The cells of a document whose text opens with the prefix of their first font (after the words
+// for complex text that go before it), in order.
+QStringList CellsOpeningWith(const Document& document, const QString& prefix)
+{
+    static const QRegularExpression complexText(QStringLiteral("^\\\\rtlch(\\\\a[a-z]+\\d*)*\\\\ltrch"));
+    QStringList cells;
+    for (const DocumentRow& row : document.rows) {
+        for (const QString& text : row.texts) {
+            if (QString(text).remove(complexText).startsWith(prefix))
+                cells << text;
+        }
+    }
+    return cells;
 }
 
 class LabelDocument : public ::testing::Test {
@@ -155,11 +191,11 @@ TEST_F(LabelDocument, StylesWrapEachFontsTextAndAUsersSymbolsReachThePageAsTyped
 
     const Document document = ReadDocument(builder.FULL_FILE_NAME());
     ASSERT_EQ(document.rows.size(), 1u);
-    // A bold font 2 keeps the empty bottom text's paragraph; braces and a backslash stay text, a
+    // An empty bottom text adds no paragraph though font 2 is bold, as the sheet shows no line for
+    // it (at the bottom, the name would print a line higher); braces and a backslash stay text, a
     // letter outside ASCII is escaped, and a lone line feed or carriage return breaks the line.
     EXPECT_EQ(document.rows[0].texts.value(0),
-              FontWords(0, 20) + "\\rtlch\\ab\\ai\\ltrch\\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0\\rtlch\\ab0\\ai0\\ltrch \\par " +
-                  FontWords(1, 18) + BoldText(""));
+              FontWords(0, 20) + "\\rtlch\\ab\\ai\\ltrch\\ul \\i \\b Zo\\u235? \\{Jr\\} \\\\ Co \\b0 \\i0 \\ul0\\rtlch\\ab0\\ai0\\ltrch");
     EXPECT_EQ(document.rows[0].texts.value(2),
               FontWords(0, 20) + "\\rtlch\\ab\\ai\\ltrch\\ul \\i \\b Li \\b0 \\i0 \\ul0\\rtlch\\ab0\\ai0\\ltrch \\par " +
                   FontWords(1, 18) + BoldText("Line A \\par Line B \\par Line C"));
@@ -620,6 +656,8 @@ TEST_F(LabelDocument, AnEntrysLinesPrintOnLinesOfTheirOwnWhateverBreaksThem)
         {4, {"Marie Dubois", "1 Rue de la Paix" + ps + "75002 Paris"}, "Marie Dubois / 1 Rue de la Paix / 75002 Paris"},
         {7, {"Ann" + ls + "Bob" + ls + "Cy Lee", "2 Elm St"}, "Ann / Bob / Cy Lee / 2 Elm St"},
         {10, {"Ann\fLee", "7 Vertical\vTab Street\vVT Town"}, "Ann / Lee / 7 Vertical / Tab Street / VT Town"},
+        // An empty last field and an escape that prints nothing.
+        {13, {"Familie Weber\x1b", "Hauptstr. 5\r\n79098 Freiburg\r\n"}, "Familie Weber / Hauptstr. 5 / 79098 Freiburg"},
     };
     sheet.LoadLabelDesign("1");
     QStringList all;
@@ -662,6 +700,72 @@ TEST_F(LabelDocument, AnEntrysLinesPrintOnLinesOfTheirOwnWhateverBreaksThem)
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
         EXPECT_EQ(Printed(checks[i]).join(" / ").toStdString(), printed[i].toStdString()) << checks[i].output.toStdString();
     }
+}
+
+TEST_F(LabelDocument, EachTextPrintsTheLinesItsLabelTentCardAndEnvelopeShowAndNoMore)
+{
+    // Entries as they are stored: a CSV template that ends in a line break before an empty last
+    // field, control characters that print nothing (BEL, ESC, DEL, a C1 character), one of them
+    // alone on a last line, and a bottom text of a line break only under an italic font 2.
+    const QString csi(QChar(0x9b));
+    const struct {
+        NameTexts name;
+        const char* shown;
+    } entries[] = {
+        {{"Familie Weber", "Hauptstr. 5\r\n79098 Freiburg\r\n"}, "Familie Weber / Hauptstr. 5 / 79098 Freiburg"},
+        {{"Ann\x07 Lee\x1b", "2 Elm\x7f St\r\n" + csi + "\r\n"}, "Ann Lee / 2 Elm St"},
+        {{"Cy Lee", "\r\n"}, "Cy Lee"},
+        {{"", "5 Elm St\r\n"}, " / 5 Elm St"},
+        {{"Dee Lee\r\n", "6 Elm St\r\n\x1b"}, "Dee Lee / 6 Elm St"},
+    };
+    std::vector<NameTexts> names;
+    for (const auto& entry : entries)
+        names.push_back(entry.name);
+    const auto expectAlike = [&](const QStringList& cells, const std::function<QStringList(int)>& shown) {
+        ASSERT_GE(cells.size(), std::size(entries));
+        for (int i = 0; i < static_cast<int>(std::size(entries)); ++i) {
+            SCOPED_TRACE(entries[i].shown);
+            EXPECT_EQ(shown(i).join(" / ").toStdString(), entries[i].shown);
+            EXPECT_EQ(Paragraphs(cells[i]), shown(i)) << cells[i].toStdString();
+        }
+    };
+
+    sheet.LoadLabelDesign("1");
+    Drop(1, names);
+    sheet.goLABEL_DESIGN.FONT_STYLE.FONT2_ITALIC = "Y";
+    clsRTFLabel labels;
+    ASSERT_TRUE(labels.BuildUsingLabelDesign(sheet));
+    expectAlike(CellsOpeningWith(ReadDocument(labels.FULL_FILE_NAME()), "\\f0"),
+                [&](int i) { return LineTexts(sheet.Cell(i + 1)->Lines()); });
+
+    sheet.LoadTentCardDesign("2");
+    sheet.RemoveAllLabels();
+    Drop(1, names);
+    sheet.goTENT_CARD_DESIGN.FONT_STYLE.FONT2_ITALIC = "Y";
+    clsRTFTentCard cards;
+    ASSERT_TRUE(cards.BuildUsingTentCardDesign(sheet));
+    // The sheet shows four cards a page: the fifth is on the second.
+    QStringList shownCards;
+    for (int i = 0; i < static_cast<int>(std::size(entries)); ++i) {
+        if (i == 4)
+            QTest::keyClick(&sheet, Qt::Key_Right);
+        shownCards << LineTexts(sheet.Cell(i % 4 + 1)->Lines()).join('\n');
+    }
+    ASSERT_EQ(sheet.CurrentPage(), 2);
+    expectAlike(CellsOpeningWith(ReadDocument(cards.FULL_FILE_NAME()), "\\f0"),
+                [&](int i) { return shownCards[i].split('\n'); });
+
+    usrEnvelopeDesign envelopes;
+    envelopes.resize(4245 / 15, 3525 / 15);
+    envelopes.LoadDesign("1");
+    envelopes.DragDropX(NamesSelection(names), 0, 0);
+    envelopes.goENVELOPE_DESIGN.TA_FONT_STYLE.FONT2_ITALIC = "Y";
+    clsRTFEnvelope envelope;
+    ASSERT_TRUE(envelope.BuildUsingEnvelopeDesign(envelopes));
+    expectAlike(CellsOpeningWith(ReadDocument(envelope.FULL_FILE_NAME()), "\\f2"), [&](int i) {
+        envelopes.SetTO_ADDRESS_TX(names[static_cast<size_t>(i)].top, names[static_cast<size_t>(i)].bottom);
+        return LineTexts(envelopes.ToLines());
+    });
 }
 
 TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOfEachPage)

@@ -334,6 +334,7 @@ TEST(clsRTFMaster, CellTextsKeepTheBuildersControlWordsAndEscapeBracesAndLineBre
         {"a tab", "Ann\tLee", "Ann\\tab Lee"},
         {"other control characters, C0 and C1", QString("A\x01n\x1bn\x7f") + QChar(0x80) + QChar(0x9f) + " {Lee}",
          "Ann \\{Lee\\}"},
+        {"all of them in one text", QString("Zo\u00eb {M}\x07\r\n\r\nLee\t\r"), "Zo\\u235? \\{M\\} \\par  \\par Lee\\tab  \\par "},
         {"the builders' control words", "\\f0\\cf1\\fs18 Name", "\\f0\\cf1\\fs18 Name"},
         {"a user's backslashes and braces entered through Slashes", "\\f1 " + clsRTFMaster::Slashes("C:\\new {draft}\\"),
          "\\f1 C:\\\\new \\{draft\\}\\\\"},
