@@ -211,7 +211,7 @@ clsTextLines::PageMetrics::Paragraph::Paragraph(const PageMetrics& page, const Q
     : mPage(page), mText(text), mWidths(static_cast<size_t>(text.size()) + 1, -1)
 {
     if (AllLatin(text)) {
-        mRuns.push_back({0, text.size(), false});
+        mRuns.push_back({0, text.size(), false, false});
         return;
     }
     const std::vector<UBiDiLevel> levels = BidiLevels(text);
@@ -246,7 +246,8 @@ clsTextLines::PageMetrics::Paragraph::Paragraph(const PageMetrics& page, const Q
         const auto at = static_cast<size_t>(i);
         if (i < text.size() && reader[at] == reader[at - 1] && !(reader[at] && blank(i) != blank(i - 1)))
             continue;
-        mRuns.push_back({start, i, reader[at - 1]});
+        const bool embedded = std::any_of(levels.begin() + start, levels.begin() + i, [](UBiDiLevel level) { return level > 0; });
+        mRuns.push_back({start, i, reader[at - 1], embedded});
         start = i;
     }
 }
@@ -271,7 +272,17 @@ qreal clsTextLines::PageMetrics::Paragraph::Advance(qsizetype from, qsizetype to
     for (const Run& run : mRuns) {
         if (run.end <= from || run.start >= to)
             continue;
-        advance += RunAdvance(run, std::min(to, run.end)) - RunAdvance(run, std::max(from, run.start));
+        const qsizetype start = std::max(from, run.start);
+        const qsizetype end = std::min(to, run.end);
+        if (run.embedded) {
+            advance += RunAdvance(run, end) - RunAdvance(run, start);
+            continue;
+        }
+        // Left-to-right letters take nothing from the text before the part but are kerned to the
+        // character after it: the part and that character are set, as many times as the part is
+        // tried, which costs less than setting the whole run up to its end each time.
+        const qsizetype set = std::min(end + 1, run.end) - start;
+        advance += mPage.Metrics(run.reader).horizontalAdvance(mText.mid(start, set), static_cast<int>(end - start));
     }
     return advance;
 }

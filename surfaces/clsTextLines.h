@@ -123,6 +123,9 @@ public:
                 qsizetype start = 0;
                 qsizetype end = 0;
                 bool reader = false;
+                // Whether it holds right-to-left text, or numbers the bidirectional algorithm
+                // sets with it, whose letters take their forms from both their neighbours.
+                bool embedded = false;
             };
             // The width from the start of its run up to an index, measured once.
             qreal RunAdvance(const Run& run, qsizetype to);
