@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 # and sudo come first on the PATH as stand-ins that let a simulation through and refuse the rest.
 # The same simulation on the same machine gives the same answer, and the cases run side by side
 # ask many alike: each is worked out once, while those asking it again wait, and kept.
-export QB_REAL_APT_GET QB_REFUSED="$work/refused" QB_ANSWERS="$work/answers"
+export QB_REAL_APT_GET QB_REFUSED="$work/refused" QB_ANSWERS="$work/answers" QB_APT_LISTS= QB_APT_CACHE=
 QB_REAL_APT_GET=$(command -v apt-get)
 mkdir "$work/bin" "$work/answers"
 cat > "$work/bin/apt-get" <<'STANDIN'
@@ -39,7 +39,12 @@ answer="$QB_ANSWERS/$({ printf '%s\n' "$@"; cat "$status" 2>/dev/null; } | md5su
 exec 9> "$answer.lock"
 flock 9
 if [ ! -e "$answer.status" ]; then
-  "$QB_REAL_APT_GET" "$@" > "$answer.out" 2> "$answer.err"
+  if [ -n "$QB_APT_LISTS" ]; then
+    "$QB_REAL_APT_GET" -o "Dir::State::Lists=$QB_APT_LISTS" -o "Dir::Cache::srcpkgcache=$QB_APT_CACHE" \
+      -o Dir::Cache::pkgcache= "$@" > "$answer.out" 2> "$answer.err"
+  else
+    "$QB_REAL_APT_GET" "$@" > "$answer.out" 2> "$answer.err"
+  fi
   echo $? > "$answer.status"
 fi
 cat "$answer.out"
@@ -65,6 +70,26 @@ if ! apt-cache show libreoffice-writer libreoffice-writer-nogui >/dev/null 2>&1;
   exit 1
 fi
 
+# apt reads its package lists afresh for every simulation where the machine keeps no cache of them
+# (Debian's container images keep none, and keep the lists compressed, so that apt unpacks a list
+# from its start for every package it looks up): every simulation here reads the same lists,
+# unpacked once into the check's own folder, through a cache of them made once before the machines
+# ask side by side. Where the lists cannot be unpacked, apt reads them as they are.
+apt_options=()
+if mkdir "$work/lists" && for list in /var/lib/apt/lists/*_InRelease /var/lib/apt/lists/*_Release \
+    /var/lib/apt/lists/*_Release.gpg /var/lib/apt/lists/*_Packages*; do
+    [ -f "$list" ] || continue
+    name=$(basename "$list")
+    case "$name" in
+      *_Packages.*) /usr/lib/apt/apt-helper cat-file "$list" > "$work/lists/${name%.*}" || exit 1 ;;
+      *) cp "$list" "$work/lists/" || exit 1 ;;
+    esac
+  done && "$QB_REAL_APT_GET" -s -o "Dir::State::Lists=$work/lists" -o "Dir::Cache::srcpkgcache=$work/srcpkgcache.bin" \
+    -o Dir::Cache::pkgcache= -o Dir::State::status=/dev/null install apt >/dev/null 2>&1; then
+  QB_APT_LISTS="$work/lists" QB_APT_CACHE="$work/srcpkgcache.bin"
+  apt_options=(-o "Dir::State::Lists=$QB_APT_LISTS" -o "Dir::Cache::srcpkgcache=$QB_APT_CACHE" -o Dir::Cache::pkgcache=)
+fi
+
 # A machine with the given packages installed, and what they need: what apt-get would install on
 # an empty machine, in those versions, marked installed (without the archive's fields, which dpkg
 # refuses in a status file, and with a description where the package lists hold none).
@@ -76,7 +101,7 @@ machine() {
   [ $# -eq 0 ] && return 0
   apt-get -s -o Dir::State::status="$dir/status" install "$@" \
     | awk '/^Inst /{ v = $3; sub(/^\(/, "", v); print $2 "=" v }' > "$dir/packages"
-  xargs apt-cache show < "$dir/packages" | awk '
+  xargs apt-cache "${apt_options[@]}" show < "$dir/packages" | awk '
     BEGIN { RS = ""; FS = "\n" }
     {
       name = $1; sub(/^Package: /, "", name)
