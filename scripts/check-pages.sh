@@ -81,7 +81,7 @@ take
 if [ "$documents" -eq 0 ]; then
   usage
 fi
-for tool in soffice abiword pdfinfo pdftotext pdftohtml fc-match python3 timeout; do
+for tool in soffice abiword pdftotext pdftohtml fc-match python3 timeout; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is missing: bash scripts/setup.sh --tests installs it (LibreOffice Writer, AbiWord, poppler-utils, fontconfig, python3)" >&2
     exit 2
@@ -108,7 +108,9 @@ if [ ${#copies[@]} -gt 0 ]; then
   abiword_run "${copies[@]}" &
   abiword=$!
   # A profile of its own, so that a LibreOffice the user has open is neither used nor disturbed.
-  (cd "$work/documents" && soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf \
+  # LibreOffice takes and gives back large blocks of memory many times over while it starts, each
+  # mapped afresh by the C library: kept instead, its start costs a quarter of the work.
+  (cd "$work/documents" && GLIBC_TUNABLES=glibc.malloc.mmap_threshold=1073741824:glibc.malloc.trim_threshold=1073741824 soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf \
     --outdir "$work/libreoffice" "${copies[@]}" >/dev/null 2>&1) || true
   wait "$abiword"
   for copy in "${copies[@]}"; do
@@ -621,9 +623,9 @@ def characters(texts):
                                if not c.isspace() and ord(c) < 0x250)
 
 
-def page_count(info):
-    found = re.search(r"^Pages: +(\d+)", info, re.M)
-    return int(found.group(1)) if found else 0
+def page_count(boxes):
+    """The pages of a reader's PDF, by poppler's listing of its words' boxes."""
+    return len(re.findall(r"<page ", boxes))
 
 
 def numbers(reader, text, page, per_page):
@@ -748,12 +750,13 @@ def check(document, pdf, abiword_pdf, expected, per_page, rows_per_page):
     if not os.path.isfile(pdf):
         print("FAIL: LibreOffice could not convert " + document, file=sys.stderr)
         return 1
-    info = poppler("pdfinfo", "-f", "1", "-l", "999999", pdf)
-    abiword_info = poppler("pdfinfo", "-f", "1", "-l", "999999", abiword_pdf) if os.path.isfile(abiword_pdf) else None
-    if abiword_info is None:
+    # Each reader's words with their boxes, page by page, each page with its size in points.
+    boxes = poppler("pdftotext", "-bbox", pdf, "-") or ""
+    abiword_boxes = poppler("pdftotext", "-bbox", abiword_pdf, "-") if os.path.isfile(abiword_pdf) else None
+    if abiword_boxes is None:
         print("FAIL: AbiWord could not convert " + document, file=sys.stderr)
         return 1
-    pages, abiword_pages = page_count(info or ""), page_count(abiword_info)
+    pages, abiword_pages = page_count(boxes), page_count(abiword_boxes)
     status = 0
     listing = (poppler("pdftotext", "-layout", pdf, "-") or "").split("\f")
     text = (poppler("pdftotext", pdf, "-") or "").split("\f") if per_page else []
@@ -777,10 +780,10 @@ def check(document, pdf, abiword_pdf, expected, per_page, rows_per_page):
     width, height = number("pgwsxn", rtf) / 20, number("pghsxn", rtf) / 20
     if "\\lndscpsxn" in rtf and width < height:
         width, height = height, width
-    for reader, sizes in (("LibreOffice", info), ("AbiWord", abiword_info)):
-        for page, w, h in re.findall(r"Page +(\d+) size: +([\d.]+) x ([\d.]+)", sizes or ""):
+    for reader, listing in (("LibreOffice", boxes), ("AbiWord", abiword_boxes)):
+        for page, (w, h) in enumerate(re.findall(r'<page width="([\d.]+)" height="([\d.]+)">', listing), 1):
             if abs(float(w) - width) > 1 or abs(float(h) - height) > 1:
-                fail("%s: page %s is %s x %s pt, the document asks for %.1f x %.1f pt" % (reader, page, w, h, width, height))
+                fail("%s: page %d is %.1f x %.1f pt, the document asks for %.1f x %.1f pt" % (reader, page, float(w), float(h), width, height))
 
     # The fonts of the PDF's runs of text, to tell each word's font.
     xml = poppler("pdftohtml", "-xml", "-i", "-q", "-zoom", "1", "-fontfullname", "-stdout", pdf) or ""
@@ -798,8 +801,7 @@ def check(document, pdf, abiword_pdf, expected, per_page, rows_per_page):
     # below the baseline (lowest, highest: a word of another script may be laid out by either of
     # two fonts), and its text. Words the reader clipped away are left out.
     words = {}
-    for page_no, found in by_page(poppler("pdftotext", "-bbox", pdf, "-") or "",
-                                  r'xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>'):
+    for page_no, found in by_page(boxes, r'xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>'):
         x0, y0, x1, y1 = (float(found.group(i)) for i in range(1, 5))
         text = html.unescape(found.group(5))
         size = (y1 - y0) / (BOX_ABOVE + BOX_BELOW)
@@ -816,7 +818,7 @@ def check(document, pdf, abiword_pdf, expected, per_page, rows_per_page):
 
     checked, cut, page_words = cells(rtf, font_names, words, rows_per_page)
     abiword_words = {}
-    for page_no, found in by_page(poppler("pdftotext", "-bbox", abiword_pdf, "-") or "", r'<word [^>]*>(.*)</word>'):
+    for page_no, found in by_page(abiword_boxes, r'<word [^>]*>(.*)</word>'):
         abiword_words.setdefault(page_no, []).append(html.unescape(found.group(1)))
     for p in sorted(set(page_words) | set(abiword_words)):
         lacking = characters(page_words.get(p, [])) - characters(abiword_words.get(p, []))
