@@ -75,17 +75,23 @@ fi
 # from its start for every package it looks up): every simulation here reads the same lists,
 # unpacked once into the check's own folder, through a cache of them made once before the machines
 # ask side by side. Where the lists cannot be unpacked, apt reads them as they are.
-apt_options=()
-if mkdir "$work/lists" && for list in /var/lib/apt/lists/*_InRelease /var/lib/apt/lists/*_Release \
-    /var/lib/apt/lists/*_Release.gpg /var/lib/apt/lists/*_Packages*; do
+unpack_lists() {
+  local list name
+  mkdir "$work/lists" || return 1
+  for list in /var/lib/apt/lists/*; do
     [ -f "$list" ] || continue
     name=$(basename "$list")
     case "$name" in
-      *_Packages.*) /usr/lib/apt/apt-helper cat-file "$list" > "$work/lists/${name%.*}" || exit 1 ;;
-      *) cp "$list" "$work/lists/" || exit 1 ;;
+      *_InRelease | *_Release | *_Release.gpg | *_Packages) cp "$list" "$work/lists/" || return 1 ;;
+      *_Packages.lz4 | *_Packages.gz | *_Packages.xz | *_Packages.bz2 | *_Packages.zst | *_Packages.lzma)
+        /usr/lib/apt/apt-helper cat-file "$list" > "$work/lists/${name%.*}" || return 1 ;;
     esac
-  done && "$QB_REAL_APT_GET" -s -o "Dir::State::Lists=$work/lists" -o "Dir::Cache::srcpkgcache=$work/srcpkgcache.bin" \
-    -o Dir::Cache::pkgcache= -o Dir::State::status=/dev/null install apt >/dev/null 2>&1; then
+  done
+  "$QB_REAL_APT_GET" -s -o "Dir::State::Lists=$work/lists" -o "Dir::Cache::srcpkgcache=$work/srcpkgcache.bin" \
+    -o Dir::Cache::pkgcache= -o Dir::State::status=/dev/null install apt >/dev/null 2>&1
+}
+apt_options=()
+if unpack_lists; then
   QB_APT_LISTS="$work/lists" QB_APT_CACHE="$work/srcpkgcache.bin"
   apt_options=(-o "Dir::State::Lists=$QB_APT_LISTS" -o "Dir::Cache::srcpkgcache=$QB_APT_CACHE" -o Dir::Cache::pkgcache=)
 fi
