@@ -21,8 +21,10 @@
 #    itself there does not print, and a word prints in the cell its drawn part lies in, never in
 #    the one below. A word the reader breaks where a line may break (after a hyphen, between CJK
 #    characters) prints whole. A cell's words are compared with their repeats, each printed word
-#    standing for one of them; words of right-to-left scripts by their letters, as the PDF gives
-#    them in visual order;
+#    standing for one of them, and without the marks set on their letters (Thai vowels and tone
+#    marks, Hebrew and Arabic points), which the PDF gives apart from the letters they stack on;
+#    words of right-to-left scripts, and numbers and signs among them, by their characters, as the
+#    PDF gives them in visual order;
 #  - in AbiWord, which sizes every table row to its text whatever height the document gives it,
 #    every character of the cells' texts on the page their rows are on (Latin letters, digits and
 #    signs: AbiWord draws the letters its fonts lack as boxes).

@@ -166,11 +166,29 @@ def right_to_left(word):
     return any(unicodedata.bidirectional(c) in ("R", "AL") for c in word)
 
 
-def key(word):
-    """A word as it can be compared with the PDF's: right-to-left words come in visual order
-    (and Arabic in its presentation forms), so they compare as the set of their letters."""
-    word = unicodedata.normalize("NFKC", word)
-    return "".join(sorted(word)) if right_to_left(word) else word
+def plain(word):
+    """A word as both sides compare it: without the marks set on its letters (Thai vowels above
+    and below, tone marks and thanthakhat, Hebrew and Arabic points), which the PDF gives apart
+    from a letter they stack on, as words of their own beside it or on a baseline of their own."""
+    bare = "".join(c for c in unicodedata.normalize("NFKD", word) if unicodedata.category(c) not in ("Mn", "Me"))
+    return unicodedata.normalize("NFKC", bare)
+
+
+def in_order(word, among_right_to_left):
+    """Whether the PDF gives a word's characters in their order. It gives right-to-left words in
+    visual order (Arabic in its presentation forms), and where a cell holds such words, the
+    numbers and signs among them too: a sign after a number stands on its other side, a word of
+    its own ("120," as "," and "120")."""
+    if right_to_left(word):
+        return False
+    return not among_right_to_left or any(unicodedata.bidirectional(c) == "L" for c in word)
+
+
+def key(word, among_right_to_left):
+    """A word, or the PDF's pieces of it joined, as they compare: plain, and as the set of its
+    characters where the PDF may give them in another order."""
+    word = plain(word)
+    return word if in_order(word, among_right_to_left) else "".join(sorted(word))
 
 
 def asian(c):
@@ -180,28 +198,31 @@ def asian(c):
 
 
 def unprinted(expected, shown):
-    """The places among the expected words of those that the printed ones (each with the number
-    of its line) do not give, and the words the reader broke inside a word. Each printed word
-    gives one expected word, so a word that the cell holds twice needs two. A word may print in
-    pieces: where the reader broke it across lines (after a hyphen, between CJK characters; or
+    """The places among the expected words of those that the printed ones (each plain, with the
+    number of its line) do not give, and the words the reader broke inside a word. Each printed
+    word gives one expected word, so a word that the cell holds twice needs two. A word may print
+    in pieces: where the reader broke it across lines (after a hyphen, between CJK characters; or
     between two letters, when the word is wider than its cell), or where the PDF parts a word
-    (CJK from the digits beside it)."""
+    (CJK from the digits beside it, a number from the sign after it among right-to-left words,
+    a Thai word at a mark it leaves out)."""
+    among_right_to_left = any(right_to_left(word) for word in expected)
     remaining = list(shown)
     lost, broken = [], []
     for place, word in enumerate(expected):
-        want = key(word)
-        texts = [text for text, _ in remaining]
-        if want in texts:
-            del remaining[texts.index(want)]
+        want = key(word, among_right_to_left)
+        ordered = in_order(plain(word), among_right_to_left)
+        keys = [key(text, among_right_to_left) for text, _ in remaining]
+        if want in keys:
+            del remaining[keys.index(want)]
             continue
         found = False
         for start in range(len(remaining)):
-            if not want.startswith(texts[start]) and not right_to_left(word):
+            if ordered and not want.startswith(remaining[start][0]):
                 continue
             joined = ""
             for end in range(start, len(remaining)):
-                joined += texts[end]
-                if key(joined) == want or joined == want:
+                joined += remaining[end][0]
+                if key(joined, among_right_to_left) == want:
                     pieces = remaining[start:end + 1]
                     if any(after[1] != before[1] and not before[0].endswith("-")
                            and not asian(before[0][-1]) and not asian(after[0][0])
@@ -461,6 +482,24 @@ def prints(word, pieces):
     return min(clip[3], bottom) - max(clip[1], top) > ROW_SLACK and min(clip[2], word["x1"]) > max(clip[0], word["x0"])
 
 
+def size_and_base(text, x0, y0, y1, pieces):
+    """A word's font size and baseline, from its box and the pieces of text drawn on its page.
+    The box tells both, except where the word holds a mark that the reader draws from an origin
+    of its own above or below its letter's baseline (Arabic and Hebrew points): the box then
+    reaches around the mark as well. Such a word's letters stand on the baseline of the last
+    piece that starts at its left edge or before it within its box (a mark follows its letter),
+    and its size is the smaller of the two that its box's top and bottom give from there."""
+    size = (y1 - y0) / (BOX_ABOVE + BOX_BELOW)
+    base = y0 + BOX_ABOVE * size
+    if not any(unicodedata.category(c) == "Mn" for c in text):
+        return size, base
+    starts = [(x, y) for (x, y), _ in pieces if x <= x0 + 0.05 and y0 < y < y1]
+    if not starts:
+        return size, base
+    base = max(starts)[1]
+    return min((base - y0) / BOX_ABOVE, (y1 - base) / BOX_BELOW), base
+
+
 def font_of(runs, page, x0, y0, x1, y1):
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     best = None
@@ -571,7 +610,7 @@ def cells(rtf, font_names, words, rows_per_page):
             where = "page %d, row %d, cell %d" % (page, r + 1, c + 1)
             checked += 1
             lines = lines_of(inside)
-            shown = [(key(w["text"]), n) for n, line in enumerate(lines) for w in sorted(line, key=lambda w: w["x0"])]
+            shown = [(plain(w["text"]), n) for n, line in enumerate(lines) for w in sorted(line, key=lambda w: w["x0"])]
             lost, broken = unprinted(expected_words, shown)
             if not lines or 0 in lost:
                 fail("%s: its first word %r is not in its cell (%.1f, %.1f)-(%.1f, %.1f) pt" %
@@ -685,13 +724,15 @@ def check(document, pdf, abiword_pdf, expected, per_page, rows_per_page):
         pieces = {}
     # Each printed word: its left and right edges, baseline, the reaches of its line above and
     # below the baseline (lowest, highest: a word of another script may be laid out by either of
-    # two fonts), and its text. Words the reader clipped away are left out.
+    # two fonts), and its text. Words the reader clipped away are left out, and so are the marks
+    # that the PDF gives as words of their own: they stand on a letter of a word.
     words = {}
     for page_no, found in by_page(boxes, r'xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">(.*)</word>'):
         x0, y0, x1, y1 = (float(found.group(i)) for i in range(1, 5))
         text = html.unescape(found.group(5))
-        size = (y1 - y0) / (BOX_ABOVE + BOX_BELOW)
-        base = y0 + BOX_ABOVE * size
+        if not plain(text):
+            continue
+        size, base = size_and_base(text, x0, y0, y1, pieces.get(page_no, []))
         family = font_of(runs, page_no, x0, y0, x1, y1)
         own = pdf_font_box(family) if family else UNKNOWN
         candidates = [own, default_box()] if other_script(text) else [own]

@@ -773,7 +773,10 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     // In Courier New as large as a name on a tent card, in the corners and the middle of their
     // labels: a name beyond the 16-bit range (an emoji), names in right-to-left scripts, alone and
     // among English words, an address under an empty first line, a name the reader breaks after a
-    // hyphen, and a CJK address it breaks between its characters.
+    // hyphen, and a CJK address it breaks between its characters. And names that the PDF gives in
+    // other pieces than their words: Thai with a mark stacked on another (a tone mark or thanthakhat
+    // over a vowel), Hebrew and Arabic with vowel points, and numbers with the signs after them
+    // among right-to-left words ("120," as "," and "120").
     const std::vector<std::pair<QString, QString>> names = {
         {QString::fromUtf8("Ann \U0001F600 Lee"), "1 Elm St"},
         {QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"), "2 Elm St"},
@@ -784,6 +787,11 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
         {QString::fromUtf8("\u5c71\u7530\u592a\u90ce"),
          QString::fromUtf8("\u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u795e\u5bae\u524d\u4e00\u4e01\u76ee\u4e8c\u756a"
                            "\u4e09\u53f7\u30e1\u30be\u30f3\u539f\u5bbf1-2-3")},
+        {QString::fromUtf8("ครอบครัวศรีสวัสดิ์และเพื่อนๆ"), QString::fromUtf8("กรุงเทพฯ 10200")},
+        {QString::fromUtf8("คุณสมชาย ใจดี"), QString::fromUtf8("วงศ์สวัสดิ์ กิ๊ฟ ปู่")},
+        {QString::fromUtf8("משפחת כהן"), QString::fromUtf8("רחוב הרצל 120, תל אביב")},
+        {QString::fromUtf8("מִשְׁפַּחַת לוי"), QString::fromUtf8("שדרות רוטשילד 5")},
+        {QString::fromUtf8("مُحَمَّد عَبْد"), QString::fromUtf8("شارع التحرير 120-45، القاهرة")},
     };
     std::vector<QStringList> documents;
     for (int alignment : {0, 4, 8}) {
