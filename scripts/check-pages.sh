@@ -83,7 +83,7 @@ take
 if [ "$documents" -eq 0 ]; then
   usage
 fi
-for tool in soffice abiword pdftotext pdftohtml fc-match python3 timeout; do
+for tool in soffice abiword pdftotext pdftohtml fc-match python3; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is missing: bash scripts/setup.sh --tests installs it (LibreOffice Writer, AbiWord, poppler-utils, fontconfig, python3)" >&2
     exit 2
@@ -101,19 +101,33 @@ for ((i = 0; i < documents; i++)); do
     copies+=("$i.rtf")
   fi
 done
-# AbiWord with settings of its own, beside LibreOffice; a document it cannot lay out may keep it
-# busy for good, and those after it are then printed one by one.
+# Each run of a reader is bounded by the processor time it takes, far above what printing takes (a
+# few seconds to start, a tenth of one for a document), so that a reader caught in a document it
+# cannot lay out ends, while a machine busy with other work makes the check slower, not failed.
+# Documents that a run stopped at its bound left unprinted are then printed one by one.
+bound() {
+  ulimit -t $((300 + 10 * $1))
+}
+# AbiWord with settings of its own, beside LibreOffice.
 abiword_run() {
-  (cd "$work/documents" && XDG_CONFIG_HOME="$work/abiword-config" timeout 300 abiword --to=pdf "$@" >/dev/null 2>&1) || true
+  (cd "$work/documents" && bound $# && XDG_CONFIG_HOME="$work/abiword-config" abiword --to=pdf "$@" >/dev/null 2>&1) || true
+}
+# LibreOffice with a profile of its own, so that a LibreOffice the user has open is neither used nor
+# disturbed. It takes and gives back large blocks of memory many times over while it starts, each
+# mapped afresh by the C library: kept instead, its start costs a quarter of the work.
+libreoffice_run() {
+  (cd "$work/documents" && bound $# && GLIBC_TUNABLES=glibc.malloc.mmap_threshold=1073741824:glibc.malloc.trim_threshold=1073741824 \
+    soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf --outdir "$work/libreoffice" "$@" >/dev/null 2>&1) || true
 }
 if [ ${#copies[@]} -gt 0 ]; then
   abiword_run "${copies[@]}" &
   abiword=$!
-  # A profile of its own, so that a LibreOffice the user has open is neither used nor disturbed.
-  # LibreOffice takes and gives back large blocks of memory many times over while it starts, each
-  # mapped afresh by the C library: kept instead, its start costs a quarter of the work.
-  (cd "$work/documents" && GLIBC_TUNABLES=glibc.malloc.mmap_threshold=1073741824:glibc.malloc.trim_threshold=1073741824 soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf \
-    --outdir "$work/libreoffice" "${copies[@]}" >/dev/null 2>&1) || true
+  libreoffice_run "${copies[@]}"
+  for copy in "${copies[@]}"; do
+    if [ ! -f "$work/libreoffice/${copy%.rtf}.pdf" ]; then
+      libreoffice_run "$copy"
+    fi
+  done
   wait "$abiword"
   for copy in "${copies[@]}"; do
     if [ ! -f "$work/documents/${copy%.rtf}.pdf" ]; then

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -859,6 +860,53 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     ASSERT_TRUE(checks.back().ran) << checks.back().output.toStdString();
     EXPECT_NE(checks.back().exitCode, 0);
     EXPECT_TRUE(checks.back().output.contains("page 1 holds 6 rows, the design 7")) << checks.back().output.toStdString();
+}
+
+TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndPrintsWhatARunLeftOneByOne)
+{
+    // Readers that print nothing, each noting the processor time it may take and the documents it
+    // was given.
+    QTemporaryDir readers;
+    ASSERT_TRUE(readers.isValid());
+    const QString runs = readers.filePath("runs");
+    for (const QString reader : {"soffice", "abiword"}) {
+        QFile script(readers.filePath(reader));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/bash\ndocuments=\nfor a; do case $a in *.rtf) documents+=\" $a\" ;; esac; done\n"
+                                    "echo \"%1 $(ulimit -t)$documents\" >> '%2'\n")
+                         .arg(reader, runs)
+                         .toUtf8());
+        script.close();
+        ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", readers.path() + ':' + environment.value("PATH"));
+    QProcess check;
+    check.setProcessEnvironment(environment);
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    const QString document = FixturePath("pages/clipped_lines.rtf");
+    check.start("bash", {QB_SOURCE_DIR "/scripts/check-pages.sh", document, "1", "--", document, "1"});
+    ASSERT_TRUE(check.waitForFinished(-1));
+    const QString output = QString::fromUtf8(check.readAll());
+    EXPECT_EQ(check.exitCode(), 1) << output.toStdString();
+    EXPECT_EQ(output.count("FAIL: LibreOffice could not convert"), 2) << output.toStdString();
+
+    QFile file(runs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << output.toStdString();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (const QString reader : {"soffice", "abiword"}) {
+        SCOPED_TRACE(reader.toStdString());
+        QStringList documents;
+        for (const QString& line : lines) {
+            const QRegularExpressionMatch run = QRegularExpression("^" + reader + " (\\S+) (.*)$").match(line);
+            if (!run.hasMatch())
+                continue;
+            // A number of seconds, not "unlimited".
+            EXPECT_GT(run.captured(1).toInt(), 0) << line.toStdString();
+            documents << run.captured(2);
+        }
+        EXPECT_EQ(documents.join(" / ").toStdString(), "0.rtf 1.rtf / 0.rtf / 1.rtf");
+    }
 }
 
 TEST_F(LabelDocument, EverySheetStartsAtTheTopOfAPageOfItsOwnWhateverRoomTheOneBeforeLeaves)
