@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -773,7 +774,10 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     // In Courier New as large as a name on a tent card, in the corners and the middle of their
     // labels: a name beyond the 16-bit range (an emoji), names in right-to-left scripts, alone and
     // among English words, an address under an empty first line, a name the reader breaks after a
-    // hyphen, and a CJK address it breaks between its characters.
+    // hyphen, and a CJK address it breaks between its characters. And names that the PDF gives in
+    // other pieces than their words: Thai with a mark stacked on another (a tone mark or thanthakhat
+    // over a vowel), Hebrew and Arabic with vowel points, and numbers with the signs after them
+    // among right-to-left words ("120," as "," and "120").
     const std::vector<std::pair<QString, QString>> names = {
         {QString::fromUtf8("Ann \U0001F600 Lee"), "1 Elm St"},
         {QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"), "2 Elm St"},
@@ -784,6 +788,11 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
         {QString::fromUtf8("\u5c71\u7530\u592a\u90ce"),
          QString::fromUtf8("\u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u795e\u5bae\u524d\u4e00\u4e01\u76ee\u4e8c\u756a"
                            "\u4e09\u53f7\u30e1\u30be\u30f3\u539f\u5bbf1-2-3")},
+        {QString::fromUtf8("ครอบครัวศรีสวัสดิ์และเพื่อนๆ"), QString::fromUtf8("กรุงเทพฯ 10200")},
+        {QString::fromUtf8("คุณสมชาย ใจดี"), QString::fromUtf8("วงศ์สวัสดิ์ กิ๊ฟ ปู่")},
+        {QString::fromUtf8("משפחת כהן"), QString::fromUtf8("רחוב הרצל 120, תל אביב")},
+        {QString::fromUtf8("מִשְׁפַּחַת לוי"), QString::fromUtf8("שדרות רוטשילד 5")},
+        {QString::fromUtf8("مُحَمَّد عَبْد"), QString::fromUtf8("شارع التحرير 120-45، القاهرة")},
     };
     std::vector<QStringList> documents;
     for (int alignment : {0, 4, 8}) {
@@ -851,6 +860,53 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     ASSERT_TRUE(checks.back().ran) << checks.back().output.toStdString();
     EXPECT_NE(checks.back().exitCode, 0);
     EXPECT_TRUE(checks.back().output.contains("page 1 holds 6 rows, the design 7")) << checks.back().output.toStdString();
+}
+
+TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndPrintsWhatARunLeftOneByOne)
+{
+    // Readers that print nothing, each noting the processor time it may take and the documents it
+    // was given.
+    QTemporaryDir readers;
+    ASSERT_TRUE(readers.isValid());
+    const QString runs = readers.filePath("runs");
+    for (const QString reader : {"soffice", "abiword"}) {
+        QFile script(readers.filePath(reader));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/bash\ndocuments=\nfor a; do case $a in *.rtf) documents+=\" $a\" ;; esac; done\n"
+                                    "echo \"%1 $(ulimit -t)$documents\" >> '%2'\n")
+                         .arg(reader, runs)
+                         .toUtf8());
+        script.close();
+        ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", readers.path() + ':' + environment.value("PATH"));
+    QProcess check;
+    check.setProcessEnvironment(environment);
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    const QString document = FixturePath("pages/clipped_lines.rtf");
+    check.start("bash", {QB_SOURCE_DIR "/scripts/check-pages.sh", document, "1", "--", document, "1"});
+    ASSERT_TRUE(check.waitForFinished(-1));
+    const QString output = QString::fromUtf8(check.readAll());
+    EXPECT_EQ(check.exitCode(), 1) << output.toStdString();
+    EXPECT_EQ(output.count("FAIL: LibreOffice could not convert"), 2) << output.toStdString();
+
+    QFile file(runs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << output.toStdString();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    for (const QString reader : {"soffice", "abiword"}) {
+        SCOPED_TRACE(reader.toStdString());
+        QStringList documents;
+        for (const QString& line : lines) {
+            const QRegularExpressionMatch run = QRegularExpression("^" + reader + " (\\S+) (.*)$").match(line);
+            if (!run.hasMatch())
+                continue;
+            // A number of seconds, not "unlimited".
+            EXPECT_GT(run.captured(1).toInt(), 0) << line.toStdString();
+            documents << run.captured(2);
+        }
+        EXPECT_EQ(documents.join(" / ").toStdString(), "0.rtf 1.rtf / 0.rtf / 1.rtf");
+    }
 }
 
 TEST_F(LabelDocument, EverySheetStartsAtTheTopOfAPageOfItsOwnWhateverRoomTheOneBeforeLeaves)
