@@ -14,10 +14,10 @@
 #
 # The tests install AbiWord, which the desktop may then take for the application of RTF documents,
 # and AbiWord does not keep a label's text on its label. So where the test command's own install
-# brings AbiWord and no list of applications (mimeapps.list) says anything of RTF documents, it
-# makes the desktop Writer, where installed, the system's default for them (mimeapps.list in that
-# folder), or else removes AbiWord's association with them there; a user's choice still goes
-# before either. The generic xdg-open (under no desktop it knows) reads default applications only,
+# brings AbiWord, for each type of RTF documents that no list of applications (mimeapps.list) says
+# anything of, it makes the desktop Writer, where installed, the system's default (mimeapps.list in
+# that folder), or else removes AbiWord's association there; a user's choice still goes before
+# either. The generic xdg-open (under no desktop it knows) reads default applications only,
 # never a removal: where it opens RTF documents with AbiWord unasked, or nothing opens them, the
 # setup says so.
 set -euo pipefail
@@ -199,27 +199,35 @@ if [ -z "$xdg_config" ]; then
   [ -n "$xdg_config" ] || xdg_config=/etc/xdg
 fi
 list="$xdg_config/mimeapps.list"
-if [ "$brings_abiword" -eq 1 ] && [ -z "$(rtf_entries)" ]; then
+# A type of RTF documents that a list says anything of is left to that list's choice, even where
+# the list says nothing of the other type.
+said_types=$(rtf_entries | cut -f 2)
+unsaid_types=()
+for type in "${rtf_types[@]}"; do
+  grep -qxF -- "$type" <<<"$said_types" || unsaid_types+=("$type")
+done
+if [ "$brings_abiword" -eq 1 ] && [ ${#unsaid_types[@]} -gt 0 ]; then
   entries=()
+  documents="RTF documents (${unsaid_types[*]})"
   if [ "$desktop_writer" -eq 1 ]; then
     group="Default Applications"
-    for type in "${rtf_types[@]}"; do entries+=("$type=$writer_desktop;"); done
-    done_what="$writer_desktop is now the application for RTF documents"
-    undone="$writer_desktop was not made the application for RTF documents"
-    would="would make $writer_desktop the application for RTF documents"
+    for type in "${unsaid_types[@]}"; do entries+=("$type=$writer_desktop;"); done
+    done_what="$writer_desktop is now the application for $documents"
+    undone="$writer_desktop was not made the application for $documents"
+    would="would make $writer_desktop the application for $documents"
   else
     group="Removed Associations"
-    for type in "${rtf_types[@]}"; do entries+=("$type=$abiword_desktop;"); done
-    done_what="AbiWord's association with RTF documents is removed"
-    undone="AbiWord's association with RTF documents was not removed"
-    would="would remove AbiWord's association with RTF documents"
+    for type in "${unsaid_types[@]}"; do entries+=("$type=$abiword_desktop;"); done
+    done_what="AbiWord's association with $documents is removed"
+    undone="AbiWord's association with $documents was not removed"
+    would="would remove AbiWord's association with $documents"
   fi
   if [ "$simulate" -eq 1 ] && [ -z "$given_xdg_config" ]; then
     echo "setup: $would in $list"
   elif [ -L "$list" ]; then
     echo "setup: $list is a symbolic link, which is left as it is with the file it leads to, so $undone." >&2
   elif replace_list "$list" with_entries "$list" "$group" "${entries[@]}"; then
-    echo "setup: $done_what ($list)"
+    echo "setup: $done_what in $list"
   else
     echo "setup: $list could not be written, so $undone." >&2
     exit 1

@@ -235,8 +235,9 @@ declare -A notice_text=(
 
 # One machine, one command: the setup's simulated run there, what it must do to the Writer, the
 # application that opens RTF documents after it as xdg-mime and as GIO see it ("none": nothing
-# does), and what the setup must tell (the notices above, joined by commas, or "-"). The desktop's
-# folders are those of the command unless another case is named.
+# does; two joined by a comma where application/rtf and text/rtf differ, in that order), and what
+# the setup must tell (the notices above, joined by commas, or "-"). The desktop's folders are
+# those of the command unless another case is named.
 check() {
   local name=$1 command=$2 writer=$3 rtf=$4 gio_rtf=$5 told=$6 out
   local dir
@@ -273,14 +274,19 @@ check() {
       [ "$installs" = no ] || fail "$what: Writer would take an installed package away"
       grep -q 'left out' <<<"$out" || fail "$what: the user is not told Writer was left out" ;;
   esac
-  local type answer
+  local type answer want gio_want
   for type in application/rtf text/rtf; do
+    if [ "$type" = application/rtf ]; then
+      want=${rtf%%,*} gio_want=${gio_rtf%%,*}
+    else
+      want=${rtf##*,} gio_want=${gio_rtf##*,}
+    fi
     answer=$(on_machine "$dir" xdg-mime query default "$type")
     echo "   $type opens with ${answer:-nothing}"
-    [ "${answer:-none}" = "$rtf" ] || fail "$what: $type opens with ${answer:-nothing}, not $rtf"
+    [ "${answer:-none}" = "$want" ] || fail "$what: $type opens with ${answer:-nothing}, not $want"
     answer=$(gio_default "$dir" "$type")
     echo "   $type opens with $answer on a desktop built on GIO"
-    [ "$answer" = "$gio_rtf" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_rtf"
+    [ "$answer" = "$gio_want" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_want"
   done
   local notice
   for notice in "${notices[@]}"; do
@@ -335,7 +341,7 @@ chmod 640 "$(desktop_of "nothing of LibreOffice" test)/etc/xdg/mimeapps.list"
 # beside the desktop Writer.
 cases=("AbiWord the user's choice" "AbiWord the user's choice in CR LF" "AbiWord the user's added association"
        "a list in CR LF with a blank after a group's name" "the list behind a symbolic link"
-       "the list behind a dangling symbolic link")
+       "the list behind a dangling symbolic link" "the user's added association for text/rtf only")
 for case in "${cases[@]}"; do
   desktop "$(desktop_of "the desktop Writer" "$case")" abiword libreoffice-writer
 done
@@ -347,6 +353,10 @@ printf '[Added Associations]\napplication/rtf=abiword.desktop;\ntext/rtf=abiword
   > "$(desktop_of "the desktop Writer" "AbiWord the user's added association")/home/.config/mimeapps.list"
 printf '[Added Associations]\r\ntext/html=vim.desktop;\r\n\r\n[Default Applications] \r\ntext/plain=vim.desktop\r\n' \
   > "$(desktop_of "the desktop Writer" "a list in CR LF with a blank after a group's name")/etc/xdg/mimeapps.list"
+dir=$(desktop_of "the desktop Writer" "the user's added association for text/rtf only")
+printf '[Desktop Entry]\nType=Application\nName=vim\nExec=true %%F\nMimeType=text/plain;\n' \
+  > "$dir/usr/share/applications/vim.desktop"
+printf '[Added Associations]\ntext/rtf=vim.desktop;\n' > "$dir/home/.config/mimeapps.list"
 dir=$(desktop_of "the desktop Writer" "the list behind a symbolic link")
 mkdir "$dir/dotfiles"
 printf '[Default Applications]\ntext/plain=vim.desktop\n' > "$dir/dotfiles/mimeapps.list"
@@ -383,11 +393,18 @@ side_by_side check "the desktop Writer and AbiWord" test keeps abiword.desktop a
 # Nothing opened RTF documents before the test command's AbiWord, and nothing does on a desktop
 # built on GIO after it; the generic xdg-open takes AbiWord, and the user is told.
 side_by_side check "the no-GUI Writer" test keeps abiword.desktop none abiword
-side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice"
+# The user chose for application/rtf only: text/rtf, no one's, opens with Writer as before.
+side_by_side check "the desktop Writer" test keeps abiword.desktop,libreoffice-writer.desktop \
+  abiword.desktop,libreoffice-writer.desktop - "AbiWord the user's choice"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice in CR LF"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's added association"
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop - \
   "a list in CR LF with a blank after a group's name"
+# text/rtf is the user's, application/rtf no one's: Writer takes application/rtf. The generic
+# xdg-open (xdg-mime) reads no added association, so text/rtf there goes to the first the desktop
+# lists, AbiWord.
+side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop,abiword.desktop \
+  libreoffice-writer.desktop,vim.desktop - "the user's added association for text/rtf only"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword "the list behind a symbolic link"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword \
   "the list behind a dangling symbolic link"
