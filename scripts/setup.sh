@@ -4,13 +4,15 @@
 # --no-remove, so a package that could only come in by taking an installed one away is left out,
 # and said so.
 #
-#   bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--xdg-config DIR]
+#   bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--xdg-config DIR] [--notices FILE]
 #
 # --simulate shows what apt-get would do (apt-get -s) and changes nothing; --admindir reads which
 # packages are installed from DIR/status instead of this machine's, so that a check can try the
 # setup on a machine of another kind. --xdg-config names the system's folder of desktop settings
 # (the first of XDG_CONFIG_DIRS, else /etc/xdg); a simulation writes there only when it is given,
-# as the folder of the simulated machine.
+# as the folder of the simulated machine. --notices writes what the user should know of how
+# documents will open (what the setup tells on standard error as it goes) to FILE as well, one a
+# line, for the command that ran it to say again once its own long output is done.
 #
 # The tests install AbiWord, which the desktop may then take for the application of RTF documents,
 # and AbiWord does not keep a label's text on its label. So where the test command's own install
@@ -51,16 +53,25 @@ tests=0
 simulate=0
 admindir=/var/lib/dpkg
 xdg_config=
+notices=
 while [ $# -gt 0 ]; do
   case "$1" in
     --tests) tests=1 ;;
     --simulate) simulate=1 ;;
     --admindir) admindir="$2"; shift ;;
     --xdg-config) xdg_config="$2"; shift ;;
-    *) echo "usage: bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--xdg-config DIR]" >&2; exit 2 ;;
+    --notices) notices="$2"; shift ;;
+    *) echo "usage: bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--xdg-config DIR] [--notices FILE]" >&2
+       exit 2 ;;
   esac
   shift
 done
+if [ -n "$notices" ]; then : > "$notices"; fi
+# Tells the user what they should know of how documents will open, and keeps it for the notices.
+notice() {
+  echo "setup: $*" >&2
+  if [ -n "$notices" ]; then echo "setup: $*" >> "$notices"; fi
+}
 
 # Which of the packages named above are installed, asked of dpkg once.
 declare -A present=()
@@ -109,9 +120,9 @@ if [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
     else
       # Most likely a LibreOffice without a GUI of another kind is installed: Writer's desktop
       # package would take it away.
-      echo "setup: $writer was left out (see above), so that nothing installed is removed. Preview opens" \
-           "its documents with the desktop's application for RTF documents: install a word processor" \
-           "that opens them." >&2
+      notice "$writer was left out (see above), so that nothing installed is removed. Preview opens" \
+             "its documents with the desktop's application for RTF documents: install a word processor" \
+             "that opens them."
     fi
   fi
 fi
@@ -225,7 +236,7 @@ if [ "$brings_abiword" -eq 1 ] && [ ${#unsaid_types[@]} -gt 0 ]; then
   if [ "$simulate" -eq 1 ] && [ -z "$given_xdg_config" ]; then
     echo "setup: $would in $list"
   elif [ -L "$list" ]; then
-    echo "setup: $list is a symbolic link, which is left as it is with the file it leads to, so $undone." >&2
+    notice "$list is a symbolic link, which is left as it is with the file it leads to, so $undone."
   elif replace_list "$list" with_entries "$list" "$group" "${entries[@]}"; then
     echo "setup: $done_what in $list"
   else
@@ -238,9 +249,9 @@ fi
 # no one chose for them, the user should know now.
 opener=$(xdg-mime query default application/rtf 2>/dev/null || true)
 if [ "$desktop_writer" -eq 0 ] && [ -z "$opener" ]; then
-  echo "setup: no application on this machine opens RTF documents, so Preview cannot open the documents" \
-       "it writes; it says where each one is. A word processor with a desktop opens them: LibreOffice" \
-       "Writer (package $writer) prints each label in its place." >&2
+  notice "no application on this machine opens RTF documents, so Preview cannot open the documents" \
+         "it writes; it says where each one is. A word processor with a desktop opens them: LibreOffice" \
+         "Writer (package $writer) prints each label in its place."
 elif [ "$opener" = "$abiword_desktop" ] && ! rtf_names "$abiword_desktop" "Default Applications,Added Associations"; then
   if rtf_names "$abiword_desktop" "Removed Associations"; then
     said="AbiWord's association with RTF documents is removed for the desktops built on GIO (GNOME"
@@ -249,7 +260,7 @@ elif [ "$opener" = "$abiword_desktop" ] && ! rtf_names "$abiword_desktop" "Defau
   else
     said="AbiWord, which no one chose for RTF documents, opens them on this machine, Preview's documents too"
   fi
-  echo "setup: $said (xdg-mime query default application/rtf answers $abiword_desktop). AbiWord does not" \
-       "keep a label's text on its label: LibreOffice Writer with a desktop (package $writer) prints each" \
-       "label in its place." >&2
+  notice "$said (xdg-mime query default application/rtf answers $abiword_desktop). AbiWord does not" \
+         "keep a label's text on its label: LibreOffice Writer with a desktop (package $writer) prints each" \
+         "label in its place."
 fi

@@ -8,7 +8,8 @@
 # is. After the test command RTF documents open as they did before it, where its own AbiWord came
 # in, with the desktop Writer wherever it is installed and no one chose otherwise: as both the
 # generic xdg-open (through xdg-mime) and the desktops built on GIO see it. Where nothing, or an
-# AbiWord no one chose, opens them, the setup says so.
+# AbiWord no one chose, opens them, the setup says so, and the test and run commands say it again
+# below their own output.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -224,13 +225,15 @@ desktop_of() {
   echo "$work/desktops/${name//[^A-Za-z]/_}"
 }
 
-# What the setup says, each when it must: that nothing opens RTF documents, that AbiWord that no
-# one chose opens them, that a list behind a symbolic link is left as it is.
-notices=(nothing abiword link)
+# What the setup says, each when it must, and keeps for the command that ran it to say again at
+# its end: that nothing opens RTF documents, that AbiWord that no one chose opens them, that a list
+# behind a symbolic link is left as it is, that Writer was left out.
+notices=(nothing abiword link left)
 declare -A notice_text=(
   [nothing]='no application on this machine opens RTF documents'
   [abiword]="AbiWord does not keep a label's text on its label"
   [link]='is a symbolic link, which is left as it is'
+  [left]='was left out'
 )
 
 # One machine, one command: the setup's simulated run there, what it must do to the Writer, the
@@ -242,7 +245,8 @@ check() {
   local name=$1 command=$2 writer=$3 rtf=$4 gio_rtf=$5 told=$6 out
   local dir
   dir=$(desktop_of "$name" "${7:-$command}")
-  local args=(--simulate --admindir "$work/$name" --xdg-config "$dir/etc/xdg")
+  local kept="$dir.notices"
+  local args=(--simulate --admindir "$work/$name" --xdg-config "$dir/etc/xdg" --notices "$kept")
   [ "$command" = test ] && args+=(--tests)
   local list="$dir/etc/xdg/mimeapps.list"
   local what="$name${7:+ ($7)}, $command command"
@@ -270,9 +274,7 @@ check() {
   case "$writer" in
     installs) [ "$installs" = yes ] || fail "$what: LibreOffice Writer is not installed" ;;
     keeps) [ "$installs" = no ] || fail "$what: an installed Writer is replaced" ;;
-    leaves-out)
-      [ "$installs" = no ] || fail "$what: Writer would take an installed package away"
-      grep -q 'left out' <<<"$out" || fail "$what: the user is not told Writer was left out" ;;
+    leaves-out) [ "$installs" = no ] || fail "$what: Writer would take an installed package away" ;;
   esac
   local type answer want gio_want
   for type in application/rtf text/rtf; do
@@ -288,12 +290,19 @@ check() {
     echo "   $type opens with $answer on a desktop built on GIO"
     [ "$answer" = "$gio_want" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_want"
   done
-  local notice
+  local notice said
   for notice in "${notices[@]}"; do
-    if grep -qF -- "${notice_text[$notice]}" <<<"$out"; then
+    said=no
+    grep -qF -- "${notice_text[$notice]}" <<<"$out" && said=yes
+    if [ "$said" = yes ]; then
       [[ ",$told," == *",$notice,"* ]] || fail "$what: the setup says \"${notice_text[$notice]}\""
     else
       [[ ",$told," != *",$notice,"* ]] || fail "$what: the setup does not say \"${notice_text[$notice]}\""
+    fi
+    if grep -qF -- "${notice_text[$notice]}" "$kept" 2>/dev/null; then
+      [ "$said" = yes ] || fail "$what: the setup keeps \"${notice_text[$notice]}\" for saying again, unsaid"
+    else
+      [ "$said" = no ] || fail "$what: the setup does not keep \"${notice_text[$notice]}\" for saying again"
     fi
   done
   [ "$(contents "$dir/home")" = "$home_before" ] || fail "$what: the user's settings changed"
@@ -320,6 +329,48 @@ check() {
       [ "${mode%% *}" = "$(stat -c %a "$list")" ] || fail "$what: the administrator's list lost its mode"
     fi
   fi
+}
+
+# The test and run commands say again what the setup keeps for them, below their own long output:
+# the test command last of all, its tests failed or passed, the run command as the program starts.
+# They run in a copy of the scripts' folder beside a setup that only keeps a notice, and a build,
+# tests and a program of stand-ins.
+callers() {
+  local copy="$work/callers" out notice="setup: a notice kept for the end"
+  mkdir -p "$copy/scripts" "$copy/bin" "$copy/build/bin"
+  cp "$(dirname "$setup")/test.sh" "$(dirname "$setup")/run.sh" "$copy/scripts/"
+  cat > "$copy/scripts/setup.sh" <<'STANDIN'
+#!/bin/sh
+while [ $# -gt 0 ]; do
+  [ "$1" = --notices ] && echo "setup: a notice kept for the end" > "$2"
+  shift
+done
+echo "setup: done"
+STANDIN
+  cat > "$copy/bin/cmake" <<'STANDIN'
+#!/bin/sh
+echo "cmake $*"
+while [ $# -gt 0 ]; do
+  [ "$1" = -B ] && mkdir -p "$2"
+  shift
+done
+STANDIN
+  cat > "$copy/bin/ctest" <<'STANDIN'
+#!/bin/sh
+echo "50% tests passed, 1 tests failed out of 2"
+exit 8
+STANDIN
+  printf '#!/bin/sh\necho "the program starts"\n' > "$copy/build/bin/quenbrook"
+  chmod +x "$copy/bin/cmake" "$copy/bin/ctest" "$copy/build/bin/quenbrook"
+  if out=$(PATH="$copy/bin:$PATH" TMPDIR="$copy" bash "$copy/scripts/test.sh" 2>&1); then
+    fail "the test command ends well where its tests fail"
+  fi
+  grep -q '^50% tests passed' <<<"$out" || fail "the test command ran no tests: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+  [ "$(tail -n 1 <<<"$out")" = "$notice" ] \
+    || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+  out=$(PATH="$copy/bin:$PATH" TMPDIR="$copy" bash "$copy/scripts/run.sh" 2>&1) || fail "the run command failed"
+  [ "$(tail -n 2 <<<"$out")" = "$notice"$'\n'"the program starts" ] \
+    || fail "the run command does not say what the setup kept as the program starts: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
 }
 
 machine "nothing of LibreOffice"
@@ -367,6 +418,7 @@ ln -s ../../dotfiles/mimeapps.list "$dir/etc/xdg/mimeapps.list"
 
 # The machine without packages needs nothing made, and its cases take longest: they start first,
 # beside the making of the others.
+callers
 side_by_side check "nothing of LibreOffice" run installs libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "nothing of LibreOffice" test installs libreoffice-writer.desktop libreoffice-writer.desktop -
 machines=()
@@ -386,7 +438,7 @@ fi
 
 side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "the no-GUI Writer" run keeps none none nothing
-side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing
+side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing,left
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 # AbiWord there before the test command: it stays the application no one chose, and the user is told.
 side_by_side check "the desktop Writer and AbiWord" test keeps abiword.desktop abiword.desktop abiword
