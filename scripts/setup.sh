@@ -16,9 +16,10 @@
 #
 # The tests install AbiWord, which the desktop may then take for the application of RTF documents,
 # and AbiWord does not keep a label's text on its label. So where the test command's own install
-# brings AbiWord, for each type of RTF documents that no list of applications (mimeapps.list) says
-# anything of, it makes the desktop Writer, where installed, the system's default (mimeapps.list in
-# that folder), or else removes AbiWord's association there; a user's choice still goes before
+# brings AbiWord, for each type of RTF documents (application/rtf, text/rtf) that no list of
+# applications (mimeapps.list) says anything of, it makes the system's default (mimeapps.list in
+# that folder), where the desktop Writer is installed, what the lists chose for the other type and
+# then Writer, or else removes AbiWord's association there; a user's choice still goes before
 # either. The generic xdg-open (under no desktop it knows) reads default applications only,
 # never a removal: where it opens RTF documents with AbiWord unasked, or nothing opens them, the
 # setup says so.
@@ -46,8 +47,9 @@ writers_present=(libreoffice-writer libreoffice-writer-nogui)
 writer_desktop=libreoffice-writer.desktop
 abiword_desktop=abiword.desktop
 rtf_types=(application/rtf text/rtf)
-# The setup check asks GIO (gio) which application the desktops built on it open RTF documents with.
-test_packages+=(libglib2.0-bin)
+# The setup check asks GIO (gio) which application the desktops built on it open RTF documents with,
+# knowing the types as the shared MIME database does (text/rtf another name of application/rtf).
+test_packages+=(libglib2.0-bin shared-mime-info)
 
 tests=0
 simulate=0
@@ -163,6 +165,35 @@ rtf_names() {
     END { exit !found }'
 }
 
+# The value of a default for a type of RTF documents that no list names: the applications that the
+# lists choose for the other type, then the given one, each once. Desktops built on GIO take
+# text/rtf for application/rtf, and rank every list's defaults before any list's added associations,
+# so they still open both types with what the lists chose, as before; xdg-mime, which reads only
+# the first default, takes that too, not what the desktop's cache names first. Of what the lists
+# chose, an application a list removes is left out, and so is a name with a blank or an escape,
+# which no desktop reads as given.
+rtf_default() {
+  rtf_entries | awk -F '\t' -v last="$1" '
+    function put(app) {
+      if (!(app in removed) && !(app in put_before)) { value = value app ";"; put_before[app] = 1 }
+    }
+    {
+      n = split($3, apps, ";")
+      for (i = 1; i <= n; i++) {
+        if (apps[i] !~ /^[^[:space:]\\]+$/) continue
+        if ($1 == "Default Applications") defaults[++nd] = apps[i]
+        else if ($1 == "Added Associations") added[++na] = apps[i]
+        else if ($1 == "Removed Associations") removed[apps[i]] = 1
+      }
+    }
+    END {
+      for (i = 1; i <= nd; i++) put(defaults[i])
+      for (i = 1; i <= na; i++) put(added[i])
+      if (!(last in put_before)) value = value last ";"
+      print value
+    }'
+}
+
 # The list with the given entries first in the given group, in the list's own line ends;
 # everything else in it stays as it was. The group is the one that xdg-mime and GLib both take for
 # it (its name from the line's start, blanks after it), else a new one at the end. Each value ends
@@ -222,10 +253,13 @@ if [ "$brings_abiword" -eq 1 ] && [ ${#unsaid_types[@]} -gt 0 ]; then
   documents="RTF documents (${unsaid_types[*]})"
   if [ "$desktop_writer" -eq 1 ]; then
     group="Default Applications"
-    for type in "${unsaid_types[@]}"; do entries+=("$type=$writer_desktop;"); done
-    done_what="$writer_desktop is now the application for $documents"
-    undone="$writer_desktop was not made the application for $documents"
-    would="would make $writer_desktop the application for $documents"
+    value=$(rtf_default "$writer_desktop")
+    for type in "${unsaid_types[@]}"; do entries+=("$type=$value"); done
+    apps=${value%;}
+    apps=${apps//;/, else }
+    done_what="$apps is now the application for $documents"
+    undone="$apps was not made the application for $documents"
+    would="would make $apps the application for $documents"
   else
     group="Removed Associations"
     for type in "${unsaid_types[@]}"; do entries+=("$type=$abiword_desktop;"); done

@@ -7,9 +7,10 @@
 # installs the desktop one, and a Writer already installed (desktop or without GUI) it leaves as it
 # is. After the test command RTF documents open as they did before it, where its own AbiWord came
 # in, with the desktop Writer wherever it is installed and no one chose otherwise: as both the
-# generic xdg-open (through xdg-mime) and the desktops built on GIO see it. Where nothing, or an
-# AbiWord no one chose, opens them, the setup says so, and the test and run commands say it again
-# below their own output.
+# generic xdg-open (through xdg-mime) and the desktops built on GIO see it, and where a list of
+# choices names them, those desktops open them as before. Where nothing, or an AbiWord no one
+# chose, opens them, the setup says so, and the test and run commands say it again below their own
+# output.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -61,9 +62,9 @@ STANDIN
 chmod +x "$work/bin/apt-get" "$work/bin/sudo"
 export PATH="$work/bin:$PATH"
 
-if ! command -v gio >/dev/null; then
-  echo "gio, which tells the application that desktops built on GIO open a document with, is missing:" \
-       "run bash scripts/setup.sh --tests" >&2
+if ! command -v gio >/dev/null || [ ! -f /usr/share/mime/aliases ]; then
+  echo "gio, which tells the application that desktops built on GIO open a document with, or the shared" \
+       "MIME database it knows the types by is missing: run bash scripts/setup.sh --tests" >&2
   exit 1
 fi
 if ! apt-cache show libreoffice-writer libreoffice-writer-nogui >/dev/null 2>&1; then
@@ -170,11 +171,14 @@ all_done() {
 
 # The desktop's folders of a machine as a command leaves its packages: the applications given,
 # each opening RTF documents, named in the system's cache in the order update-desktop-database
-# writes them (AbiWord before Writer), and no list of choices.
+# writes them (AbiWord before Writer), and no list of choices. The types are this machine's shared
+# MIME database, linked and only read, in which text/rtf is another name of application/rtf, so
+# that GIO takes the two for one as on a real desktop.
 desktop() {
   local dir=$1 app cache=
   shift
   mkdir -p "$dir/usr/share/applications" "$dir/etc/xdg" "$dir/home/.config" "$dir/home/.local/share"
+  ln -s /usr/share/mime "$dir/usr/share/mime"
   for app in "$@"; do
     printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true %%U\nMimeType=application/rtf;text/rtf;\n' \
       "$app" > "$dir/usr/share/applications/$app.desktop"
@@ -240,7 +244,8 @@ declare -A notice_text=(
 # application that opens RTF documents after it as xdg-mime and as GIO see it ("none": nothing
 # does; two joined by a comma where application/rtf and text/rtf differ, in that order), and what
 # the setup must tell (the notices above, joined by commas, or "-"). The desktop's folders are
-# those of the command unless another case is named.
+# those of the command unless another case is named. Where a list of choices names RTF documents,
+# GIO must answer after the setup as before it: the lists' choice holds.
 check() {
   local name=$1 command=$2 writer=$3 rtf=$4 gio_rtf=$5 told=$6 out
   local dir
@@ -258,6 +263,13 @@ check() {
   if [ -f "$list" ] && [ ! -L "$list" ]; then
     list_before="$(stat -c '%i %a' "$list") $(md5sum < "$list")"
   fi
+  local type answer want gio_want chosen=no
+  local -A before=()
+  grep -qsE '^[[:space:]]*(application|text)/rtf[[:space:]]*=' "$dir/home/.config/mimeapps.list" "$list" && chosen=yes
+  for type in application/rtf text/rtf; do
+    before[$type]=$(on_machine "$dir" xdg-mime query default "$type")
+    before[gio:$type]=$(gio_default "$dir" "$type")
+  done
   if ! out=$(on_machine "$dir" bash "$setup" "${args[@]}" 2>&1); then
     fail "$what: the setup failed"
   fi
@@ -276,7 +288,6 @@ check() {
     keeps) [ "$installs" = no ] || fail "$what: an installed Writer is replaced" ;;
     leaves-out) [ "$installs" = no ] || fail "$what: Writer would take an installed package away" ;;
   esac
-  local type answer want gio_want
   for type in application/rtf text/rtf; do
     if [ "$type" = application/rtf ]; then
       want=${rtf%%,*} gio_want=${gio_rtf%%,*}
@@ -284,11 +295,13 @@ check() {
       want=${rtf##*,} gio_want=${gio_rtf##*,}
     fi
     answer=$(on_machine "$dir" xdg-mime query default "$type")
-    echo "   $type opens with ${answer:-nothing}"
+    echo "   $type opens with ${answer:-nothing} (with the lists as they were: ${before[$type]:-nothing})"
     [ "${answer:-none}" = "$want" ] || fail "$what: $type opens with ${answer:-nothing}, not $want"
     answer=$(gio_default "$dir" "$type")
-    echo "   $type opens with $answer on a desktop built on GIO"
+    echo "   $type opens with $answer on a desktop built on GIO (with the lists as they were: ${before[gio:$type]})"
     [ "$answer" = "$gio_want" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_want"
+    [ "$chosen" = no ] || [ "$answer" = "${before[gio:$type]}" ] \
+      || fail "$what: the lists chose for RTF documents, but $type opens with $answer on a desktop built on GIO, not ${before[gio:$type]} as before"
   done
   local notice said
   for notice in "${notices[@]}"; do
@@ -445,18 +458,20 @@ side_by_side check "the desktop Writer and AbiWord" test keeps abiword.desktop a
 # Nothing opened RTF documents before the test command's AbiWord, and nothing does on a desktop
 # built on GIO after it; the generic xdg-open takes AbiWord, and the user is told.
 side_by_side check "the no-GUI Writer" test keeps abiword.desktop none abiword
-# The user chose for application/rtf only: text/rtf, no one's, opens with Writer as before.
-side_by_side check "the desktop Writer" test keeps abiword.desktop,libreoffice-writer.desktop \
-  abiword.desktop,libreoffice-writer.desktop - "AbiWord the user's choice"
+# The user chose AbiWord for application/rtf only: GIO takes text/rtf for the same type, and the
+# default written for text/rtf names the user's AbiWord first, so that xdg-mime takes it too.
+side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice in CR LF"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's added association"
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop - \
   "a list in CR LF with a blank after a group's name"
-# text/rtf is the user's, application/rtf no one's: Writer takes application/rtf. The generic
-# xdg-open (xdg-mime) reads no added association, so text/rtf there goes to the first the desktop
-# lists, AbiWord.
-side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop,abiword.desktop \
-  libreoffice-writer.desktop,vim.desktop - "the user's added association for text/rtf only"
+# text/rtf is the user's, application/rtf no one's: the default written for application/rtf names
+# the user's vim first, then Writer, so GIO, which takes text/rtf for application/rtf and any
+# default before any added association, still opens both with vim, and xdg-mime application/rtf
+# with vim, not AbiWord. xdg-mime reads no added association, so text/rtf there goes to the first
+# the desktop's cache names, AbiWord.
+side_by_side check "the desktop Writer" test keeps vim.desktop,abiword.desktop vim.desktop - \
+  "the user's added association for text/rtf only"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword "the list behind a symbolic link"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword \
   "the list behind a dangling symbolic link"
