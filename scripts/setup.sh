@@ -4,20 +4,23 @@
 # --no-remove, so a package that could only come in by taking an installed one away is left out,
 # and said so.
 #
-#   bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--xdg-config DIR]
+#   bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--xdg-config DIR] [--notices FILE]
 #
 # --simulate shows what apt-get would do (apt-get -s) and changes nothing; --admindir reads which
 # packages are installed from DIR/status instead of this machine's, so that a check can try the
 # setup on a machine of another kind. --xdg-config names the system's folder of desktop settings
 # (the first of XDG_CONFIG_DIRS, else /etc/xdg); a simulation writes there only when it is given,
-# as the folder of the simulated machine.
+# as the folder of the simulated machine. --notices writes what the user should know of how
+# documents will open (what the setup tells on standard error as it goes) to FILE as well, one a
+# line, for the command that ran it to say again once its own long output is done.
 #
 # The tests install AbiWord, which the desktop may then take for the application of RTF documents,
 # and AbiWord does not keep a label's text on its label. So where the test command's own install
-# brings AbiWord and no list of applications (mimeapps.list) says anything of RTF documents, it
-# makes the desktop Writer, where installed, the system's default for them (mimeapps.list in that
-# folder), or else removes AbiWord's association with them there; a user's choice still goes
-# before either. The generic xdg-open (under no desktop it knows) reads default applications only,
+# brings AbiWord, for each type of RTF documents (application/rtf, text/rtf) that no list of
+# applications (mimeapps.list) says anything of, it makes the system's default (mimeapps.list in
+# that folder), where the desktop Writer is installed, what the lists chose for the other type and
+# then Writer, or else removes AbiWord's association there; a user's choice still goes before
+# either. The generic xdg-open (under no desktop it knows) reads default applications only,
 # never a removal: where it opens RTF documents with AbiWord unasked, or nothing opens them, the
 # setup says so.
 set -euo pipefail
@@ -44,23 +47,33 @@ writers_present=(libreoffice-writer libreoffice-writer-nogui)
 writer_desktop=libreoffice-writer.desktop
 abiword_desktop=abiword.desktop
 rtf_types=(application/rtf text/rtf)
-# The setup check asks GIO (gio) which application the desktops built on it open RTF documents with.
-test_packages+=(libglib2.0-bin)
+# The setup check asks GIO (gio) which application the desktops built on it open RTF documents with,
+# knowing the types as the shared MIME database does (text/rtf another name of application/rtf).
+test_packages+=(libglib2.0-bin shared-mime-info)
 
 tests=0
 simulate=0
 admindir=/var/lib/dpkg
 xdg_config=
+notices=
 while [ $# -gt 0 ]; do
   case "$1" in
     --tests) tests=1 ;;
     --simulate) simulate=1 ;;
     --admindir) admindir="$2"; shift ;;
     --xdg-config) xdg_config="$2"; shift ;;
-    *) echo "usage: bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--xdg-config DIR]" >&2; exit 2 ;;
+    --notices) notices="$2"; shift ;;
+    *) echo "usage: bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--xdg-config DIR] [--notices FILE]" >&2
+       exit 2 ;;
   esac
   shift
 done
+if [ -n "$notices" ]; then : > "$notices"; fi
+# Tells the user what they should know of how documents will open, and keeps it for the notices.
+notice() {
+  echo "setup: $*" >&2
+  if [ -n "$notices" ]; then echo "setup: $*" >> "$notices"; fi
+}
 
 # Which of the packages named above are installed, asked of dpkg once.
 declare -A present=()
@@ -109,9 +122,9 @@ if [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
     else
       # Most likely a LibreOffice without a GUI of another kind is installed: Writer's desktop
       # package would take it away.
-      echo "setup: $writer was left out (see above), so that nothing installed is removed. Preview opens" \
-           "its documents with the desktop's application for RTF documents: install a word processor" \
-           "that opens them." >&2
+      notice "$writer was left out (see above), so that nothing installed is removed. Preview opens" \
+             "its documents with the desktop's application for RTF documents: install a word processor" \
+             "that opens them."
     fi
   fi
 fi
@@ -150,6 +163,35 @@ rtf_names() {
     BEGIN { n = split(groups, g, ","); for (i = 1; i <= n; i++) wanted[g[i]] = 1 }
     ($1 in wanted) && index(";" $3 ";", ";" app ";") { found = 1 }
     END { exit !found }'
+}
+
+# The value of a default for a type of RTF documents that no list names: the applications that the
+# lists choose for the other type, then the given one, each once. Desktops built on GIO take
+# text/rtf for application/rtf, and rank every list's defaults before any list's added associations,
+# so they still open both types with what the lists chose, as before; xdg-mime, which reads only
+# the first default, takes that too, not what the desktop's cache names first. Of what the lists
+# chose, an application a list removes is left out, and so is a name with a blank or an escape,
+# which no desktop reads as given.
+rtf_default() {
+  rtf_entries | awk -F '\t' -v last="$1" '
+    function put(app) {
+      if (!(app in removed) && !(app in put_before)) { value = value app ";"; put_before[app] = 1 }
+    }
+    {
+      n = split($3, apps, ";")
+      for (i = 1; i <= n; i++) {
+        if (apps[i] !~ /^[^[:space:]\\]+$/) continue
+        if ($1 == "Default Applications") defaults[++nd] = apps[i]
+        else if ($1 == "Added Associations") added[++na] = apps[i]
+        else if ($1 == "Removed Associations") removed[apps[i]] = 1
+      }
+    }
+    END {
+      for (i = 1; i <= nd; i++) put(defaults[i])
+      for (i = 1; i <= na; i++) put(added[i])
+      if (!(last in put_before)) value = value last ";"
+      print value
+    }'
 }
 
 # The list with the given entries first in the given group, in the list's own line ends;
@@ -199,27 +241,38 @@ if [ -z "$xdg_config" ]; then
   [ -n "$xdg_config" ] || xdg_config=/etc/xdg
 fi
 list="$xdg_config/mimeapps.list"
-if [ "$brings_abiword" -eq 1 ] && [ -z "$(rtf_entries)" ]; then
+# A type of RTF documents that a list says anything of is left to that list's choice, even where
+# the list says nothing of the other type.
+said_types=$(rtf_entries | cut -f 2)
+unsaid_types=()
+for type in "${rtf_types[@]}"; do
+  grep -qxF -- "$type" <<<"$said_types" || unsaid_types+=("$type")
+done
+if [ "$brings_abiword" -eq 1 ] && [ ${#unsaid_types[@]} -gt 0 ]; then
   entries=()
+  documents="RTF documents (${unsaid_types[*]})"
   if [ "$desktop_writer" -eq 1 ]; then
     group="Default Applications"
-    for type in "${rtf_types[@]}"; do entries+=("$type=$writer_desktop;"); done
-    done_what="$writer_desktop is now the application for RTF documents"
-    undone="$writer_desktop was not made the application for RTF documents"
-    would="would make $writer_desktop the application for RTF documents"
+    value=$(rtf_default "$writer_desktop")
+    for type in "${unsaid_types[@]}"; do entries+=("$type=$value"); done
+    apps=${value%;}
+    apps=${apps//;/, else }
+    done_what="$apps is now the application for $documents"
+    undone="$apps was not made the application for $documents"
+    would="would make $apps the application for $documents"
   else
     group="Removed Associations"
-    for type in "${rtf_types[@]}"; do entries+=("$type=$abiword_desktop;"); done
-    done_what="AbiWord's association with RTF documents is removed"
-    undone="AbiWord's association with RTF documents was not removed"
-    would="would remove AbiWord's association with RTF documents"
+    for type in "${unsaid_types[@]}"; do entries+=("$type=$abiword_desktop;"); done
+    done_what="AbiWord's association with $documents is removed"
+    undone="AbiWord's association with $documents was not removed"
+    would="would remove AbiWord's association with $documents"
   fi
   if [ "$simulate" -eq 1 ] && [ -z "$given_xdg_config" ]; then
     echo "setup: $would in $list"
   elif [ -L "$list" ]; then
-    echo "setup: $list is a symbolic link, which is left as it is with the file it leads to, so $undone." >&2
+    notice "$list is a symbolic link, which is left as it is with the file it leads to, so $undone."
   elif replace_list "$list" with_entries "$list" "$group" "${entries[@]}"; then
-    echo "setup: $done_what ($list)"
+    echo "setup: $done_what in $list"
   else
     echo "setup: $list could not be written, so $undone." >&2
     exit 1
@@ -230,9 +283,9 @@ fi
 # no one chose for them, the user should know now.
 opener=$(xdg-mime query default application/rtf 2>/dev/null || true)
 if [ "$desktop_writer" -eq 0 ] && [ -z "$opener" ]; then
-  echo "setup: no application on this machine opens RTF documents, so Preview cannot open the documents" \
-       "it writes; it says where each one is. A word processor with a desktop opens them: LibreOffice" \
-       "Writer (package $writer) prints each label in its place." >&2
+  notice "no application on this machine opens RTF documents, so Preview cannot open the documents" \
+         "it writes; it says where each one is. A word processor with a desktop opens them: LibreOffice" \
+         "Writer (package $writer) prints each label in its place."
 elif [ "$opener" = "$abiword_desktop" ] && ! rtf_names "$abiword_desktop" "Default Applications,Added Associations"; then
   if rtf_names "$abiword_desktop" "Removed Associations"; then
     said="AbiWord's association with RTF documents is removed for the desktops built on GIO (GNOME"
@@ -241,7 +294,7 @@ elif [ "$opener" = "$abiword_desktop" ] && ! rtf_names "$abiword_desktop" "Defau
   else
     said="AbiWord, which no one chose for RTF documents, opens them on this machine, Preview's documents too"
   fi
-  echo "setup: $said (xdg-mime query default application/rtf answers $abiword_desktop). AbiWord does not" \
-       "keep a label's text on its label: LibreOffice Writer with a desktop (package $writer) prints each" \
-       "label in its place." >&2
+  notice "$said (xdg-mime query default application/rtf answers $abiword_desktop). AbiWord does not" \
+         "keep a label's text on its label: LibreOffice Writer with a desktop (package $writer) prints each" \
+         "label in its place."
 fi

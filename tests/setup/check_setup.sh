@@ -7,8 +7,10 @@
 # installs the desktop one, and a Writer already installed (desktop or without GUI) it leaves as it
 # is. After the test command RTF documents open as they did before it, where its own AbiWord came
 # in, with the desktop Writer wherever it is installed and no one chose otherwise: as both the
-# generic xdg-open (through xdg-mime) and the desktops built on GIO see it. Where nothing, or an
-# AbiWord no one chose, opens them, the setup says so.
+# generic xdg-open (through xdg-mime) and the desktops built on GIO see it, and where a list of
+# choices names them, those desktops open them as before. Where nothing, or an AbiWord no one
+# chose, opens them, the setup says so, and the test and run commands say it again below their own
+# output.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -60,9 +62,9 @@ STANDIN
 chmod +x "$work/bin/apt-get" "$work/bin/sudo"
 export PATH="$work/bin:$PATH"
 
-if ! command -v gio >/dev/null; then
-  echo "gio, which tells the application that desktops built on GIO open a document with, is missing:" \
-       "run bash scripts/setup.sh --tests" >&2
+if ! command -v gio >/dev/null || [ ! -f /usr/share/mime/aliases ]; then
+  echo "gio, which tells the application that desktops built on GIO open a document with, or the shared" \
+       "MIME database it knows the types by is missing: run bash scripts/setup.sh --tests" >&2
   exit 1
 fi
 if ! apt-cache show libreoffice-writer libreoffice-writer-nogui >/dev/null 2>&1; then
@@ -169,11 +171,14 @@ all_done() {
 
 # The desktop's folders of a machine as a command leaves its packages: the applications given,
 # each opening RTF documents, named in the system's cache in the order update-desktop-database
-# writes them (AbiWord before Writer), and no list of choices.
+# writes them (AbiWord before Writer), and no list of choices. The types are this machine's shared
+# MIME database, linked and only read, in which text/rtf is another name of application/rtf, so
+# that GIO takes the two for one as on a real desktop.
 desktop() {
   local dir=$1 app cache=
   shift
   mkdir -p "$dir/usr/share/applications" "$dir/etc/xdg" "$dir/home/.config" "$dir/home/.local/share"
+  ln -s /usr/share/mime "$dir/usr/share/mime"
   for app in "$@"; do
     printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true %%U\nMimeType=application/rtf;text/rtf;\n' \
       "$app" > "$dir/usr/share/applications/$app.desktop"
@@ -224,24 +229,29 @@ desktop_of() {
   echo "$work/desktops/${name//[^A-Za-z]/_}"
 }
 
-# What the setup says, each when it must: that nothing opens RTF documents, that AbiWord that no
-# one chose opens them, that a list behind a symbolic link is left as it is.
-notices=(nothing abiword link)
+# What the setup says, each when it must, and keeps for the command that ran it to say again at
+# its end: that nothing opens RTF documents, that AbiWord that no one chose opens them, that a list
+# behind a symbolic link is left as it is, that Writer was left out.
+notices=(nothing abiword link left)
 declare -A notice_text=(
   [nothing]='no application on this machine opens RTF documents'
   [abiword]="AbiWord does not keep a label's text on its label"
   [link]='is a symbolic link, which is left as it is'
+  [left]='was left out'
 )
 
 # One machine, one command: the setup's simulated run there, what it must do to the Writer, the
 # application that opens RTF documents after it as xdg-mime and as GIO see it ("none": nothing
-# does), and what the setup must tell (the notices above, joined by commas, or "-"). The desktop's
-# folders are those of the command unless another case is named.
+# does; two joined by a comma where application/rtf and text/rtf differ, in that order), and what
+# the setup must tell (the notices above, joined by commas, or "-"). The desktop's folders are
+# those of the command unless another case is named. Where a list of choices names RTF documents,
+# GIO must answer after the setup as before it: the lists' choice holds.
 check() {
   local name=$1 command=$2 writer=$3 rtf=$4 gio_rtf=$5 told=$6 out
   local dir
   dir=$(desktop_of "$name" "${7:-$command}")
-  local args=(--simulate --admindir "$work/$name" --xdg-config "$dir/etc/xdg")
+  local kept="$dir.notices"
+  local args=(--simulate --admindir "$work/$name" --xdg-config "$dir/etc/xdg" --notices "$kept")
   [ "$command" = test ] && args+=(--tests)
   local list="$dir/etc/xdg/mimeapps.list"
   local what="$name${7:+ ($7)}, $command command"
@@ -253,6 +263,13 @@ check() {
   if [ -f "$list" ] && [ ! -L "$list" ]; then
     list_before="$(stat -c '%i %a' "$list") $(md5sum < "$list")"
   fi
+  local type answer want gio_want chosen=no
+  local -A before=()
+  grep -qsE '^[[:space:]]*(application|text)/rtf[[:space:]]*=' "$dir/home/.config/mimeapps.list" "$list" && chosen=yes
+  for type in application/rtf text/rtf; do
+    before[$type]=$(on_machine "$dir" xdg-mime query default "$type")
+    before[gio:$type]=$(gio_default "$dir" "$type")
+  done
   if ! out=$(on_machine "$dir" bash "$setup" "${args[@]}" 2>&1); then
     fail "$what: the setup failed"
   fi
@@ -269,25 +286,36 @@ check() {
   case "$writer" in
     installs) [ "$installs" = yes ] || fail "$what: LibreOffice Writer is not installed" ;;
     keeps) [ "$installs" = no ] || fail "$what: an installed Writer is replaced" ;;
-    leaves-out)
-      [ "$installs" = no ] || fail "$what: Writer would take an installed package away"
-      grep -q 'left out' <<<"$out" || fail "$what: the user is not told Writer was left out" ;;
+    leaves-out) [ "$installs" = no ] || fail "$what: Writer would take an installed package away" ;;
   esac
-  local type answer
   for type in application/rtf text/rtf; do
+    if [ "$type" = application/rtf ]; then
+      want=${rtf%%,*} gio_want=${gio_rtf%%,*}
+    else
+      want=${rtf##*,} gio_want=${gio_rtf##*,}
+    fi
     answer=$(on_machine "$dir" xdg-mime query default "$type")
-    echo "   $type opens with ${answer:-nothing}"
-    [ "${answer:-none}" = "$rtf" ] || fail "$what: $type opens with ${answer:-nothing}, not $rtf"
+    echo "   $type opens with ${answer:-nothing} (with the lists as they were: ${before[$type]:-nothing})"
+    [ "${answer:-none}" = "$want" ] || fail "$what: $type opens with ${answer:-nothing}, not $want"
     answer=$(gio_default "$dir" "$type")
-    echo "   $type opens with $answer on a desktop built on GIO"
-    [ "$answer" = "$gio_rtf" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_rtf"
+    echo "   $type opens with $answer on a desktop built on GIO (with the lists as they were: ${before[gio:$type]})"
+    [ "$answer" = "$gio_want" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_want"
+    [ "$chosen" = no ] || [ "$answer" = "${before[gio:$type]}" ] \
+      || fail "$what: the lists chose for RTF documents, but $type opens with $answer on a desktop built on GIO, not ${before[gio:$type]} as before"
   done
-  local notice
+  local notice said
   for notice in "${notices[@]}"; do
-    if grep -qF -- "${notice_text[$notice]}" <<<"$out"; then
+    said=no
+    grep -qF -- "${notice_text[$notice]}" <<<"$out" && said=yes
+    if [ "$said" = yes ]; then
       [[ ",$told," == *",$notice,"* ]] || fail "$what: the setup says \"${notice_text[$notice]}\""
     else
       [[ ",$told," != *",$notice,"* ]] || fail "$what: the setup does not say \"${notice_text[$notice]}\""
+    fi
+    if grep -qF -- "${notice_text[$notice]}" "$kept" 2>/dev/null; then
+      [ "$said" = yes ] || fail "$what: the setup keeps \"${notice_text[$notice]}\" for saying again, unsaid"
+    else
+      [ "$said" = no ] || fail "$what: the setup does not keep \"${notice_text[$notice]}\" for saying again"
     fi
   done
   [ "$(contents "$dir/home")" = "$home_before" ] || fail "$what: the user's settings changed"
@@ -316,6 +344,48 @@ check() {
   fi
 }
 
+# The test and run commands say again what the setup keeps for them, below their own long output:
+# the test command last of all, its tests failed or passed, the run command as the program starts.
+# They run in a copy of the scripts' folder beside a setup that only keeps a notice, and a build,
+# tests and a program of stand-ins.
+callers() {
+  local copy="$work/callers" out notice="setup: a notice kept for the end"
+  mkdir -p "$copy/scripts" "$copy/bin" "$copy/build/bin"
+  cp "$(dirname "$setup")/test.sh" "$(dirname "$setup")/run.sh" "$copy/scripts/"
+  cat > "$copy/scripts/setup.sh" <<'STANDIN'
+#!/bin/sh
+while [ $# -gt 0 ]; do
+  [ "$1" = --notices ] && echo "setup: a notice kept for the end" > "$2"
+  shift
+done
+echo "setup: done"
+STANDIN
+  cat > "$copy/bin/cmake" <<'STANDIN'
+#!/bin/sh
+echo "cmake $*"
+while [ $# -gt 0 ]; do
+  [ "$1" = -B ] && mkdir -p "$2"
+  shift
+done
+STANDIN
+  cat > "$copy/bin/ctest" <<'STANDIN'
+#!/bin/sh
+echo "50% tests passed, 1 tests failed out of 2"
+exit 8
+STANDIN
+  printf '#!/bin/sh\necho "the program starts"\n' > "$copy/build/bin/quenbrook"
+  chmod +x "$copy/bin/cmake" "$copy/bin/ctest" "$copy/build/bin/quenbrook"
+  if out=$(PATH="$copy/bin:$PATH" TMPDIR="$copy" bash "$copy/scripts/test.sh" 2>&1); then
+    fail "the test command ends well where its tests fail"
+  fi
+  grep -q '^50% tests passed' <<<"$out" || fail "the test command ran no tests: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+  [ "$(tail -n 1 <<<"$out")" = "$notice" ] \
+    || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+  out=$(PATH="$copy/bin:$PATH" TMPDIR="$copy" bash "$copy/scripts/run.sh" 2>&1) || fail "the run command failed"
+  [ "$(tail -n 2 <<<"$out")" = "$notice"$'\n'"the program starts" ] \
+    || fail "the run command does not say what the setup kept as the program starts: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+}
+
 machine "nothing of LibreOffice"
 
 desktop "$(desktop_of "nothing of LibreOffice" run)" libreoffice-writer
@@ -335,7 +405,7 @@ chmod 640 "$(desktop_of "nothing of LibreOffice" test)/etc/xdg/mimeapps.list"
 # beside the desktop Writer.
 cases=("AbiWord the user's choice" "AbiWord the user's choice in CR LF" "AbiWord the user's added association"
        "a list in CR LF with a blank after a group's name" "the list behind a symbolic link"
-       "the list behind a dangling symbolic link")
+       "the list behind a dangling symbolic link" "the user's added association for text/rtf only")
 for case in "${cases[@]}"; do
   desktop "$(desktop_of "the desktop Writer" "$case")" abiword libreoffice-writer
 done
@@ -347,6 +417,10 @@ printf '[Added Associations]\napplication/rtf=abiword.desktop;\ntext/rtf=abiword
   > "$(desktop_of "the desktop Writer" "AbiWord the user's added association")/home/.config/mimeapps.list"
 printf '[Added Associations]\r\ntext/html=vim.desktop;\r\n\r\n[Default Applications] \r\ntext/plain=vim.desktop\r\n' \
   > "$(desktop_of "the desktop Writer" "a list in CR LF with a blank after a group's name")/etc/xdg/mimeapps.list"
+dir=$(desktop_of "the desktop Writer" "the user's added association for text/rtf only")
+printf '[Desktop Entry]\nType=Application\nName=vim\nExec=true %%F\nMimeType=text/plain;\n' \
+  > "$dir/usr/share/applications/vim.desktop"
+printf '[Added Associations]\ntext/rtf=vim.desktop;\n' > "$dir/home/.config/mimeapps.list"
 dir=$(desktop_of "the desktop Writer" "the list behind a symbolic link")
 mkdir "$dir/dotfiles"
 printf '[Default Applications]\ntext/plain=vim.desktop\n' > "$dir/dotfiles/mimeapps.list"
@@ -357,6 +431,7 @@ ln -s ../../dotfiles/mimeapps.list "$dir/etc/xdg/mimeapps.list"
 
 # The machine without packages needs nothing made, and its cases take longest: they start first,
 # beside the making of the others.
+callers
 side_by_side check "nothing of LibreOffice" run installs libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "nothing of LibreOffice" test installs libreoffice-writer.desktop libreoffice-writer.desktop -
 machines=()
@@ -376,18 +451,27 @@ fi
 
 side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "the no-GUI Writer" run keeps none none nothing
-side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing
+side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing,left
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 # AbiWord there before the test command: it stays the application no one chose, and the user is told.
 side_by_side check "the desktop Writer and AbiWord" test keeps abiword.desktop abiword.desktop abiword
 # Nothing opened RTF documents before the test command's AbiWord, and nothing does on a desktop
 # built on GIO after it; the generic xdg-open takes AbiWord, and the user is told.
 side_by_side check "the no-GUI Writer" test keeps abiword.desktop none abiword
+# The user chose AbiWord for application/rtf only: GIO takes text/rtf for the same type, and the
+# default written for text/rtf names the user's AbiWord first, so that xdg-mime takes it too.
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice in CR LF"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's added association"
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop - \
   "a list in CR LF with a blank after a group's name"
+# text/rtf is the user's, application/rtf no one's: the default written for application/rtf names
+# the user's vim first, then Writer, so GIO, which takes text/rtf for application/rtf and any
+# default before any added association, still opens both with vim, and xdg-mime application/rtf
+# with vim, not AbiWord. xdg-mime reads no added association, so text/rtf there goes to the first
+# the desktop's cache names, AbiWord.
+side_by_side check "the desktop Writer" test keeps vim.desktop,abiword.desktop vim.desktop - \
+  "the user's added association for text/rtf only"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword "the list behind a symbolic link"
 side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword \
   "the list behind a dangling symbolic link"
