@@ -15,6 +15,14 @@ CREATE TEMP TABLE NEW_TEXT (
 );
 
 -- The user's database and its updates (510-519).
+-- Why the user's database cannot be opened at the start: a program ended while it changed the
+-- file, and the file that holds the change to undo, beside it, cannot be written (%1 its path).
+INSERT INTO NEW_TEXT (LANG_TEXT_ID, LANG_CONSTANT_TX, ENGLISH, GERMAN, SPANISH, FRENCH) VALUES
+    (510, 'DATABASE_CHANGE_CUT_SHORT_JOURNAL',
+        'A change to the file was cut short and has to be undone before it can be read, which takes writing the file ''%1''; that file cannot be written.',
+        'Eine Änderung an der Datei wurde abgebrochen und muss rückgängig gemacht werden, bevor die Datei gelesen werden kann; dazu muss die Datei „%1“ geschrieben werden, die nicht beschreibbar ist.',
+        'Un cambio en el archivo quedó interrumpido y debe deshacerse antes de poder leer el archivo, para lo cual hay que escribir en el archivo «%1», que no admite escritura.',
+        'Une modification du fichier a été interrompue et doit être annulée avant que le fichier puisse être lu, ce qui exige d''écrire dans le fichier « %1 », qui n''est pas accessible en écriture.');
 
 -- Imported files (520-529).
 -- Why a chosen file cannot be imported (%1 the file's path, %2 the line).
