@@ -109,16 +109,20 @@ private:
     std::shared_ptr<StoreNotices> mStore = std::make_shared<StoreNotices>();
 };
 
-// Why the program database could not be opened, in the user's words. What the user has to do
-// before the file can be opened at all is said in their language, from the shipped database's
-// texts, where that database can be read.
-QString FailureReason(DbError::Failure kind, const QString& error)
+// Why the program database at path could not be opened, in the user's words. What the user has
+// to do before the file can be opened at all is said in their language, from the shipped
+// database's texts, where that database can be read.
+QString FailureReason(DbError::Failure kind, const QString& error, const QString& path)
 {
     switch (kind) {
     case DbError::Failure::Missing: return QStringLiteral("The file does not exist.");
     case DbError::Failure::Damaged: return QStringLiteral("The file is damaged or is not a database.");
     case DbError::Failure::Locked: return QStringLiteral("The database is in use by another program.");
     case DbError::Failure::CutShort: return clsLANG_TEXT_TO_LANG::ShippedTexts(gApp().Lang()).value(470, error);
+    case DbError::Failure::JournalNotWritable: {
+        const QHash<int, QString> texts = clsLANG_TEXT_TO_LANG::ShippedTexts(gApp().Lang());
+        return texts.contains(510) ? texts.value(510).arg(clsDB::JournalPath(path)) : error;
+    }
     default: return error;
     }
 }
@@ -137,7 +141,7 @@ std::optional<OpenFailure> OpenNamedDatabase(const QString& path, bool readOnly,
         return OpenFailure{path, kNotOurs};
     } catch (const DbError& e) {
         gDB().CloseConnection();
-        return OpenFailure{path, FailureReason(e.Kind(), e.Description())};
+        return OpenFailure{path, FailureReason(e.Kind(), e.Description(), path)};
     } catch (const std::exception& e) {
         gDB().CloseConnection();
         return OpenFailure{path, ErrorDescription(e)};
@@ -149,7 +153,7 @@ std::optional<OpenFailure> OpenNamedDatabase(const QString& path, bool readOnly,
     case clsDB::Opening::Result::LacksTables: return OpenFailure{path, kNotOurs};
     case clsDB::Opening::Result::Failed: break;
     }
-    return OpenFailure{path, FailureReason(opening.failure, opening.error)};
+    return OpenFailure{path, FailureReason(opening.failure, opening.error, path)};
 }
 
 // Opens the program database, read-only when asked; on failure, the path to name and why, in the

@@ -152,10 +152,21 @@ void clsDB::OpenFile()
         // A write cut short (a program killed while it saved) is undone by the next writer. A
         // writer whose undoing failed (its folder cannot be written, so the journal cannot be
         // removed) fails with whatever step failed, and leaves the change still to undo.
-        if (probe == SQLITE_READONLY_ROLLBACK || (!ReadOnly && CutShort(Database)))
+        if (probe == SQLITE_READONLY_ROLLBACK || (!ReadOnly && CutShort(Database))) {
+            // A writer that may write the file and its folder fails only where the journal, which
+            // another user or a copy may have left read-only, cannot be written: that is the file
+            // to name.
+            const QFileInfo journal(JournalPath(Database));
+            if (!ReadOnly && info.isWritable() && QFileInfo(info.absolutePath()).isWritable() && journal.exists()
+                && !journal.isWritable())
+                throw DbError(QStringLiteral("A change to the file was cut short and has to be undone before it can be read, "
+                                             "which takes writing the file '%1'; that file cannot be written.")
+                                  .arg(journal.filePath()),
+                              DbError::Failure::JournalNotWritable);
             throw DbError(QStringLiteral("A change to the file was cut short and has to be undone before it can be read, "
                                          "which takes a file and folder that can be written."),
                           DbError::Failure::CutShort);
+        }
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             throw DbError(message, DbError::Failure::Locked);
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
@@ -165,6 +176,11 @@ void clsDB::OpenFile()
     modJetSQL::RegisterFunctions(db);
     mDb = db;
     mText = false;
+}
+
+QString clsDB::JournalPath(const QString& path)
+{
+    return path + QStringLiteral("-journal");
 }
 
 bool clsDB::CutShort(const QString& path)

@@ -37,9 +37,12 @@ public:
     void CloseConnection();
     // Whether the database file holds a change that was cut short (a program ended while it wrote
     // it) and has yet to be undone. Only a writer undoes it, as it first reads the file, and only
-    // where it may write both the file and its folder; until then the file cannot be read, and
-    // opening it raises DbError of the kind CutShort.
+    // where it may write the file, its folder and the journal beside it that holds the change;
+    // until then the file cannot be read, and opening it raises DbError of the kind CutShort, or
+    // JournalNotWritable where the journal alone cannot be written.
     static bool CutShort(const QString& path);
+    // The journal SQLite keeps beside the database file at path while it changes it.
+    static QString JournalPath(const QString& path);
     bool IsOpen() const { return mDb != nullptr; }
     // True while a transaction is open on the connection.
     bool InTransaction() const;

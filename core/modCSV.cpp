@@ -5,9 +5,60 @@
 
 namespace modCSV {
 
+namespace {
+
+// Whether the text of a quote that ran to the bound reads as the records a stray quote swallows:
+// each line after the one the quote opens on (blank ones aside) holds the delimiter the same
+// number of times, and the line the bound cuts no more often, as the rows of a table do. The
+// lines of a field's own text (a note, a letter, an address) are not all of one shape. Where the
+// lines hold one field each, or there is no delimiter, nothing tells the two apart within the
+// bound; nor where the rows after a stray quote vary in their number of fields.
+bool ReadsAsRecords(QStringView quoted, QStringView delimiter)
+{
+    if (delimiter.isEmpty())
+        return false;
+    qsizetype shared = -1;
+    qsizetype delimiters = 0;
+    bool pastFirstLine = false;
+    bool blank = true;
+    for (qsizetype i = 0; i < quoted.size(); ++i) {
+        const QChar c = quoted.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (pastFirstLine && !blank) {
+                if (shared >= 0 && delimiters != shared)
+                    return false;
+                shared = delimiters;
+            }
+            pastFirstLine = true;
+            blank = true;
+            delimiters = 0;
+        } else {
+            blank = false;
+            if (c == delimiter.front() && quoted.sliced(i).startsWith(delimiter)) {
+                ++delimiters;
+                i += delimiter.size() - 1;
+            }
+        }
+    }
+    return shared > 0 && delimiters <= shared;
+}
+
+// The refusal of a text, naming the line and, where the reader was given one, the file.
+QbError Refusal(const QString& name, int nameless, int named, int line)
+{
+    if (name.isEmpty())
+        return QbError(gLangText().GetText(nameless).arg(line));
+    return QbError(gLangText().GetText(named).arg(name, QString::number(line)));
+}
+
+} // namespace
+
 Reader::Reader(const QString& text, const QString& delimiter) : mText(text), mDelimiter(delimiter) {}
 
-Reader::Reader(Source source, const QString& delimiter) : mSource(std::move(source)), mDelimiter(delimiter) {}
+Reader::Reader(Source source, const QString& delimiter, const QString& name)
+    : mSource(std::move(source)), mDelimiter(delimiter), mName(name)
+{
+}
 
 bool Reader::Have(qsizetype count)
 {
@@ -47,6 +98,7 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
         bool quoted = false;
         bool inQuotes = false;
         int quoteLine = 0;
+        qsizetype quoteStart = 0;
         const auto endField = [&] {
             if (count == 0)
                 firstIsNull = field.isEmpty();
@@ -57,10 +109,22 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
             quoted = false;
         };
         // The record so far is every character from its start to the reading position: its line
-        // break is never part of it.
+        // break is never part of it. The bound counts characters, a pair of UTF-16 units that
+        // makes one as one; the pairs are counted only once the units pass the bound, each once.
+        qsizetype counted = start;
+        qsizetype pairs = 0;
         const auto refuseTooLong = [&] {
-            if (mPos - start > kMaxRecord)
-                throw QbError(gLangText().GetText(480).arg(startLine));
+            if (mPos - start <= kMaxRecord)
+                return;
+            for (; counted < mPos; ++counted) {
+                if (counted > start && mText.at(counted).isLowSurrogate() && mText.at(counted - 1).isHighSurrogate())
+                    ++pairs;
+            }
+            if (mPos - start - pairs <= kMaxRecord)
+                return;
+            if (inQuotes && ReadsAsRecords(QStringView(mText).sliced(quoteStart + 1, mPos - quoteStart - 1), mDelimiter))
+                throw Refusal(mName, 189, 521, quoteLine);
+            throw Refusal(mName, 480, 520, startLine);
         };
         bool ended = false;
         for (; Have(1); ++mPos) {
@@ -81,6 +145,7 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
                 inQuotes = true;
                 quoted = true;
                 quoteLine = mLine;
+                quoteStart = mPos;
             } else if (!mDelimiter.isEmpty() && c == mDelimiter.front() && Have(mDelimiter.size())
                        && QStringView(mText).sliced(mPos, mDelimiter.size()) == mDelimiter) {
                 endField();
@@ -95,10 +160,10 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
                 field.append(c);
             }
         }
+        if (inQuotes)
+            throw Refusal(mName, 189, 521, quoteLine);
         if (!ended)
             refuseTooLong();
-        if (inQuotes)
-            throw QbError(gLangText().GetText(189).arg(quoteLine));
         endField();
         // A blank line, or one that holds only an empty field, is no record.
         if (count == 1 && firstIsNull)

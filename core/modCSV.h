@@ -12,22 +12,27 @@ namespace modCSV {
 // only the first fields of a record, never holds the rest; the text may be handed over whole or
 // piece by piece as the reading needs it. A quoted field may hold the delimiter, doubled quotes
 // and line breaks; an empty field (quoted or not) is a null text; blank lines hold no record.
-// A record longer than kMaxRecord characters is refused (QbError naming the line it starts on)
-// as soon as the reading passes the bound, whatever makes it long: one long field, quoted or not,
-// a line without breaks, or a quote that is never closed and would swallow the rest of the text.
-// So a file chosen by mistake, or a stray quote near the top of a long one, costs no more than
-// its first records. A quote the text ends inside of within the bound is refused as never closed.
+// A record longer than kMaxRecord characters is refused (QbError naming the line it starts on,
+// and the file where the reader is given its name) as soon as the reading passes the bound,
+// whatever makes it long: one long field, quoted or not, or a line without breaks. So a file
+// chosen by mistake, or a stray quote near the top of a long one, costs no more than its first
+// records. A quote that is not closed within the bound is refused as never closed, naming the
+// line it opens on, where the text ends inside it or where what it holds reads as the records of
+// a table, which a stray quote swallowed; a quoted field that runs past the bound otherwise is
+// too long.
 class Reader {
 public:
-    // The longest record read: far past any address, note or language text (and eight times
-    // what common CSV readers allow for a field), yet a small part of a long file.
+    // The longest record read, in characters (a pair of UTF-16 units that makes one counts once):
+    // far past any address, note or language text (and eight times what common CSV readers allow
+    // for a field), yet a small part of a long file.
     static constexpr qsizetype kMaxRecord = 1024 * 1024;
 
     // The next piece of the text; an empty piece when there is no more.
     using Source = std::function<QString()>;
 
     Reader(const QString& text, const QString& delimiter = QStringLiteral(","));
-    Reader(Source source, const QString& delimiter = QStringLiteral(","));
+    // name: the file the text is read from, which the refusals then name.
+    Reader(Source source, const QString& delimiter = QStringLiteral(","), const QString& name = QString());
 
     // The next record into record; false when the text is used up. At most maxFields fields are
     // kept (all when negative); fieldCount, when given, gets the number the record holds.
@@ -41,6 +46,7 @@ private:
     Source mSource;
     QString mText;
     QString mDelimiter;
+    QString mName;
     qsizetype mPos = 0;
     // The line the reading has reached, counting from 1.
     int mLine = 1;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -184,9 +186,10 @@ struct clsJetReader::Handle {
 clsJetReader::clsJetReader(const std::string& path)
     : mHandle(std::make_unique<Handle>())
 {
+    // A file that is missing, or that may not be read, is told as the system tells it.
     struct stat file {};
-    if (::stat(path.c_str(), &file) != 0)
-        Damaged();
+    if (::stat(path.c_str(), &file) != 0 || ::access(path.c_str(), R_OK) != 0)
+        throw Unreadable(std::strerror(errno));
     mHandle->fileSize = file.st_size;
     mHandle->mdb = mdb_open(path.c_str(), MDB_NOFLAGS);
     if (!mHandle->mdb)

@@ -28,9 +28,11 @@ public:
     // Why a database file could not be opened, for callers that tell the user in their own words.
     // A Jet file's reader (a program of its own) that was stopped for the work it did or the memory
     // it held, that crashed, that neither worked nor ended, or that could not be started, says so.
-    // CutShort: a change to the file was cut short, and this opening could not undo it.
+    // CutShort: a change to the file was cut short, and this opening could not undo it;
+    // JournalNotWritable: likewise, where only the journal beside the file cannot be written.
     enum class Failure {
-        Other, Missing, Damaged, Locked, CutShort, TooMuchWork, TooMuchMemory, ReaderCrashed, ReaderStalled, ReaderMissing
+        Other, Missing, Damaged, Locked, CutShort, JournalNotWritable, TooMuchWork, TooMuchMemory, ReaderCrashed,
+        ReaderStalled, ReaderMissing
     };
     explicit DbError(const QString& description, Failure failure = Failure::Other)
         : QbError(description), mFailure(failure) {}

@@ -36,7 +36,7 @@ void clsImportFile::Read(const QString& path, const QString& delimiter)
                 throw QbError(gLangText().GetText(186).arg(path));
             return text;
         },
-        delimiter);
+        delimiter, path);
     QStringList header;
     qsizetype count = 0;
     if (!reader.Next(header, kMaxFields + 1, &count))

@@ -30,7 +30,7 @@ public:
     // records up to the first one past kMaxRows. Raises QbError with a message for the user when
     // the file cannot be read, is not text, holds no header, has a header of more than kMaxFields
     // fields, a record (the header too) longer than modCSV::Reader::kMaxRecord characters or a
-    // quoted field that is never closed, in what it reads.
+    // quoted field that is never closed, in what it reads; every message names the file.
     void Read(const QString& path, const QString& delimiter);
 
     // A record by its fields' names; a record shorter than the header gets empty values and one

@@ -276,8 +276,9 @@ TEST_F(MyListsWindows, TheWizardRefusesFilesItCannotUseAndSaysWhenItReadOnlyTheF
 }
 
 // A file chosen by mistake, an export whose second line is one long field or a log without line
-// breaks, is refused when chosen, naming the line, and the file chosen before stays. A record at
-// the bound is imported whole, while its row shows no more than a column holds.
+// breaks, is refused when chosen, naming the file and the line, and the file chosen before stays;
+// so is a long guest list with a stray quote, for what it is. A record at the bound is imported
+// whole, while its row shows no more than a column holds.
 TEST_F(MyListsWindows, AFileWithARecordPastTheBoundIsRefusedWhenChosenAndOneAtTheBoundIsImportedWhole)
 {
     constexpr qsizetype kMax = modCSV::Reader::kMaxRecord;
@@ -291,18 +292,21 @@ TEST_F(MyListsWindows, AFileWithARecordPastTheBoundIsRefusedWhenChosenAndOneAtTh
         const char* message;
     } refused[] = {
         {"export.csv", "Name,Note\r\nAnn," + QByteArray(kMax - 3, 'x') + "\r\nBob,Bath\r\n",
-         "Line 2 is too long: a record can hold at most 1,048,576 characters."},
-        {"log.csv", QByteArray(3 * kMax, 'x'), "Line 1 is too long: a record can hold at most 1,048,576 characters."},
+         "Line 2 of '%1' is too long: a record can hold at most 1,048,576 characters."},
+        {"log.csv", QByteArray(3 * kMax, 'x'), "Line 1 of '%1' is too long: a record can hold at most 1,048,576 characters."},
+        {"guests.csv", "Name,Town\r\nAnn,Leeds\r\n\"Bob,Jones\r\n" + QByteArray("Guest,Bath\r\n").repeated(kMax / 6),
+         "A quoted field that starts on line 3 of '%1' is never closed."},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
         Ui().shown.clear();
-        Ui().fileNames.push_back(WriteFile(r.name, r.bytes));
+        const QString path = WriteFile(r.name, r.bytes);
+        Ui().fileNames.push_back(path);
         ClickLink(wizard->linkCSV);
         EXPECT_EQ(wizard->Step(), 0);
         EXPECT_EQ(wizard->txtPath->text(), guests);
         ASSERT_EQ(Ui().shown.size(), 1u);
-        EXPECT_EQ(Shown(0), r.message);
+        EXPECT_EQ(Shown(0), QString(r.message).arg(path));
         QStringList stored;
         for (const clsIMPORT_FIELD& field : clsIMPORT_FIELD().OpenRecords())
             stored << field.IMPORT_FIELD_NM;

@@ -465,17 +465,27 @@ TEST(Startup, ADatabaseWhoseUpdateWasCutShortIsUpToDateAfterOneStart)
     CloseEverything();
 }
 
-// A change cut short can only be undone where the program may write both the file and its folder.
-// Where it may not, every start says so in the user's language and ends, the change still to be
-// undone; once both can be written, the next start undoes it and opens the user's rows.
+// A change cut short can only be undone where the program may write the file, its folder and the
+// journal beside the file. Where it may not, every start says so in the user's language and ends,
+// the change still to be undone, naming the journal where that alone cannot be written; once all
+// can be written, the next start undoes it and opens the user's rows.
 TEST(Startup, ADatabaseWhoseChangeWasCutShortWhereItCannotBeUndoneIsExplainedInTheUsersLanguage)
 {
+    const QString fileAndFolder = QString::fromUtf8(
+        "Eine Änderung an der Datei wurde abgebrochen und muss rückgängig gemacht werden, bevor die Datei gelesen werden "
+        "kann; dazu müssen die Datei und ihr Ordner beschreibbar sein.");
+    const QString journal = QString::fromUtf8(
+        "Eine Änderung an der Datei wurde abgebrochen und muss rückgängig gemacht werden, bevor die Datei gelesen werden "
+        "kann; dazu muss die Datei „%1“ geschrieben werden, die nicht beschreibbar ist.");
+    enum class ReadOnly { File, Folder, Journal };
     const struct {
         const char* name;
-        bool folderReadOnly;
+        ReadOnly readOnly;
+        QString reason;
     } cases[] = {
-        {"the file is read-only", false},
-        {"the folder cannot be written, the file and its journal can", true},
+        {"the file is read-only", ReadOnly::File, fileAndFolder},
+        {"the folder cannot be written, the file and its journal can", ReadOnly::Folder, fileAndFolder},
+        {"the journal cannot be written, the file and its folder can", ReadOnly::Journal, journal},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -488,10 +498,11 @@ TEST(Startup, ADatabaseWhoseChangeWasCutShortWhereItCannotBeUndoneIsExplainedInT
         ASSERT_TRUE(CutShortWrite(path, QStringLiteral("DELETE FROM MY_LIST_DICT; UPDATE LANG_TEXT SET LANG_TEXT_TX = 'half done'")));
         clsApp::SetProgramFolder(QStringLiteral(QB_PROGRAM_DIR));
         gApp().SetLang("2");
-        if (c.folderReadOnly)
-            QFile::setPermissions(database, QFile::ReadOwner | QFile::ExeOwner);
-        else
-            QFile::setPermissions(path, QFile::ReadOwner);
+        switch (c.readOnly) {
+        case ReadOnly::File: QFile::setPermissions(path, QFile::ReadOwner); break;
+        case ReadOnly::Folder: QFile::setPermissions(database, QFile::ReadOwner | QFile::ExeOwner); break;
+        case ReadOnly::Journal: QFile::setPermissions(path + "-journal", QFile::ReadOwner); break;
+        }
         const QStringList files = QDir(database).entryList(QDir::Files);
 
         InChildWithTimeLimit(120, [&] {
@@ -502,10 +513,8 @@ TEST(Startup, ADatabaseWhoseChangeWasCutShortWhereItCannotBeUndoneIsExplainedInT
                 EXPECT_FALSE(modSubMain::Main({QStringLiteral("quenbrook")}));
                 ASSERT_EQ(Ui().shown.size(), 1u);
                 EXPECT_EQ(Ui().shown[0].prompt.toStdString(),
-                          ("Unable to connect to database: " + path
-                           + QString::fromUtf8("\r\n\r\nEine Änderung an der Datei wurde abgebrochen und muss rückgängig gemacht "
-                                               "werden, bevor die Datei gelesen werden kann; dazu müssen die Datei und ihr "
-                                               "Ordner beschreibbar sein.\r\n\r\nPlease e-mail: support@orusoftware.com"))
+                          ("Unable to connect to database: " + path + "\r\n\r\n" + QString(c.reason).replace("%1", path + "-journal")
+                           + "\r\n\r\nPlease e-mail: support@orusoftware.com")
                               .toStdString());
                 EXPECT_EQ(Ui().shown[0].style, vb::OKOnly | vb::Exclamation);
                 EXPECT_FALSE(frmSplash::Exists());
@@ -515,6 +524,7 @@ TEST(Startup, ADatabaseWhoseChangeWasCutShortWhereItCannotBeUndoneIsExplainedInT
 
         QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(path + "-journal", QFile::ReadOwner | QFile::WriteOwner);
         Ui().shown.clear();
         ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook")}));
         EXPECT_TRUE(Ui().shown.empty());

@@ -364,9 +364,11 @@ TEST(JetFiles, AProgramKilledWhileItReadsLeavesNothingBehind)
 
 // A reader bounds itself before it touches the file: one started without its limits, or by a
 // program that ended before the reader could ask to end with it, reads nothing, ends at once and
-// says why to whoever started it. Its output is the read-write file the program gives it, in which
-// a reader that went on would write the file's tables.
-TEST(JetFiles, AReaderWithoutItsLimitsOrItsProgramReadsNothing)
+// says why to whoever started it. So does one run by hand with its limits whose output cannot hold
+// a database: a shell's "> file" opens one for writing only, and a pipe cannot seek. Its output is
+// otherwise the read-write file the program gives it, in which a reader that went on would write
+// the file's tables; a file it cannot read ends it with 1, saying why too.
+TEST(JetFiles, AReaderThatReadsNothingSaysWhy)
 {
     QTemporaryDir dir;
     QProcess ended;
@@ -374,32 +376,48 @@ TEST(JetFiles, AReaderWithoutItsLimitsOrItsProgramReadsNothing)
     ASSERT_TRUE(ended.waitForStarted());
     const qint64 gone = ended.processId();
     ASSERT_TRUE(ended.waitForFinished());
+    const QString bounds = QStringLiteral("%1 60 4294967296 268435456");
+    const QString here = bounds.arg(QCoreApplication::applicationPid());
+    const QString missing = dir.filePath("missing.mdb");
+    enum class Output { ReadWrite, WriteOnly, Pipe };
+    const QByteArray noOutput = "quenbrook-jetreader: nothing was read: its output must be a file it may read, write and seek "
+                                "in, as the program gives it, not one opened for writing only, a pipe or a terminal (from a "
+                                "shell: 1<>tables.db).\n";
     const struct {
         const char* name;
         QString bounds;
+        Output output;
+        QString file;
+        int code;
         QByteArray says;
     } cases[] = {
-        {"no limits", QString(),
+        {"no limits", QString(), Output::ReadWrite, Nwind(), 2,
          "quenbrook-jetreader: nothing was read: it was started without the limits that the program it works for hands it in "
          "QUENBROOK_CHILD_BOUNDS; that program starts it, it does not run on its own.\n"},
-        {"a program that is gone", QStringLiteral("%1 60 4294967296 268435456").arg(gone),
+        {"a program that is gone", bounds.arg(gone), Output::ReadWrite, Nwind(), 2,
          "quenbrook-jetreader: nothing was read: the program that started it has ended.\n"},
+        {"an output opened for writing only", here, Output::WriteOnly, Nwind(), 2, noOutput},
+        {"an output that is a pipe", here, Output::Pipe, Nwind(), 2, noOutput},
+        {"a missing file", here, Output::ReadWrite, missing, 1,
+         "quenbrook-jetreader: " + missing.toUtf8() + " was not read: No such file or directory.\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(ChildBounds::Name());
         if (!c.bounds.isEmpty())
             environment.insert(ChildBounds::Name(), c.bounds);
         QFile output(dir.filePath(QString::fromUtf8(c.name)));
-        ASSERT_TRUE(output.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(output.open(c.output == Output::WriteOnly ? QIODevice::WriteOnly : QIODevice::ReadWrite));
         QProcess reader;
         reader.setProcessEnvironment(environment);
-        reader.setChildProcessModifier([fd = output.handle()] { ::dup2(fd, STDOUT_FILENO); });
-        reader.start(QStringLiteral(QB_JET_READER), {Nwind()});
-        ASSERT_TRUE(reader.waitForFinished()) << c.name;
-        EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit) << c.name;
-        EXPECT_EQ(reader.exitCode(), 2) << c.name;
-        EXPECT_EQ(reader.readAllStandardError(), c.says) << c.name;
-        EXPECT_EQ(output.size(), 0) << c.name;
+        if (c.output != Output::Pipe)
+            reader.setChildProcessModifier([fd = output.handle()] { ::dup2(fd, STDOUT_FILENO); });
+        reader.start(QStringLiteral(QB_JET_READER), {c.file});
+        ASSERT_TRUE(reader.waitForFinished());
+        EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(reader.exitCode(), c.code);
+        EXPECT_EQ(reader.readAllStandardError(), c.says);
+        EXPECT_EQ(output.size() + reader.readAllStandardOutput().size(), 0);
     }
 }

@@ -91,22 +91,36 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
     // A record of a name and a note of many lines, exactly at the bound with its quotes.
     const qsizetype noteSize = kMax - QStringLiteral("Ann,\"\"").size();
     const QString note = QStringLiteral("a long note\r\n").repeated(noteSize / 13) + QString(noteSize % 13, QLatin1Char('.'));
+    // A letter whose lines hold commas, though not as many in each: a field's own text.
+    const QString letter = QStringLiteral("Dear Ann, Bob and Cy,\r\nsee you soon, with love\r\n").repeated(kMax / 48 + 1);
     const QString longLine(kMax + 1, QLatin1Char('x'));
+    // Characters outside the basic plane, two UTF-16 units each: a record of the bound with a name.
+    const QString emoji = QString::fromUtf8("😀").repeated(kMax - 4);
     const struct {
         const char* name;
         QString text;
+        QString kept;
         const char* refusal;
     } cases[] = {
-        {"a long note", "Name,Note\r\nAnn,\"" + note + "\"\r\n" + rows, nullptr},
-        {"a closed quoted field one character past the bound", "Name,Note\r\nAnn,\"" + note + ".\"\r\n" + rows,
+        {"a long note", "Name,Note\r\nAnn,\"" + note + "\"\r\n" + rows, note, nullptr},
+        {"a closed quoted field one character past the bound", "Name,Note\r\nAnn,\"" + note + ".\"\r\n" + rows, {},
          "Line 2 is too long: a record can hold at most 1,048,576 characters."},
-        {"a stray quote", "Name,Note\r\nBob,Bath\r\n\"Ann,Leeds\r\n" + rows,
-         "Line 3 is too long: a record can hold at most 1,048,576 characters."},
-        {"a field without quotes", "Name,Note\r\nAnn," + longLine + "\r\n" + rows,
+        {"a closed quoted letter past the bound", "Name,Note\r\nAnn,\"" + letter + "\"\r\n" + rows, {},
          "Line 2 is too long: a record can hold at most 1,048,576 characters."},
-        {"a header line of short fields", QStringLiteral("Name,").repeated(kMax / 5 + 1) + "\r\n" + rows,
+        // The rows after a stray quote read as records of the table; the reading stops at the bound.
+        {"a stray quote", "Name,Note\r\nBob,Bath\r\n\"Ann,Leeds\r\n" + rows, {},
+         "A quoted field that starts on line 3 is never closed."},
+        {"a stray quote in a record's second field, lines ended by LF",
+         "Name,Note\nBob,Bath\nAnn,\"Leeds\n\nCy,Day\n" + QString(rows).replace("\r\n", "\n"), {},
+         "A quoted field that starts on line 3 is never closed."},
+        {"a field without quotes", "Name,Note\r\nAnn," + longLine + "\r\n" + rows, {},
+         "Line 2 is too long: a record can hold at most 1,048,576 characters."},
+        {"a header line of short fields", QStringLiteral("Name,").repeated(kMax / 5 + 1) + "\r\n" + rows, {},
          "Line 1 is too long: a record can hold at most 1,048,576 characters."},
-        {"no line break at all", longLine + longLine, "Line 1 is too long: a record can hold at most 1,048,576 characters."},
+        {"no line break at all", longLine + longLine, {}, "Line 1 is too long: a record can hold at most 1,048,576 characters."},
+        {"characters outside the basic plane at the bound", "Name,Note\r\nAnn," + emoji + "\r\n" + rows, emoji, nullptr},
+        {"one character past it", "Name,Note\r\nAnn," + emoji + "x\r\n" + rows, {},
+         "Line 2 is too long: a record can hold at most 1,048,576 characters."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,12 +135,12 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
             while (reader.Next(record) && record.value(0) != "Ann") {
             }
             EXPECT_EQ(c.refusal, nullptr) << "read";
-            EXPECT_TRUE(record.value(1) == note);
+            EXPECT_TRUE(record.value(1) == c.kept);
         } catch (const QbError& e) {
             ASSERT_NE(c.refusal, nullptr) << e.Description().toStdString();
             EXPECT_EQ(e.Description(), c.refusal);
             // What a refused text cost: about the bound, not the rest of the text.
-            EXPECT_LT(handed, kMax + 128 * 1024);
+            EXPECT_LT(QStringView(c.text).left(handed).toUcs4().size(), kMax + 128 * 1024);
         }
     }
     // A record of the bound's length that the text ends with, without its line break.

@@ -190,11 +190,11 @@ TEST(ImportFile, RefusesAQuoteNeverClosedARecordPastTheBoundAndAHeaderOfMoreThan
         rows += (i == 3 ? "\"Guest " : "Guest ") + QByteArray::number(i) + ",Bath\n";
     QByteArray wide = QByteArray("Name") + QByteArray(1000, ',') + "\nAnn\n";
     // Past what the reader takes of a record, a file is never read: each of these ends in what
-    // would refuse it as no text at all. A stray quote on line 2 of a long file; an export whose
-    // second line is one long field; a log without line breaks.
+    // would refuse it as no text at all. A stray quote on line 3 of a long guest list; an export
+    // whose second line is one long field; a log without line breaks.
     constexpr qsizetype kPast = 2 * modCSV::Reader::kMaxRecord + clsImportFile::kReadSize;
     const QByteArray binary(100, '\0');
-    QByteArray stray = "Name,Town\r\n\"Guest 1,Bath\r\n";
+    QByteArray stray = "Name,Town\r\nAnn,Leeds\r\n\"Bob,Jones\r\n";
     for (int i = 2; stray.size() < kPast; ++i)
         stray += "Guest " + QByteArray::number(i) + ",Bath\r\n";
     const QByteArray field = "Name,Town\r\nAnn," + QByteArray(kPast, 'x') + "\r\nBob,Bath\r\n" + binary;
@@ -204,21 +204,22 @@ TEST(ImportFile, RefusesAQuoteNeverClosedARecordPastTheBoundAndAHeaderOfMoreThan
         QByteArray bytes;
         const char* message;
     } refused[] = {
-        {"broken.csv", rows, "A quoted field that starts on line 4 is never closed."},
-        {"stray.csv", stray + binary, "Line 2 is too long"},
-        {"export.csv", field, "Line 2 is too long"},
-        {"log.csv", log, "Line 1 is too long"},
+        {"broken.csv", rows, "A quoted field that starts on line 4 of '%1' is never closed."},
+        {"stray.csv", stray + binary, "A quoted field that starts on line 3 of '%1' is never closed."},
+        {"export.csv", field, "Line 2 of '%1' is too long: a record can hold at most 1,048,576 characters."},
+        {"log.csv", log, "Line 1 of '%1' is too long: a record can hold at most 1,048,576 characters."},
         // 1,001 fields; a million do not keep the wizard busy either.
-        {"wide.csv", wide, "holds 1001 fields"},
-        {"commas.csv", QByteArray(1000000, ','), "holds 1000001 fields"},
+        {"wide.csv", wide, "The header line of '%1' holds 1001 fields"},
+        {"commas.csv", QByteArray(1000000, ','), "The header line of '%1' holds 1000001 fields"},
     };
     for (const auto& r : refused) {
         clsImportFile file;
+        const QString path = WriteFile(dir, r.name, r.bytes);
         try {
-            file.Read(WriteFile(dir, r.name, r.bytes), ",");
+            file.Read(path, ",");
             ADD_FAILURE() << r.name << " was read";
         } catch (const QbError& e) {
-            EXPECT_TRUE(e.Description().contains(r.message)) << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QString(r.message).arg(path))) << e.Description().toStdString();
         }
         EXPECT_TRUE(file.fields.isEmpty() && file.rows.empty()) << r.name;
     }
