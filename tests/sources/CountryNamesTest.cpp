@@ -3,10 +3,8 @@
 #include "sources/modIsoCodes.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -65,7 +63,18 @@ TEST(CountryNames, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoC
     });
 }
 
+// Set in a child process whose shared-data folder is one a test gave it: the iso-codes
+// catalogues there, if any, are the only ones it reads.
 const char* const kCataloguesChild = "QB_COUNTRY_CATALOGUES_CHILD";
+
+void RunWithDataFolder(const QString& filter, const QString& folder)
+{
+    ChildTestRun run{filter.toStdString()};
+    run.environment.insert(QString::fromLatin1(kCataloguesChild), QStringLiteral("1"));
+    run.environment.insert(QStringLiteral("XDG_DATA_DIRS"), folder);
+    run.environment.insert(QStringLiteral("XDG_DATA_HOME"), folder);
+    RunChildTests(filter, {run});
+}
 
 // Runs in a child process whose shared-data folders hold no iso-codes catalogues.
 TEST(CountryNamesWithoutCatalogues, CountriesAreKnownThroughIcuAndTheHandWrittenNames)
@@ -82,18 +91,7 @@ TEST(CountryNames, WhereTheSystemHasNoIsoCodesCataloguesCountriesAreKnownThrough
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kCataloguesChild), QStringLiteral("1"));
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), empty.path());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=CountryNamesWithoutCatalogues.*")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    RunWithDataFolder(QStringLiteral("CountryNamesWithoutCatalogues.*"), empty.path());
 }
 
 // A gettext catalogue of these originals and translations, in either byte order.
