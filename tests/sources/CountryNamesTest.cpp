@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -43,24 +44,6 @@ TEST(CountryNames, ACountryIsKnownByItsOfficialNameInItsOwnLanguage)
     const QString lines = clsOutlookContact::AddressLines(
         {"", "", "12 rue de Rivoli", "Paris", "", "75004", QString::fromUtf8("République française")});
     EXPECT_EQ(lines.split("\r\n").join(" / ").toStdString(), "12 rue de Rivoli / 75004 Paris / République française");
-}
-
-TEST(CountryNames, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
-{
-    ExpectCodes({
-        // A name that ICU knows and a catalogue gives to another country as well (Crimean Tatar
-        // Dominica's, Turkmen France's, Occitan Nicaragua's official names) stays ICU's.
-        {"Dominik Cumhuriyeti", "DO"}, {"Fransuz Polineziýasy", "PF"}, {"Paraguai", "PY"},
-        // Names that the catalogues give to two countries and ICU to none: Somali "the Republic"
-        // (Albania's and Angola's official names), Welsh Sudan's given to Sweden as well.
-        {"Jamhuuriyada", ""}, {"Gweriniaeth y Swdan", ""},
-        // An official name whose translator wrote another country's (Romanian Niger's, as Nigeria).
-        {"Republica Nigeria", ""},
-        // Names that ICU's languages give to two countries: Albanian and Nama "Nigeri", "Kata".
-        {"Nigeri", ""}, {"Kata", ""},
-        // The everyday name two countries share; where the post decides, it decides.
-        {"Korea", ""}, {"Kongo", "CD"}, {"Congo", "CG"},
-    });
 }
 
 // Set in a child process whose shared-data folder is one a test gave it: the iso-codes
@@ -134,7 +117,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-void WriteCatalogue(const QString& share, const char* language, const QByteArray& bytes)
+void WriteCatalogue(const QString& share, const QString& language, const QByteArray& bytes)
 {
     WriteFile(share + "/locale/" + language + "/LC_MESSAGES/iso_3166-1.mo", bytes);
 }
@@ -146,6 +129,63 @@ QStringList Listed(const std::vector<modIsoCodes::CountryName>& names)
         listed.append(name.name + '=' + name.code);
     listed.sort();
     return listed;
+}
+
+// The texts of a gettext catalogue's source (.po), as Catalogue takes them: each msgid with its
+// msgstr, each on one line and without escapes.
+std::vector<std::pair<QByteArray, QByteArray>> PoTexts(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const auto quoted = [](const QByteArray& line) {
+        const qsizetype start = line.indexOf('"') + 1;
+        return line.mid(start, line.lastIndexOf('"') - start);
+    };
+    std::vector<std::pair<QByteArray, QByteArray>> texts;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("msgid "))
+            texts.emplace_back(quoted(line), QByteArray());
+        else if (line.startsWith("msgstr ") && !texts.empty())
+            texts.back().second = quoted(line);
+    }
+    return texts;
+}
+
+TEST(CountryNames, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
+{
+    // The slips of iso-codes 4.15, in catalogues of their own: an update of the system's that
+    // corrects one changes nothing here.
+    QTemporaryDir share;
+    ASSERT_TRUE(share.isValid());
+    const QDir fixture(FixturePath(QStringLiteral("iso-codes")));
+    ASSERT_TRUE(QDir().mkpath(share.filePath("iso-codes/json")));
+    ASSERT_TRUE(QFile::copy(fixture.filePath("iso_3166-1.json"), share.filePath("iso-codes/json/iso_3166-1.json")));
+    for (const QFileInfo& source : fixture.entryInfoList({QStringLiteral("*.po")}))
+        WriteCatalogue(share.path(), source.baseName(), Catalogue(PoTexts(source.filePath())));
+    RunWithDataFolder(QStringLiteral("CountryNamesInTheFixtureCatalogues.*"), share.path());
+}
+
+// Runs in a child process whose shared-data folder holds the catalogues of tests/fixtures/iso-codes.
+TEST(CountryNamesInTheFixtureCatalogues, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
+{
+    if (!qEnvironmentVariableIsSet(kCataloguesChild))
+        GTEST_SKIP() << "started by CountryNames with the fixture's catalogues";
+    ExpectCodes({
+        // What only the catalogues name is known (Welsh Nigeria's official name).
+        {"Gweriniaeth Ffederal Nigeria", "NG"},
+        // A name that ICU knows and a catalogue gives to another country as well (Crimean Tatar
+        // Dominica's official name) stays ICU's.
+        {"Dominik Cumhuriyeti", "DO"},
+        // Names that the catalogues give to two countries and ICU to none: Somali "the Republic"
+        // (Albania's and Angola's official names), Welsh Sudan's given to Sweden as well.
+        {"Jamhuuriyada", ""}, {"Gweriniaeth y Swdan", ""},
+        // An official name whose translator wrote another country's (Romanian Niger's, as Nigeria).
+        {"Republica Nigeria", ""},
+        // Names that ICU's languages give to two countries: Albanian and Nama "Nigeri", "Kata".
+        {"Nigeri", ""}, {"Kata", ""},
+        // The everyday name two countries share; where the post decides, it decides.
+        {"Korea", ""}, {"Kongo", "CD"}, {"Congo", "CG"},
+    });
 }
 
 TEST(IsoCodesCatalogues, EachCountrysEnglishNamesAndTheirTranslationsAreReadAndADamagedCatalogueIsPassedOver)
