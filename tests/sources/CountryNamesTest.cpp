@@ -46,6 +46,21 @@ TEST(CountryNames, ACountryIsKnownByItsOfficialNameInItsOwnLanguage)
     EXPECT_EQ(lines.split("\r\n").join(" / ").toStdString(), "12 rue de Rivoli / 75004 Paris / République française");
 }
 
+TEST(CountryNames, ANameIsKnownInCapitalsAndWithItsEnglishArticle)
+{
+    ExpectCodes({
+        // Turkish and Azerbaijani capitals write i as İ and ı as I, and a keyboard without their
+        // letters writes ı as i; German capitals write ß as SS or ẞ.
+        {"BİRLEŞİK KRALLIK", "GB"}, {"BATI SAHRA", "EH"}, {"BİRLƏŞMİŞ KRALLIQ", "GB"}, {"Bolqaristan", "BG"},
+        {"GROSSHERZOGTUM LUXEMBURG", "LU"}, {"GROẞHERZOGTUM LUXEMBURG", "LU"},
+        // An English name with its article, however it is written.
+        {"The Philippines", "PH"}, {"the Bahamas", "BS"}, {"THE GAMBIA", "GM"}, {"The United Kingdom", "GB"},
+        {"The  United States", "US"}, {"The Netherlands", "NL"},
+        // Only the English article: another language's is part of the name.
+        {"El Salvador", "SV"}, {"The", ""},
+    });
+}
+
 // Set in a child process whose shared-data folder is one a test gave it: the iso-codes
 // catalogues there, if any, are the only ones it reads.
 const char* const kCataloguesChild = "QB_COUNTRY_CATALOGUES_CHILD";
