@@ -188,24 +188,29 @@ void AddKeys(const QHash<QString, QString>& byName, QHash<QString, QString>& byK
         Claim(byKey, Key(name.key()), name.value());
 }
 
-// What address books write that neither ICU nor the iso-codes catalogues name, or that they give
-// to two countries: the everyday names a country's people and its neighbours write (long and
-// short forms, traditional and simplified characters), official names the catalogues leave out
-// (Japan's) or shorten (Vietnam's in Vietnamese), and "Kongo", which Norwegians write for the
-// Democratic Republic and Poles for the Republic of the Congo.
+// What address books write that ICU does not name, or that it and the iso-codes catalogues give
+// to two countries: the everyday and formal names a country's people and its neighbours write
+// (long and short forms, traditional and simplified characters) and official names, the
+// catalogues' among them, so that a system without the catalogues still knows them ("臺灣",
+// "United States of America"); official names the catalogues leave out (Japan's) or shorten
+// (Vietnam's in Vietnamese); and "Kongo", which Norwegians write for the Democratic Republic and
+// Poles for the Republic of the Congo.
 struct Alias {
     const char* code;
     const char* names;
 };
 const Alias kAliases[] = {
     {"GB", "Great Britain|Britain|Scotland|Wales|Northern Ireland"},
-    {"KR", "Republic of Korea|한국|남한|大韓民国|韓國"},
-    {"CN", "PR China|VR China|中国大陆|中國大陸"},
-    {"TW", "Republic of China|Taiwan, R.O.C.|Taiwan (R.O.C.)|中华民国"},
-    {"HK", "中國香港|中国香港|香港特别行政区"},
+    {"DE", "Bundesrepublik Deutschland"},
+    {"US", "United States of America"},
+    {"RU", "Russian Federation"},
+    {"KR", "Republic of Korea|한국|남한|大韓民國|大韩民国|大韓民国|韓國"},
+    {"CN", "People's Republic of China|PR China|Volksrepublik China|VR China|中国大陆|中國大陸"},
+    {"TW", "Republic of China|Taiwan, R.O.C.|Taiwan (R.O.C.)|臺灣|中華民國|中华民国"},
+    {"HK", "中國香港|中国香港|香港特別行政區|香港特别行政区"},
     {"MO", "中國澳門|中国澳门|Macau SAR"},
     {"JP", "日本国|日本國"},
-    {"TH", "ประเทศไทย"},
+    {"TH", "ประเทศไทย|ราชอาณาจักรไทย"},
     {"VN", "Cộng hòa Xã hội chủ nghĩa Việt Nam"},
     {"PG", "Papua Niugini"},
     {"CD", "Kongo|DR Congo|RD Congo"},

@@ -82,6 +82,14 @@ TEST(CountryNamesWithoutCatalogues, CountriesAreKnownThroughIcuAndTheHandWritten
     ExpectCodes({
         {"Deutschland", "DE"}, {"Германия", "DE"}, {"ドイツ", "DE"}, {"DEU", "DE"}, {"한국", "KR"},
         {"Cộng hòa Xã hội chủ nghĩa Việt Nam", "VN"}, {"République française", ""}, {"Nigeri", ""},
+        // Every name of the program's own table before it read the catalogues, known still.
+        {"Bundesrepublik Deutschland", "DE"}, {"United States of America", "US"}, {"Russian Federation", "RU"},
+        {"대한민국", "KR"}, {"大韓民國", "KR"}, {"大韩民国", "KR"}, {"韩国", "KR"}, {"韓国", "KR"}, {"南韓", "KR"},
+        {"南韩", "KR"}, {"북한", "KP"}, {"北韓", "KP"}, {"北韩", "KP"}, {"People's Republic of China", "CN"},
+        {"Volksrepublik China", "CN"}, {"中华人民共和国", "CN"}, {"中華人民共和國", "CN"}, {"中國", "CN"},
+        {"臺灣", "TW"}, {"台灣", "TW"}, {"台湾", "TW"}, {"中華民國", "TW"}, {"香港", "HK"}, {"香港特別行政區", "HK"},
+        {"Hong Kong SAR", "HK"}, {"澳門", "MO"}, {"澳门", "MO"}, {"Macau", "MO"}, {"Macao SAR", "MO"},
+        {"ราชอาณาจักรไทย", "TH"}, {"DR Kongo", "CD"},
     });
 }
 
