@@ -5,9 +5,11 @@
 #include <QHash>
 #include <QLocale>
 #include <QStandardPaths>
+#include <unicode/stringoptions.h>
 #include <unicode/udata.h>
 #include <unicode/uloc.h>
 #include <unicode/ures.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <array>
@@ -17,28 +19,72 @@ namespace modCountry {
 
 namespace {
 
-// A country's name as the indexes keep it: without accents, dots and case, blanks simplified.
+// The length of a name's English article and the blanks after it ("The Gambia", "the
+// Netherlands"), which the indexes' names go without; 0 for a name without one. Only the English
+// word as written: another language's article is part of the name ("El Salvador"), and so is a
+// word that reads as "the" only without its accents.
+qsizetype ArticleLength(const QString& name)
+{
+    qsizetype at = 0;
+    while (at < name.size() && name[at].isSpace())
+        ++at;
+    const auto letter = [&](qsizetype i, char16_t small) { return (name[at + i].unicode() | 0x20) == small; };
+    if (name.size() - at < 4 || !letter(0, u't') || !letter(1, u'h') || !letter(2, u'e') || !name[at + 3].isSpace())
+        return 0;
+    at += 4;
+    while (at < name.size() && name[at].isSpace())
+        ++at;
+    return at == name.size() ? 0 : at;
+}
+
+// A text folded as Unicode folds case for caseless matching, which writes German capitals' SS for
+// ß as well ("GROSSHERZOGTUM LUXEMBURG").
+QString Folded(const QString& text)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const auto fold = [&] {
+        return u_strFoldCase(reinterpret_cast<UChar*>(folded.data()), static_cast<int32_t>(folded.size()),
+                             reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
+                             U_FOLD_CASE_DEFAULT, &status);
+    };
+    int32_t length = fold();
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        folded = QString(length, Qt::Uninitialized);
+        status = U_ZERO_ERROR;
+        length = fold();
+    }
+    folded.truncate(U_SUCCESS(status) ? length : 0);
+    return folded;
+}
+
+// A country's name as the indexes keep it: without its English article, accents, dots and case,
+// blanks simplified. Turkish and Azerbaijani capitals write i as İ and ı as I: the dotless i is
+// read as the dotted one, as the dot of İ goes with the accents ("BİRLEŞİK KRALLIK" is
+// "Birleşik Krallık").
 QString Key(const QString& name)
 {
-    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-    const QString decomposed = ascii ? name : name.normalized(QString::NormalizationForm_KD);
-    // Written in place: a key is never longer than its name, as a blank stands for blanks.
-    QString key(decomposed.size(), Qt::Uninitialized);
+    const qsizetype article = ArticleLength(name);
+    const bool ascii = std::all_of(name.begin() + article, name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    QString key = ascii ? name.sliced(article)
+                        : Folded((article == 0 ? name : name.sliced(article)).normalized(QString::NormalizationForm_KD));
+    // Written in place: a key is never longer than its folded name, as a blank stands for blanks.
     QChar* const begin = key.data();
+    QChar* const last = begin + key.size();
     QChar* end = begin;
     bool blank = false;
-    for (const QChar c : decomposed) {
-        if (c == QLatin1Char('.') || (c.unicode() >= 0x80 && c.category() == QChar::Mark_NonSpacing))
+    for (const QChar* at = begin; at != last; ++at) {
+        const char16_t letter = at->unicode();
+        if (letter == u'.' || (letter >= 0x80 && at->category() == QChar::Mark_NonSpacing))
             continue;
-        if (c.isSpace()) {
+        if (at->isSpace()) {
             blank = end != begin;
             continue;
         }
         if (blank)
             *end++ = QLatin1Char(' ');
         blank = false;
-        const char16_t letter = c.unicode();
-        *end++ = letter < 0x80 ? QChar(letter >= u'A' && letter <= u'Z' ? letter + 32 : letter) : c.toCaseFolded();
+        *end++ = letter >= u'A' && letter <= u'Z' ? QChar(letter + 32) : letter == u'ı' ? QChar(u'i') : QChar(letter);
     }
     key.truncate(end - begin);
     return key;
@@ -142,25 +188,29 @@ void AddKeys(const QHash<QString, QString>& byName, QHash<QString, QString>& byK
         Claim(byKey, Key(name.key()), name.value());
 }
 
-// What address books write that neither ICU nor the iso-codes catalogues name, or that they give
-// to two countries: the everyday names a country's people and its neighbours write (long and
-// short forms, traditional and simplified characters), official names the catalogues leave out
-// (Japan's) or shorten (Vietnam's in Vietnamese), and "Kongo", which Norwegians write for the
-// Democratic Republic and Poles for the Republic of the Congo.
+// What address books write that ICU does not name, or that it and the iso-codes catalogues give
+// to two countries: the everyday and formal names a country's people and its neighbours write
+// (long and short forms, traditional and simplified characters) and official names, the
+// catalogues' among them, so that a system without the catalogues still knows them ("臺灣",
+// "United States of America"); official names the catalogues leave out (Japan's) or shorten
+// (Vietnam's in Vietnamese); and "Kongo", which Norwegians write for the Democratic Republic and
+// Poles for the Republic of the Congo.
 struct Alias {
     const char* code;
     const char* names;
 };
 const Alias kAliases[] = {
     {"GB", "Great Britain|Britain|Scotland|Wales|Northern Ireland"},
-    {"NL", "The Netherlands"},
-    {"KR", "Republic of Korea|한국|남한|大韓民国|韓國"},
-    {"CN", "PR China|VR China|中国大陆|中國大陸"},
-    {"TW", "Republic of China|Taiwan, R.O.C.|Taiwan (R.O.C.)|中华民国"},
-    {"HK", "中國香港|中国香港|香港特别行政区"},
+    {"DE", "Bundesrepublik Deutschland"},
+    {"US", "United States of America"},
+    {"RU", "Russian Federation"},
+    {"KR", "Republic of Korea|한국|남한|大韓民國|大韩民国|大韓民国|韓國"},
+    {"CN", "People's Republic of China|PR China|Volksrepublik China|VR China|中国大陆|中國大陸"},
+    {"TW", "Republic of China|Taiwan, R.O.C.|Taiwan (R.O.C.)|臺灣|中華民國|中华民国"},
+    {"HK", "中國香港|中国香港|香港特別行政區|香港特别行政区"},
     {"MO", "中國澳門|中国澳门|Macau SAR"},
     {"JP", "日本国|日本國"},
-    {"TH", "ประเทศไทย"},
+    {"TH", "ประเทศไทย|ราชอาณาจักรไทย"},
     {"VN", "Cộng hòa Xã hội chủ nghĩa Việt Nam"},
     {"PG", "Papua Niugini"},
     {"CD", "Kongo|DR Congo|RD Congo"},

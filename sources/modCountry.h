@@ -11,9 +11,10 @@
 
 namespace modCountry {
 
-// The ISO 3166 code of two capital letters of the country the text names, ignoring case,
-// accents, dots and extra blanks; empty when it names none. Capitals ("AT", "DEU") are read as a
-// code, any other word first as a name in any language, then as a code ("deu").
+// The ISO 3166 code of two capital letters of the country the text names, ignoring case (the
+// dotted and dotless i alike), accents, dots, extra blanks and an English article ("The Gambia");
+// empty when it names none. Capitals ("AT", "DEU") are read as a code, any other word first as a
+// name in any language, then as a code ("deu").
 QString CodeOf(const QString& country);
 
 // The ISO 3166 code of two capital letters for a code of two or three letters in any case ("de",

@@ -35,7 +35,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -163,23 +162,15 @@ bool ShowsWhole(QLineEdit* box)
 // screens/ at each desktop scale given; a failure in any fails the caller.
 void RunOnScreens(const QString& filter, const std::vector<std::pair<const char*, const char*>>& screensAndScales)
 {
-    std::vector<std::unique_ptr<QProcess>> children;
+    std::vector<ChildTestRun> runs;
     for (const auto& [screen, scale] : screensAndScales) {
-        auto& child = children.emplace_back(std::make_unique<QProcess>());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kScreenChild), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-        child->setProcessEnvironment(env);
-        child->setProcessChannelMode(QProcess::MergedChannels);
-        child->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_filter=") + filter, QStringLiteral("-platform"),
-                      QStringLiteral("offscreen:configfile=") + FixturePath(QStringLiteral("screens/%1.json").arg(QString::fromLatin1(screen)))});
+        ChildTestRun& run = runs.emplace_back(ChildTestRun{std::string(screen) + " at scale " + scale});
+        run.environment.insert(QString::fromLatin1(kScreenChild), QStringLiteral("1"));
+        run.environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+        run.arguments = QStringList{QStringLiteral("-platform"),
+                                    QStringLiteral("offscreen:configfile=") + FixturePath(QStringLiteral("screens/%1.json").arg(QString::fromLatin1(screen)))};
     }
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        SCOPED_TRACE(std::string(screensAndScales[i].first) + " at scale " + screensAndScales[i].second);
-        ASSERT_TRUE(children[i]->waitForFinished(300000));
-        EXPECT_EQ(children[i]->exitCode(), 0) << children[i]->readAll().toStdString();
-    }
+    RunChildTests(filter, runs, 300000);
 }
 
 } // namespace

@@ -2,12 +2,9 @@
 #include "core/modCollation.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <memory>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
@@ -130,25 +127,16 @@ TEST(NameOrder, NamesSortByTheCollationTheEnvironmentNamesForTheCLibrary)
          {"Cuevas", "Chávez", "Luna", "Llamas"}},
         {"a modifier chooses the script", {{"LC_ALL", "sr_RS.UTF-8@latin"}}, {"Ana", "Cvetković", "Čović", "Ана"}},
     };
-    std::vector<std::unique_ptr<QProcess>> children;
+    std::vector<ChildTestRun> runs;
     for (const Case& c : cases) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        ChildTestRun& run = runs.emplace_back(ChildTestRun{c.story});
         for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG", "LC_MESSAGES", "LANGUAGE"})
-            env.remove(QString::fromLatin1(variable));
+            run.environment.remove(QString::fromLatin1(variable));
         for (const auto& [variable, value] : c.variables)
-            env.insert(QString::fromLatin1(variable), QString::fromUtf8(value));
-        env.insert(QString::fromLatin1(kCollationChild), c.sorted.join(QLatin1Char('|')));
-        auto& child = children.emplace_back(std::make_unique<QProcess>());
-        child->setProcessEnvironment(env);
-        child->setProcessChannelMode(QProcess::MergedChannels);
-        child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=NameOrderOfTheEnvironment.*")});
+            run.environment.insert(QString::fromLatin1(variable), QString::fromUtf8(value));
+        run.environment.insert(QString::fromLatin1(kCollationChild), c.sorted.join(QLatin1Char('|')));
     }
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        SCOPED_TRACE(cases[i].story);
-        QProcess& child = *children[i];
-        ASSERT_TRUE(child.waitForFinished(120000));
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
-    }
+    RunChildTests(QStringLiteral("NameOrderOfTheEnvironment.*"), runs);
 }
 
 TEST(NameOrder, PlainNamesCompareAsEachLanguageOrdersThemToo)

@@ -3,10 +3,9 @@
 #include "sources/modIsoCodes.h"
 #include "tests/support/TestSupport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -47,25 +46,33 @@ TEST(CountryNames, ACountryIsKnownByItsOfficialNameInItsOwnLanguage)
     EXPECT_EQ(lines.split("\r\n").join(" / ").toStdString(), "12 rue de Rivoli / 75004 Paris / République française");
 }
 
-TEST(CountryNames, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
+TEST(CountryNames, ANameIsKnownInCapitalsAndWithItsEnglishArticle)
 {
     ExpectCodes({
-        // A name that ICU knows and a catalogue gives to another country as well (Crimean Tatar
-        // Dominica's, Turkmen France's, Occitan Nicaragua's official names) stays ICU's.
-        {"Dominik Cumhuriyeti", "DO"}, {"Fransuz Polineziýasy", "PF"}, {"Paraguai", "PY"},
-        // Names that the catalogues give to two countries and ICU to none: Somali "the Republic"
-        // (Albania's and Angola's official names), Welsh Sudan's given to Sweden as well.
-        {"Jamhuuriyada", ""}, {"Gweriniaeth y Swdan", ""},
-        // An official name whose translator wrote another country's (Romanian Niger's, as Nigeria).
-        {"Republica Nigeria", ""},
-        // Names that ICU's languages give to two countries: Albanian and Nama "Nigeri", "Kata".
-        {"Nigeri", ""}, {"Kata", ""},
-        // The everyday name two countries share; where the post decides, it decides.
-        {"Korea", ""}, {"Kongo", "CD"}, {"Congo", "CG"},
+        // Turkish and Azerbaijani capitals write i as İ and ı as I, and a keyboard without their
+        // letters writes ı as i; German capitals write ß as SS or ẞ.
+        {"BİRLEŞİK KRALLIK", "GB"}, {"BATI SAHRA", "EH"}, {"BİRLƏŞMİŞ KRALLIQ", "GB"}, {"Bolqaristan", "BG"},
+        {"GROSSHERZOGTUM LUXEMBURG", "LU"}, {"GROẞHERZOGTUM LUXEMBURG", "LU"},
+        // An English name with its article, however it is written.
+        {"The Philippines", "PH"}, {"the Bahamas", "BS"}, {"THE GAMBIA", "GM"}, {"The United Kingdom", "GB"},
+        {"The  United States", "US"}, {"The Netherlands", "NL"},
+        // Only the English article: another language's is part of the name.
+        {"El Salvador", "SV"}, {"The", ""},
     });
 }
 
+// Set in a child process whose shared-data folder is one a test gave it: the iso-codes
+// catalogues there, if any, are the only ones it reads.
 const char* const kCataloguesChild = "QB_COUNTRY_CATALOGUES_CHILD";
+
+void RunWithDataFolder(const QString& filter, const QString& folder)
+{
+    ChildTestRun run{filter.toStdString()};
+    run.environment.insert(QString::fromLatin1(kCataloguesChild), QStringLiteral("1"));
+    run.environment.insert(QStringLiteral("XDG_DATA_DIRS"), folder);
+    run.environment.insert(QStringLiteral("XDG_DATA_HOME"), folder);
+    RunChildTests(filter, {run});
+}
 
 // Runs in a child process whose shared-data folders hold no iso-codes catalogues.
 TEST(CountryNamesWithoutCatalogues, CountriesAreKnownThroughIcuAndTheHandWrittenNames)
@@ -75,6 +82,14 @@ TEST(CountryNamesWithoutCatalogues, CountriesAreKnownThroughIcuAndTheHandWritten
     ExpectCodes({
         {"Deutschland", "DE"}, {"Германия", "DE"}, {"ドイツ", "DE"}, {"DEU", "DE"}, {"한국", "KR"},
         {"Cộng hòa Xã hội chủ nghĩa Việt Nam", "VN"}, {"République française", ""}, {"Nigeri", ""},
+        // Every name of the program's own table before it read the catalogues, known still.
+        {"Bundesrepublik Deutschland", "DE"}, {"United States of America", "US"}, {"Russian Federation", "RU"},
+        {"대한민국", "KR"}, {"大韓民國", "KR"}, {"大韩民国", "KR"}, {"韩国", "KR"}, {"韓国", "KR"}, {"南韓", "KR"},
+        {"南韩", "KR"}, {"북한", "KP"}, {"北韓", "KP"}, {"北韩", "KP"}, {"People's Republic of China", "CN"},
+        {"Volksrepublik China", "CN"}, {"中华人民共和国", "CN"}, {"中華人民共和國", "CN"}, {"中國", "CN"},
+        {"臺灣", "TW"}, {"台灣", "TW"}, {"台湾", "TW"}, {"中華民國", "TW"}, {"香港", "HK"}, {"香港特別行政區", "HK"},
+        {"Hong Kong SAR", "HK"}, {"澳門", "MO"}, {"澳门", "MO"}, {"Macau", "MO"}, {"Macao SAR", "MO"},
+        {"ราชอาณาจักรไทย", "TH"}, {"DR Kongo", "CD"},
     });
 }
 
@@ -82,18 +97,7 @@ TEST(CountryNames, WhereTheSystemHasNoIsoCodesCataloguesCountriesAreKnownThrough
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kCataloguesChild), QStringLiteral("1"));
-    env.insert(QStringLiteral("XDG_DATA_DIRS"), empty.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), empty.path());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=CountryNamesWithoutCatalogues.*")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    RunWithDataFolder(QStringLiteral("CountryNamesWithoutCatalogues.*"), empty.path());
 }
 
 // A gettext catalogue of these originals and translations, in either byte order.
@@ -136,7 +140,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-void WriteCatalogue(const QString& share, const char* language, const QByteArray& bytes)
+void WriteCatalogue(const QString& share, const QString& language, const QByteArray& bytes)
 {
     WriteFile(share + "/locale/" + language + "/LC_MESSAGES/iso_3166-1.mo", bytes);
 }
@@ -148,6 +152,63 @@ QStringList Listed(const std::vector<modIsoCodes::CountryName>& names)
         listed.append(name.name + '=' + name.code);
     listed.sort();
     return listed;
+}
+
+// The texts of a gettext catalogue's source (.po), as Catalogue takes them: each msgid with its
+// msgstr, each on one line and without escapes.
+std::vector<std::pair<QByteArray, QByteArray>> PoTexts(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const auto quoted = [](const QByteArray& line) {
+        const qsizetype start = line.indexOf('"') + 1;
+        return line.mid(start, line.lastIndexOf('"') - start);
+    };
+    std::vector<std::pair<QByteArray, QByteArray>> texts;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("msgid "))
+            texts.emplace_back(quoted(line), QByteArray());
+        else if (line.startsWith("msgstr ") && !texts.empty())
+            texts.back().second = quoted(line);
+    }
+    return texts;
+}
+
+TEST(CountryNames, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
+{
+    // The slips of iso-codes 4.15, in catalogues of their own: an update of the system's that
+    // corrects one changes nothing here.
+    QTemporaryDir share;
+    ASSERT_TRUE(share.isValid());
+    const QDir fixture(FixturePath(QStringLiteral("iso-codes")));
+    ASSERT_TRUE(QDir().mkpath(share.filePath("iso-codes/json")));
+    ASSERT_TRUE(QFile::copy(fixture.filePath("iso_3166-1.json"), share.filePath("iso-codes/json/iso_3166-1.json")));
+    for (const QFileInfo& source : fixture.entryInfoList({QStringLiteral("*.po")}))
+        WriteCatalogue(share.path(), source.baseName(), Catalogue(PoTexts(source.filePath())));
+    RunWithDataFolder(QStringLiteral("CountryNamesInTheFixtureCatalogues.*"), share.path());
+}
+
+// Runs in a child process whose shared-data folder holds the catalogues of tests/fixtures/iso-codes.
+TEST(CountryNamesInTheFixtureCatalogues, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
+{
+    if (!qEnvironmentVariableIsSet(kCataloguesChild))
+        GTEST_SKIP() << "started by CountryNames with the fixture's catalogues";
+    ExpectCodes({
+        // What only the catalogues name is known (Welsh Nigeria's official name).
+        {"Gweriniaeth Ffederal Nigeria", "NG"},
+        // A name that ICU knows and a catalogue gives to another country as well (Crimean Tatar
+        // Dominica's official name) stays ICU's.
+        {"Dominik Cumhuriyeti", "DO"},
+        // Names that the catalogues give to two countries and ICU to none: Somali "the Republic"
+        // (Albania's and Angola's official names), Welsh Sudan's given to Sweden as well.
+        {"Jamhuuriyada", ""}, {"Gweriniaeth y Swdan", ""},
+        // An official name whose translator wrote another country's (Romanian Niger's, as Nigeria).
+        {"Republica Nigeria", ""},
+        // Names that ICU's languages give to two countries: Albanian and Nama "Nigeri", "Kata".
+        {"Nigeri", ""}, {"Kata", ""},
+        // The everyday name two countries share; where the post decides, it decides.
+        {"Korea", ""}, {"Kongo", "CD"}, {"Congo", "CG"},
+    });
 }
 
 TEST(IsoCodesCatalogues, EachCountrysEnglishNamesAndTheirTranslationsAreReadAndADamagedCatalogueIsPassedOver)

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sqlite3.h>
@@ -319,6 +321,37 @@ void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
         ADD_FAILURE() << "the step hung and was ended after " << seconds << " s";
     else
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the step failed in its child process";
+}
+
+void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs, int boundMs)
+{
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const ChildTestRun& run : runs) {
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        child->setProcessEnvironment(run.environment);
+        child->setProcessChannelMode(QProcess::MergedChannels);
+        child->start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--gtest_filter=") + filter} + run.arguments);
+    }
+    static const QRegularExpression passed(QStringLiteral("^\\[  PASSED  \\] (\\d+) tests?\\.$"), QRegularExpression::MultilineOption);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        SCOPED_TRACE(runs[i].story);
+        QProcess& child = *children[i];
+        const bool ended = child.waitForFinished(boundMs);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        const std::string output = child.readAll().toStdString();
+        if (!ended) {
+            ADD_FAILURE() << "the child was ended after " << boundMs << " ms:\n" << output;
+        } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            ADD_FAILURE() << "the child failed:\n" << output;
+        } else {
+            const QRegularExpressionMatch count = passed.match(QString::fromStdString(output));
+            EXPECT_TRUE(count.hasMatch() && count.captured(1).toInt() > 0 && output.find("[  SKIPPED ]") == std::string::npos)
+                << "the child passed none of the tests " << filter.toStdString() << ", or skipped one:\n" << output;
+        }
+    }
 }
 
 bool BoundByFilePermissions()

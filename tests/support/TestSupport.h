@@ -6,11 +6,14 @@
 #include <QColor>
 #include <QHash>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 // One message box the program showed, with the texts of the buttons the user reads in it.
 struct ShownMessage {
@@ -95,6 +98,19 @@ QHash<int, QString> ProgramTexts(int language = 1);
 // hangs fails the running test instead of stalling it until CTest gives up. The child tells what
 // it finds wrong; the test fails when it did or when it was ended.
 void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step);
+// One run of this test program in a child process, for tests that need a process of their own (an
+// environment, a screen, what a process reads once): what a failure is told by, its environment
+// and its arguments beside the filter.
+struct ChildTestRun {
+    std::string story;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList arguments;
+};
+// Runs the tests of this program that the filter names in a child process for each run, side by
+// side, each ended after boundMs. The running test fails where a child fails or is ended, and
+// where it passed no test or skipped one: a filter that names no test, or a test that finds no
+// sign of its child (and skips), ends a child that checked nothing as well as one that passed.
+void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs, int boundMs = 120000);
 // Makes file permissions bind this process as they bind a user: the superuser gives up the powers
 // that pass over them (the process keeps its user), for good, so only a child process of a test
 // (InChildWithTimeLimit) calls it. False when they could not be given up.
