@@ -41,11 +41,12 @@ QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int wid
 {
     const clsTextLines::PageMetrics twips(font, PrintedPoints(font));
     clsTextLines::PageMetrics::Paragraph paragraph(twips, text);
-    // A row's blanks at its end take no room; the reader lays a row out in whole twips.
+    // A row's blanks at its end take no room; the reader fits a row in the pixels of its device,
+    // which the measure counts, not in whole twips.
     const auto fits = [&](qsizetype from, qsizetype to) {
         while (to > from && text[to - 1] == QLatin1Char(' '))
             --to;
-        return modNumber::RoundInt(paragraph.Advance(from, to)) <= width;
+        return paragraph.Fits(from, to, width);
     };
     QStringList rows;
     // The row from start, with the pieces up to end that fit on it.

@@ -64,7 +64,7 @@ public:
     static int LineTwips(const QFont& font, const QString& text);
     // The text broken into rows that fit the width in twips, each row measured as the page sets it
     // (its runs in the fonts the reader sets them in, by their design advances at the whole points
-    // the document writes, kerned, neither hinted nor rounded to a screen's pixels): where the
+    // the document writes, kerned, fitted in the reader's pixels, never a screen's): where the
     // Unicode line-breaking rules allow a break (after a blank or a hyphen, between CJK
     // characters, between Thai words), and a piece wider than the width between its characters;
     // an empty text is one empty row.
