@@ -171,7 +171,7 @@ std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Printed(const std::vect
             if (y >= bottom)
                 return result;
             printed.rows << row;
-            printed.cutAt = y + rowHeight > height ? modNumber::RoundInt(height - y) : 0;
+            printed.cutAt = y + rowHeight > bottom ? modNumber::RoundInt(bottom - y) : 0;
             y += rowHeight;
         }
         y += spacing;
@@ -220,7 +220,7 @@ std::optional<clsPrintedCell::TextBox> clsPrintedCell::PrintedBox(const clsTextL
     box.left = static_cast<int>(std::floor(left));
     box.top = static_cast<int>(std::floor(top));
     box.right = static_cast<int>(std::ceil(left + widest));
-    box.bottom = std::min(height, static_cast<int>(std::ceil(top + block)));
+    box.bottom = std::min(height - insetBottom, static_cast<int>(std::ceil(top + block)));
     return box;
 }
 

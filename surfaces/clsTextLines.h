@@ -43,7 +43,7 @@ struct TextLine {
     // The rows the line shows where it wraps or is cut off as on the printed page, one below
     // the other; empty: its text on one row.
     QStringList rows;
-    // Where the printed cell's bottom edge cuts the last row off, in twips below that row's top
+    // Where the printed cell's bottom inset cuts the last row off, in twips below that row's top
     // at the screen's zoom; 0: the row shows whole.
     int cutAt = 0;
     // The height of each of its rows as the page sets them, in twips at the screen's zoom; 0 until
