@@ -41,11 +41,12 @@ QStringList clsPrintedCell::Wrap(const QString& text, const QFont& font, int wid
 {
     const clsTextLines::PageMetrics twips(font, PrintedPoints(font));
     clsTextLines::PageMetrics::Paragraph paragraph(twips, text);
-    // A row's blanks at its end take no room; the reader lays a row out in whole twips.
+    // A row's blanks at its end take no room; the reader fits a row in the pixels of its device,
+    // which the measure counts, not in whole twips.
     const auto fits = [&](qsizetype from, qsizetype to) {
         while (to > from && text[to - 1] == QLatin1Char(' '))
             --to;
-        return modNumber::RoundInt(paragraph.Advance(from, to)) <= width;
+        return paragraph.Fits(from, to, width);
     };
     QStringList rows;
     // The row from start, with the pieces up to end that fit on it.
@@ -170,7 +171,7 @@ std::vector<clsPrintedCell::PrintedLine> clsPrintedCell::Printed(const std::vect
             if (y >= bottom)
                 return result;
             printed.rows << row;
-            printed.cutAt = y + rowHeight > height ? modNumber::RoundInt(height - y) : 0;
+            printed.cutAt = y + rowHeight > bottom ? modNumber::RoundInt(bottom - y) : 0;
             y += rowHeight;
         }
         y += spacing;
@@ -219,7 +220,7 @@ std::optional<clsPrintedCell::TextBox> clsPrintedCell::PrintedBox(const clsTextL
     box.left = static_cast<int>(std::floor(left));
     box.top = static_cast<int>(std::floor(top));
     box.right = static_cast<int>(std::ceil(left + widest));
-    box.bottom = std::min(height, static_cast<int>(std::ceil(top + block)));
+    box.bottom = std::min(height - insetBottom, static_cast<int>(std::ceil(top + block)));
     return box;
 }
 

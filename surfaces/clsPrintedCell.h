@@ -4,7 +4,8 @@
 // cell's width inside its insets, with the style's spacing before and after it, each row as high
 // as the reader (LibreOffice Writer) makes a line of its font. The row has an exact height, so
 // the reader prints the rows of text that start above the cell's bottom inset (the last of them
-// cut off at the cell's edge when it reaches past it) and drops the rest; text taller than its
+// cut off there, at the inset, when it reaches past it: the reader clips a cell's text to the
+// room inside its insets) and drops the rest; text taller than its
 // cell starts at the cell's top inset, whatever its alignment. The label cell on the screen shows
 // those same rows and that cut, so the user sees it before printing; so do the envelope's
 // addresses. Measures are twips of the page.
@@ -36,7 +37,7 @@ public:
     // except line 1, which stays empty so that an empty text still has its first line.
     void Fit(clsTextLines& lines, double zoom) const;
     // What one line of the text prints as: its rows (none when the page drops it), and how far
-    // below its last row's top the cell's bottom edge cuts that row off (0: not cut).
+    // below its last row's top the cell's bottom inset cuts that row off (0: not cut).
     struct PrintedLine {
         QStringList rows;
         int cutAt = 0;
@@ -48,7 +49,7 @@ public:
     // alignment (0 left/top, 1 centre/middle, 2 right/bottom): across, its widest printed row where
     // the reader aligns it; down, its paragraphs with the spacing around them where the reader
     // places them (from the top inset when they are taller than the room), down to the cell's
-    // bottom edge at most. Nothing for a text that prints no more than blanks.
+    // bottom inset at most. Nothing for a text that prints no more than blanks.
     struct TextBox {
         int left = 0;
         int top = 0;
@@ -64,7 +65,7 @@ public:
     static int LineTwips(const QFont& font, const QString& text);
     // The text broken into rows that fit the width in twips, each row measured as the page sets it
     // (its runs in the fonts the reader sets them in, by their design advances at the whole points
-    // the document writes, kerned, neither hinted nor rounded to a screen's pixels): where the
+    // the document writes, kerned, fitted in the reader's pixels, never a screen's): where the
     // Unicode line-breaking rules allow a break (after a blank or a hyphen, between CJK
     // characters, between Thai words), and a piece wider than the width between its characters;
     // an empty text is one empty row.

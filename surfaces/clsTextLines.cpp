@@ -6,9 +6,11 @@
 #include "surfaces/modSurfaceGeometry.h"
 
 #include <QColor>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -16,6 +18,10 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The pixels of the reader's device in a twip: LibreOffice lays text out on a device of 8,640
+// dots an inch.
+constexpr int kPixelsATwip = 6;
 
 bool IsAsian(char32_t c)
 {
@@ -49,6 +55,41 @@ char32_t CodePointAt(const QString& text, qsizetype& i)
     if (QChar::isHighSurrogate(c) && i < text.size() && text[i].isLowSurrogate())
         c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[i++].unicode());
     return c;
+}
+
+// Marks take no part in joining letters: the letters on both sides of them join.
+bool IsMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
+// Where the letters a part of a run joins to begin: one letter before the part, with any marks
+// between them, no further back than the run's start.
+qsizetype JoinedFrom(const QString& text, qsizetype from, qsizetype runStart)
+{
+    qsizetype at = from;
+    while (at > runStart) {
+        --at;
+        if (text[at].isLowSurrogate() && at > runStart && text[at - 1].isHighSurrogate())
+            --at;
+        qsizetype i = at;
+        if (!IsMark(CodePointAt(text, i)))
+            break;
+    }
+    return at;
+}
+
+// Where they end: one letter after the part, with any marks between them, no further than the
+// run's end.
+qsizetype JoinedTo(const QString& text, qsizetype to, qsizetype runEnd)
+{
+    qsizetype at = to;
+    while (at < runEnd) {
+        if (!IsMark(CodePointAt(text, at)))
+            break;
+    }
+    return std::min(at, runEnd);
 }
 
 // Nothing before U+0590 is set in the reader's own font: most texts are passed over at a glance.
@@ -185,33 +226,110 @@ bool clsTextLines::HoldsReaderScript(const QString& text)
     return false;
 }
 
-clsTextLines::PageMetrics::PageMetrics(const QFont& font, double points)
-    : mLatin(DesignFont(font, points)), mFont(font), mPoints(points)
+clsTextLines::PageMetrics::PageMetrics(const QFont& font, double points) : mFont(font), mPoints(points)
 {
 }
 
-const QFontMetricsF& clsTextLines::PageMetrics::Metrics(bool reader) const
+QFont clsTextLines::PageMetrics::FaceFont(Face face) const
 {
-    if (!reader)
-        return mLatin;
-    if (!mReader)
-        mReader.emplace(DesignFont(ReaderFont(mFont), mPoints));
-    return *mReader;
+    if (face == Face::Document)
+        return mFont;
+    QFont reader = ReaderFont(mFont);
+    if (face == Face::Upright)
+        reader.setItalic(false);
+    return reader;
+}
+
+const clsTextLines::PageMetrics::DesignFace& clsTextLines::PageMetrics::Design(Face face) const
+{
+    std::optional<DesignFace>& made = mFaces[static_cast<int>(face)];
+    if (!made) {
+        const QFont design = DesignFont(FaceFont(face), mPoints);
+        QFont device = design;
+        device.setPixelSize(design.pixelSize() * kPixelsATwip);
+        made.emplace(DesignFace{QFontMetricsF(design), QRawFont::fromFont(design), device});
+    }
+    return *made;
+}
+
+bool clsTextLines::PageMetrics::Holds(Face face, char32_t c) const
+{
+    return Design(face).raw.supportsCharacter(c);
+}
+
+qreal clsTextLines::PageMetrics::SetWidth(Face face, const QString& text, qsizetype from, qsizetype to, bool pixels) const
+{
+    if (to <= from)
+        return 0;
+    const DesignFace& design = Design(face);
+    if (!pixels) {
+        // The letters before the part take their forms from the part's first two letters at most:
+        // they are set with those alone, which costs what they cost however long the part.
+        qreal before = 0;
+        if (from > 0) {
+            const qsizetype joined = JoinedTo(text, JoinedTo(text, from, text.size()), text.size());
+            before = design.metrics.horizontalAdvance(text.left(joined), static_cast<int>(from));
+        }
+        return design.metrics.horizontalAdvance(text, static_cast<int>(to)) - before;
+    }
+    QTextLayout layout(text, design.device);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // Every glyph where the row places it, left to right, and whether it is one of the part's: a
+    // mark drawn at the place of the glyph after it stays before that glyph, as the row has it.
+    struct Glyph {
+        qreal x = 0;
+        quint32 index = 0;
+        bool part = false;
+    };
+    const auto left = [](const Glyph& a, const Glyph& b) { return a.x < b.x; };
+    std::vector<Glyph> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < indexes.size(); ++g)
+            glyphs.push_back({positions[g].x(), indexes[g], false});
+    }
+    std::stable_sort(glyphs.begin(), glyphs.end(), left);
+    for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(from), static_cast<int>(to - from))) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype g = 0; g < indexes.size(); ++g) {
+            const Glyph wanted{positions[g].x(), indexes[g], false};
+            for (auto found = std::lower_bound(glyphs.begin(), glyphs.end(), wanted, left);
+                 found != glyphs.end() && found->x == wanted.x; ++found) {
+                if (found->index == wanted.index && !found->part) {
+                    found->part = true;
+                    break;
+                }
+            }
+        }
+    }
+    long long whole = 0;
+    for (std::size_t g = 0; g < glyphs.size(); ++g) {
+        if (glyphs[g].part)
+            whole += std::llround((g + 1 < glyphs.size() ? glyphs[g + 1].x : line.horizontalAdvance()) - glyphs[g].x);
+    }
+    return static_cast<qreal>(whole) / kPixelsATwip;
 }
 
 qreal clsTextLines::PageMetrics::Advance(const QString& text) const
 {
     // Most rows are one run of the document's font.
     if (AllLatin(text))
-        return mLatin.horizontalAdvance(text);
+        return SetWidth(Face::Document, text, 0, text.size(), false);
     return Paragraph(*this, text).Advance(0, text.size());
 }
 
-clsTextLines::PageMetrics::Paragraph::Paragraph(const PageMetrics& page, const QString& text)
-    : mPage(page), mText(text), mWidths(static_cast<size_t>(text.size()) + 1, -1)
+clsTextLines::PageMetrics::Paragraph::Paragraph(const PageMetrics& page, const QString& text) : mPage(page), mText(text)
 {
     if (AllLatin(text)) {
-        mRuns.push_back({0, text.size(), false, false});
+        mRuns.push_back({0, text.size(), Face::Document, false});
         return;
     }
     const std::vector<UBiDiLevel> levels = BidiLevels(text);
@@ -237,36 +355,59 @@ clsTextLines::PageMetrics::Paragraph::Paragraph(const PageMetrics& page, const Q
             blanks = 0;
         }
     }
-    // A run ends where the font changes, and in the reader's font at its blanks too: Qt would take
-    // a blank among kana or Thai letters from the fallback font that draws them, where the reader
-    // sets it in its own font.
+    // Which of the reader's faces sets each character it sets: the reader takes a letter its
+    // face lacks, with its marks, from the face that holds it.
+    std::vector<Face> faces(static_cast<size_t>(text.size()), Face::Document);
+    const bool slanted = page.mFont.italic();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype next = std::max(at + 1, graphemes.toNextBoundary());
+        const auto held = [&](Face face) {
+            for (qsizetype i = at; i < next;) {
+                if (!page.Holds(face, CodePointAt(text, i)))
+                    return false;
+            }
+            return true;
+        };
+        const bool anyReader = std::any_of(reader.begin() + at, reader.begin() + next, [](bool r) { return r; });
+        const Face face = !anyReader || !slanted || held(Face::Reader) || !held(Face::Upright) ? Face::Reader : Face::Upright;
+        for (qsizetype i = at; i < next; ++i) {
+            if (reader[static_cast<size_t>(i)])
+                faces[static_cast<size_t>(i)] = face;
+        }
+        at = next;
+    }
+    // A run ends where the face changes, and in the reader's faces at its blanks too: Qt would
+    // take a blank among kana or Thai letters from the fallback font that draws them, where the
+    // reader sets it in its own font.
     const auto blank = [&](qsizetype i) { return text[i] == QLatin1Char(' ') || text[i] == QChar(0x00a0); };
     qsizetype start = 0;
     for (qsizetype i = 1; i <= text.size(); ++i) {
         const auto at = static_cast<size_t>(i);
-        if (i < text.size() && reader[at] == reader[at - 1] && !(reader[at] && blank(i) != blank(i - 1)))
+        if (i < text.size() && faces[at] == faces[at - 1] && !(faces[at] != Face::Document && blank(i) != blank(i - 1)))
             continue;
         const bool embedded = std::any_of(levels.begin() + start, levels.begin() + i, [](UBiDiLevel level) { return level > 0; });
-        mRuns.push_back({start, i, reader[at - 1], embedded});
+        mRuns.push_back({start, i, faces[at - 1], embedded});
         start = i;
     }
 }
 
-qreal clsTextLines::PageMetrics::Paragraph::RunAdvance(const Run& run, qsizetype to)
+qreal clsTextLines::PageMetrics::Paragraph::Advance(qsizetype from, qsizetype to) const
 {
-    if (to <= run.start)
-        return 0;
-    qreal& width = mWidths[static_cast<size_t>(to)];
-    if (width < 0) {
-        const QFontMetricsF& metrics = mPage.Metrics(run.reader);
-        const bool whole = run.start == 0 && run.end == mText.size();
-        const QString text = whole ? mText : mText.mid(run.start, run.end - run.start);
-        width = metrics.horizontalAdvance(text, static_cast<int>(to - run.start));
-    }
-    return width;
+    return Measure(from, to, false);
 }
 
-qreal clsTextLines::PageMetrics::Paragraph::Advance(qsizetype from, qsizetype to)
+bool clsTextLines::PageMetrics::Paragraph::Fits(qsizetype from, qsizetype to, qreal width) const
+{
+    // Each glyph's advance rounded to a whole pixel moves the sum by half a pixel at most: only a
+    // part that close to the width by its design advances needs its glyphs counted.
+    const qreal design = Advance(from, to);
+    if (std::abs(design - width) > static_cast<qreal>(to - from + 1) / kPixelsATwip)
+        return design <= width;
+    return Measure(from, to, true) <= width;
+}
+
+qreal clsTextLines::PageMetrics::Paragraph::Measure(qsizetype from, qsizetype to, bool pixels) const
 {
     qreal advance = 0;
     for (const Run& run : mRuns) {
@@ -275,16 +416,38 @@ qreal clsTextLines::PageMetrics::Paragraph::Advance(qsizetype from, qsizetype to
         const qsizetype start = std::max(from, run.start);
         const qsizetype end = std::min(to, run.end);
         if (run.embedded) {
-            advance += RunAdvance(run, end) - RunAdvance(run, start);
+            // Right-to-left letters take their forms from the letters on both sides: the part is
+            // set between the letters of its run it joins to.
+            const qsizetype first = JoinedFrom(mText, start, run.start);
+            const QString set = mText.mid(first, JoinedTo(mText, end, run.end) - first);
+            advance += mPage.SetWidth(run.face, set, start - first, end - first, pixels);
             continue;
         }
         // Left-to-right letters take nothing from the text before the part but are kerned to the
         // character after it: the part and that character are set, as many times as the part is
         // tried, which costs less than setting the whole run up to its end each time.
-        const qsizetype set = std::min(end + 1, run.end) - start;
-        advance += mPage.Metrics(run.reader).horizontalAdvance(mText.mid(start, set), static_cast<int>(end - start));
+        advance += mPage.SetWidth(run.face, mText.mid(start, std::min(end + 1, run.end) - start), 0, end - start, pixels);
     }
     return advance;
+}
+
+QList<QTextLayout::FormatRange> clsTextLines::PageMetrics::Paragraph::Faces() const
+{
+    QList<QTextLayout::FormatRange> faces;
+    Face last = Face::Document;
+    for (const Run& run : mRuns) {
+        if (!faces.isEmpty() && run.face == last) {
+            faces.last().length = static_cast<int>(run.end - faces.last().start);
+            continue;
+        }
+        QTextLayout::FormatRange range;
+        range.start = static_cast<int>(run.start);
+        range.length = static_cast<int>(run.end - run.start);
+        range.format.setFont(mPage.FaceFont(run.face));
+        faces << range;
+        last = run.face;
+    }
+    return faces;
 }
 
 int clsTextLines::Width(int i) const
@@ -329,25 +492,37 @@ void clsTextLines::Paint(QPainter& painter) const
         const TextLine& line = Line(i);
         if (!line.visible)
             continue;
-        painter.setFont(line.font);
         painter.setPen(line.color);
         // Rows step by the page's height of a row, or where the line is not fitted to a printed
         // cell by the font's own height, fractions of a pixel included: on a screen of more than
         // one device pixel a logical pixel, a height rounded to whole logical pixels would draw the
         // rows too close and cut their descenders.
-        const QFontMetricsF screen(line.font);
         const PageMetrics page(line.font, line.font.pointSizeF());
-        const qreal rowHeight = line.rowHeight > 0 ? line.rowHeight / CurrentPixelTwips().y : screen.height();
+        const qreal rowHeight = line.rowHeight > 0 ? line.rowHeight / CurrentPixelTwips().y : QFontMetricsF(line.font).height();
         const qreal boxWidth = PixelsX(Width(i));
         const QStringList rows = line.rows.isEmpty() ? QStringList{line.text} : line.rows;
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QString row = TrimmedEnd(rows[r]);
             const qreal top = PixelsY(line.top) + static_cast<qreal>(r) * rowHeight;
+            // Each run of the row in the face the page sets it in, the row's parts in the order
+            // of a left-to-right paragraph, as the page has them.
+            const PageMetrics::Paragraph paragraph(page, row);
+            QTextLayout layout(row, line.font);
+            QTextOption option;
+            option.setTextDirection(Qt::LeftToRight);
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.setFormats(paragraph.Faces());
+            layout.beginLayout();
+            const QTextLine text = layout.createLine();
+            layout.endLayout();
+            if (!text.isValid())
+                continue;
             // The screen sets its fonts at whole pixel sizes, a few per cent wider or narrower than
             // the page at most zooms: each row is drawn as wide as the page makes it, so that it
             // fills its label as on the paper, never past its edge.
-            const qreal wanted = page.Advance(row) / CurrentPixelTwips().x;
-            const qreal drawn = screen.horizontalAdvance(row);
+            const qreal wanted = paragraph.Advance(0, row.size()) / CurrentPixelTwips().x;
+            const qreal drawn = text.horizontalAdvance();
             qreal left = PixelsX(line.left);
             if (line.alignment & Qt::AlignHCenter)
                 left += (boxWidth - wanted) / 2;
@@ -360,7 +535,7 @@ void clsTextLines::Paint(QPainter& painter) const
             painter.translate(left, top);
             if (drawn > 0 && wanted > 0)
                 painter.scale(wanted / drawn, 1);
-            painter.drawText(QRectF(0, 0, drawn + 1, rowHeight), static_cast<int>(Qt::AlignLeft | Qt::AlignTop), row);
+            layout.draw(&painter, QPointF(0, 0));
             painter.restore();
         }
     }

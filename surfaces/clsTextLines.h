@@ -7,8 +7,10 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 #include <optional>
 #include <vector>
 
@@ -41,7 +43,7 @@ struct TextLine {
     // The rows the line shows where it wraps or is cut off as on the printed page, one below
     // the other; empty: its text on one row.
     QStringList rows;
-    // Where the printed cell's bottom edge cuts the last row off, in twips below that row's top
+    // Where the printed cell's bottom inset cuts the last row off, in twips below that row's top
     // at the screen's zoom; 0: the row shows whole.
     int cutAt = 0;
     // The height of each of its rows as the page sets them, in twips at the screen's zoom; 0 until
@@ -100,10 +102,20 @@ public:
     static bool HoldsReaderScript(const QString& text);
 
     // Rows measured as the page sets them, in twips, at a size in points: each run of a row in
-    // the font the reader sets it in, by the fonts' design advances. A blank belongs to the run
+    // the face the reader sets it in, by the faces' design advances. A blank belongs to the run
     // of the character before it (a leading one to the run after it), and the numbers and signs
-    // that right-to-left text embeds belong to it, as the reader sets them.
+    // that right-to-left text embeds belong to it, as the reader sets them. Where the reader's
+    // face in the font's slant lacks a letter (DejaVu Sans Oblique has no Arabic), the reader
+    // sets it upright in a face of the same family that holds it, as fontconfig ranks the
+    // family before the slant; letters no face of it holds go to Qt's fallback, as the reader's
+    // go to fontconfig's. The reader lays a row out on a device of a sixth of a twip a pixel,
+    // each glyph's advance, kerned to the glyph after it, in whole pixels, and a row fits where
+    // those pixels fit: so are rows fitted here.
     class PageMetrics {
+        // The document's font; the reader's own font in the font's weight and slant; the
+        // reader's font upright, for letters its slanted face lacks.
+        enum class Face { Document, Reader, Upright };
+
     public:
         PageMetrics(const QFont& font, double points);
         // The text set on a row of its own.
@@ -111,38 +123,58 @@ public:
 
         // A paragraph measured part by part, each part as the reader sets it within the whole
         // paragraph: kerned to the character that follows it, Arabic letters joined across its
-        // ends, its blanks and numbers in the font the paragraph's scripts give them.
+        // ends, its blanks and numbers in the font the paragraph's scripts give them. A part
+        // costs what its own characters cost, however long the paragraph.
         class Paragraph {
         public:
             Paragraph(const PageMetrics& page, const QString& text);
-            // The characters from one index up to another.
-            qreal Advance(qsizetype from, qsizetype to);
+            // The characters from one index up to another, by the faces' design advances.
+            qreal Advance(qsizetype from, qsizetype to) const;
+            // Whether they fit the width as the reader fits them, in the whole pixels of its
+            // device.
+            bool Fits(qsizetype from, qsizetype to, qreal width) const;
+            // Each run of the paragraph in the face the reader sets it in, at the size of the
+            // page's font: the screen draws each run in its face.
+            QList<QTextLayout::FormatRange> Faces() const;
 
         private:
             struct Run {
                 qsizetype start = 0;
                 qsizetype end = 0;
-                bool reader = false;
+                Face face = Face::Document;
                 // Whether it holds right-to-left text, or numbers the bidirectional algorithm
                 // sets with it, whose letters take their forms from both their neighbours.
                 bool embedded = false;
             };
-            // The width from the start of its run up to an index, measured once.
-            qreal RunAdvance(const Run& run, qsizetype to);
+            // The characters from one index up to another, in whole pixels of the reader's device
+            // or by the design advances, in twips.
+            qreal Measure(qsizetype from, qsizetype to, bool pixels) const;
             const PageMetrics& mPage;
             const QString& mText;
             std::vector<Run> mRuns;
-            // By index, the width from its run's start; negative until measured.
-            std::vector<qreal> mWidths;
         };
 
     private:
-        const QFontMetricsF& Metrics(bool reader) const;
-        QFontMetricsF mLatin;
+        // The font of a face, at the size of the page's font.
+        QFont FaceFont(Face face) const;
+        // Whether the face holds the character.
+        bool Holds(Face face, char32_t c) const;
+        // The width of the characters from one index of a text up to another, the text set on
+        // a row of its own in the face, in twips: in whole pixels of the reader's device, each of
+        // their glyphs as far as the next glyph of the text, or by the design advances.
+        qreal SetWidth(Face face, const QString& text, qsizetype from, qsizetype to, bool pixels) const;
+        // A face at the page's points: its design measures in twips, its own characters, and the
+        // face on the reader's device, a sixth of a twip a pixel.
+        struct DesignFace {
+            QFontMetricsF metrics;
+            QRawFont raw;
+            QFont device;
+        };
+        const DesignFace& Design(Face face) const;
         QFont mFont;
         double mPoints;
-        // Made for the first row that holds text the reader sets in its own font.
-        mutable std::optional<QFontMetricsF> mReader;
+        // Each made for the first row that needs it: most rows need only the document's font.
+        mutable std::optional<DesignFace> mFaces[3];
     };
     // The row without the blanks at its end: they take no room on the page, where the reader lets
     // them hang past the edge.

@@ -1,8 +1,12 @@
 // Times what the user waits for with a large label run: the label sheet taking 3,000 dropped names
 // and turning its pages, each page's labels fitted to what they print, and Preview writing the
-// label-sheet document of those names (100 sheets of 30 labels), in a temporary program folder
-// with a settings store and a copy of the program database of its own. Not a test: it prints the
-// times and checks nothing.
+// label-sheet document of those names (100 sheets of 30 labels); and the sheet taking one name of
+// a single word of thousands of letters in Arabic, Hebrew and Latin letters, which its label
+// breaks between its letters. In a temporary program folder with a settings store and a copy of
+// the program database of its own. Not a test: it prints the times and checks nothing.
+//
+// "bench_labels word SCRIPT LETTERS" (SCRIPT arabic, hebrew or latin) drops one such word only,
+// once: run under callgrind with --toggle-collect='*DropWord*', it counts what the drop costs.
 #include "core/clsApp.h"
 #include "core/clsDB.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
@@ -93,6 +97,52 @@ void TimeSheet(const QString& design)
                 qPrintable(design), kLabels, drop.first, drop.best, pageCount - 1, pages.first, pages.best);
 }
 
+// A word of that many letters without a blank, the letters of a name of the script over and over.
+QString LongWord(const QString& script, int letters)
+{
+    QString name = QStringLiteral("Anastasiaalexandrovnaromanovaskaya");
+    if (script == QLatin1String("arabic"))
+        name = QString::fromUtf8("محمدبنعبداللهالهاشمي");
+    else if (script == QLatin1String("hebrew"))
+        name = QString::fromUtf8("משפחתכהןלויוהילדים");
+    QString word;
+    while (word.size() < letters)
+        word += name;
+    word.truncate(letters);
+    return word;
+}
+
+// The sheet of design 1 (Arial 10 bold, labels of 2.625 in) taking a name of one word on its first
+// label, which breaks the word between its letters row after row; the time of the drop.
+double DropWord(const QString& word)
+{
+    usrLabelDesign sheet;
+    sheet.resize(900, 1100);
+    sheet.LoadLabelDesign(QStringLiteral("1"));
+    const QPoint first = sheet.Cell(1)->geometry().center();
+    QElapsedTimer timer;
+    timer.start();
+    sheet.DragDropX(NamesSelection({{word, QString()}}), first.x() * 15.0, first.y() * 15.0);
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (sheet.Cell(1)->Lines().Line(1).rows.size() < 2)
+        std::fprintf(stderr, "The label shows the word on one row\n");
+    return ms;
+}
+
+// A right-to-left word costs the sheet what a Latin word of as many letters costs.
+void TimeWords()
+{
+    for (const int letters : {500, 2000}) {
+        for (const char* script : {"latin", "arabic", "hebrew"}) {
+            Timing drop;
+            for (int run = 1; run <= 3; ++run)
+                drop.Add(DropWord(LongWord(QLatin1String(script), letters)));
+            std::printf("Sheet of design 1: dropping a %s word of %d letters: first %.1f ms, best of 3 %.1f ms\n",
+                        script, letters, drop.first, drop.best);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,6 +162,13 @@ int main(int argc, char** argv)
     QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
     gDB().Database = database;
     gLangText().LoadLanguage(QStringLiteral("1"));
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("word")) {
+        std::printf("Dropping a %s word of %s letters: %.1f ms\n", qPrintable(arguments[2]), qPrintable(arguments[3]),
+                    DropWord(LongWord(arguments[2], arguments[3].toInt())));
+        return 0;
+    }
+    TimeWords();
     // 30 labels in Arial 10 and 9; 80 in Arial 8 and 7.
     TimeSheet(QStringLiteral("1"));
     TimeSheet(QStringLiteral("5"));

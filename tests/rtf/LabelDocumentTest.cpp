@@ -433,7 +433,7 @@ TEST_F(LabelDocument, TheSheetShowsTheLinesThePrintedLabelsCutOffAsTheReaderPrin
 
     // What the screen shows of a label, read as the page check reads the paper: the words of rows
     // that reach more than half a millimetre past the label's bottom, and the words it does not
-    // show, where a row that starts within half a point of the bottom shows none of its words.
+    // show, where a row cut off within half a point of its top shows none of its words.
     const auto screen = [this](int label) {
         const clsTextLines& lines = sheet.Cell(label)->Lines();
         // The labels are an inch high on the page.
@@ -447,7 +447,8 @@ TEST_F(LabelDocument, TheSheetShowsTheLinesThePrintedLabelsCutOffAsTheReaderPrin
             for (qsizetype r = 0; line.visible && r < rows.size(); ++r) {
                 const double rowHeight = static_cast<double>(lines.Height(i)) / static_cast<double>(rows.size());
                 const double top = line.top + static_cast<double>(r) * rowHeight;
-                if (top >= bottom - 10 * zoom)
+                const double shows = r == rows.size() - 1 && line.cutAt > 0 ? line.cutAt : rowHeight;
+                if (shows < 10 * zoom)
                     continue;
                 const QStringList shown = rows[r].split(' ', Qt::SkipEmptyParts);
                 if (top + rowHeight > bottom + 28.35 * zoom)
@@ -500,6 +501,24 @@ TEST_F(LabelDocument, TheSheetShowsTheLinesThePrintedLabelsCutOffAsTheReaderPrin
         documents.push_back({builder.FULL_FILE_NAME(), "1"});
         shown.push_back(labels);
     }
+    // At the bottom on the left in Elegant, a name of four rows over two address lines: the text
+    // starts at the label's top, and the reader clips it at the label's bottom inset, a twip below
+    // where the second address line starts, which prints nothing of that line.
+    households.push_back({"Orjan and Lena Berg with Kristoffer, Annika, Sven, Ingrid, Magnus and Karin Lindqvist",
+                          address.first(2).join("\r\n")});
+    gDB().Execute("UPDATE LABEL_DESIGN SET FONT_STYLE_ID = 4, LABEL_ALIGNMENT_ID = 2 WHERE LABEL_DESIGN_ID = 1");
+    sheet.LoadLabelDesign("1");
+    sheet.RemoveAllLabels();
+    Drop(1, households);
+    std::vector<std::string> bottomAligned;
+    for (int label = 1; label <= static_cast<int>(households.size()); ++label)
+        bottomAligned.push_back(screen(label));
+    EXPECT_EQ(bottomAligned.back(), "crosses the bottom: ; not printed: 221B Baker Street");
+    clsRTFLabel bottomBuilder;
+    ASSERT_TRUE(bottomBuilder.BuildUsingLabelDesign(sheet));
+    documents.push_back({bottomBuilder.FULL_FILE_NAME(), "1"});
+    shown.push_back(bottomAligned);
+    styles << "4, bottom";
 
     // Elegant, Georgia 12 over 10: a name and five address lines show whole, down to the country.
     EXPECT_EQ(shown[3][4], "crosses the bottom: ; not printed: ");

@@ -7,6 +7,9 @@
 #include "core/modNumber.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QImage>
 #include <QPainter>
 #include <functional>
@@ -17,8 +20,7 @@ namespace {
 // A text's width in twips as the page measures it: the font's design advances at its whole points.
 int PageWidth(const QFont& font, const QString& text)
 {
-    const QFont page = clsTextLines::DesignFont(font, modNumber::RoundInt(font.pointSizeF()));
-    return static_cast<int>(std::ceil(QFontMetricsF(page).horizontalAdvance(text)));
+    return static_cast<int>(std::ceil(clsTextLines::PageMetrics(font, modNumber::RoundInt(font.pointSizeF())).Advance(text)));
 }
 
 clsFONT_STYLE Style(const QString& size1, const QString& size2, const QString& spacing)
@@ -142,6 +144,137 @@ TEST(PrintedCell, TextWrapsWhereTheReaderBreaksALineAndAWordWiderThanTheCellAtIt
         SCOPED_TRACE(c.text.toStdString() + " in " + std::to_string(c.width));
         EXPECT_EQ(clsPrintedCell::Wrap(c.text, font, c.width), c.rows);
     }
+}
+
+TEST(PrintedCell, ARowFitsWhereThePapersPixelsHoldIt)
+{
+    // LibreOffice lays a row out on a device of a sixth of a twip a pixel, each glyph's kerned
+    // advance in whole pixels, and fits the row where those pixels fit: a row a fraction of a twip
+    // wider than its cell wraps, and one whose design width rounds to a twip past the cell fits.
+    // Each pair of widths is where LibreOffice 7.4 wraps the text and, a twip wider, does not.
+    struct Case {
+        const char* family;
+        int points;
+        bool bold;
+        bool italic;
+        QString text;
+        int width;
+        QStringList rows;
+    };
+    const QString maria = QString::fromUtf8("Maria da Concei\u00e7\u00e3o");
+    const QString street = QString::fromUtf8("K\u00f6nigsallee 92a, Hinterhaus");
+    const QStringList streetRows = {QString::fromUtf8("K\u00f6nigsallee 92a,"), "Hinterhaus"};
+    const Case cases[] = {
+        // Elegant's Georgia 12 italic, which the desktop gives as DejaVu Serif Italic.
+        {"Georgia", 12, false, true, maria, 2430, {"Maria da", QString::fromUtf8("Concei\u00e7\u00e3o")}},
+        {"Georgia", 12, false, true, maria, 2431, {maria}},
+        {"Georgia", 12, false, true, "Wilhelmina Fotheringay", 2917, {"Wilhelmina", "Fotheringay"}},
+        {"Georgia", 12, false, true, "Wilhelmina Fotheringay", 2918, {"Wilhelmina Fotheringay"}},
+        // Standard's Arial 10 bold and Large Print's Arial 14 bold.
+        {"Arial", 10, true, false, street, 2666, streetRows},
+        {"Arial", 10, true, false, street, 2667, {street}},
+        {"Arial", 14, true, false, street, 3733, streetRows},
+        {"Arial", 14, true, false, street, 3734, {street}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + ": " + c.text.toStdString() + " in " +
+                     std::to_string(c.width));
+        QFont font(c.family);
+        font.setPointSizeF(c.points);
+        font.setBold(c.bold);
+        font.setItalic(c.italic);
+        EXPECT_EQ(clsPrintedCell::Wrap(c.text, font, c.width), c.rows);
+    }
+}
+
+TEST(PrintedCell, ComplexTextWrapsInTheFacesThePaperSetsItInAndItsRowsReachAsHighAsBothFonts)
+{
+    // The reader sets Thai, Arabic and Hebrew, the blanks among them and the numbers among
+    // right-to-left words in its own font, DejaVu Sans (Thai, which it lacks, in Loma), and in an
+    // italic style sets Arabic upright, as DejaVu Sans Oblique has no Arabic letters. Measured in
+    // the style's font, or in the slanted face, each of these would wrap otherwise; the rows are
+    // LibreOffice 7.4's at those widths, in Standard (Arial 10 bold over Arial 9) and Elegant
+    // (Georgia 12 italic over Georgia 10 italic).
+    struct Case {
+        const char* family;
+        int points;
+        bool bold;
+        bool italic;
+        QString text;
+        int width;
+        QStringList rows;
+    };
+    const QString thaiName = QString::fromUtf8("คุณสมชาย และคุณสมหญิง ใจดีมาก");
+    const QString thaiAddress = QString::fromUtf8("123 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพมหานคร 10110");
+    const QString arabicName = QString::fromUtf8("السيد محمد بن عبد الله الهاشمي");
+    const QString arabicAddress = QString::fromUtf8("شارع الملك فهد، حي العليا، الرياض 12211");
+    const QString hebrewName = QString::fromUtf8("משפחת כהן-לוי והילדים");
+    const QString hebrewAddress = QString::fromUtf8("רחוב הרצל 25, דירה 4, תל אביב-יפו 6578901");
+    const QString couple = QString::fromUtf8("السيد محمد عبد الله والسيدة فاطمة الزهراء");
+    const QString cairo = QString::fromUtf8("١٢ شارع التحرير، القاهرة");
+    const auto rows = [](const char* text) { return QString::fromUtf8(text).split(" / "); };
+    const Case cases[] = {
+        {"Arial", 10, true, false, thaiName, 1360, rows("คุณสมชาย / และคุณสมหญิง / ใจดีมาก")},
+        {"Arial", 10, true, false, thaiName, 3100, rows("คุณสมชาย และคุณสมหญิง ใจดี / มาก")},
+        {"Arial", 9, false, false, thaiAddress, 2820, rows("123 ถนนสุขุมวิท แขวงคลองเตย / เขตคลองเตย กรุงเทพมหานคร / 10110")},
+        {"Arial", 10, true, false, arabicName, 2240, rows("السيد محمد بن عبد / الله الهاشمي")},
+        {"Arial", 10, true, false, arabicName, 3190, rows("السيد محمد بن عبد الله / الهاشمي")},
+        {"Arial", 9, false, false, arabicAddress, 2610, rows("شارع الملك فهد، حي العليا، / الرياض 12211")},
+        {"Arial", 9, false, false, arabicAddress, 3200, rows("شارع الملك فهد، حي العليا، الرياض / 12211")},
+        {"Arial", 10, true, false, hebrewName, 2160, rows("משפחת כהן-לוי / והילדים")},
+        {"Arial", 9, false, false, hebrewAddress, 2050, rows("רחוב הרצל 25, דירה 4, / תל אביב-יפו 6578901")},
+        {"Arial", 9, false, false, hebrewAddress, 3540, rows("רחוב הרצל 25, דירה 4, תל אביב-יפו / 6578901")},
+        // Design 1's label, 3690 twips inside its inset.
+        {"Georgia", 12, false, true, couple, 3690, rows("السيد محمد عبد الله والسيدة فاطمة / الزهراء")},
+        {"Georgia", 12, false, true, couple, 2710, rows("السيد محمد عبد الله / والسيدة فاطمة الزهراء")},
+        {"Georgia", 10, false, true, cairo, 2400, {cairo}},
+        {"Georgia", 10, false, true, cairo, 1620, rows("١٢ شارع التحرير، / القاهرة")},
+        {"Georgia", 10, false, true, arabicAddress, 3270, rows("شارع الملك فهد، حي العليا، الرياض / 12211")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + ": " + c.text.toStdString() + " in " +
+                     std::to_string(c.width));
+        QFont font(c.family);
+        font.setPointSizeF(c.points);
+        font.setBold(c.bold);
+        font.setItalic(c.italic);
+        EXPECT_EQ(clsPrintedCell::Wrap(c.text, font, c.width), c.rows);
+    }
+
+    // A row that holds them is as high as both fonts reach: 235 twips in Arial 10 bold, where
+    // Latin alone makes 230, as LibreOffice sets them.
+    QFont arial("Arial");
+    arial.setPointSizeF(10);
+    arial.setBold(true);
+    EXPECT_EQ(clsPrintedCell::LineTwips(arial, "Maria"), 230);
+    for (const QString& text : {thaiName, arabicName, hebrewName})
+        EXPECT_EQ(clsPrintedCell::LineTwips(arial, text), 235) << text.toStdString();
+}
+
+TEST(TextLines, ArabicInAnItalicStyleIsDrawnInTheUprightFaceThatHoldsItsLetters)
+{
+    // DejaVu Sans Oblique has no Arabic letters, where Qt's fallback would draw empty boxes: the
+    // screen draws each run of a row in the face the page sets it in, and every glyph it draws is
+    // a letter of its face.
+    QFont georgia("Georgia");
+    georgia.setPointSizeF(12);
+    georgia.setItalic(true);
+    const QString text = QString::fromUtf8("Mr Ali ١٢ شارع التحرير، القاهرة 11511");
+    const clsTextLines::PageMetrics page(georgia, 12);
+    const clsTextLines::PageMetrics::Paragraph paragraph(page, text);
+    QTextLayout layout(text, georgia);
+    layout.setFormats(paragraph.Faces());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const quint32 glyph : run.glyphIndexes()) {
+            EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString() << " " << run.rawFont().styleName().toStdString();
+            ++glyphs;
+        }
+    }
+    EXPECT_GE(glyphs, text.size() - 4);
 }
 
 TEST_F(LabelCell, ABottomTextAloneLeavesAnEmptyFirstLineOnWhite)
