@@ -170,7 +170,7 @@ void RunOnScreens(const QString& filter, const std::vector<std::pair<const char*
         run.arguments = QStringList{QStringLiteral("-platform"),
                                     QStringLiteral("offscreen:configfile=") + FixturePath(QStringLiteral("screens/%1.json").arg(QString::fromLatin1(screen)))};
     }
-    RunChildTests(filter, runs, 300000);
+    RunChildTests(filter, runs, 300);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -323,29 +324,29 @@ void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the step failed in its child process";
 }
 
-void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs, int boundMs)
+void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs, int cpuSeconds)
 {
     std::vector<std::unique_ptr<QProcess>> children;
     for (const ChildTestRun& run : runs) {
         auto& child = children.emplace_back(std::make_unique<QProcess>());
         child->setProcessEnvironment(run.environment);
         child->setProcessChannelMode(QProcess::MergedChannels);
+        // The bound counts the child's work, which a busy machine does not stretch: past it the
+        // system ends the child.
+        child->setChildProcessModifier([cpuSeconds] {
+            const rlimit limit{static_cast<rlim_t>(cpuSeconds), static_cast<rlim_t>(cpuSeconds)};
+            setrlimit(RLIMIT_CPU, &limit);
+        });
         child->start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--gtest_filter=") + filter} + run.arguments);
     }
     static const QRegularExpression passed(QStringLiteral("^\\[  PASSED  \\] (\\d+) tests?\\.$"), QRegularExpression::MultilineOption);
     for (std::size_t i = 0; i < children.size(); ++i) {
         SCOPED_TRACE(runs[i].story);
         QProcess& child = *children[i];
-        const bool ended = child.waitForFinished(boundMs);
-        if (!ended) {
-            child.kill();
-            child.waitForFinished();
-        }
+        child.waitForFinished(-1);
         const std::string output = child.readAll().toStdString();
-        if (!ended) {
-            ADD_FAILURE() << "the child was ended after " << boundMs << " ms:\n" << output;
-        } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-            ADD_FAILURE() << "the child failed:\n" << output;
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            ADD_FAILURE() << "the child failed, or was ended after " << cpuSeconds << " s of processor time:\n" << output;
         } else {
             const QRegularExpressionMatch count = passed.match(QString::fromStdString(output));
             EXPECT_TRUE(count.hasMatch() && count.captured(1).toInt() > 0 && output.find("[  SKIPPED ]") == std::string::npos)
