@@ -137,8 +137,8 @@ void TimeWords()
             Timing drop;
             for (int run = 1; run <= 3; ++run)
                 drop.Add(DropWord(LongWord(QLatin1String(script), letters)));
-            std::printf("Sheet of design 1: dropping a %s word of %d letters: first %.1f ms, best of 3 %.1f ms\n",
-                        script, letters, drop.first, drop.best);
+            std::printf("Sheet of design 1: dropping one word of %d %s letters: first %.1f ms, best of 3 %.1f ms\n",
+                        letters, script, drop.first, drop.best);
         }
     }
 }
@@ -164,7 +164,7 @@ int main(int argc, char** argv)
     gLangText().LoadLanguage(QStringLiteral("1"));
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == QLatin1String("word")) {
-        std::printf("Dropping a %s word of %s letters: %.1f ms\n", qPrintable(arguments[2]), qPrintable(arguments[3]),
+        std::printf("Dropping one word of %s %s letters: %.1f ms\n", qPrintable(arguments[3]), qPrintable(arguments[2]),
                     DropWord(LongWord(arguments[2], arguments[3].toInt())));
         return 0;
     }
