@@ -6,8 +6,9 @@
 #  - in LibreOffice, every cell's text where the document places it (within 0.5 mm): the cells are
 #    laid out from the document's own margins, row heights and cell edges, a row that does not fit
 #    above the bottom margin, or one after a page break, starting the next page. Text is found by its
-#    alignment: a left-aligned first line by its left edge, a centred one by its middle, a
-#    right-aligned one by its right edge; a top-aligned text by its first line's top, a middle one by
+#    alignment: a left-aligned first line by its left edge (a row of right-to-left words that the
+#    reader broke at a blank may start up to that blank further in: the reader sets it on the
+#    row's left), a centred one by its middle, a right-aligned one by its right edge; a top-aligned text by its first line's top, a middle one by
 #    its block's middle, a bottom one by its block's bottom (text taller than its cell starts at the
 #    top, as the reader puts it). Words belong to the row their line starts in, and lines are
 #    measured as the reader makes them: from each word's baseline, by the line box of its own font (a
@@ -20,7 +21,7 @@
 #    PDF, clipped to what shows of them, so a word whose line shows less than half a point of
 #    itself there does not print, and a word prints in the cell its drawn part lies in, never in
 #    the one below. A word the reader breaks where a line may break (after a hyphen, between CJK
-#    characters) prints whole. A cell's words are compared with their repeats, each printed word
+#    characters or Thai words) prints whole. A cell's words are compared with their repeats, each printed word
 #    standing for one of them, and without the marks set on their letters (Thai vowels and tone
 #    marks, Hebrew and Arabic points), which the PDF gives apart from the letters they stack on;
 #    words of right-to-left scripts, and numbers and signs among them, by their characters, as the

@@ -25,6 +25,9 @@ BOX_ABOVE, BOX_BELOW = 0.95, 0.35
 # PDF's coordinates are rounded to a tenth of a point. A line the reader cuts at a cell's bottom
 # prints only where more than this shows of it, as on the screen.
 ROW_SLACK = 0.5
+# The widest blank of the reader's fonts for complex text (DejaVu Sans, its bold the widest), in
+# ems.
+BLANK_EM = 0.35
 # The reports of the documents follow one another: each line in its place.
 sys.stdout.reconfigure(line_buffering=True)
 sys.stderr.reconfigure(line_buffering=True)
@@ -191,9 +194,12 @@ def key(word, among_right_to_left):
     return word if in_order(word, among_right_to_left) else "".join(sorted(word))
 
 
-def asian(c):
+def breaks_anywhere(c):
+    """Whether a line may break before or after the character without a blank or a hyphen: CJK,
+    and the scripts that write no blanks between their words (Thai, Lao, Myanmar, Khmer), which
+    the reader breaks between words it finds by their letters."""
     o = ord(c)
-    return 0x1100 <= o <= 0x11FF or 0x2E80 <= o <= 0xA4CF or 0xAC00 <= o <= 0xD7AF or 0xF900 <= o <= 0xFAFF \
+    return 0x0E00 <= o <= 0x0EFF or 0x1000 <= o <= 0x109F or 0x1780 <= o <= 0x17FF or 0x1100 <= o <= 0x11FF or 0x2E80 <= o <= 0xA4CF or 0xAC00 <= o <= 0xD7AF or 0xF900 <= o <= 0xFAFF \
         or 0xFE30 <= o <= 0xFE4F or 0xFF00 <= o <= 0xFFEF or 0x20000 <= o <= 0x3FFFF
 
 
@@ -201,8 +207,8 @@ def unprinted(expected, shown):
     """The places among the expected words of those that the printed ones (each plain, with the
     number of its line) do not give, and the words the reader broke inside a word. Each printed
     word gives one expected word, so a word that the cell holds twice needs two. A word may print
-    in pieces: where the reader broke it across lines (after a hyphen, between CJK characters; or
-    between two letters, when the word is wider than its cell), or where the PDF parts a word
+    in pieces: where the reader broke it across lines (after a hyphen, between CJK characters or
+    between Thai words; or between two letters, when the word is wider than its cell), or where the PDF parts a word
     (CJK from the digits beside it, a number from the sign after it among right-to-left words,
     a Thai word at a mark it leaves out)."""
     among_right_to_left = any(right_to_left(word) for word in expected)
@@ -225,7 +231,7 @@ def unprinted(expected, shown):
                 if key(joined, among_right_to_left) == want:
                     pieces = remaining[start:end + 1]
                     if any(after[1] != before[1] and not before[0].endswith("-")
-                           and not asian(before[0][-1]) and not asian(after[0][0])
+                           and not breaks_anywhere(before[0][-1]) and not breaks_anywhere(after[0][0])
                            for before, after in zip(pieces, pieces[1:])):
                         broken.append(word)
                     del remaining[start:end + 1]
@@ -482,6 +488,16 @@ def prints(word, pieces):
     return min(clip[3], bottom) - max(clip[1], top) > ROW_SLACK and min(clip[2], word["x1"]) > max(clip[0], word["x0"])
 
 
+def broke_right_to_left(parts, first_line):
+    """Whether the first printed line of a cell's text ends, in the order of its text, in a
+    right-to-left word that the reader broke the line after: the last word of the first paragraph
+    with words that the line holds is right-to-left, and words of that paragraph follow it."""
+    words = next((p for p, _ in parts if p), [])
+    printed = collections.Counter(key(w["text"], True) for w in first_line)
+    held = [i for i, word in enumerate(words) if printed[key(word, True)] > 0]
+    return bool(held) and held[-1] < len(words) - 1 and right_to_left(words[held[-1]])
+
+
 def size_and_base(text, x0, y0, y1, pieces):
     """A word's font size and baseline, from its box and the pieces of text drawn on its page.
     The box tells both, except where the word holds a mark that the reader draws from an origin
@@ -619,8 +635,13 @@ def cells(rtf, font_names, words, rows_per_page):
             first_line = lines[0]
             line_left, line_right = min(w["x0"] for w in first_line), max(w["x1"] for w in first_line)
             text_left, text_right = x_left + pad_left, x_right - pad_right
+            # A row of right-to-left words that the reader broke at a blank has that blank on its
+            # left, where the paragraph runs left to right: its first word stands a blank further in.
+            blank = BLANK_EM * max(w["size"] for w in first_line) if broke_right_to_left(parts, first_line) else 0
             if align == "\\ql":
                 placed, wanted, side = line_left, text_left, "starts"
+                if wanted < placed <= wanted + blank + TOLERANCE:
+                    wanted = placed
             elif align == "\\qr":
                 placed, wanted, side = line_right, text_right, "ends"
             else:
@@ -739,7 +760,7 @@ def check(document, pdf, abiword_pdf, expected, per_page, rows_per_page):
         above = [c[0] * size for c in candidates]
         below = [c[1] * size for c in candidates]
         word = {"x0": x0, "x1": x1, "base": base, "above": (min(above), max(above)),
-                "below": (min(below), max(below)), "text": text}
+                "below": (min(below), max(below)), "text": text, "size": size}
         if prints(word, pieces.get(page_no, [])):
             words.setdefault(page_no, []).append(word)
 

@@ -796,7 +796,8 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     // hyphen, and a CJK address it breaks between its characters. And names that the PDF gives in
     // other pieces than their words: Thai with a mark stacked on another (a tone mark or thanthakhat
     // over a vowel), Hebrew and Arabic with vowel points, and numbers with the signs after them
-    // among right-to-left words ("120," as "," and "120").
+    // among right-to-left words ("120," as "," and "120"). And Thai words that the reader breaks
+    // a row between, without a blank.
     const std::vector<std::pair<QString, QString>> names = {
         {QString::fromUtf8("Ann \U0001F600 Lee"), "1 Elm St"},
         {QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"), "2 Elm St"},
@@ -812,6 +813,7 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
         {QString::fromUtf8("משפחת כהן"), QString::fromUtf8("רחוב הרצל 120, תל אביב")},
         {QString::fromUtf8("מִשְׁפַּחַת לוי"), QString::fromUtf8("שדרות רוטשילד 5")},
         {QString::fromUtf8("مُحَمَّد عَبْد"), QString::fromUtf8("شارع التحرير 120-45، القاهرة")},
+        {QString::fromUtf8("คุณสมชายและคุณสมหญิงใจดีมากพร้อมครอบครัว"), QString::fromUtf8("กรุงเทพฯ")},
     };
     std::vector<QStringList> documents;
     for (int alignment : {0, 4, 8}) {
@@ -828,6 +830,18 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
         ASSERT_TRUE(builder.Build());
         documents.push_back({builder.FULL_FILE_NAME(), "1", "--rows", "7"});
     }
+    // Arabic words on the left of a narrow label in italic, which the reader breaks into two rows
+    // at a blank and sets that blank on the first row's left.
+    clsRTFLabel italic;
+    ASSERT_TRUE(italic.goLABEL_DESIGN.OpenRecord("1"));
+    italic.goLABEL_DESIGN.FONT_STYLE.FONT1_NM = "Georgia";
+    italic.goLABEL_DESIGN.FONT_STYLE.FONT1_SIZE = "12";
+    italic.goLABEL_DESIGN.FONT_STYLE.SetFONT1_ITALIC_Boolean(true);
+    italic.CELL_HORIZONTAL_ALIGNMENT = 0;
+    italic.CELL_VERTICAL_ALIGNMENT = 1;
+    italic.Labels.Add({"1", QString::fromUtf8("السيد محمد عبد الله والسيدة فاطمة الزهراء"), QString::fromUtf8("القاهرة")}, "1 ID");
+    ASSERT_TRUE(italic.Build());
+    documents.push_back({italic.FULL_FILE_NAME(), "1"});
     // An envelope nudged up by its whole top margin: its return address at the paper's top edge,
     // its To address starting right at the top of its row.
     gApp().SetReturnAddressTop("Jane Doe");
