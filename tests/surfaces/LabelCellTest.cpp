@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <functional>
 #include <cmath>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +36,31 @@ clsFONT_STYLE Style(const QString& size1, const QString& size2, const QString& s
     style.FONT2_COLOR = "255";
     style.SPACING = spacing;
     return style;
+}
+
+// A text that LibreOffice 7.4 sets in rows of a font at a width in twips inside its cell.
+struct StyledWrap {
+    const char* family;
+    int points;
+    bool bold;
+    bool italic;
+    QString text;
+    int width;
+    QStringList rows;
+};
+
+// The rows the sheet breaks each text into are the paper's.
+void ExpectPapersRows(const std::vector<StyledWrap>& cases)
+{
+    for (const StyledWrap& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + ": " + c.text.toStdString() + " in " +
+                     std::to_string(c.width));
+        QFont font(c.family);
+        font.setPointSizeF(c.points);
+        font.setBold(c.bold);
+        font.setItalic(c.italic);
+        EXPECT_EQ(clsPrintedCell::Wrap(c.text, font, c.width), c.rows);
+    }
 }
 
 class LabelCell : public ::testing::Test {
@@ -152,19 +178,10 @@ TEST(PrintedCell, ARowFitsWhereThePapersPixelsHoldIt)
     // advance in whole pixels, and fits the row where those pixels fit: a row a fraction of a twip
     // wider than its cell wraps, and one whose design width rounds to a twip past the cell fits.
     // Each pair of widths is where LibreOffice 7.4 wraps the text and, a twip wider, does not.
-    struct Case {
-        const char* family;
-        int points;
-        bool bold;
-        bool italic;
-        QString text;
-        int width;
-        QStringList rows;
-    };
     const QString maria = QString::fromUtf8("Maria da Concei\u00e7\u00e3o");
     const QString street = QString::fromUtf8("K\u00f6nigsallee 92a, Hinterhaus");
     const QStringList streetRows = {QString::fromUtf8("K\u00f6nigsallee 92a,"), "Hinterhaus"};
-    const Case cases[] = {
+    const std::vector<StyledWrap> cases = {
         // Elegant's Georgia 12 italic, which the desktop gives as DejaVu Serif Italic.
         {"Georgia", 12, false, true, maria, 2430, {"Maria da", QString::fromUtf8("Concei\u00e7\u00e3o")}},
         {"Georgia", 12, false, true, maria, 2431, {maria}},
@@ -176,15 +193,7 @@ TEST(PrintedCell, ARowFitsWhereThePapersPixelsHoldIt)
         {"Arial", 14, true, false, street, 3733, streetRows},
         {"Arial", 14, true, false, street, 3734, {street}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + ": " + c.text.toStdString() + " in " +
-                     std::to_string(c.width));
-        QFont font(c.family);
-        font.setPointSizeF(c.points);
-        font.setBold(c.bold);
-        font.setItalic(c.italic);
-        EXPECT_EQ(clsPrintedCell::Wrap(c.text, font, c.width), c.rows);
-    }
+    ExpectPapersRows(cases);
 }
 
 TEST(PrintedCell, ComplexTextWrapsInTheFacesThePaperSetsItInAndItsRowsReachAsHighAsBothFonts)
@@ -195,15 +204,6 @@ TEST(PrintedCell, ComplexTextWrapsInTheFacesThePaperSetsItInAndItsRowsReachAsHig
     // the style's font, or in the slanted face, each of these would wrap otherwise; the rows are
     // LibreOffice 7.4's at those widths, in Standard (Arial 10 bold over Arial 9) and Elegant
     // (Georgia 12 italic over Georgia 10 italic).
-    struct Case {
-        const char* family;
-        int points;
-        bool bold;
-        bool italic;
-        QString text;
-        int width;
-        QStringList rows;
-    };
     const QString thaiName = QString::fromUtf8("คุณสมชาย และคุณสมหญิง ใจดีมาก");
     const QString thaiAddress = QString::fromUtf8("123 ถนนสุขุมวิท แขวงคลองเตย เขตคลองเตย กรุงเทพมหานคร 10110");
     const QString arabicName = QString::fromUtf8("السيد محمد بن عبد الله الهاشمي");
@@ -213,7 +213,7 @@ TEST(PrintedCell, ComplexTextWrapsInTheFacesThePaperSetsItInAndItsRowsReachAsHig
     const QString couple = QString::fromUtf8("السيد محمد عبد الله والسيدة فاطمة الزهراء");
     const QString cairo = QString::fromUtf8("١٢ شارع التحرير، القاهرة");
     const auto rows = [](const char* text) { return QString::fromUtf8(text).split(" / "); };
-    const Case cases[] = {
+    const std::vector<StyledWrap> cases = {
         {"Arial", 10, true, false, thaiName, 1360, rows("คุณสมชาย / และคุณสมหญิง / ใจดีมาก")},
         {"Arial", 10, true, false, thaiName, 3100, rows("คุณสมชาย และคุณสมหญิง ใจดี / มาก")},
         {"Arial", 9, false, false, thaiAddress, 2820, rows("123 ถนนสุขุมวิท แขวงคลองเตย / เขตคลองเตย กรุงเทพมหานคร / 10110")},
@@ -231,15 +231,7 @@ TEST(PrintedCell, ComplexTextWrapsInTheFacesThePaperSetsItInAndItsRowsReachAsHig
         {"Georgia", 10, false, true, cairo, 1620, rows("١٢ شارع التحرير، / القاهرة")},
         {"Georgia", 10, false, true, arabicAddress, 3270, rows("شارع الملك فهد، حي العليا، الرياض / 12211")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + ": " + c.text.toStdString() + " in " +
-                     std::to_string(c.width));
-        QFont font(c.family);
-        font.setPointSizeF(c.points);
-        font.setBold(c.bold);
-        font.setItalic(c.italic);
-        EXPECT_EQ(clsPrintedCell::Wrap(c.text, font, c.width), c.rows);
-    }
+    ExpectPapersRows(cases);
 
     // A row that holds them is as high as both fonts reach: 235 twips in Arial 10 bold, where
     // Latin alone makes 230, as LibreOffice sets them.
