@@ -266,10 +266,11 @@ check() {
   local type answer want gio_want chosen=no
   local -A before=()
   grep -qsE '^[[:space:]]*(application|text)/rtf[[:space:]]*=' "$dir/home/.config/mimeapps.list" "$list" && chosen=yes
-  for type in application/rtf text/rtf; do
-    before[$type]=$(on_machine "$dir" xdg-mime query default "$type")
-    before[gio:$type]=$(gio_default "$dir" "$type")
-  done
+  if [ "$chosen" = yes ]; then
+    for type in application/rtf text/rtf; do
+      before[$type]=$(gio_default "$dir" "$type")
+    done
+  fi
   if ! out=$(on_machine "$dir" bash "$setup" "${args[@]}" 2>&1); then
     fail "$what: the setup failed"
   fi
@@ -295,13 +296,13 @@ check() {
       want=${rtf##*,} gio_want=${gio_rtf##*,}
     fi
     answer=$(on_machine "$dir" xdg-mime query default "$type")
-    echo "   $type opens with ${answer:-nothing} (with the lists as they were: ${before[$type]:-nothing})"
+    echo "   $type opens with ${answer:-nothing}"
     [ "${answer:-none}" = "$want" ] || fail "$what: $type opens with ${answer:-nothing}, not $want"
     answer=$(gio_default "$dir" "$type")
-    echo "   $type opens with $answer on a desktop built on GIO (with the lists as they were: ${before[gio:$type]})"
+    echo "   $type opens with $answer on a desktop built on GIO${before[$type]:+ (with the lists as they were: ${before[$type]})}"
     [ "$answer" = "$gio_want" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_want"
-    [ "$chosen" = no ] || [ "$answer" = "${before[gio:$type]}" ] \
-      || fail "$what: the lists chose for RTF documents, but $type opens with $answer on a desktop built on GIO, not ${before[gio:$type]} as before"
+    [ "$chosen" = no ] || [ "$answer" = "${before[$type]}" ] \
+      || fail "$what: the lists chose for RTF documents, but $type opens with $answer on a desktop built on GIO, not ${before[$type]} as before"
   done
   local notice said
   for notice in "${notices[@]}"; do
