@@ -217,7 +217,8 @@ def without_blanks(c):
     return 0x0E00 <= o <= 0x0EFF or 0x1000 <= o <= 0x109F or 0x1780 <= o <= 0x17FF
 
 
-# ICU's line breaking, as the sheet asks for it.
+# ICU's line breaking as the sheet asks for it: the rules of the US locale, whose dictionary finds
+# the words of every script without blanks.
 line_breaker = icu.BreakIterator.createLineInstance(icu.Locale.getUS()) if icu else None
 
 
@@ -682,8 +683,8 @@ def cells(rtf, font_names, words, rows_per_page):
             shown = [(plain(w["text"]), n) for n, line in enumerate(lines) for w in sorted(line, key=lambda w: w["x0"])]
             lost, broken, partial, untold = unprinted(expected_words, shown)
             for word in untold:
-                fail("%s: cannot tell whether the reader broke %r between two words or inside one: python3 lacks ICU "
-                     "(bash scripts/setup.sh --tests installs python3-icu)" % (where, word))
+                fail("%s: cannot tell whether the reader broke %r between two words or inside one: %s lacks ICU "
+                     "(bash scripts/setup.sh --tests installs python3-icu)" % (where, word, sys.executable))
             if not lines or 0 in lost:
                 fail("%s: its first word %r is not in its cell (%.1f, %.1f)-(%.1f, %.1f) pt" %
                      (where, expected_words[0], x_left, y_top, x_right, y_bottom))
@@ -719,8 +720,10 @@ def cells(rtf, font_names, words, rows_per_page):
             block_top = tuple(t - before - leading for t in line_top(first_line))
             block_bottom = tuple(b + after + trailing for b in line_bottom(lines[-1]))
             room_top, room_bottom = y_top + pad_top, y_bottom - pad_bottom
-            # Text that did not all print is taller than its cell, however little of it printed.
-            taller = bool(lost or partial) or min(block_bottom) - max(block_top) > room_bottom - room_top + TOLERANCE
+            # Text whose last word did not print whole was cut at the cell's bottom: it is taller than
+            # its cell, however little of it printed.
+            taller = len(expected_words) - 1 in lost + partial \
+                or min(block_bottom) - max(block_top) > room_bottom - room_top + TOLERANCE
             if "\\clvertalt" in definition or taller:
                 span, wanted, side = block_top, room_top, "starts"
             elif "\\clvertalb" in definition:
