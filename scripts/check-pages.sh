@@ -10,18 +10,21 @@
 #    reader broke at a blank may start up to that blank further in: the reader sets it on the
 #    row's left), a centred one by its middle, a right-aligned one by its right edge; a top-aligned text by its first line's top, a middle one by
 #    its block's middle, a bottom one by its block's bottom (text taller than its cell starts at the
-#    top, as the reader puts it). Words belong to the row their line starts in, and lines are
-#    measured as the reader makes them: from each word's baseline, by the line box of its own font (a
-#    word of a script the document's font lacks, CJK, Hebrew, Arabic, by its fallback font's or the
-#    default font's), empty paragraphs counted as lines of their font;
-#  - in LibreOffice, lines cut off at a cell's bottom (a line crossing the bottom edge, or words of
-#    the cell that do not print at all) and words the reader broke between two letters are
-#    reported; they fail nothing, as text taller than its label is cut on the page as it is on the
-#    screen. Only what the reader draws counts: it keeps the lines it cuts at a cell's bottom in the
-#    PDF, clipped to what shows of them, so a word whose line shows less than half a point of
-#    itself there does not print, and a word prints in the cell its drawn part lies in, never in
-#    the one below. A word the reader breaks where a line may break (after a hyphen, between CJK
-#    characters or Thai words) prints whole. A cell's words are compared with their repeats, each printed word
+#    top, as the reader puts it, however few of its lines print). Words belong to the row their
+#    line starts in, and lines are measured as the reader makes them: from each word's baseline, by
+#    the line box of its own font (a word of a script the document's font lacks, CJK, Hebrew,
+#    Arabic, by its fallback font's or the default font's), empty paragraphs counted as lines of
+#    their font;
+#  - in LibreOffice, lines cut off at a cell's bottom (a line crossing the bottom edge, words of
+#    the cell that do not print at all, a word whose start prints and whose end does not) and words
+#    the reader broke between two letters are reported; they fail nothing, as text taller than its
+#    label is cut on the page as it is on the screen. Only what the reader draws counts: it keeps
+#    the lines it cuts at a cell's bottom in the PDF, clipped to what shows of them, so a word whose
+#    line shows less than half a point of itself there does not print, and a word prints in the
+#    cell its drawn part lies in, never in the one below. A word the reader breaks where a line may
+#    break (after a hyphen, between CJK characters, between Thai words as ICU's dictionary finds
+#    them, as the sheet does: where python3 lacks ICU, a Thai word broken between two letters
+#    fails, as the check cannot tell which) prints whole. A cell's words are compared with their repeats, each printed word
 #    standing for one of them, and without the marks set on their letters (Thai vowels and tone
 #    marks, Hebrew and Arabic points), which the PDF gives apart from the letters they stack on;
 #    words of right-to-left scripts, and numbers and signs among them, by their characters, as the
@@ -137,5 +140,11 @@ if [ ${#copies[@]} -gt 0 ]; then
   done
 fi
 
-# The PDFs are read by a program of their own beside this script.
-PYTHONIOENCODING=utf-8 python3 "$(dirname -- "$0")/check_pages.py" "$work" "${arguments[@]}"
+# The PDFs are read by a program of their own beside this script, which finds Thai words by ICU's
+# dictionary: Debian's python3-icu serves the system's python3, which a python3 of one's own first
+# on PATH (pyenv, a virtual environment) may hide.
+python=python3
+if ! python3 -c 'import icu' 2>/dev/null && /usr/bin/python3 -c 'import icu' 2>/dev/null; then
+  python=/usr/bin/python3
+fi
+PYTHONIOENCODING=utf-8 "$python" "$(dirname -- "$0")/check_pages.py" "$work" "${arguments[@]}"

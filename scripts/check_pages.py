@@ -17,6 +17,14 @@ import sys
 import unicodedata
 import zlib
 
+# The dictionary that tells where a Thai (Lao, Myanmar, Khmer) word ends, as the reader's and the
+# sheet's line breaking both find it: ICU's. Without it a break between two such letters cannot be
+# told from one between two words, and the check says so where it meets one.
+try:
+    import icu
+except ImportError:
+    icu = None
+
 TOLERANCE = 0.5 / 25.4 * 72  # 0.5 mm in points
 # Poppler gives a word a box from 0.95 of its font size above the baseline to 0.35 below it (the
 # fonts LibreOffice writes name no ascent of their own), so the box tells the size and baseline.
@@ -195,25 +203,52 @@ def key(word, among_right_to_left):
 
 
 def breaks_anywhere(c):
-    """Whether a line may break before or after the character without a blank or a hyphen: CJK,
-    and the scripts that write no blanks between their words (Thai, Lao, Myanmar, Khmer), which
-    the reader breaks between words it finds by their letters."""
+    """Whether a line may break before or after the CJK character without a blank or a hyphen."""
     o = ord(c)
-    return 0x0E00 <= o <= 0x0EFF or 0x1000 <= o <= 0x109F or 0x1780 <= o <= 0x17FF or 0x1100 <= o <= 0x11FF or 0x2E80 <= o <= 0xA4CF or 0xAC00 <= o <= 0xD7AF or 0xF900 <= o <= 0xFAFF \
+    return 0x1100 <= o <= 0x11FF or 0x2E80 <= o <= 0xA4CF or 0xAC00 <= o <= 0xD7AF or 0xF900 <= o <= 0xFAFF \
         or 0xFE30 <= o <= 0xFE4F or 0xFF00 <= o <= 0xFFEF or 0x20000 <= o <= 0x3FFFF
+
+
+def without_blanks(c):
+    """Whether the character is of a script that writes no blanks between its words (Thai, Lao,
+    Myanmar, Khmer): the reader breaks a line between two of its letters where a dictionary ends
+    a word there."""
+    o = ord(c)
+    return 0x0E00 <= o <= 0x0EFF or 0x1000 <= o <= 0x109F or 0x1780 <= o <= 0x17FF
+
+
+# ICU's line breaking as the sheet asks for it: the rules of the US locale, whose dictionary finds
+# the words of every script without blanks.
+line_breaker = icu.BreakIterator.createLineInstance(icu.Locale.getUS()) if icu else None
+
+
+def line_breaks(word):
+    """Where a line may break in a word, as places in its plain form (the marks on its letters
+    left out)."""
+    line_breaker.setText(word)
+    # ICU counts in UTF-16 units.
+    units = [0]
+    for c in word:
+        units.append(units[-1] + (2 if ord(c) > 0xFFFF else 1))
+    places = {units.index(at) for at in line_breaker if at in units}
+    return {len(plain(word[:at])) for at in places}
 
 
 def unprinted(expected, shown):
     """The places among the expected words of those that the printed ones (each plain, with the
-    number of its line) do not give, and the words the reader broke inside a word. Each printed
-    word gives one expected word, so a word that the cell holds twice needs two. A word may print
-    in pieces: where the reader broke it across lines (after a hyphen, between CJK characters or
-    between Thai words; or between two letters, when the word is wider than its cell), or where the PDF parts a word
-    (CJK from the digits beside it, a number from the sign after it among right-to-left words,
-    a Thai word at a mark it leaves out)."""
+    number of its line) do not give; the words the reader broke inside a word; the places of the
+    words whose start printed and whose end the cell's bottom cut off; and the words broken
+    between two letters of a script without blanks where the check cannot tell whether a word
+    ends there. Each printed word gives one expected word, so a word that the cell holds twice
+    needs two. A word may print in pieces: where the reader broke it across lines (after a
+    hyphen, between CJK characters or between Thai words; or between two letters, when the word
+    is wider than its cell), or where the PDF parts a word (CJK from the digits beside it, a
+    number from the sign after it among right-to-left words, a Thai word at a mark it leaves
+    out)."""
     among_right_to_left = any(right_to_left(word) for word in expected)
     remaining = list(shown)
-    lost, broken = [], []
+    last_line = max((line for _, line in shown), default=None)
+    lost, broken, partial, untold = [], [], [], []
     for place, word in enumerate(expected):
         want = key(word, among_right_to_left)
         ordered = in_order(plain(word), among_right_to_left)
@@ -228,12 +263,31 @@ def unprinted(expected, shown):
             joined = ""
             for end in range(start, len(remaining)):
                 joined += remaining[end][0]
-                if key(joined, among_right_to_left) == want:
-                    pieces = remaining[start:end + 1]
-                    if any(after[1] != before[1] and not before[0].endswith("-")
-                           and not breaks_anywhere(before[0][-1]) and not breaks_anywhere(after[0][0])
-                           for before, after in zip(pieces, pieces[1:])):
+                whole = key(joined, among_right_to_left) == want
+                # The last pieces printed, on the cell's last line, begin the word: the cell's
+                # bottom cut off the rest, which the next line would have started with.
+                cut = (not whole and ordered and end == len(remaining) - 1 and remaining[end][1] == last_line
+                       and want.startswith(joined))
+                if whole or cut:
+                    pieces = remaining[start:end + 1] + ([(want[len(joined):], None)] if cut else [])
+                    breaks = None
+                    at = 0
+                    for before, after in zip(pieces, pieces[1:]):
+                        at += len(before[0])
+                        if after[1] == before[1] or before[0].endswith("-") \
+                                or breaks_anywhere(before[0][-1]) or breaks_anywhere(after[0][0]):
+                            continue
+                        if without_blanks(before[0][-1]) or without_blanks(after[0][0]):
+                            if line_breaker is None:
+                                untold.append(word)
+                                break
+                            breaks = line_breaks(word) if breaks is None else breaks
+                            if at in breaks:
+                                continue
                         broken.append(word)
+                        break
+                    if not whole:
+                        partial.append(place)
                     del remaining[start:end + 1]
                     found = True
                     break
@@ -243,7 +297,7 @@ def unprinted(expected, shown):
                 break
         if not found:
             lost.append(place)
-    return lost, broken
+    return lost, broken, partial, untold
 
 
 def by_page(listing, pattern):
@@ -627,7 +681,10 @@ def cells(rtf, font_names, words, rows_per_page):
             checked += 1
             lines = lines_of(inside)
             shown = [(plain(w["text"]), n) for n, line in enumerate(lines) for w in sorted(line, key=lambda w: w["x0"])]
-            lost, broken = unprinted(expected_words, shown)
+            lost, broken, partial, untold = unprinted(expected_words, shown)
+            for word in untold:
+                fail("%s: cannot tell whether the reader broke %r between two words or inside one: %s lacks ICU "
+                     "(bash scripts/setup.sh --tests installs python3-icu)" % (where, word, sys.executable))
             if not lines or 0 in lost:
                 fail("%s: its first word %r is not in its cell (%.1f, %.1f)-(%.1f, %.1f) pt" %
                      (where, expected_words[0], x_left, y_top, x_right, y_bottom))
@@ -663,7 +720,10 @@ def cells(rtf, font_names, words, rows_per_page):
             block_top = tuple(t - before - leading for t in line_top(first_line))
             block_bottom = tuple(b + after + trailing for b in line_bottom(lines[-1]))
             room_top, room_bottom = y_top + pad_top, y_bottom - pad_bottom
-            taller = min(block_bottom) - max(block_top) > room_bottom - room_top + TOLERANCE
+            # Text whose last word did not print whole was cut at the cell's bottom: it is taller than
+            # its cell, however little of it printed.
+            taller = len(expected_words) - 1 in lost + partial \
+                or min(block_bottom) - max(block_top) > room_bottom - room_top + TOLERANCE
             if "\\clvertalt" in definition or taller:
                 span, wanted, side = block_top, room_top, "starts"
             elif "\\clvertalb" in definition:
@@ -674,11 +734,12 @@ def cells(rtf, font_names, words, rows_per_page):
             if miss(span, wanted) > TOLERANCE:
                 fail("%s: the text %s at y %.1f pt, its cell's text at %.1f pt" % (where, side, (span[0] + span[1]) / 2, wanted))
             crossing = [w["text"] for line in lines if min(line_bottom(line)) > y_bottom + TOLERANCE for w in line]
-            if crossing or broken or lost:
+            if crossing or broken or lost or partial:
                 cut += 1
-                print("CUT: %s: %s%s%s" % (where, ("crosses the bottom: " + " ".join(crossing)) if crossing else "",
-                                            ("; broken inside a word: " + " ".join(broken)) if broken else "",
-                                            ("; not printed: " + " ".join(expected_words[i] for i in lost)) if lost else ""))
+                print("CUT: %s: %s%s%s%s" % (where, ("crosses the bottom: " + " ".join(crossing)) if crossing else "",
+                                              ("; broken inside a word: " + " ".join(broken)) if broken else "",
+                                              ("; printed in part: " + " ".join(expected_words[i] for i in partial)) if partial else "",
+                                              ("; not printed: " + " ".join(expected_words[i] for i in lost)) if lost else ""))
         y += row_height
 
     if rows_per_page:

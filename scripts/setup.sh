@@ -37,7 +37,7 @@ run_packages+=(iso-codes) # the countries' names, everyday and official, in some
 # the fonts they measure: Arial, Times New Roman and Courier New stand in as Liberation, CJK and
 # Thai names need a font that has them (DejaVu has Arabic and Hebrew, neither CJK nor Thai).
 test_packages=(libgtest-dev abiword poppler-utils python3 fontconfig fonts-liberation2 fonts-dejavu-core fonts-droid-fallback
-               fonts-tlwg-loma)
+               fonts-tlwg-loma python3-icu) # python3-icu: ICU's dictionary, which tells where a Thai word ends
 # The word processor that opens the documents Preview writes (and prints them to PDF, headless,
 # for the tests). A LibreOffice Writer already installed, the desktop one or the one without a
 # GUI, is left as it is: the two conflict, so installing one takes the other away.

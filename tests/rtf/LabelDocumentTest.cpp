@@ -860,6 +860,41 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     // label that holds a word twice misses its last line, not its first word.
     documents.push_back({FixturePath("pages/clipped_lines.rtf"), "1"});
     const std::size_t clipped = documents.size() - 1;
+    // Labels cut as the sheet cuts them, which the check reports and does not fail. A Thai name in
+    // a label narrowed to 500 twips, whose words the reader breaks between their letters (คุณ / สม
+    // / ชา / ย): the dictionary tells a break inside สมชาย from the one between คุณ and สมชาย. In
+    // Large Print on the smallest labels, bottom right: a name and an address taller than the
+    // label, which the reader starts at the top and cuts after the empty line, so that the lines
+    // that print end above the label's bottom; a word wider than the label, broken between letters
+    // and then cut.
+    clsRTFLabel narrow;
+    ASSERT_TRUE(narrow.goLABEL_DESIGN.OpenRecord("4"));
+    narrow.goLABEL_DESIGN.COLUMN_WIDTH_NB = "0.34722";
+    narrow.goLABEL_DESIGN.FONT_STYLE.FONT1_NM = narrow.goLABEL_DESIGN.FONT_STYLE.FONT2_NM = "Courier New";
+    narrow.goLABEL_DESIGN.FONT_STYLE.FONT1_SIZE = narrow.goLABEL_DESIGN.FONT_STYLE.FONT2_SIZE = "12";
+    narrow.Labels.Add({"1", QString::fromUtf8("คุณสมชาย ใจดี"), ""}, "1 ID");
+    ASSERT_TRUE(narrow.Build());
+    documents.push_back({narrow.FULL_FILE_NAME(), "1"});
+    clsRTFLabel small;
+    ASSERT_TRUE(small.goLABEL_DESIGN.OpenRecord("5"));
+    ASSERT_TRUE(small.goLABEL_DESIGN.FONT_STYLE.OpenRecord("3"));
+    small.CELL_HORIZONTAL_ALIGNMENT = 2;
+    small.CELL_VERTICAL_ALIGNMENT = 2;
+    small.Labels.Add({"1", "Familie Weber", "Hauptstr. 5\r\n\r\n79098 Freiburg"}, "1 ID");
+    small.Labels.Add({"2", "Hochzeitsgesellschaftsmitgliederverzeichnis", ""}, "2 ID");
+    ASSERT_TRUE(small.Build());
+    documents.push_back({small.FULL_FILE_NAME(), "1"});
+    const std::vector<std::pair<std::size_t, std::string>> cut = {
+        {clipped,
+         "CUT: page 1, row 1, cell 1: ; not printed: Baker Street\n"
+         "CUT: page 1, row 2, cell 1: ; not printed: Baker Street\n"
+         "CUT: page 1, row 3, cell 1: ; not printed: Anna"},
+        {clipped + 1, "CUT: page 1, row 1, cell 1: ; broken inside a word: คุณสมชาย ใจดี"},
+        {clipped + 2,
+         "CUT: page 1, row 1, cell 1: ; not printed: 79098 Freiburg\n"
+         "CUT: page 1, row 1, cell 3: ; broken inside a word: Hochzeitsgesellschaftsmitgliederverzeichnis; "
+         "printed in part: Hochzeitsgesellschaftsmitgliederverzeichnis"},
+    };
 
     // Rows that add up to 8 twips over the page, more than rounding gives: a design that does not
     // fit, whose seventh row the reader moves onto the next page.
@@ -879,17 +914,17 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
         EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
         EXPECT_FALSE(checks[i].output.contains("CUT:")) << checks[i].output.toStdString();
     }
-    ASSERT_TRUE(checks[clipped].ran) << checks[clipped].output.toStdString();
-    EXPECT_EQ(checks[clipped].exitCode, 0) << checks[clipped].output.toStdString();
-    QStringList cuts;
-    for (const QString& line : checks[clipped].output.split('\n')) {
-        if (line.startsWith("CUT: "))
-            cuts << line;
+    for (const auto& [i, expected] : cut) {
+        SCOPED_TRACE(documents[i].join(' ').toStdString());
+        ASSERT_TRUE(checks[i].ran) << checks[i].output.toStdString();
+        EXPECT_EQ(checks[i].exitCode, 0) << checks[i].output.toStdString();
+        QStringList cuts;
+        for (const QString& line : checks[i].output.split('\n')) {
+            if (line.startsWith("CUT: "))
+                cuts << line;
+        }
+        EXPECT_EQ(cuts.join('\n').toStdString(), expected) << checks[i].output.toStdString();
     }
-    EXPECT_EQ(cuts.join('\n').toStdString(), "CUT: page 1, row 1, cell 1: ; not printed: Baker Street\n"
-                                             "CUT: page 1, row 2, cell 1: ; not printed: Baker Street\n"
-                                             "CUT: page 1, row 3, cell 1: ; not printed: Anna")
-        << checks[clipped].output.toStdString();
     ASSERT_TRUE(checks.back().ran) << checks.back().output.toStdString();
     EXPECT_NE(checks.back().exitCode, 0);
     EXPECT_TRUE(checks.back().output.contains("page 1 holds 6 rows, the design 7")) << checks.back().output.toStdString();
