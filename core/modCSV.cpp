@@ -7,42 +7,6 @@ namespace modCSV {
 
 namespace {
 
-// Whether the text of a quote that ran to the bound reads as the records a stray quote swallows:
-// each line after the one the quote opens on (blank ones aside) holds the delimiter the same
-// number of times, and the line the bound cuts no more often, as the rows of a table do. The
-// lines of a field's own text (a note, a letter, an address) are not all of one shape. Where the
-// lines hold one field each, or there is no delimiter, nothing tells the two apart within the
-// bound; nor where the rows after a stray quote vary in their number of fields.
-bool ReadsAsRecords(QStringView quoted, QStringView delimiter)
-{
-    if (delimiter.isEmpty())
-        return false;
-    qsizetype shared = -1;
-    qsizetype delimiters = 0;
-    bool pastFirstLine = false;
-    bool blank = true;
-    for (qsizetype i = 0; i < quoted.size(); ++i) {
-        const QChar c = quoted.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (pastFirstLine && !blank) {
-                if (shared >= 0 && delimiters != shared)
-                    return false;
-                shared = delimiters;
-            }
-            pastFirstLine = true;
-            blank = true;
-            delimiters = 0;
-        } else {
-            blank = false;
-            if (c == delimiter.front() && quoted.sliced(i).startsWith(delimiter)) {
-                ++delimiters;
-                i += delimiter.size() - 1;
-            }
-        }
-    }
-    return shared > 0 && delimiters <= shared;
-}
-
 // The refusal of a text, naming the line and, where the reader was given one, the file.
 QbError Refusal(const QString& name, int nameless, int named, int line)
 {
@@ -72,6 +36,32 @@ bool Reader::Have(qsizetype count)
     return mText.size() - mPos >= count;
 }
 
+bool Reader::QuoteCloses()
+{
+    for (;;) {
+        const qsizetype quote = mText.indexOf(QLatin1Char('"'), mPos);
+        if (quote < 0) {
+            // What was read is let go whole: nothing of it is kept.
+            mText.clear();
+            mPos = 0;
+            if (!Have(1))
+                return false;
+            continue;
+        }
+        mPos = quote;
+        // A doubled quote is a quote in the field's text, even where the two are handed over
+        // in different pieces; the next piece is asked for only with the quote, which is all
+        // that is still held.
+        if (mPos + 1 == mText.size()) {
+            mText.remove(0, mPos);
+            mPos = 0;
+        }
+        if (!Have(2) || mText.at(mPos + 1) != QLatin1Char('"'))
+            return true;
+        mPos += 2;
+    }
+}
+
 bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCount)
 {
     const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
@@ -98,7 +88,6 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
         bool quoted = false;
         bool inQuotes = false;
         int quoteLine = 0;
-        qsizetype quoteStart = 0;
         const auto endField = [&] {
             if (count == 0)
                 firstIsNull = field.isEmpty();
@@ -122,7 +111,7 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
             }
             if (mPos - start - pairs <= kMaxRecord)
                 return;
-            if (inQuotes && ReadsAsRecords(QStringView(mText).sliced(quoteStart + 1, mPos - quoteStart - 1), mDelimiter))
+            if (inQuotes && !QuoteCloses())
                 throw Refusal(mName, 189, 521, quoteLine);
             throw Refusal(mName, 480, 520, startLine);
         };
@@ -145,7 +134,6 @@ bool Reader::Next(QStringList& record, qsizetype maxFields, qsizetype* fieldCoun
                 inQuotes = true;
                 quoted = true;
                 quoteLine = mLine;
-                quoteStart = mPos;
             } else if (!mDelimiter.isEmpty() && c == mDelimiter.front() && Have(mDelimiter.size())
                        && QStringView(mText).sliced(mPos, mDelimiter.size()) == mDelimiter) {
                 endField();

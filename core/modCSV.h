@@ -13,13 +13,13 @@ namespace modCSV {
 // piece by piece as the reading needs it. A quoted field may hold the delimiter, doubled quotes
 // and line breaks; an empty field (quoted or not) is a null text; blank lines hold no record.
 // A record longer than kMaxRecord characters is refused (QbError naming the line it starts on,
-// and the file where the reader is given its name) as soon as the reading passes the bound,
-// whatever makes it long: one long field, quoted or not, or a line without breaks. So a file
-// chosen by mistake, or a stray quote near the top of a long one, costs no more than its first
-// records. A quote that is not closed within the bound is refused as never closed, naming the
-// line it opens on, where the text ends inside it or where what it holds reads as the records of
-// a table, which a stray quote swallowed; a quoted field that runs past the bound otherwise is
-// too long.
+// and the file where the reader is given its name) once the reading passes the bound, whatever
+// makes it long: one long field, quoted or not, or a line without breaks. So a file chosen by
+// mistake holds no more than its first records. Where the bound is passed inside a quote, only
+// the rest of the text tells a stray quote, which swallows every row after it whatever their
+// shape, from a long quoted field: the reading goes on to the quote's close, keeping nothing of
+// what it passes, and refuses a quote that never closes as never closed, naming the line it opens
+// on, and one that closes as too long, as soon as it closes.
 class Reader {
 public:
     // The longest record read, in characters (a pair of UTF-16 units that makes one counts once):
@@ -39,6 +39,9 @@ public:
     bool Next(QStringList& record, qsizetype maxFields = -1, qsizetype* fieldCount = nullptr);
 
 private:
+    // Whether the quote the reading is in, past the bound, closes before the text ends: the rest
+    // of the text is read as far as that, and let go as it is read.
+    bool QuoteCloses();
     // Whether count characters from the reading position on are there, asking the source for
     // more while they are not.
     bool Have(qsizetype count);

@@ -17,7 +17,9 @@ void clsImportFile::Read(const QString& path, const QString& delimiter)
         throw QbError(gLangText().GetText(185).arg(path, file.errorString()));
     // The file is read and decoded only as far as the records need: a long file's rest is never
     // read, so the wizard's time and memory do not grow with it. Nor does a line without end:
-    // the decoder hands it on before it holds more than the reader takes of one record.
+    // the decoder hands it on before it holds more than the reader takes of one record. A quote
+    // still open past that has the rest read, up to its close, and let go as it is read: time
+    // then grows with the file, memory does not.
     TextDecoder decoder(modCSV::Reader::kMaxRecord);
     bool finished = false;
     modCSV::Reader reader(

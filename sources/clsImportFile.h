@@ -27,7 +27,8 @@ public:
 
     // Reads the file as the shared text decoder reads it (UTF-8 or UTF-16 by its byte-order mark,
     // else UTF-8 with Windows-1252 for the lines that are not), only as far as the header and the
-    // records up to the first one past kMaxRows. Raises QbError with a message for the user when
+    // records up to the first one past kMaxRows, or to where a quote open past the bound of a
+    // record closes, which may be the file's end. Raises QbError with a message for the user when
     // the file cannot be read, is not text, holds no header, has a header of more than kMaxFields
     // fields, a record (the header too) longer than modCSV::Reader::kMaxRecord characters or a
     // quoted field that is never closed, in what it reads; every message names the file.

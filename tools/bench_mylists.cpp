@@ -4,8 +4,10 @@
 // it works on a copy of the program database in a temporary folder, prints the figures and checks
 // nothing.
 // Without arguments it measures each of its own files in a process of its own, so that each peak
-// is the file's: 10,000 guests; 2,000,000 guests, of which the wizard reads the first 10,000; and
-// two files chosen by mistake, a header and one field of 40 MB, and 40 MB without a line break.
+// is the file's: 10,000 guests; 2,000,000 guests, of which the wizard reads the first 10,000;
+// two files chosen by mistake, a header and one field of 40 MB, and 40 MB without a line break;
+// and 300 MB of guests with a stray quote on line 3, which never closes or which another closes on
+// the last line, so that the wizard reads the whole file to tell which.
 // With a CSV file as its argument (its fields First and Last) it measures that file alone;
 // with --write and a folder it writes its files there, for another build's tool to measure.
 #include "app/clsLineChoices.h"
@@ -87,12 +89,43 @@ bool WriteOneLongLine(const QString& path, const QByteArray& header)
     return true;
 }
 
+constexpr qint64 kStraySize = 300 * 1000 * 1000;
+
+// A guest list with a stray quote on line 3, in rows of one, two and three fields; closed: a
+// second stray quote on the last line closes the first.
+bool WriteStrayQuote(const QString& path, bool closed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("First,Last\r\nAnn,Lee\r\n\"Bob,Jones\r\n");
+    QByteArray block;
+    for (qint64 i = 1, written = 0; written < kStraySize; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        block += "Guest" + n;
+        if (i % 3 > 0)
+            block += ",Family " + n;
+        if (i % 3 > 1)
+            block += ",Springfield";
+        block += "\r\n";
+        if (block.size() > (1 << 20)) {
+            written += file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    if (closed)
+        file.write("\"Cy,Day\r\n");
+    return true;
+}
+
 QStringList WriteFiles(const QDir& dir)
 {
-    const QStringList files = {dir.filePath(QStringLiteral("guests.csv")), dir.filePath(QStringLiteral("guests_2000000.csv")),
-                               dir.filePath(QStringLiteral("long_field.csv")), dir.filePath(QStringLiteral("no_line_break.csv"))};
+    const QStringList files = {dir.filePath(QStringLiteral("guests.csv")),      dir.filePath(QStringLiteral("guests_2000000.csv")),
+                               dir.filePath(QStringLiteral("long_field.csv")),  dir.filePath(QStringLiteral("no_line_break.csv")),
+                               dir.filePath(QStringLiteral("stray_quote.csv")), dir.filePath(QStringLiteral("closed_quote.csv"))};
     if (!WriteGuests(files[0], kRows) || !WriteGuests(files[1], 2000000) || !WriteOneLongLine(files[2], "First,Last\r\nAnn,")
-        || !WriteOneLongLine(files[3], QByteArray()))
+        || !WriteOneLongLine(files[3], QByteArray()) || !WriteStrayQuote(files[4], false) || !WriteStrayQuote(files[5], true))
         return {};
     return files;
 }

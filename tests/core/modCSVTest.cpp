@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <malloc.h>
+
 TEST(modCSV, QuotedFieldsKeepDelimitersQuotesAndLineBreaks)
 {
     const auto records = modCSV::Records("NAME,ZIP\r\n\"O'Neil, Ann\",02134\r\n\"say \"\"hi\"\"\",\"a\r\nb\"\r\n\r\n,x\n");
@@ -94,6 +97,14 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
     // A letter whose lines hold commas, though not as many in each: a field's own text.
     const QString letter = QStringLiteral("Dear Ann, Bob and Cy,\r\nsee you soon, with love\r\n").repeated(kMax / 48 + 1);
     const QString longLine(kMax + 1, QLatin1Char('x'));
+    // Guests after a stray quote, in rows of one field or of several, not all of one shape; one
+    // row holds a doubled quote, which leaves the quote open.
+    QString guests;
+    for (int i = 0; guests.size() < 2 * kMax; ++i)
+        guests += QStringList{"Guest,Bath\r\n", "Guest,Bath,BA1 1AA\r\n", "Guest \"\"Gus\"\" Day\r\n"}.at(i % 3);
+    const QString oneColumn = QStringLiteral("Guest\r\n").repeated(2 * kMax / 7);
+    // A second stray quote a few rows past the bound closes the first.
+    const QString strayRows = "Name,Note\r\nBob,Bath\r\n\"Ann,Leeds\r\n" + rows.left(14 * (kMax / 14 + 10)) + "\"Cy,Day\r\n" + rows;
     // Characters outside the basic plane, two UTF-16 units each: a record of the bound with a name.
     const QString emoji = QString::fromUtf8("😀").repeated(kMax - 4);
     const struct {
@@ -107,12 +118,20 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
          "Line 2 is too long: a record can hold at most 1,048,576 characters."},
         {"a closed quoted letter past the bound", "Name,Note\r\nAnn,\"" + letter + "\"\r\n" + rows, {},
          "Line 2 is too long: a record can hold at most 1,048,576 characters."},
-        // The rows after a stray quote read as records of the table; the reading stops at the bound.
+        // A stray quote over the rows of a table.
         {"a stray quote", "Name,Note\r\nBob,Bath\r\n\"Ann,Leeds\r\n" + rows, {},
          "A quoted field that starts on line 3 is never closed."},
         {"a stray quote in a record's second field, lines ended by LF",
          "Name,Note\nBob,Bath\nAnn,\"Leeds\n\nCy,Day\n" + QString(rows).replace("\r\n", "\n"), {},
          "A quoted field that starts on line 3 is never closed."},
+        // Only the end of the text tells that a quote open at the bound is never closed, whatever
+        // the rows after it look like; the reading goes on to there.
+        {"a stray quote over rows of one field or of several", "Name,Town\r\nCy,Leeds\r\n\"Bob,Jones\r\n" + guests, {},
+         "A quoted field that starts on line 3 is never closed."},
+        {"a stray quote over rows of one column", "Name\r\nCy\r\n\"Bob\r\n" + oneColumn, {},
+         "A quoted field that starts on line 3 is never closed."},
+        {"a stray quote that another closes past the bound", strayRows, {},
+         "Line 3 is too long: a record can hold at most 1,048,576 characters."},
         {"a field without quotes", "Name,Note\r\nAnn," + longLine + "\r\n" + rows, {},
          "Line 2 is too long: a record can hold at most 1,048,576 characters."},
         {"a header line of short fields", QStringLiteral("Name,").repeated(kMax / 5 + 1) + "\r\n" + rows, {},
@@ -139,8 +158,12 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
         } catch (const QbError& e) {
             ASSERT_NE(c.refusal, nullptr) << e.Description().toStdString();
             EXPECT_EQ(e.Description(), c.refusal);
-            // What a refused text cost: about the bound, not the rest of the text.
-            EXPECT_LT(QStringView(c.text).left(handed).toUcs4().size(), kMax + 128 * 1024);
+            // What a refused text cost: about the bound, not the rest of the text, unless a quote
+            // open at the bound never closes.
+            if (e.Description().contains("never closed"))
+                EXPECT_EQ(handed, c.text.size());
+            else
+                EXPECT_LT(QStringView(c.text).left(handed).toUcs4().size(), kMax + 128 * 1024);
         }
     }
     // A record of the bound's length that the text ends with, without its line break.
@@ -148,4 +171,40 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[1].front().size(), kMax);
     EXPECT_THROW(modCSV::Records("Name\r\n" + longLine), QbError);
+}
+
+TEST(modCSV, AStrayQuoteInALongTextIsToldNeverClosedAtTheTextsEndWhichIsReadWithoutBeingHeld)
+{
+    // The heap in use, as the C library counts it.
+    const auto heap = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<qint64>(info.uordblks + info.hblkhd);
+    };
+    // Rows of one field and of several; each piece begins and ends with a quote, so that two
+    // pieces meet in a doubled quote, which leaves the stray quote open.
+    const QString piece = "\"" + QStringLiteral("Guest\r\nGuest,Bath\r\nGuest,Bath,BA1 1AA\r\n").repeated(1500) + "Guest \"";
+    constexpr int kPieces = 2000;
+    int handed = 0;
+    qint64 held = 0;
+    const qint64 before = heap();
+    modCSV::Reader reader([&]() -> QString {
+        held = std::max(held, heap() - before);
+        ++handed;
+        if (handed == 1)
+            return "Name,Town\r\nCy,Leeds\r\n\"Bob,Jones\r\nGuest \"";
+        if (handed <= kPieces + 1)
+            return piece;
+        return handed == kPieces + 2 ? "\"\r\n" : QString();
+    });
+    QStringList record;
+    try {
+        while (reader.Next(record)) {
+        }
+        ADD_FAILURE() << "read";
+    } catch (const QbError& e) {
+        EXPECT_EQ(e.Description(), "A quoted field that starts on line 3 is never closed.");
+    }
+    EXPECT_EQ(handed, kPieces + 3);
+    // A few records' worth, where the text is more than 200 MB.
+    EXPECT_LT(held, 16 * modCSV::Reader::kMaxRecord) << "of " << 2 * piece.size() * kPieces;
 }

@@ -189,14 +189,16 @@ TEST(ImportFile, RefusesAQuoteNeverClosedARecordPastTheBoundAndAHeaderOfMoreThan
     for (int i = 1; i <= 1000; ++i)
         rows += (i == 3 ? "\"Guest " : "Guest ") + QByteArray::number(i) + ",Bath\n";
     QByteArray wide = QByteArray("Name") + QByteArray(1000, ',') + "\nAnn\n";
-    // Past what the reader takes of a record, a file is never read: each of these ends in what
-    // would refuse it as no text at all. A stray quote on line 3 of a long guest list; an export
-    // whose second line is one long field; a log without line breaks.
+    // A stray quote on line 3 of a long guest list, whose later rows hold one field or several:
+    // the rest of the file is read to learn that the quote never closes.
     constexpr qsizetype kPast = 2 * modCSV::Reader::kMaxRecord + clsImportFile::kReadSize;
-    const QByteArray binary(100, '\0');
     QByteArray stray = "Name,Town\r\nAnn,Leeds\r\n\"Bob,Jones\r\n";
     for (int i = 2; stray.size() < kPast; ++i)
-        stray += "Guest " + QByteArray::number(i) + ",Bath\r\n";
+        stray += "Guest " + QByteArray::number(i) + (i % 2 == 0 ? ",Bath\r\n" : ",Bath,BA1 1AA\r\n");
+    // Past what the reader takes of a record, a file is never read otherwise: each of these ends
+    // in what would refuse it as no text at all. An export whose second line is one long field; a
+    // log without line breaks.
+    const QByteArray binary(100, '\0');
     const QByteArray field = "Name,Town\r\nAnn," + QByteArray(kPast, 'x') + "\r\nBob,Bath\r\n" + binary;
     const QByteArray log = QByteArray("2024-01-15 12:34:56 started, ").repeated(kPast / 29) + binary;
     const struct {
@@ -205,7 +207,7 @@ TEST(ImportFile, RefusesAQuoteNeverClosedARecordPastTheBoundAndAHeaderOfMoreThan
         const char* message;
     } refused[] = {
         {"broken.csv", rows, "A quoted field that starts on line 4 of '%1' is never closed."},
-        {"stray.csv", stray + binary, "A quoted field that starts on line 3 of '%1' is never closed."},
+        {"stray.csv", stray, "A quoted field that starts on line 3 of '%1' is never closed."},
         {"export.csv", field, "Line 2 of '%1' is too long: a record can hold at most 1,048,576 characters."},
         {"log.csv", log, "Line 1 of '%1' is too long: a record can hold at most 1,048,576 characters."},
         // 1,001 fields; a million do not keep the wizard busy either.
