@@ -112,7 +112,7 @@ done
 # for is not in its documents, so it is not run again. CHECK_PAGES_WALL_SECONDS sets that bound
 # (in seconds) in place of the default.
 wall_seconds=${CHECK_PAGES_WALL_SECONDS:-}
-if [[ ! $wall_seconds =~ ^[0-9]*$ ]] || [ "$wall_seconds" = 0 ]; then
+if [[ ! $wall_seconds =~ ^([1-9][0-9]*)?$ ]]; then
   echo "CHECK_PAGES_WALL_SECONDS must be a whole number of seconds above 0, not '$wall_seconds'" >&2
   exit 2
 fi

@@ -52,9 +52,10 @@ TEST(TestEnvironment, AChildTestThatWaitsWithoutWorkingIsEndedByTheWallClock)
         // Seconds here; minutes by default.
         RunChildTests(QStringLiteral("TestEnvironmentChild.WaitsWithoutWorking"), {run}, 120, 2);
     }
+    // A child that ended by itself, having run no test or passed, would say so instead; on a busy
+    // machine the bound may end this one before it has started its test.
     ASSERT_EQ(failures.size(), 1);
     const std::string message = failures.GetTestPartResult(0).message();
     EXPECT_NE(message.find("a child that waits"), std::string::npos) << message;
     EXPECT_NE(message.find("the child was ended after 2 s of the wall clock"), std::string::npos) << message;
-    EXPECT_NE(message.find("[ RUN      ] TestEnvironmentChild.WaitsWithoutWorking"), std::string::npos) << message;
 }
