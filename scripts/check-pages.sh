@@ -109,35 +109,59 @@ done
 # few seconds to start, a tenth of one for a document), so that a reader caught in a document it
 # cannot lay out ends, while a machine busy with other work makes the check slower, not failed.
 # Documents that a run stopped at its bound left unprinted are then printed one by one.
+# A reader that waits without working (LibreOffice on a profile lock, or on a dialog no one sees)
+# takes no processor time: the wall clock ends it, with what it started, at a bound three times the
+# other, which a reader that works reaches only on a machine far too busy to print. What it waits
+# for is not in its documents, so it is not run again. CHECK_PAGES_WALL_SECONDS sets that bound
+# (in seconds) in place of the default.
+wall_seconds=${CHECK_PAGES_WALL_SECONDS:-}
+if [[ ! $wall_seconds =~ ^([1-9][0-9]*)?$ ]]; then
+  echo "CHECK_PAGES_WALL_SECONDS must be a whole number of seconds above 0, not '$wall_seconds'" >&2
+  exit 2
+fi
+# bound READER DOCUMENTS COMMAND...: runs a reader's command on so many documents within both
+# bounds, says which bound ended it, and fails when the wall clock did.
 bound() {
-  ulimit -t $((300 + 10 * $1))
+  local reader=$1 work=$((300 + 10 * $2))
+  local wall=${wall_seconds:-$((3 * work))} started=$SECONDS status=0
+  shift 2
+  (ulimit -t "$work" && exec timeout -k 10 "$wall" "$@" >/dev/null 2>&1) || status=$?
+  if [ "$status" -eq 124 ] || { [ "$status" -eq 137 ] && [ $((SECONDS - started)) -ge "$wall" ]; }; then
+    echo "$reader was ended after $wall s of the wall clock without ending itself: it waits without working (on a lock, or a dialog no one sees); it is not run again" >&2
+    return 1
+  fi
+  if [ "$status" -eq $((128 + 24)) ] || [ "$status" -eq 137 ]; then
+    echo "$reader was ended by the system, at its bound of $work s of processor time or for want of memory" >&2
+  fi
 }
 # AbiWord with settings of its own, beside LibreOffice.
 abiword_run() {
-  (cd "$work/documents" && bound $# && XDG_CONFIG_HOME="$work/abiword-config" abiword --to=pdf "$@" >/dev/null 2>&1) || true
+  (cd "$work/documents" && XDG_CONFIG_HOME="$work/abiword-config" bound AbiWord $# abiword --to=pdf "$@")
 }
 # LibreOffice with a profile of its own, so that a LibreOffice the user has open is neither used nor
 # disturbed. It takes and gives back large blocks of memory many times over while it starts, each
 # mapped afresh by the C library: kept instead, its start costs a quarter of the work.
 libreoffice_run() {
-  (cd "$work/documents" && bound $# && GLIBC_TUNABLES=glibc.malloc.mmap_threshold=1073741824:glibc.malloc.trim_threshold=1073741824 \
-    soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf --outdir "$work/libreoffice" "$@" >/dev/null 2>&1) || true
+  (cd "$work/documents" && GLIBC_TUNABLES=glibc.malloc.mmap_threshold=1073741824:glibc.malloc.trim_threshold=1073741824 \
+    bound LibreOffice $# soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf --outdir "$work/libreoffice" "$@")
 }
 if [ ${#copies[@]} -gt 0 ]; then
   abiword_run "${copies[@]}" &
   abiword=$!
-  libreoffice_run "${copies[@]}"
-  for copy in "${copies[@]}"; do
-    if [ ! -f "$work/libreoffice/${copy%.rtf}.pdf" ]; then
-      libreoffice_run "$copy"
-    fi
-  done
-  wait "$abiword"
-  for copy in "${copies[@]}"; do
-    if [ ! -f "$work/documents/${copy%.rtf}.pdf" ]; then
-      abiword_run "$copy"
-    fi
-  done
+  if libreoffice_run "${copies[@]}"; then
+    for copy in "${copies[@]}"; do
+      if [ ! -f "$work/libreoffice/${copy%.rtf}.pdf" ] && ! libreoffice_run "$copy"; then
+        break
+      fi
+    done
+  fi
+  if wait "$abiword"; then
+    for copy in "${copies[@]}"; do
+      if [ ! -f "$work/documents/${copy%.rtf}.pdf" ] && ! abiword_run "$copy"; then
+        break
+      fi
+    done
+  fi
 fi
 
 # The PDFs are read by a program of their own beside this script, which finds Thai words by ICU's

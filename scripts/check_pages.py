@@ -755,13 +755,13 @@ def check(document, pdf, abiword_pdf, expected, per_page, rows_per_page):
     """Checks one document; its exit status."""
     global failures
     if not os.path.isfile(pdf):
-        print("FAIL: LibreOffice could not convert %s, or not within its bound of processor time" % document, file=sys.stderr)
+        print("FAIL: LibreOffice could not convert %s, or not within its bounds of processor time and wall clock" % document, file=sys.stderr)
         return 1
     # Each reader's words with their boxes, page by page, each page with its size in points.
     boxes = poppler("pdftotext", "-bbox", pdf, "-") or ""
     abiword_boxes = poppler("pdftotext", "-bbox", abiword_pdf, "-") if os.path.isfile(abiword_pdf) else None
     if abiword_boxes is None:
-        print("FAIL: AbiWord could not convert %s, or not within its bound of processor time" % document, file=sys.stderr)
+        print("FAIL: AbiWord could not convert %s, or not within its bounds of processor time and wall clock" % document, file=sys.stderr)
         return 1
     pages, abiword_pages = page_count(boxes), page_count(abiword_boxes)
     status = 0

@@ -23,8 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -930,50 +932,97 @@ TEST_F(LabelDocument, ThePageCheckFindsEveryNameByItsAlignmentAndCountsTheRowsOf
     EXPECT_TRUE(checks.back().output.contains("page 1 holds 6 rows, the design 7")) << checks.back().output.toStdString();
 }
 
-TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndPrintsWhatARunLeftOneByOne)
+TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndByTheWallClockAndPrintsWhatARunLeftOneByOne)
 {
-    // Readers that print nothing, each noting the processor time it may take and the documents it
-    // was given.
-    QTemporaryDir readers;
-    ASSERT_TRUE(readers.isValid());
-    const QString runs = readers.filePath("runs");
-    for (const QString reader : {"soffice", "abiword"}) {
-        QFile script(readers.filePath(reader));
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/bash\ndocuments=\nfor a; do case $a in *.rtf) documents+=\" $a\" ;; esac; done\n"
-                                    "echo \"%1 $(ulimit -t)$documents\" >> '%2'\n")
-                         .arg(reader, runs)
-                         .toUtf8());
-        script.close();
-        ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("PATH", readers.path() + ':' + environment.value("PATH"));
-    QProcess check;
-    check.setProcessEnvironment(environment);
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    const QString document = FixturePath("pages/clipped_lines.rtf");
-    check.start("bash", {QB_SOURCE_DIR "/scripts/check-pages.sh", document, "1", "--", document, "1"});
-    ASSERT_TRUE(check.waitForFinished(-1));
-    const QString output = QString::fromUtf8(check.readAll());
-    EXPECT_EQ(check.exitCode(), 1) << output.toStdString();
-    EXPECT_EQ(output.count("FAIL: LibreOffice could not convert"), 2) << output.toStdString();
-
-    QFile file(runs);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << output.toStdString();
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    for (const QString reader : {"soffice", "abiword"}) {
-        SCOPED_TRACE(reader.toStdString());
-        QStringList documents;
-        for (const QString& line : lines) {
-            const QRegularExpressionMatch run = QRegularExpression("^" + reader + " (\\S+) (.*)$").match(line);
-            if (!run.hasMatch())
-                continue;
-            // A number of seconds, not "unlimited".
-            EXPECT_GT(run.captured(1).toInt(), 0) << line.toStdString();
-            documents << run.captured(2);
+    const struct {
+        const char* what;
+        // What the reader does once it has noted its run.
+        const char* then;
+        // CHECK_PAGES_WALL_SECONDS: "" for the default.
+        const char* wallSeconds;
+        // Each reader's runs, by the documents each was given.
+        const char* runs;
+        bool ended;
+    } cases[] = {
+        {"readers that end at once", "", "", "0.rtf 1.rtf / 0.rtf / 1.rtf", false},
+        // As LibreOffice waiting on its profile's lock: no processor time goes by, only the wall
+        // clock ends it, with the office its starter started. It would wait again on another run.
+        {"readers that wait without working", "sleep 100000 &\necho $! >> \"$0.waits\"\nwait\n", "2", "0.rtf 1.rtf", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Readers that print nothing, each noting the processor time it may take and the
+        // documents it was given.
+        QTemporaryDir readers;
+        ASSERT_TRUE(readers.isValid());
+        const QString runs = readers.filePath("runs");
+        for (const QString reader : {"soffice", "abiword"}) {
+            QFile script(readers.filePath(reader));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/bash\ndocuments=\nfor a; do case $a in *.rtf) documents+=\" $a\" ;; esac; done\n"
+                                        "echo \"%1 $(ulimit -t)$documents\" >> '%2'\n%3")
+                             .arg(reader, runs, c.then)
+                             .toUtf8());
+            script.close();
+            ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
         }
-        EXPECT_EQ(documents.join(" / ").toStdString(), "0.rtf 1.rtf / 0.rtf / 1.rtf");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", readers.path() + ':' + environment.value("PATH"));
+        environment.insert("CHECK_PAGES_WALL_SECONDS", c.wallSeconds);
+        if (!*c.wallSeconds)
+            environment.remove("CHECK_PAGES_WALL_SECONDS");
+        QProcess check;
+        check.setProcessEnvironment(environment);
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        // In a process group of its own, to be ended with what it started should it not end.
+        check.setChildProcessModifier([] { ::setpgid(0, 0); });
+        const QString document = FixturePath("pages/clipped_lines.rtf");
+        check.start("bash", {QB_SOURCE_DIR "/scripts/check-pages.sh", document, "1", "--", document, "1"});
+        // Minutes for what takes seconds: only a check that waits for its readers gets here.
+        if (!check.waitForFinished(5 * 60 * 1000)) {
+            ADD_FAILURE() << "the check is still waiting for its readers";
+            ::kill(-static_cast<pid_t>(check.processId()), SIGKILL);
+            check.waitForFinished(-1);
+        }
+        const QString output = QString::fromUtf8(check.readAll());
+        EXPECT_EQ(check.exitCode(), 1) << output.toStdString();
+        EXPECT_EQ(output.count("FAIL: LibreOffice could not convert"), 2) << output.toStdString();
+        for (const QString reader : {"LibreOffice", "AbiWord"})
+            EXPECT_EQ(output.contains(reader + " was ended after 2 s of the wall clock"), c.ended) << output.toStdString();
+        EXPECT_EQ(output.contains("was ended"), c.ended) << output.toStdString();
+
+        QFile file(runs);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << output.toStdString();
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        for (const QString reader : {"soffice", "abiword"}) {
+            SCOPED_TRACE(reader.toStdString());
+            QStringList documents;
+            for (const QString& line : lines) {
+                const QRegularExpressionMatch run = QRegularExpression("^" + reader + " (\\S+) (.*)$").match(line);
+                if (!run.hasMatch())
+                    continue;
+                // A number of seconds, not "unlimited".
+                EXPECT_GT(run.captured(1).toInt(), 0) << line.toStdString();
+                documents << run.captured(2);
+            }
+            EXPECT_EQ(documents.join(" / ").toStdString(), c.runs);
+
+            // What the reader left waiting is gone (or waits only to be reaped) once the check is.
+            QFile waits(readers.filePath(reader + ".waits"));
+            if (!waits.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& pid : waits.readAll().split('\n')) {
+                if (pid.isEmpty())
+                    continue;
+                const auto ended = [&] {
+                    QFile stat("/proc/" + pid + "/stat");
+                    return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+                };
+                EXPECT_TRUE(QTest::qWaitFor(ended, 60 * 1000)) << "the reader's process " << pid.toStdString() << " still waits";
+                if (!ended())
+                    ::kill(pid.toInt(), SIGKILL);
+            }
+        }
     }
 }
 

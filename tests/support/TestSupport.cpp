@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -30,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -324,13 +326,19 @@ void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the step failed in its child process";
 }
 
-void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs, int cpuSeconds)
+void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs, int cpuSeconds, int wallSeconds)
 {
+    if (wallSeconds <= 0)
+        wallSeconds = 3 * cpuSeconds;
+    // Each child writes into a file of its own: one whose pipe no one reads while another child is
+    // waited for would wait with it, and be taken for one that waits by itself.
+    QTemporaryDir outputs;
     std::vector<std::unique_ptr<QProcess>> children;
     for (const ChildTestRun& run : runs) {
         auto& child = children.emplace_back(std::make_unique<QProcess>());
         child->setProcessEnvironment(run.environment);
         child->setProcessChannelMode(QProcess::MergedChannels);
+        child->setStandardOutputFile(outputs.filePath(QString::number(children.size())));
         // The bound counts the child's work, which a busy machine does not stretch: past it the
         // system ends the child.
         child->setChildProcessModifier([cpuSeconds] {
@@ -339,13 +347,28 @@ void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs,
         });
         child->start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--gtest_filter=") + filter} + run.arguments);
     }
+    // A child that waits without working (on a lock, or a dialog no one answers) takes no processor
+    // time: the wall clock ends it, at a bound a child that works reaches only on a machine far too
+    // busy to test. The children run side by side, so the bound runs for them all at once.
+    const QDeadlineTimer deadline{std::chrono::seconds(wallSeconds)};
     static const QRegularExpression passed(QStringLiteral("^\\[  PASSED  \\] (\\d+) tests?\\.$"), QRegularExpression::MultilineOption);
     for (std::size_t i = 0; i < children.size(); ++i) {
         SCOPED_TRACE(runs[i].story);
         QProcess& child = *children[i];
-        child.waitForFinished(-1);
-        const std::string output = child.readAll().toStdString();
-        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        const bool waited = child.state() == QProcess::NotRunning
+                            || child.waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+        if (!waited) {
+            child.kill();
+            child.waitForFinished(-1);
+        }
+        QFile file(outputs.filePath(QString::number(i + 1)));
+        const std::string output = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+        if (!waited) {
+            ADD_FAILURE() << "the child was ended after " << wallSeconds
+                          << " s of the wall clock without ending itself: it waits without working (on a lock, or a dialog no one "
+                             "answers):\n"
+                          << output;
+        } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
             ADD_FAILURE() << "the child failed, or was ended after " << cpuSeconds << " s of processor time:\n" << output;
         } else {
             const QRegularExpressionMatch count = passed.match(QString::fromStdString(output));

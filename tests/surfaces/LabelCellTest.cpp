@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <functional>
 #include <cmath>
@@ -62,6 +63,57 @@ void ExpectPapersRows(const std::vector<StyledWrap>& cases)
         EXPECT_EQ(clsPrintedCell::Wrap(c.text, font, c.width), c.rows);
     }
 }
+
+// A paint device that keeps each run of text drawn on it with the font it is drawn in, as the
+// painter hands them to the device.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Run {
+        QString text;
+        QFont font;
+    };
+    std::vector<Run> runs;
+
+    TextRecorder() : mEngine(*this) {}
+    QPaintEngine* paintEngine() const override { return &mEngine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return 1000;
+        case PdmWidthMM:
+        case PdmHeightMM: return 264;
+        case PdmNumColors: return 1 << 24;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder& device) : QPaintEngine(AllFeatures), mDevice(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { mDevice.runs.push_back({item.text(), item.font()}); }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder& mDevice;
+    };
+    mutable Engine mEngine;
+};
 
 class LabelCell : public ::testing::Test {
 protected:
@@ -243,29 +295,41 @@ TEST(PrintedCell, ComplexTextWrapsInTheFacesThePaperSetsItInAndItsRowsReachAsHig
         EXPECT_EQ(clsPrintedCell::LineTwips(arial, text), 235) << text.toStdString();
 }
 
-TEST(TextLines, ArabicInAnItalicStyleIsDrawnInTheUprightFaceThatHoldsItsLetters)
+TEST_F(LabelCell, ArabicInAnItalicStyleIsDrawnInTheUprightFaceThatHoldsItsLetters)
 {
     // DejaVu Sans Oblique has no Arabic letters, where Qt's fallback would draw empty boxes: the
-    // screen draws each run of a row in the face the page sets it in, and every glyph it draws is
-    // a letter of its face.
-    QFont georgia("Georgia");
-    georgia.setPointSizeF(12);
-    georgia.setItalic(true);
+    // sheet draws each run of a row in the face the page sets it in, and every glyph it draws is
+    // a letter of its face. Elegant's Georgia 12 italic over Georgia 10 italic.
+    clsFONT_STYLE elegant = Style("12", "10", "");
+    elegant.FONT1_NM = elegant.FONT2_NM = "Georgia";
+    elegant.FONT1_BOLD = "N";
+    elegant.FONT1_ITALIC = elegant.FONT2_ITALIC = "Y";
+    cell.SetTwipsGeometry({0, 0, 6000, 1500});
+    cell.ApplyFontStyle(elegant);
     const QString text = QString::fromUtf8("Mr Ali ١٢ شارع التحرير، القاهرة 11511");
-    const clsTextLines::PageMetrics page(georgia, 12);
-    const clsTextLines::PageMetrics::Paragraph paragraph(page, text);
-    QTextLayout layout(text, georgia);
-    layout.setFormats(paragraph.Faces());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
+    cell.SetLABEL_TOP_TX(text);
+    cell.ApplyZoom(1);
+    TextRecorder drawn;
+    cell.render(&drawn);
+
+    // Each run shaped on its own in the font it was drawn in gives the glyphs the sheet drew.
+    qsizetype characters = 0;
     int glyphs = 0;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        for (const quint32 glyph : run.glyphIndexes()) {
-            EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString() << " " << run.rawFont().styleName().toStdString();
-            ++glyphs;
+    for (const TextRecorder::Run& run : drawn.runs) {
+        characters += run.text.size();
+        QTextLayout layout(run.text, run.font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& glyphRun : layout.glyphRuns()) {
+            const QList<quint32> indexes = glyphRun.glyphIndexes();
+            glyphs += static_cast<int>(indexes.size());
+            EXPECT_EQ(indexes.count(0u), 0) << "boxes in \"" << run.text.toStdString() << "\", drawn in "
+                                            << glyphRun.rawFont().familyName().toStdString() << " "
+                                            << glyphRun.rawFont().styleName().toStdString();
         }
     }
+    EXPECT_EQ(characters, text.size());
     EXPECT_GE(glyphs, text.size() - 4);
 }
 
