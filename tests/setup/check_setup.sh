@@ -18,9 +18,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The check never changes this machine, even with a setup that forgets it only simulates: apt-get,
-# apt-cache and sudo come first on the PATH as stand-ins that let a simulation through and refuse the rest.
-# The same simulation on the same machine gives the same answer, and the cases run side by side
-# ask many alike: each is worked out once, while those asking it again wait, and kept.
+# apt-cache and sudo come first on the PATH as stand-ins that let a simulation through and refuse
+# the rest. The same simulation on the same machine gives the same answer, and the cases run side
+# by side ask many alike: each is worked out once, while those asking it again wait, and kept.
 export QB_REAL_APT_GET QB_REAL_APT_CACHE QB_REFUSED="$work/refused" QB_ANSWERS="$work/answers" QB_APT_LISTS= QB_APT_CACHE=
 QB_REAL_APT_GET=$(command -v apt-get) QB_REAL_APT_CACHE=$(command -v apt-cache)
 mkdir "$work/bin" "$work/answers"
@@ -172,11 +172,11 @@ all_done() {
   done
 }
 
-# The desktop's folders of a machine: the applications given, each opening RTF documents, named in
-# the system's cache in the order update-desktop-database writes them (AbiWord before Writer), and
-# no list of choices. The types are this machine's shared MIME database, linked and only read, in
-# which text/rtf is another name of application/rtf, so that GIO takes the two for one as on a
-# real desktop.
+# The desktop's folders of a machine, with the applications given added, each opening RTF
+# documents: every such application named in the system's cache in the order update-desktop-database
+# writes them (AbiWord before Writer), and no list of choices but those a case adds. The types are
+# this machine's shared MIME database, linked and only read, in which text/rtf is another name of
+# application/rtf, so that GIO takes the two for one as on a real desktop.
 desktop() {
   local dir=$1 app
   shift
