@@ -87,9 +87,12 @@ take
 if [ "$documents" -eq 0 ]; then
   usage
 fi
+# An AbiWord installed is used as it is; else the one the test command unpacks for the tests.
+command -v abiword >/dev/null || PATH="$(cd -- "$(dirname -- "$0")/.." && pwd)/.cache/abiword/usr/bin:$PATH"
 for tool in soffice abiword pdftotext pdftohtml fc-match python3; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: bash scripts/setup.sh --tests installs it (LibreOffice Writer, AbiWord, poppler-utils, fontconfig, python3)" >&2
+    echo "$tool is missing: bash scripts/setup.sh --tests installs it (LibreOffice Writer, poppler-utils, fontconfig, python3)," \
+         "or unpacks it into .cache/abiword (AbiWord)" >&2
     exit 2
   fi
 done

@@ -5,6 +5,12 @@
 # What the setup tells of how documents will open is said again as the program starts, below the
 # build's lines.
 set -euo pipefail
+# The program is a window: without a graphical session to show it in, nothing is installed or built.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: Quenbrook opens a window, which needs a graphical session (DISPLAY or WAYLAND_DISPLAY" \
+       "is set in one), and there is none here: run it from a terminal of your desktop." >&2
+  exit 1
+fi
 cd "$(dirname "$0")/.."
 notices=$(mktemp)
 trap 'rm -f "$notices"' EXIT

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
@@ -101,12 +102,15 @@ struct PageCheck {
 inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documents)
 {
     std::vector<PageCheck> checks(documents.size());
+    // AbiWord as installed, else where the test command unpacks it, which the page check looks in too.
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("abiword")).isEmpty() ||
+        (QStandardPaths::findExecutable(QStringLiteral("abiword")).isEmpty() &&
+         !QFileInfo(QStringLiteral(QB_SOURCE_DIR "/.cache/abiword/usr/bin/abiword")).isExecutable()) ||
         QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         for (PageCheck& check : checks)
             check.output =
-                QStringLiteral("LibreOffice Writer, AbiWord or poppler-utils is missing: bash scripts/setup.sh installs them");
+                QStringLiteral("LibreOffice Writer, AbiWord or poppler-utils is missing: bash scripts/setup.sh --tests installs "
+                               "them, AbiWord unpacked into .cache/abiword");
         return checks;
     }
     if (documents.empty())

@@ -5,23 +5,24 @@
 # lists of choices) folders of its own, so the check holds whatever this machine has installed. On
 # none of them does the setup remove a package; where no LibreOffice Writer is installed it
 # installs the desktop one, and a Writer already installed (desktop or without GUI) it leaves as it
-# is. After the test command RTF documents open as they did before it, where its own AbiWord came
-# in, with the desktop Writer wherever it is installed and no one chose otherwise: as both the
-# generic xdg-open (through xdg-mime) and the desktops built on GIO see it, and where a list of
-# choices names them, those desktops open them as before. Where nothing, or an AbiWord no one
-# chose, opens them, the setup says so, and the test and run commands say it again below their own
-# output.
+# is. The test command brings AbiWord's libraries and data, unpacks the abiword package for the
+# tests where no AbiWord is installed, and installs no package that makes AbiWord an application
+# of the desktop: it writes no list of choices, and RTF documents open after it as they did before,
+# as both the generic xdg-open (through xdg-mime) and the desktops built on GIO see it. Where
+# nothing, or AbiWord, opens them, the setup says so, and the test and run commands say it again
+# below their own output. The run command, without a graphical session, says so before it sets up
+# or builds anything.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The check never changes this machine, even with a setup that forgets it only simulates: apt-get
-# and sudo come first on the PATH as stand-ins that let a simulation through and refuse the rest.
-# The same simulation on the same machine gives the same answer, and the cases run side by side
-# ask many alike: each is worked out once, while those asking it again wait, and kept.
-export QB_REAL_APT_GET QB_REFUSED="$work/refused" QB_ANSWERS="$work/answers" QB_APT_LISTS= QB_APT_CACHE=
-QB_REAL_APT_GET=$(command -v apt-get)
+# The check never changes this machine, even with a setup that forgets it only simulates: apt-get,
+# apt-cache and sudo come first on the PATH as stand-ins that let a simulation through and refuse
+# the rest. The same simulation on the same machine gives the same answer, and the cases run side
+# by side ask many alike: each is worked out once, while those asking it again wait, and kept.
+export QB_REAL_APT_GET QB_REAL_APT_CACHE QB_REFUSED="$work/refused" QB_ANSWERS="$work/answers" QB_APT_LISTS= QB_APT_CACHE=
+QB_REAL_APT_GET=$(command -v apt-get) QB_REAL_APT_CACHE=$(command -v apt-cache)
 mkdir "$work/bin" "$work/answers"
 cat > "$work/bin/apt-get" <<'STANDIN'
 #!/bin/sh
@@ -37,7 +38,7 @@ if [ "$simulated" = no ]; then
   echo "refused: apt-get $*" | tee -a "$QB_REFUSED" >&2
   exit 100
 fi
-answer="$QB_ANSWERS/$({ printf '%s\n' "$@"; cat "$status" 2>/dev/null; } | md5sum | cut -d ' ' -f 1)"
+answer="$QB_ANSWERS/$({ basename "$0"; printf '%s\n' "$@"; cat "$status" 2>/dev/null; } | md5sum | cut -d ' ' -f 1)"
 exec 9> "$answer.lock"
 flock 9
 if [ ! -e "$answer.status" ]; then
@@ -59,7 +60,9 @@ cat > "$work/bin/sudo" <<'STANDIN'
 echo "refused: sudo $*" | tee -a "$QB_REFUSED" >&2
 exit 1
 STANDIN
-chmod +x "$work/bin/apt-get" "$work/bin/sudo"
+# apt-cache only reads: it asks the same lists, and its answers are kept alike.
+sed 's/QB_REAL_APT_GET/QB_REAL_APT_CACHE/g; s/simulated=no$/simulated=yes/' "$work/bin/apt-get" > "$work/bin/apt-cache"
+chmod +x "$work/bin/apt-get" "$work/bin/apt-cache" "$work/bin/sudo"
 export PATH="$work/bin:$PATH"
 
 if ! command -v gio >/dev/null || [ ! -f /usr/share/mime/aliases ]; then
@@ -169,20 +172,24 @@ all_done() {
   done
 }
 
-# The desktop's folders of a machine as a command leaves its packages: the applications given,
-# each opening RTF documents, named in the system's cache in the order update-desktop-database
-# writes them (AbiWord before Writer), and no list of choices. The types are this machine's shared
-# MIME database, linked and only read, in which text/rtf is another name of application/rtf, so
-# that GIO takes the two for one as on a real desktop.
+# The desktop's folders of a machine, with the applications given added, each opening RTF
+# documents: every such application named in the system's cache in the order update-desktop-database
+# writes them (AbiWord before Writer), and no list of choices but those a case adds. The types are
+# this machine's shared MIME database, linked and only read, in which text/rtf is another name of
+# application/rtf, so that GIO takes the two for one as on a real desktop.
 desktop() {
-  local dir=$1 app cache=
+  local dir=$1 app
   shift
   mkdir -p "$dir/usr/share/applications" "$dir/etc/xdg" "$dir/home/.config" "$dir/home/.local/share"
-  ln -s /usr/share/mime "$dir/usr/share/mime"
+  [ -e "$dir/usr/share/mime" ] || ln -s /usr/share/mime "$dir/usr/share/mime"
   for app in "$@"; do
     printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true %%U\nMimeType=application/rtf;text/rtf;\n' \
       "$app" > "$dir/usr/share/applications/$app.desktop"
-    cache+="$app.desktop;"
+  done
+  local cache=
+  for app in "$dir"/usr/share/applications/*.desktop; do
+    [ -e "$app" ] || continue
+    grep -q '^MimeType=application/rtf;' "$app" && cache+="$(basename "$app");"
   done
   if [ -n "$cache" ]; then
     printf '[MIME Cache]\napplication/rtf=%s\ntext/rtf=%s\n' "$cache" "$cache" > "$dir/usr/share/applications/mimeinfo.cache"
@@ -200,26 +207,22 @@ on_machine() {
     XDG_CONFIG_DIRS="$dir/etc/xdg" XDG_DATA_DIRS="$dir/usr/share" GIO_USE_VFS=local LC_ALL=C "$@"
 }
 
-# Every line of every file under a folder, after its name: what must stay as it is.
-contents() {
-  local file
-  (cd "$1" && find . -type f | sort | while read -r file; do sed "s|^|$file: |" "$file"; done)
+# Every file and symbolic link under a folder, with its kind, mode, where it leads and what it
+# holds: what the setup must leave as it is.
+snapshot() {
+  (cd "$1" && find . -printf '%p %y %m %l\n' | sort && find . -type f -print0 | sort -z | xargs -0 -r md5sum)
 }
 
-# Every file of a machine's desktop folders outside the user's home, with its lines, and every
-# symbolic link, with where it leads, but for the administrator's list where it is a file: what
-# the setup must leave as it is.
-machine_state() {
-  local file
-  (cd "$1" && find . -path ./home -prune -o \( -type l -o -type f ! -path ./etc/xdg/mimeapps.list \) -print | sort |
-     while read -r file; do
-       if [ -L "$file" ]; then echo "$file -> $(readlink "$file")"; else sed "s|^|$file: |" "$file"; fi
-     done)
-}
-
-# The application that desktops built on GIO open a document of the given type with, "none" for none.
-gio_default() {
-  on_machine "$1" gio mime "$2" | sed -n '1{s/^Default application for .*: //p;s/^No default applications for .*/none/p}'
+# The application that each type of RTF documents opens with on a machine, as xdg-mime and as the
+# desktops built on GIO see it ("none": nothing does): four words, in that order for
+# application/rtf and text/rtf.
+openers() {
+  local type answer
+  for type in application/rtf text/rtf; do
+    answer=$(on_machine "$1" xdg-mime query default "$type")
+    echo "${answer:-none}"
+    on_machine "$1" gio mime "$type" | sed -n '1{s/^Default application for .*: //p;s/^No default applications for .*/none/p}'
+  done | paste -s -d ' '
 }
 
 # The desktop's folders of a machine for a command, or for another case given: without blanks in
@@ -230,51 +233,46 @@ desktop_of() {
 }
 
 # What the setup says, each when it must, and keeps for the command that ran it to say again at
-# its end: that nothing opens RTF documents, that AbiWord that no one chose opens them, that a list
-# behind a symbolic link is left as it is, that Writer was left out.
-notices=(nothing abiword link left)
+# its end: that nothing opens RTF documents, that AbiWord opens them, that Writer was left out.
+notices=(nothing abiword left)
 declare -A notice_text=(
   [nothing]='no application on this machine opens RTF documents'
   [abiword]="AbiWord does not keep a label's text on its label"
-  [link]='is a symbolic link, which is left as it is'
   [left]='was left out'
 )
+# Of Debian's AbiWord, only the abiword package carries its desktop file, abiword.desktop, which
+# makes it an application that opens RTF documents; the test command unpacks that package for the
+# tests where no AbiWord is installed, and says so, in a simulation too.
+unpacks='would unpack the abiword package'
 
 # One machine, one command: the setup's simulated run there, what it must do to the Writer, the
 # application that opens RTF documents after it as xdg-mime and as GIO see it ("none": nothing
 # does; two joined by a comma where application/rtf and text/rtf differ, in that order), and what
 # the setup must tell (the notices above, joined by commas, or "-"). The desktop's folders are
-# those of the command unless another case is named. Where a list of choices names RTF documents,
-# GIO must answer after the setup as before it: the lists' choice holds.
+# those of the command unless another case is named; after the setup they hold the desktop files
+# of the packages it installs, and must hold everything else as it was. Where the setup installs
+# no Writer, RTF documents must open as before it.
 check() {
   local name=$1 command=$2 writer=$3 rtf=$4 gio_rtf=$5 told=$6 out
   local dir
   dir=$(desktop_of "$name" "${7:-$command}")
   local kept="$dir.notices"
-  local args=(--simulate --admindir "$work/$name" --xdg-config "$dir/etc/xdg" --notices "$kept")
+  local args=(--simulate --admindir "$work/$name" --notices "$kept")
   [ "$command" = test ] && args+=(--tests)
-  local list="$dir/etc/xdg/mimeapps.list"
   local what="$name${7:+ ($7)}, $command command"
   echo "== the $command command on a machine with $name${7:+ ($7)}"
-  local home_before admin_before state_before list_before=
-  home_before=$(contents "$dir/home")
-  admin_before=$(contents "$dir/etc/xdg")
-  state_before=$(machine_state "$dir")
-  if [ -f "$list" ] && [ ! -L "$list" ]; then
-    list_before="$(stat -c '%i %a' "$list") $(md5sum < "$list")"
-  fi
-  local type answer want gio_want chosen=no
-  local -A before=()
-  grep -qsE '^[[:space:]]*(application|text)/rtf[[:space:]]*=' "$dir/home/.config/mimeapps.list" "$list" && chosen=yes
-  if [ "$chosen" = yes ]; then
-    for type in application/rtf text/rtf; do
-      before[$type]=$(gio_default "$dir" "$type")
-    done
-  fi
+  local before state_before
+  before=$(openers "$dir")
+  state_before=$(snapshot "$dir")
   if ! out=$(on_machine "$dir" bash "$setup" "${args[@]}" 2>&1); then
     fail "$what: the setup failed"
   fi
   grep -E '^E: |^setup: |^refused: |newly installed' <<<"$out" || true
+  [ "$(snapshot "$dir")" = "$state_before" ] \
+    || fail "$what: the desktop's folders changed: $(diff <(echo "$state_before") <(snapshot "$dir") | head -4 | tr '\n' ' ')"
+  if grep -q 'mimeapps\.list' <<<"$out"; then
+    fail "$what: the setup would write a list of applications: $(grep -m 1 'mimeapps\.list' <<<"$out")"
+  fi
   if grep -q '^Remv ' <<<"$out"; then
     fail "$what: a package would be removed"
   fi
@@ -289,21 +287,32 @@ check() {
     keeps) [ "$installs" = no ] || fail "$what: an installed Writer is replaced" ;;
     leaves-out) [ "$installs" = no ] || fail "$what: Writer would take an installed package away" ;;
   esac
-  for type in application/rtf text/rtf; do
-    if [ "$type" = application/rtf ]; then
-      want=${rtf%%,*} gio_want=${gio_rtf%%,*}
-    else
-      want=${rtf##*,} gio_want=${gio_rtf##*,}
-    fi
-    answer=$(on_machine "$dir" xdg-mime query default "$type")
-    echo "   $type opens with ${answer:-nothing}"
-    [ "${answer:-none}" = "$want" ] || fail "$what: $type opens with ${answer:-nothing}, not $want"
-    answer=$(gio_default "$dir" "$type")
-    echo "   $type opens with $answer on a desktop built on GIO${before[$type]:+ (with the lists as they were: ${before[$type]})}"
-    [ "$answer" = "$gio_want" ] || fail "$what: $type opens with $answer on a desktop built on GIO, not $gio_want"
-    [ "$chosen" = no ] || [ "$answer" = "${before[$type]}" ] \
-      || fail "$what: the lists chose for RTF documents, but $type opens with $answer on a desktop built on GIO, not ${before[$type]} as before"
-  done
+  if grep -q '^Inst abiword ' <<<"$out"; then
+    fail "$what: the abiword package would be installed, and with it abiword.desktop"
+  fi
+  local has_abiword=no
+  [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' abiword 2>/dev/null)" = "install ok installed" ] && has_abiword=yes
+  if [ "$command" = test ] && [ "$has_abiword" = no ]; then
+    grep -qF -- "$unpacks" <<<"$out" || fail "$what: the setup does not unpack AbiWord for the tests"
+    local p
+    for p in libabiword-3.0 abiword-common; do
+      [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] ||
+        grep -q "^Inst $p " <<<"$out" || fail "$what: $p, which the tests' AbiWord runs with, is not installed"
+    done
+  elif grep -qF -- "$unpacks" <<<"$out"; then
+    fail "$what: the setup unpacks AbiWord for the tests, where none run or an AbiWord is installed"
+  fi
+  # The desktop files of the packages the setup installs, as their install leaves them.
+  local apps=()
+  grep -q '^Inst libreoffice-writer ' <<<"$out" && apps+=(libreoffice-writer)
+  grep -q '^Inst abiword ' <<<"$out" && apps+=(abiword)
+  desktop "$dir" "${apps[@]}"
+  local after want
+  after=$(openers "$dir")
+  want="${rtf%%,*} ${gio_rtf%%,*} ${rtf##*,} ${gio_rtf##*,}"
+  echo "   application/rtf, text/rtf open with (xdg-mime, GIO): before $before, after $after"
+  [ "$after" = "$want" ] || fail "$what: RTF documents open with $after (xdg-mime, GIO), not $want"
+  [ "$installs" = yes ] || [ "$after" = "$before" ] || fail "$what: RTF documents opened with $before before the setup, and with $after after it"
   local notice said
   for notice in "${notices[@]}"; do
     said=no
@@ -319,36 +328,13 @@ check() {
       [ "$said" = no ] || fail "$what: the setup does not keep \"${notice_text[$notice]}\" for saying again"
     fi
   done
-  [ "$(contents "$dir/home")" = "$home_before" ] || fail "$what: the user's settings changed"
-  [ "$(machine_state "$dir")" = "$state_before" ] \
-    || fail "$what: more than the administrator's list changed: $(diff <(echo "$state_before") <(machine_state "$dir") | head -4 | tr '\n' ' ')"
-  local line
-  while IFS= read -r line; do
-    [ -n "$line" ] || continue
-    grep -qxF -- "${line#*: }" "$list" \
-      || fail "$what: the administrator's list lost \"${line#*: }\""
-  done <<<"$admin_before"
-  if [ -f "$list" ] && [ ! -L "$list" ]; then
-    local twice
-    twice=$(sed -n 's/\r$//; s/^[ \t]*\(\[[^]]*\]\)[ \t]*$/\1/p' "$list" | sort | uniq -d)
-    [ -z "$twice" ] || fail "$what: the administrator's list has $twice twice"
-    if [ -z "$list_before" ]; then
-      [ "$(stat -c %a "$list")" = 644 ] || fail "$what: the administrator's new list is not for every user to read"
-    elif [ "${list_before#* * }" != "$(md5sum < "$list")" ]; then
-      # A list rewritten where it stands is met half written by a reader, and changes with it
-      # every other name of the old file.
-      [ "${list_before%% *}" != "$(stat -c %i "$list")" ] \
-        || fail "$what: the administrator's list was rewritten where it stands, not replaced"
-      local mode=${list_before#* }
-      [ "${mode%% *}" = "$(stat -c %a "$list")" ] || fail "$what: the administrator's list lost its mode"
-    fi
-  fi
 }
 
 # The test and run commands say again what the setup keeps for them, below their own long output:
-# the test command last of all, its tests failed or passed, the run command as the program starts.
-# They run in a copy of the scripts' folder beside a setup that only keeps a notice, and a build,
-# tests and a program of stand-ins.
+# the test command last of all, its tests failed or passed, the run command as the program starts,
+# in a graphical session (X11 or Wayland); without one, the run command says so and sets up and
+# builds nothing. They run in a copy of the scripts' folder beside a setup that only keeps a
+# notice, and a build, tests and a program of stand-ins.
 callers() {
   local copy="$work/callers" out notice="setup: a notice kept for the end"
   mkdir -p "$copy/scripts" "$copy/bin" "$copy/build/bin"
@@ -376,59 +362,62 @@ exit 8
 STANDIN
   printf '#!/bin/sh\necho "the program starts"\n' > "$copy/build/bin/quenbrook"
   chmod +x "$copy/bin/cmake" "$copy/bin/ctest" "$copy/build/bin/quenbrook"
-  if out=$(PATH="$copy/bin:$PATH" TMPDIR="$copy" bash "$copy/scripts/test.sh" 2>&1); then
+  local session=(env -u DISPLAY -u WAYLAND_DISPLAY PATH="$copy/bin:$PATH" TMPDIR="$copy")
+  if out=$("${session[@]}" bash "$copy/scripts/test.sh" 2>&1); then
     fail "the test command ends well where its tests fail"
   fi
   grep -q '^50% tests passed' <<<"$out" || fail "the test command ran no tests: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
   [ "$(tail -n 1 <<<"$out")" = "$notice" ] \
     || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
-  out=$(PATH="$copy/bin:$PATH" TMPDIR="$copy" bash "$copy/scripts/run.sh" 2>&1) || fail "the run command failed"
-  [ "$(tail -n 2 <<<"$out")" = "$notice"$'\n'"the program starts" ] \
-    || fail "the run command does not say what the setup kept as the program starts: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+  local display
+  for display in DISPLAY=:0 WAYLAND_DISPLAY=wayland-0; do
+    out=$("${session[@]}" "$display" bash "$copy/scripts/run.sh" 2>&1) || fail "the run command failed with $display"
+    [ "$(tail -n 2 <<<"$out")" = "$notice"$'\n'"the program starts" ] \
+      || fail "the run command with $display does not say what the setup kept as the program starts: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+  done
+  if out=$("${session[@]}" bash "$copy/scripts/run.sh" 2>&1); then
+    fail "the run command ends well without a graphical session"
+  fi
+  grep -q 'needs a graphical session (DISPLAY or WAYLAND_DISPLAY' <<<"$out" \
+    || fail "the run command does not say that it needs a graphical session: $(head -c 300 <<<"$out")"
+  if grep -qE '^(setup: done|cmake |the program starts)' <<<"$out"; then
+    fail "the run command sets up, builds or starts without a graphical session: $(tr '\n' ' ' <<<"$out")"
+  fi
 }
 
 machine "nothing of LibreOffice"
 
-desktop "$(desktop_of "nothing of LibreOffice" run)" libreoffice-writer
+desktop "$(desktop_of "nothing of LibreOffice" run)"
 desktop "$(desktop_of "the desktop Writer" run)" libreoffice-writer
 desktop "$(desktop_of "the no-GUI Writer" run)"
 desktop "$(desktop_of "the no-GUI Calc and no Writer" run)"
-desktop "$(desktop_of "nothing of LibreOffice" test)" abiword libreoffice-writer
-desktop "$(desktop_of "the desktop Writer" test)" abiword libreoffice-writer
+desktop "$(desktop_of "nothing of LibreOffice" test)"
+desktop "$(desktop_of "the desktop Writer" test)" libreoffice-writer
 desktop "$(desktop_of "the desktop Writer and AbiWord" test)" abiword libreoffice-writer
-desktop "$(desktop_of "the no-GUI Writer" test)" abiword
-# The administrator's list of other choices, which the setup adds to and keeps, with its mode.
-printf '[Added Associations]\ntext/html=vim.desktop;\n\n[Default Applications]\ntext/plain=vim.desktop\n' \
-  > "$(desktop_of "nothing of LibreOffice" test)/etc/xdg/mimeapps.list"
-chmod 640 "$(desktop_of "nothing of LibreOffice" test)/etc/xdg/mimeapps.list"
+desktop "$(desktop_of "the no-GUI Writer" test)"
 
-# Lists of choices as the desktop reads them and the setup has to, each a case of the test command
-# beside the desktop Writer.
-cases=("AbiWord the user's choice" "AbiWord the user's choice in CR LF" "AbiWord the user's added association"
-       "a list in CR LF with a blank after a group's name" "the list behind a symbolic link"
-       "the list behind a dangling symbolic link" "the user's added association for text/rtf only")
-for case in "${cases[@]}"; do
-  desktop "$(desktop_of "the desktop Writer" "$case")" abiword libreoffice-writer
+# Lists of choices as the desktop reads them, each a case of the test command beside the desktop
+# Writer: the user's choice for text/rtf alone; the same beside an administrator's list kept behind
+# a symbolic link, as on machines whose settings are managed; an administrator's list in CR LF with
+# a blank after a group's name.
+one_type="the user's added association for text/rtf only"
+link="the administrator's list behind a symbolic link"
+crlf="the administrator's list in CR LF"
+for case in "$one_type" "$link" "$crlf"; do
+  dir=$(desktop_of "the desktop Writer" "$case")
+  desktop "$dir" libreoffice-writer
+  printf '[Desktop Entry]\nType=Application\nName=vim\nExec=true %%F\nMimeType=text/plain;\n' \
+    > "$dir/usr/share/applications/vim.desktop"
 done
-printf '[Default Applications]\napplication/rtf=abiword.desktop\n' \
-  > "$(desktop_of "the desktop Writer" "AbiWord the user's choice")/home/.config/mimeapps.list"
-printf '[Default Applications]\r\napplication/rtf=abiword.desktop\r\ntext/rtf=abiword.desktop\r\n' \
-  > "$(desktop_of "the desktop Writer" "AbiWord the user's choice in CR LF")/home/.config/mimeapps.list"
-printf '[Added Associations]\napplication/rtf=abiword.desktop;\ntext/rtf=abiword.desktop;\n' \
-  > "$(desktop_of "the desktop Writer" "AbiWord the user's added association")/home/.config/mimeapps.list"
-printf '[Added Associations]\r\ntext/html=vim.desktop;\r\n\r\n[Default Applications] \r\ntext/plain=vim.desktop\r\n' \
-  > "$(desktop_of "the desktop Writer" "a list in CR LF with a blank after a group's name")/etc/xdg/mimeapps.list"
-dir=$(desktop_of "the desktop Writer" "the user's added association for text/rtf only")
-printf '[Desktop Entry]\nType=Application\nName=vim\nExec=true %%F\nMimeType=text/plain;\n' \
-  > "$dir/usr/share/applications/vim.desktop"
-printf '[Added Associations]\ntext/rtf=vim.desktop;\n' > "$dir/home/.config/mimeapps.list"
-dir=$(desktop_of "the desktop Writer" "the list behind a symbolic link")
+for case in "$one_type" "$link"; do
+  printf '[Added Associations]\ntext/rtf=vim.desktop;\n' > "$(desktop_of "the desktop Writer" "$case")/home/.config/mimeapps.list"
+done
+dir=$(desktop_of "the desktop Writer" "$link")
 mkdir "$dir/dotfiles"
 printf '[Default Applications]\ntext/plain=vim.desktop\n' > "$dir/dotfiles/mimeapps.list"
 ln -s ../../dotfiles/mimeapps.list "$dir/etc/xdg/mimeapps.list"
-dir=$(desktop_of "the desktop Writer" "the list behind a dangling symbolic link")
-mkdir "$dir/dotfiles"
-ln -s ../../dotfiles/mimeapps.list "$dir/etc/xdg/mimeapps.list"
+printf '[Added Associations]\r\ntext/html=vim.desktop;\r\n\r\n[Default Applications] \r\ntext/plain=vim.desktop\r\n' \
+  > "$(desktop_of "the desktop Writer" "$crlf")/etc/xdg/mimeapps.list"
 
 # The machine without packages needs nothing made, and its cases take longest: they start first,
 # beside the making of the others.
@@ -454,33 +443,19 @@ side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop lib
 side_by_side check "the no-GUI Writer" run keeps none none nothing
 side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing,left
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop -
-# AbiWord there before the test command: it stays the application no one chose, and the user is told.
+side_by_side check "the no-GUI Writer" test keeps none none nothing
+# The user's AbiWord is used as it is, and stays what opens RTF documents: the user is told.
 side_by_side check "the desktop Writer and AbiWord" test keeps abiword.desktop abiword.desktop abiword
-# Nothing opened RTF documents before the test command's AbiWord, and nothing does on a desktop
-# built on GIO after it; the generic xdg-open takes AbiWord, and the user is told.
-side_by_side check "the no-GUI Writer" test keeps abiword.desktop none abiword
-# The user chose AbiWord for application/rtf only: GIO takes text/rtf for the same type, and the
-# default written for text/rtf names the user's AbiWord first, so that xdg-mime takes it too.
-side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice"
-side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's choice in CR LF"
-side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop - "AbiWord the user's added association"
-side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop - \
-  "a list in CR LF with a blank after a group's name"
-# text/rtf is the user's, application/rtf no one's: the default written for application/rtf names
-# the user's vim first, then Writer, so GIO, which takes text/rtf for application/rtf and any
-# default before any added association, still opens both with vim, and xdg-mime application/rtf
-# with vim, not AbiWord. xdg-mime reads no added association, so text/rtf there goes to the first
-# the desktop's cache names, AbiWord.
-side_by_side check "the desktop Writer" test keeps vim.desktop,abiword.desktop vim.desktop - \
-  "the user's added association for text/rtf only"
-side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword "the list behind a symbolic link"
-side_by_side check "the desktop Writer" test keeps abiword.desktop abiword.desktop link,abiword \
-  "the list behind a dangling symbolic link"
+# GIO takes text/rtf for application/rtf, and the user's vim for both; xdg-mime reads no added
+# association, and takes what the desktop's cache names.
+side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop vim.desktop - "$one_type"
+side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop vim.desktop - "$link"
+side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop - "$crlf"
 all_done
 
 if [ -s "$work/refused" ]; then
   fail "the setup tried to change this machine: $(tr '\n' ';' < "$work/refused")"
 fi
 [ -s "$failures" ] && exit 1
-echo "the setup removes nothing on any of these machines and leaves RTF documents opening as they did, with" \
-     "the desktop Writer wherever it is installed and no one chose otherwise"
+echo "the setup removes nothing on any of these machines, installs no application for RTF documents" \
+     "but the desktop Writer where no Writer is, and writes no list of choices"
