@@ -25,8 +25,8 @@ CellInsets LabelInsets(int horizontal, int vertical);
 // The width the reader gives each cell of a table row whose cells end at these edges (the row's
 // \cellx, in twips from its left, rising). LibreOffice keeps a row's inner edges as ten-thousandths
 // of its width, each rounded to the nearest one, and lays each out at the whole twip below where
-// that fraction falls, the last at the row's end: a cell beside another may be a twip narrower or
-// wider than its edges say, as far as where it starts and where the row ends have it.
+// that fraction falls, the last at the row's end: a cell beside another may come out a twip
+// narrower or wider than its edges say, by where it starts and where the row ends.
 std::vector<int> ReaderCellWidths(const std::vector<int>& rightEdges);
 
 // How far a sheet's rows or columns may add up past the page before it no longer fits: the design's
