@@ -17,6 +17,27 @@ CellInsets LabelInsets(int horizontal, int vertical)
     return insets;
 }
 
+std::vector<int> ReaderCellWidths(const std::vector<int>& rightEdges)
+{
+    std::vector<int> widths;
+    if (rightEdges.empty())
+        return widths;
+    const long long row = rightEdges.back();
+    long long left = 0;
+    for (std::size_t i = 0; i < rightEdges.size(); ++i) {
+        long long right = row;
+        if (i + 1 < rightEdges.size() && row > 0) {
+            // In whole numbers, so that no edge lands a hair below a whole twip. A half rounds up,
+            // as the reader rounds it.
+            const long long part = (2 * rightEdges[i] * 10000LL + row) / (2 * row);
+            right = part * row / 10000;
+        }
+        widths.push_back(static_cast<int>(right - left));
+        left = right;
+    }
+    return widths;
+}
+
 int Twips(double inches)
 {
     return modNumber::RoundInt(inches * 1440.0);
@@ -42,6 +63,26 @@ int SheetGrid::ColumnEdge(int column, bool gap) const
     // The gap is rounded first and counted whole between the columns.
     const int g = Twips(columnGap);
     return modNumber::RoundInt((gap ? g : 0) + columnWidth * 1440.0 * column + static_cast<double>(column - 1) * g);
+}
+
+std::vector<int> SheetGrid::RowEdges() const
+{
+    std::vector<int> edges;
+    for (int column = 1; column <= columns; ++column) {
+        edges.push_back(ColumnEdge(column, false));
+        if (column < columns && columnGap > 0)
+            edges.push_back(ColumnEdge(column, true));
+    }
+    return edges;
+}
+
+std::vector<int> SheetGrid::ReaderLabelWidths() const
+{
+    const std::vector<int> cells = ReaderCellWidths(RowEdges());
+    std::vector<int> labels;
+    for (std::size_t i = 0; i < cells.size(); i += columnGap > 0 ? 2 : 1)
+        labels.push_back(cells[i]);
+    return labels;
 }
 
 int SheetGrid::Height() const

@@ -4,6 +4,8 @@
 // envelope's address cells, in twips of the page.
 #include <QString>
 
+#include <vector>
+
 class clsENVELOPE_DESIGN;
 
 namespace modDesignGeometry {
@@ -19,6 +21,13 @@ struct CellInsets {
 // For an alignment (0 left/top, 1 centre/middle, 2 right/bottom) the 90-twip inner margin lies
 // only on the sides the text is aligned to.
 CellInsets LabelInsets(int horizontal, int vertical);
+
+// The width the reader gives each cell of a table row whose cells end at these edges (the row's
+// \cellx, in twips from its left, rising). LibreOffice keeps a row's inner edges as ten-thousandths
+// of its width, each rounded to the nearest one, and lays each out at the whole twip below where
+// that fraction falls, the last at the row's end: a cell beside another may come out a twip
+// narrower or wider than its edges say, by where it starts and where the row ends.
+std::vector<int> ReaderCellWidths(const std::vector<int>& rightEdges);
 
 // How far a sheet's rows or columns may add up past the page before it no longer fits: the design's
 // inch measures are rounded to whole twips, so an exact fit can come out a few twips over. The
@@ -50,6 +59,11 @@ struct SheetGrid {
     int ColumnEdge(int column, bool gap) const;
     int Height() const;
     int Width() const;
+    // The right edges of a row's cells as the document writes them, each label's and the gap's
+    // after it, if the grid has gaps.
+    std::vector<int> RowEdges() const;
+    // The width the reader gives each column's label in such a row, column 1 first.
+    std::vector<int> ReaderLabelWidths() const;
 };
 
 // What a sheet's margins and grid take of its page, against the page, in twips, each way.

@@ -87,7 +87,8 @@ void clsRTFEnvelope::RefuseNudgesCuttingText(int free, double top, double bottom
     from.spacing = mReturnSpacing;
     const TextRoom fromRoom = RoomAround(mReturnTop, mReturnBottom, design.RA_FONT_STYLE, from, 0, 0);
     clsPrintedCell to;
-    to.width = tableWidth - indent;
+    // As wide as the reader lays it out beside the cell of the room to its left.
+    to.width = indent > 0 ? modDesignGeometry::ReaderCellWidths({indent, tableWidth}).back() : tableWidth;
     to.height = modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips));
     to.spacing = mToSpacing;
     const int horizontal = modDesignGeometry::ToAddressStartsAtX(design) ? 0 : 1;

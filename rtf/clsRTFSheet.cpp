@@ -85,11 +85,10 @@ void clsRTFSheet::RefuseNudgesCuttingText(const Kind& kind, const modDesignGeome
     // column: the least room the labels there leave around their text is what the nudge may take.
     const int h = CELL_HORIZONTAL_ALIGNMENT;
     const int v = CELL_VERTICAL_ALIGNMENT;
-    const bool columnGaps = mGrid.columnGap > 0;
     const auto height = [this](int row) { return mGrid.RowEdge(row, true) - mGrid.RowEdge(row, false); };
-    const auto width = [&](int column) {
-        return mGrid.ColumnEdge(column, false) - (column == 1 ? 0 : mGrid.ColumnEdge(column - 1, columnGaps));
-    };
+    // Each label as wide as the reader lays it out in its row.
+    const std::vector<int> widths = mGrid.ReaderLabelWidths();
+    const auto width = [&](int column) { return widths[static_cast<std::size_t>(column - 1)]; };
     // Blank labels, and rows the document does not print, only have to keep a twip on the paper.
     TextRoom least{height(0) - 1, height(rows - 1) - 1, width(1) - 1, width(columns) - 1};
     ForEachLabel([&](int number, const QString& topText, const QString& bottomText) {

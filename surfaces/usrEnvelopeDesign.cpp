@@ -226,7 +226,9 @@ void usrEnvelopeDesign::FitAddressesToPrintedCells()
     from.spacing = design.RA_FONT_STYLE.SPACING_IN_TWIPS();
     from.Fit(mReturn, zoom);
     clsPrintedCell to;
-    to.width = tableWidth - modNumber::RoundInt(modDesignGeometry::ToAddressIndent(design, twips));
+    // As wide as the reader lays it out beside the cell of the room to its left.
+    const int indent = modNumber::RoundInt(modDesignGeometry::ToAddressIndent(design, twips));
+    to.width = indent > 0 ? modDesignGeometry::ReaderCellWidths({indent, tableWidth}).back() : tableWidth;
     to.height = modNumber::RoundInt(modDesignGeometry::ToAddressHeight(design, twips));
     to.spacing = design.TA_FONT_STYLE.SPACING_IN_TWIPS();
     to.Fit(mTo, zoom);

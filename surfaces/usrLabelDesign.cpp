@@ -8,6 +8,7 @@
 #include "core/modGeneral.h"
 #include "core/modNumber.h"
 #include "designs/frmFontStyles.h"
+#include "designs/modDesignGeometry.h"
 #include "platform/QbError.h"
 #include "platform/UiRunner.h"
 #include "surfaces/PopupMenu.h"
@@ -271,6 +272,17 @@ void usrLabelDesign::PlaceLabels(bool renew)
     }
     while (static_cast<int>(mCells.size()) < wanted)
         mCells.push_back(nullptr);
+    // Each column's label as wide as the reader lays it out in its row of the document, where the
+    // cells beside it move its edges by a twip.
+    modDesignGeometry::SheetGrid grid;
+    grid.rows = mLayout.ROWS;
+    grid.columns = mLayout.COLUMNS;
+    grid.rowHeight = mLayout.ROW_HEIGHT;
+    grid.rowGap = mLayout.ROW_BUFFER_HEIGHT;
+    grid.columnWidth = mLayout.COLUMN_WIDTH;
+    grid.columnGap = mLayout.COLUMN_BUFFER_WIDTH;
+    std::vector<int> widths;
+    IgnoringErrors([&] { widths = grid.ReaderLabelWidths(); });
     for (int i = 1; i <= wanted; ++i) {
         usrLabel*& cell = mCells[static_cast<size_t>(i - 1)];
         if (!cell) {
@@ -284,7 +296,9 @@ void usrLabelDesign::PlaceLabels(bool renew)
         cell->SetTwipsGeometry(mLayout.Cells[static_cast<size_t>(i - 1)]);
         cell->CELL_HORIZONTAL_ALIGNMENT = mHorizontal;
         cell->CELL_VERTICAL_ALIGNMENT = mVertical;
-        cell->SetPrintedSize(modNumber::RoundInt(mLayout.COLUMN_WIDTH * 1440.0), modNumber::RoundInt(mLayout.ROW_HEIGHT * 1440.0));
+        const std::size_t column = static_cast<std::size_t>((i - 1) % std::max(mLayout.COLUMNS, 1));
+        const int width = column < widths.size() ? widths[column] : modNumber::RoundInt(mLayout.COLUMN_WIDTH * 1440.0);
+        cell->SetPrintedSize(width, modNumber::RoundInt(mLayout.ROW_HEIGHT * 1440.0));
         cell->show();
         cell->raise();
     }

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/clsApp.h"
+#include "core/clsDB.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
 #include "core/controls/usrHyperlink.h"
 #include "core/modColor.h"
@@ -295,6 +296,20 @@ TEST_F(EnvelopeSurface, ThePageLinkListsTheEnvelopesTwentyToAColumn)
     EXPECT_TRUE(Ui().menuPicks.empty());
     EXPECT_EQ(surface.PageCaption(), "Envelope 41 of 45");
     EXPECT_EQ(surface.TO_ADDRESS_TX(), "Name 41\r\n41 Elm St");
+}
+
+TEST_F(EnvelopeSurface, TheToAddressWrapsAtTheWidthTheReaderGivesItBesideTheRoomToItsLeft)
+{
+    // An envelope 8.1438 in wide with its To address 3.025 in across: the row is the room to the
+    // left, 3,996 twips, and the address, 7,011 twips to the row's end at 11,007. LibreOffice 7.4
+    // lays the address out 7,012 twips wide, and prints this name, which it breaks in a cell of
+    // 7,011 twips, on one row there (Envelope Address, Arial 12 bold).
+    gDB().Execute("UPDATE ENVELOPE_DESIGN SET PAPER_WIDTH_NB = '8.1438', ADDRESS_POSITION_X = '3.025' WHERE ENVELOPE_DESIGN_ID = 1");
+    Load();
+    const QString name = "Ashby Alexandra Ashby Kingsley Bartholomew Elizabeth Zed";
+    surface.SetTO_ADDRESS_TX(name, "1 Elm St");
+    ASSERT_TRUE(surface.ToLines().Line(1).font.bold());
+    EXPECT_TRUE(surface.ToLines().Line(1).rows.isEmpty()) << surface.ToLines().Line(1).rows.join(" / ").toStdString();
 }
 
 TEST_F(EnvelopeSurface, AddressesShowWrappedAndCutAsTheirPrintedCellsHoldThem)

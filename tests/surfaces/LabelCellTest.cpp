@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/modNumber.h"
+#include "designs/modDesignGeometry.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -246,6 +247,56 @@ TEST(PrintedCell, ARowFitsWhereThePapersPixelsHoldIt)
         {"Arial", 14, true, false, street, 3734, {street}},
     };
     ExpectPapersRows(cases);
+}
+
+TEST(PrintedCell, ALabelBesideOtherCellsWrapsAtTheWidthTheReaderGivesItInItsRow)
+{
+    // LibreOffice keeps a row's inner cell edges as ten-thousandths of the row's width and lays
+    // each out at the whole twip below, so a label beside a gap or another label may be a twip
+    // narrower or wider than its edges say. Elegant's name, left-aligned (90 twips inset on the
+    // left), fits "Família Magalhães Guimarães" on its first row from 3,690 twips inside. Each
+    // row's edges and whether its cell fits that much are what LibreOffice 7.4 printed: rows of
+    // one to five cells at widths a twip apart, design 1's row of three labels and two gaps, and
+    // an edge that falls on half a ten-thousandth, which the reader rounds up.
+    const QString name = QString::fromUtf8("Fam\u00edlia Magalh\u00e3es Guimar\u00e3es Bittencourt Nogueira");
+    const QString first = QString::fromUtf8("Fam\u00edlia Magalh\u00e3es Guimar\u00e3es");
+    QFont georgia("Georgia");
+    georgia.setPointSizeF(12);
+    georgia.setItalic(true);
+    struct Case {
+        std::vector<int> edges;
+        std::size_t cell;
+        bool fits;
+    };
+    const Case cases[] = {
+        {{3779}, 0, false},
+        {{3780}, 0, true},
+        {{3780, 3960}, 0, false},
+        {{3781, 3961}, 0, true},
+        {{3779, 3959, 7738, 7918, 11697}, 2, false},
+        {{3779, 3959, 7738, 7918, 11697}, 4, true},
+        {{3780, 3960, 7740, 7920, 11700}, 0, true},
+        {{3780, 3960, 7740, 7920, 11700}, 2, false},
+        {{3781, 3961, 7742, 7922, 11703}, 2, true},
+        {{1000, 4778}, 1, false},
+        {{1000, 4779}, 1, true},
+        {{1000, 4779, 4959}, 1, false},
+        {{1000, 4780, 4960}, 1, true},
+        {{3777, 7556, 11334}, 0, false},
+        {{3777, 7556, 11334}, 1, true},
+        {{2089, 5869, 9652, 13426}, 1, false},
+        {{2089, 5869, 9652, 13426}, 2, true},
+        {{3780, 5760}, 0, true},
+        {{3780, 13440}, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::string edges;
+        for (const int edge : c.edges)
+            edges += " " + std::to_string(edge);
+        SCOPED_TRACE("cell " + std::to_string(c.cell) + " of" + edges);
+        const int width = modDesignGeometry::ReaderCellWidths(c.edges)[c.cell] - 90;
+        EXPECT_EQ(clsPrintedCell::Wrap(name, georgia, width).first() == first, c.fits) << width;
+    }
 }
 
 TEST(PrintedCell, ComplexTextWrapsInTheFacesThePaperSetsItInAndItsRowsReachAsHighAsBothFonts)

@@ -296,6 +296,27 @@ TEST_F(LabelSheet, AFontSizeThatIsNoNumberNeverStopsTheSheetDrawing)
     EXPECT_EQ(lines.Line(2).top, lines.Line(1).top + lines.Height(1));
 }
 
+TEST_F(LabelSheet, EachColumnsLabelsWrapAtTheWidthTheReaderGivesThemInTheirRow)
+{
+    // Design 1's row is three labels of 3,780 twips with gaps of 180 between them; LibreOffice 7.4
+    // lays the middle one out a twip narrower, and in Elegant, aligned top left or bottom right
+    // (90 twips inset on one side), prints this name there on three rows, beside two.
+    const QString name = QString::fromUtf8("Fam\u00edlia Magalh\u00e3es Guimar\u00e3es Bittencourt Nogueira");
+    const QStringList twoRows = {QString::fromUtf8("Fam\u00edlia Magalh\u00e3es Guimar\u00e3es"), "Bittencourt Nogueira"};
+    const QStringList threeRows = {QString::fromUtf8("Fam\u00edlia Magalh\u00e3es"),
+                                   QString::fromUtf8("Guimar\u00e3es Bittencourt"), "Nogueira"};
+    for (const char* alignment : {"0", "8"}) {
+        SCOPED_TRACE(alignment);
+        gDB().Execute(QStringLiteral("UPDATE LABEL_DESIGN SET FONT_STYLE_ID = 4, LABEL_ALIGNMENT_ID = %1 WHERE LABEL_DESIGN_ID = 1")
+                          .arg(alignment));
+        sheet.LoadLabelDesign("1");
+        DropNames({{name, ""}, {name, ""}, {name, ""}}, CellCentre(4));
+        EXPECT_EQ(sheet.Cell(4)->Lines().Line(1).rows, twoRows);
+        EXPECT_EQ(sheet.Cell(5)->Lines().Line(1).rows, threeRows);
+        EXPECT_EQ(sheet.Cell(6)->Lines().Line(1).rows, twoRows);
+    }
+}
+
 TEST_F(LabelSheet, APreviewTakesItsMeasuresWithOneLayoutAtTheEnd)
 {
     sheet.SetShowPages(false);
