@@ -27,7 +27,7 @@ namespace {
 constexpr int kFirstListItem = 4;
 } // namespace
 
-clsMyListActions::clsMyListActions(frmMain* window) : QObject(window), mWindow(window)
+clsMyListActions::clsMyListActions(frmMain* window) : mWindow(window)
 {
     QTreeWidget* tree = window->tree;
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {

@@ -15,6 +15,7 @@ class frmMyLists;
 class clsMyListActions : public QObject {
     Q_OBJECT
 public:
+    // Held by the window, which deletes it before its widgets; it is no Qt child of the window.
     explicit clsMyListActions(frmMain* window);
     ~clsMyListActions() override;
 

@@ -168,7 +168,7 @@ std::vector<NameTexts> NamesListSelection::SelectedNames() const
 }
 
 clsSourcePanes::clsSourcePanes(frmMain* window)
-    : QObject(window), mWindow(window)
+    : mWindow(window)
 {
     QTreeWidget* tree = window->tree;
     QTreeWidget* lvw = window->lvw;

@@ -30,6 +30,7 @@ private:
 class clsSourcePanes : public QObject {
     Q_OBJECT
 public:
+    // Held by the window, which deletes it before its widgets; it is no Qt child of the window.
     explicit clsSourcePanes(frmMain* window);
 
     clsSourceTree sourceTree;

@@ -229,8 +229,8 @@ frmMain::frmMain(QWidget* parent)
         watched->installEventFilter(this);
     connect(linkProduct, &usrHyperlink::Click, this, &frmMain::linkProduct_Click);
 
-    sourcePanes = new clsSourcePanes(this);
-    myListActions = new clsMyListActions(this);
+    sourcePanes = std::make_unique<clsSourcePanes>(this);
+    myListActions = std::make_unique<clsMyListActions>(this);
     connect(linkManage, &usrHyperlink::Click, this, [this] { Guard([&] { linkManage_Click(); }); });
 
     // Load: each step on its own, so that one that fails does not keep the window from opening.

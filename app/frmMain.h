@@ -90,10 +90,13 @@ public:
     QPointer<frmProducts> mfrmProducts;
     // The forum invitation while it is open.
     QPointer<frmForums> mfrmForums;
+    // The window's helpers filter its widgets' events and read its members, so they are held here
+    // and not as its Qt children: members go as the window's destruction begins, before Qt deletes
+    // the widgets, whose destructors still send events (focus out, hide) through their filters.
     // The source tree, names list, Edit Lines panel and Preview, driven from their models.
-    clsSourcePanes* sourcePanes = nullptr;
+    std::unique_ptr<clsSourcePanes> sourcePanes;
     // The My Lists actions of the tree and the names list.
-    clsMyListActions* myListActions = nullptr;
+    std::unique_ptr<clsMyListActions> myListActions;
 
 signals:
     // The user accepted the forum invitation.

@@ -70,8 +70,10 @@ bool IsFixedSize(const QWidget* window)
 }
 
 // What a window paints itself, drawn on the window until its content moves into a scroll area,
-// then on that content, which covers the window and scrolls.
+// then on that content, which covers the window and scrolls. Found among the window's children by
+// its own meta-object: without one it would be taken for any other child.
 class WindowPainter : public QObject {
+    Q_OBJECT
 public:
     WindowPainter(QWidget* window, std::function<void(QPainter&, const QRect&)> paint)
         : QObject(window), mWindow(window), mPaint(std::move(paint))
@@ -308,3 +310,5 @@ void SpaceLinkRow(std::span<usrHyperlink* const> links, std::span<QFrame* const>
 }
 
 } // namespace modWindowParts
+
+#include "modWindowParts.moc"

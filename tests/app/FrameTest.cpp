@@ -2,6 +2,7 @@
 #include "app/frmAbout.h"
 #include "app/frmForums.h"
 #include "app/frmLang.h"
+#include "app/clsMyListActions.h"
 #include "app/clsSourcePanes.h"
 #include "app/frmMain.h"
 #include "app/frmMain_99_Forums.h"
@@ -338,6 +339,77 @@ TEST_F(FrameTest, TheForumInvitationReachesTheMainWindowShownNow)
 
     QTest::mouseClick(invitation->imgForums, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame.ForumPage() != nullptr; }, 10000));
+    EXPECT_EQ(frame.MainWindow(), nullptr);
+}
+
+// The main window's helpers filter the events of its tree, names list and line lists and read the
+// window as they do. A widget's destructor still sends events through its filters: the helpers
+// are gone before the first of those widgets goes, whichever way the window goes.
+TEST_F(FrameTest, TheMainWindowsHelpersAreGoneBeforeItsWidgets)
+{
+    mdiMain& frame = OpenFrame();
+    for (const bool toTheForumPage : {true, false}) {
+        SCOPED_TRACE(toTheForumPage ? "forum page" : "closing");
+        frmMain* main = frame.MainWindow();
+        ASSERT_NE(main, nullptr);
+        const QPointer<QObject> panes(main->sourcePanes.get());
+        const QPointer<QObject> actions(main->myListActions.get());
+        int widgetsGone = 0;
+        bool helperLeft = false;
+        for (QWidget* widget : {static_cast<QWidget*>(main->tree), static_cast<QWidget*>(main->lvw),
+                                static_cast<QWidget*>(main->cboLine1), static_cast<QWidget*>(main->cboLines2)})
+            QObject::connect(widget, &QObject::destroyed, [&] {
+                ++widgetsGone;
+                helperLeft = helperLeft || panes || actions;
+            });
+        if (toTheForumPage) {
+            QTest::mouseClick(frame.imgForums, Qt::LeftButton);
+            QTest::mouseClick(frame.ForumPage()->linkQuenbrook->CaptionLabel(), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 10000));
+        } else {
+            frame.close();
+        }
+        EXPECT_EQ(widgetsGone, 4);
+        EXPECT_FALSE(helperLeft);
+    }
+}
+
+namespace {
+const char* const kFreedMemoryChild = "QB_FREED_MEMORY_CHILD";
+} // namespace
+
+// Closing the program and going to the forum page delete the main window mid-session. Where glibc
+// overwrites at once every block freed (no per-thread cache keeps one as it was), a read of a freed
+// widget on the way crashes instead of passing unseen, and a crash at closing would lose the
+// placement the frame stores last.
+TEST(FreedMemory, ClosingTheProgramAndGoingToTheForumPageReadNothingFreed)
+{
+    ChildTestRun run{"freed memory overwritten"};
+    run.environment.insert(QString::fromLatin1(kFreedMemoryChild), QStringLiteral("1"));
+    run.environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0:glibc.malloc.perturb=165"));
+    RunChildTests(QStringLiteral("FrameTest.*WhereFreedMemoryIsOverwritten"), {run});
+}
+
+TEST_F(FrameTest, ClosingStoresThePlacementWhereFreedMemoryIsOverwritten)
+{
+    if (!qEnvironmentVariableIsSet(kFreedMemoryChild))
+        GTEST_SKIP() << "started by FreedMemory";
+    mdiMain& frame = OpenFrame();
+    ASSERT_NE(frame.MainWindow(), nullptr);
+    frame.close();
+    const QString key = modGeneral::FormRegistryKey(QStringLiteral("mdiMain"));
+    EXPECT_EQ(gRegistry().GetValue(key, QStringLiteral("WindowState"), QString()), QStringLiteral("2"));
+    EXPECT_FALSE(gRegistry().GetValue(key, QStringLiteral("Width"), QString()).isEmpty());
+}
+
+TEST_F(FrameTest, TheForumsPictureOpensTheForumPageWhereFreedMemoryIsOverwritten)
+{
+    if (!qEnvironmentVariableIsSet(kFreedMemoryChild))
+        GTEST_SKIP() << "started by FreedMemory";
+    mdiMain& frame = OpenFrame();
+    ASSERT_NE(frame.MainWindow(), nullptr);
+    QTest::mouseClick(frame.imgForums, Qt::LeftButton);
+    EXPECT_NE(frame.ForumPage(), nullptr);
     EXPECT_EQ(frame.MainWindow(), nullptr);
 }
 

@@ -186,6 +186,41 @@ TEST(modWindowParts, AScrolledWindowsOwnDrawingStaysUnderItsControlsAndScrollsWi
     EXPECT_NE(shown.pixelColor(viewport->mapTo(&window, QPoint(2, 2))), QColor(Qt::darkGreen));
 }
 
+// Only what draws the window follows its content into the scroll area: the window's other objects
+// see none of the content's events.
+TEST(modWindowParts, AScrolledWindowsOtherObjectsAreNotMadeToWatchItsContent)
+{
+    // An object of the window that counts the events it is given of anything but the window.
+    class Onlooker : public QObject {
+    public:
+        explicit Onlooker(QWidget* window) : QObject(window), mWindow(window) { window->installEventFilter(this); }
+        int othersSeen = 0;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent*) override
+        {
+            othersSeen += watched != mWindow;
+            return false;
+        }
+
+    private:
+        QWidget* mWindow;
+    };
+
+    QDialog window;
+    modWindowParts::FixedDialog(&window, Available(window).size() + QSize(100, 300), QColor(244, 244, 244));
+    const auto* onlooker = new Onlooker(&window);
+    modWindowParts::PaintWindow(&window, [](QPainter& painter, const QRect& whole) { painter.fillRect(whole, Qt::darkGreen); });
+    new QLabel(QStringLiteral("Title"), &window);
+    modWindowParts::KeepOnScreen(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(modWindowParts::ScrolledContent(&window), nullptr);
+
+    EXPECT_EQ(window.grab().toImage().pixelColor(2, 2), QColor(Qt::darkGreen));
+    EXPECT_EQ(onlooker->othersSeen, 0);
+}
+
 TEST(modWindowParts, AWindowThatFitsKeepsItsContentAndIsMovedWhollyOntoTheScreen)
 {
     QDialog fits;
