@@ -222,6 +222,13 @@ ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList
     const pid_t child = Spawn(program, arguments, output, bounds);
     if (child < 0)
         return result;
+    // The child shares this program's memory until it starts its own program, and the system
+    // takes this program's highest mark of memory for the child's then: the child's own mark
+    // tells what it took only where it passes that one. The spawn returns once the child has
+    // started its program, so the mark is taken after it.
+    rusage own{};
+    ::getrusage(RUSAGE_SELF, &own);
+    const qint64 inherited = static_cast<qint64>(own.ru_maxrss) * 1024;
 
     const std::optional<End> stopped = Watch(child, output, limits);
     if (stopped)
@@ -232,7 +239,8 @@ ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList
     }
     // What the child did tells why it ended, whoever ended it.
     const qint64 work = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-    const qint64 memory = static_cast<qint64>(usage.ru_maxrss) * 1024 + SizeOf(output);
+    const qint64 peak = static_cast<qint64>(usage.ru_maxrss) * 1024;
+    const qint64 memory = (peak > inherited ? peak : 0) + SizeOf(output);
     if (stopped)
         result.end = *stopped;
     else if (WIFEXITED(status) && WEXITSTATUS(status) == 0)

@@ -2,13 +2,32 @@
 # Installs what is missing (what the program needs and what only the tests need), builds from
 # scratch and runs every test headless. What the setup tells of how documents will open is said
 # again at the end, passed or failed, below the build's and the tests' thousands of lines.
+#
+#   bash scripts/test.sh [--sanitize]
+#
+# --sanitize builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder
+# of its own (build-sanitize), and runs the same tests there: the first fault of memory or of
+# undefined behaviour a program meets ends it with a report, which fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=build-test
+options=()
+case "${1-}" in
+"") ;;
+--sanitize)
+    build=build-sanitize
+    options=(-DQB_SANITIZE=ON)
+    ;;
+*)
+    echo "usage: bash scripts/test.sh [--sanitize]" >&2
+    exit 2
+    ;;
+esac
 notices=$(mktemp)
 trap 'cat "$notices" >&2; rm -f "$notices"' EXIT
 bash scripts/setup.sh --tests --notices "$notices"
-rm -rf build-test
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug
-cmake --build build-test
-cd build-test
+rm -rf "$build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
+cmake --build "$build"
+cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

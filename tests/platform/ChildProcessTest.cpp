@@ -4,7 +4,9 @@
 #include "platform/ChildProcess.h"
 #include "tests/support/TestSupport.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -70,6 +72,25 @@ TEST(ChildProcess, OnlyWorkAndMemoryStopAProgramAndTheClockOnlyOneThatNeitherWor
         EXPECT_EQ(result.end, c.end) << c.name;
         EXPECT_EQ(result.output.ReadAll(), c.end == End::Done ? QByteArray("awake") : QByteArray()) << c.name;
     }
+}
+
+// A program that holds more memory than its child may take tells how the child ended by the
+// child's own memory: the system counts the program's as the child's until the child starts.
+TEST(ChildProcess, AChildOfAProgramThatHoldsMoreMemoryThanTheChildMayIsToldByItsOwn)
+{
+    // In a process of its own, which holds the memory: this one stays as it was.
+    InChildWithTimeLimit(60, [] {
+        const qint64 held = 96LL * 1024 * 1024;
+        std::unique_ptr<char[]> memory(new char[held]);
+        std::memset(memory.get(), 'm', held);
+        ChildProcess::Limits limits;
+        limits.bytes = 64LL * 1024 * 1024;
+        EXPECT_EQ(Child({"crash"}, limits).end, End::Crashed);
+        EXPECT_EQ(Child({"fail"}, limits).end, End::Failed);
+        EXPECT_EQ(Child({"grow"}, limits).end, End::TooMuchMemory);
+        // Read after the children, so that the memory is held while they run.
+        EXPECT_EQ(memory[held - 1], 'm');
+    });
 }
 
 // A program takes the limits it is handed itself: a second of work more than the watch allows, the

@@ -288,7 +288,7 @@ TEST(RegistryHelper, ShortLivedProgramsSavingAtOnceLoseNoValue)
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            alarm(300);
+            alarm(300 * kSanitizedSlowdown);
             int failed = 0;
             for (int i = 0; i < kPrograms; ++i) {
                 const pid_t program = fork();

@@ -94,6 +94,15 @@ bool CutShortWrite(const QString& path, const QString& sql);
 // holds them once loaded: each translation, else the base text. For a test whose gDB() is not
 // the program database.
 QHash<int, QString> ProgramTexts(int language = 1);
+// How many times longer the tests' programs take in a sanitized build (scripts/test.sh
+// --sanitize) than in the normal one, for a test that bounds the time of many of them: the bound
+// grows there rather than loosening here.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kSanitizedSlowdown = 3;
+#else
+constexpr unsigned kSanitizedSlowdown = 1;
+#endif
+
 // Runs a step in a child process that the clock ends after the given seconds, so that a step that
 // hangs fails the running test instead of stalling it until CTest gives up. The child tells what
 // it finds wrong; the test fails when it did or when it was ended.
