@@ -4,11 +4,54 @@
 # (build/demo/data, with the database and documents) and its own settings store, never the user's.
 # What the setup tells of how documents will open is said again as the program starts, below the
 # build's lines.
+#
+# The program is a window: without a graphical session it can reach, nothing is installed or built.
+# A local X display (DISPLAY=:N, :N.S, unix:N) is reached through its socket XN in
+# QUENBROOK_X11_SOCKETS (/tmp/.X11-unix unless set, for a check to give sockets of its own); any
+# other DISPLAY, one on a host (localhost:10.0, forwarded by ssh), cannot be checked cheaply and is
+# taken as reachable. WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR, or is the socket's
+# absolute path. Where none set can be reached, it says why and ends.
 set -euo pipefail
-# The program is a window: without a graphical session to show it in, nothing is installed or built.
+
+# Why the display set in the named variable cannot be reached; nothing where it can, or is unset.
+unreachable() {
+  local value=${!1:-} socket server
+  [ -n "$value" ] || return 0
+  case "$1" in
+  DISPLAY)
+    [[ "$value" =~ ^(unix)?:([0-9]+)(\.[0-9]+)?$ ]] || return 0
+    socket="${QUENBROOK_X11_SOCKETS:-/tmp/.X11-unix}/X${BASH_REMATCH[2]}"
+    server="the X display ${BASH_REMATCH[2]} of this machine, and no X server runs there"
+    ;;
+  WAYLAND_DISPLAY)
+    if [[ "$value" == /* ]]; then
+      socket=$value
+    elif [ -n "${XDG_RUNTIME_DIR:-}" ]; then
+      socket="$XDG_RUNTIME_DIR/$value"
+    else
+      echo "WAYLAND_DISPLAY=$value names a socket in XDG_RUNTIME_DIR, which is not set."
+      return 0
+    fi
+    server="a Wayland compositor, and none runs there"
+    ;;
+  esac
+  if [ ! -e "$socket" ]; then
+    echo "$1=$value names $server: its socket $socket does not exist."
+  elif [ ! -S "$socket" ]; then
+    echo "$1=$value names $server: $socket is not a socket."
+  fi
+}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: Quenbrook opens a window, which needs a graphical session (DISPLAY or WAYLAND_DISPLAY" \
        "is set in one), and there is none here: run it from a terminal of your desktop." >&2
+  exit 1
+fi
+x11=$(unreachable DISPLAY)
+wayland=$(unreachable WAYLAND_DISPLAY)
+if { [ -z "${DISPLAY:-}" ] || [ -n "$x11" ]; } && { [ -z "${WAYLAND_DISPLAY:-}" ] || [ -n "$wayland" ]; }; then
+  echo "run.sh: Quenbrook opens a window, which needs a graphical session (DISPLAY or WAYLAND_DISPLAY" \
+       "is set in one), and none set here can be reached:" ${x11:+"$x11"} ${wayland:+"$wayland"} \
+       "Run it from a terminal of your desktop; nothing was installed or built." >&2
   exit 1
 fi
 cd "$(dirname "$0")/.."

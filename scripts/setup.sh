@@ -6,11 +6,14 @@
 #
 #   bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--notices FILE]
 #
-# --simulate shows what apt-get would do (apt-get -s) and changes nothing; --admindir reads which
-# packages are installed from DIR/status instead of this machine's, so that a check can try the
-# setup on a machine of another kind. --notices writes what the user should know of how documents
-# will open (what the setup tells on standard error as it goes) to FILE as well, one a line, for
-# the command that ran it to say again once its own long output is done.
+# apt-get runs unattended (DEBIAN_FRONTEND=noninteractive, given on sudo's command line, since
+# sudo drops what is set before it), through sudo where the setup does not run as root.
+# --simulate shows what apt-get would do (apt-get -s, through the same command, sudo's too) and
+# changes nothing; --admindir reads which packages are installed from DIR/status instead of this
+# machine's, so that a check can try the setup on a machine of another kind. --notices writes what
+# the user should know of how documents will open (what the setup tells on standard error as it
+# goes) to FILE as well, one a line, for the command that ran it to say again once its own long
+# output is done.
 #
 # The tests print documents through AbiWord, which does not keep a label's text on its label. Of
 # Debian's AbiWord, only the abiword package makes it an application of the desktop, one that may
@@ -21,10 +24,18 @@ set -euo pipefail
 
 # What the program builds with, and what it needs while it runs: Qt's own translations, so that
 # its file choosers and the buttons of its questions speak the interface language; xdg-utils,
-# which opens documents and web addresses; desktop-file-utils, which registers the word
-# processor below as the desktop's application for RTF documents.
+# which opens documents and web addresses.
+#
+# Not desktop-file-utils: its trigger writes the cache of the desktop's applications
+# (/usr/share/applications/mimeinfo.cache), whose first application for a type then opens it
+# wherever no list chooses, AbiWord before Writer, and does so for every other type as well. The
+# Writer below is found without it: where no cache is, xdg-mime and xdg-open read the desktop files
+# and take Writer's (InitialPreference=5) before any other for RTF documents, AbiWord's too. GIO
+# finds which applications open a type only in that cache and the lists, but every Debian desktop
+# built on GIO (GNOME, Xfce, Cinnamon, MATE, LXQt; LXDE with its recommendations) brings
+# desktop-file-utils, whose trigger then registers the Writer installed below.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev libsqlite3-dev libmdb3 mdbtools-dev
-              qt6-translations-l10n xdg-utils desktop-file-utils)
+              qt6-translations-l10n xdg-utils)
 run_packages+=(iso-codes) # the countries' names, everyday and official, in some 150 languages
 # What only the tests need: GoogleTest, and for the tests that print documents through LibreOffice
 # Writer and AbiWord and read the pages back (scripts/check-pages.sh) poppler-utils, python3 and
@@ -78,18 +89,19 @@ installed() {
 }
 ask_dpkg "${run_packages[@]}" "${test_packages[@]}" "${writers_present[@]}" abiword
 
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+# apt-get as root and unattended: a package that would ask a question takes its default answer.
+# sudo's env_reset drops DEBIAN_FRONTEND set before it, so it goes on sudo's command line, through
+# env.
+apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get)
+[ "$(id -u)" -eq 0 ] || apt_get=(sudo "${apt_get[@]}")
+simulation=()
+[ "$simulate" -eq 0 ] || simulation=(-s -o Dir::State::status="$admindir/status")
 install() {
-  if [ "$simulate" -eq 1 ]; then
-    apt-get -s -o Dir::State::status="$admindir/status" --no-remove install "$@"
-  else
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-remove "$@"
-  fi
+  "${apt_get[@]}" "${simulation[@]}" install -y -qq --no-remove "$@"
 }
 updated=0
 update() {
-  [ "$simulate" -eq 1 ] || [ "$updated" -eq 1 ] || "${sudo_cmd[@]}" apt-get update -qq
+  [ "$simulate" -eq 1 ] || [ "$updated" -eq 1 ] || "${apt_get[@]}" update -qq
   updated=1
 }
 
@@ -199,6 +211,12 @@ if [ "$desktop_writer" -eq 0 ] && [ -z "$opener" ]; then
   notice "no application on this machine opens RTF documents, so Preview cannot open the documents" \
          "it writes; it says where each one is. A word processor with a desktop opens them: LibreOffice" \
          "Writer (package $writer) prints each label in its place."
+elif [ "$opener" = "$abiword_desktop" ] && [ "$desktop_writer" -eq 1 ]; then
+  # Writer is installed, but not chosen: the setup makes no choice for the user, and tells the step.
+  notice "AbiWord opens RTF documents on this machine, Preview's documents too (xdg-mime query default" \
+         "application/rtf answers $abiword_desktop). AbiWord does not keep a label's text on its label:" \
+         "LibreOffice Writer, installed here, prints each label in its place. To open RTF documents with" \
+         "it, run: xdg-mime default $writer.desktop application/rtf text/rtf"
 elif [ "$opener" = "$abiword_desktop" ]; then
   notice "AbiWord opens RTF documents on this machine, Preview's documents too (xdg-mime query default" \
          "application/rtf answers $abiword_desktop). AbiWord does not keep a label's text on its label:" \

@@ -7,11 +7,13 @@
 # installs the desktop one, and a Writer already installed (desktop or without GUI) it leaves as it
 # is. The test command brings AbiWord's libraries and data, unpacks the abiword package for the
 # tests where no AbiWord is installed, and installs no package that makes AbiWord an application
-# of the desktop: it writes no list of choices, and RTF documents open after it as they did before,
-# as both the generic xdg-open (through xdg-mime) and the desktops built on GIO see it. Where
-# nothing, or AbiWord, opens them, the setup says so, and the test and run commands say it again
-# below their own output. The run command, without a graphical session, says so before it sets up
-# or builds anything.
+# of the desktop: it writes no list of choices, installs no desktop-file-utils, whose trigger
+# would rewrite the desktop's cache of applications, and RTF documents open after it as they did
+# before, as both the generic xdg-open (through xdg-mime) and the desktops built on GIO see it.
+# Where nothing, or AbiWord, opens them, the setup says so, and the test and run commands say it
+# again below their own output. apt-get installs unattended, through sudo as a user who is not
+# root. The run command, without a graphical session it can reach, says so before it sets up or
+# builds anything.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -20,23 +22,33 @@ trap 'rm -rf "$work"' EXIT
 # The check never changes this machine, even with a setup that forgets it only simulates: apt-get,
 # apt-cache and sudo come first on the PATH as stand-ins that let a simulation through and refuse
 # the rest. The same simulation on the same machine gives the same answer, and the cases run side
-# by side ask many alike: each is worked out once, while those asking it again wait, and kept.
-export QB_REAL_APT_GET QB_REAL_APT_CACHE QB_REFUSED="$work/refused" QB_ANSWERS="$work/answers" QB_APT_LISTS= QB_APT_CACHE=
-QB_REAL_APT_GET=$(command -v apt-get) QB_REAL_APT_CACHE=$(command -v apt-cache)
-mkdir "$work/bin" "$work/answers"
+# by side ask many alike: each is worked out once, while those asking it again wait, and kept. The
+# stand-ins read where things are from a file beside them, since sudo passes on few variables.
+mkdir "$work/bin" "$work/answers" "$work/user"
+printf 'QB_REAL_APT_GET=%q QB_REAL_APT_CACHE=%q QB_REFUSED=%q QB_ANSWERS=%q QB_APT_LISTS= QB_APT_CACHE=\n' \
+  "$(command -v apt-get)" "$(command -v apt-cache)" "$work/refused" "$work/answers" > "$work/bin/settings"
+. "$work/bin/settings"
+# An install tells whether it came through sudo, and whether DEBIAN_FRONTEND=noninteractive reached
+# it, unattended.
 cat > "$work/bin/apt-get" <<'STANDIN'
 #!/bin/sh
+. "$(dirname "$0")/settings"
 simulated=no
+installs=no
 status=/dev/null
 for argument in "$@"; do
   case "$argument" in
     -s|--simulate|--just-print|--dry-run|--recon|--no-act) simulated=yes ;;
     Dir::State::status=*) status=${argument#*=} ;;
+    install) installs=yes ;;
   esac
 done
 if [ "$simulated" = no ]; then
   echo "refused: apt-get $*" | tee -a "$QB_REFUSED" >&2
   exit 100
+fi
+if [ "$installs" = yes ]; then
+  echo "apt-get stand-in: install ${SUDO_USER:+through sudo }with DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset}" >&2
 fi
 answer="$QB_ANSWERS/$({ basename "$0"; printf '%s\n' "$@"; cat "$status" 2>/dev/null; } | md5sum | cut -d ' ' -f 1)"
 exec 9> "$answer.lock"
@@ -54,15 +66,40 @@ cat "$answer.out"
 cat "$answer.err" >&2
 exit "$(cat "$answer.status")"
 STANDIN
+# sudo runs apt-get, alone or after env with variables to set, and nothing else. It resets the
+# environment as sudo's env_reset does: of what is set before it, it keeps the terminal, the
+# display and the language, and drops the rest (DEBIAN_FRONTEND among them); its PATH is sudo's
+# secure_path, with the stand-ins first.
 cat > "$work/bin/sudo" <<'STANDIN'
-#!/bin/sh
-[ "$1" = apt-get ] && shift && exec apt-get "$@"
-echo "refused: sudo $*" | tee -a "$QB_REFUSED" >&2
-exit 1
+#!/bin/bash
+. "$(dirname "$0")/settings"
+command=("$@")
+i=0
+if [ "${command[0]-}" = env ]; then
+  i=1
+  while [[ "${command[i]-}" =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do i=$((i + 1)); done
+fi
+if [ "${command[i]-}" != apt-get ]; then
+  echo "refused: sudo $*" | tee -a "$QB_REFUSED" >&2
+  exit 1
+fi
+kept=()
+for variable in TERM DISPLAY XAUTHORITY LANG LANGUAGE LC_ALL TZ; do
+  [ -z "${!variable+set}" ] || kept+=("$variable=${!variable}")
+done
+exec env -i "${kept[@]}" PATH="$(dirname "$0"):/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin" \
+  HOME=/root USER=root LOGNAME=root SHELL=/bin/bash SUDO_USER="${USER:-user}" SUDO_COMMAND="$*" "$@"
 STANDIN
 # apt-cache only reads: it asks the same lists, and its answers are kept alike.
 sed 's/QB_REAL_APT_GET/QB_REAL_APT_CACHE/g; s/simulated=no$/simulated=yes/' "$work/bin/apt-get" > "$work/bin/apt-cache"
-chmod +x "$work/bin/apt-get" "$work/bin/apt-cache" "$work/bin/sudo"
+# The setup runs as a user who is not root (uid QB_UID, 1000 unless set), as a newcomer does: id
+# answers so on the setup's PATH alone.
+cat > "$work/user/id" <<STANDIN
+#!/bin/sh
+[ "\$*" = -u ] && echo "\${QB_UID:-1000}" && exit 0
+exec $(command -v id) "\$@"
+STANDIN
+chmod +x "$work/bin/apt-get" "$work/bin/apt-cache" "$work/bin/sudo" "$work/user/id"
 export PATH="$work/bin:$PATH"
 
 if ! command -v gio >/dev/null || [ ! -f /usr/share/mime/aliases ]; then
@@ -98,6 +135,7 @@ unpack_lists() {
 apt_options=()
 if unpack_lists; then
   QB_APT_LISTS="$work/lists" QB_APT_CACHE="$work/srcpkgcache.bin"
+  printf 'QB_APT_LISTS=%q QB_APT_CACHE=%q\n' "$QB_APT_LISTS" "$QB_APT_CACHE" >> "$work/bin/settings"
   apt_options=(-o "Dir::State::Lists=$QB_APT_LISTS" -o "Dir::Cache::srcpkgcache=$QB_APT_CACHE" -o Dir::Cache::pkgcache=)
 fi
 
@@ -110,7 +148,7 @@ machine() {
   mkdir -p "$dir"
   : > "$dir/status"
   [ $# -eq 0 ] && return 0
-  apt-get -s -o Dir::State::status="$dir/status" install "$@" \
+  "$QB_REAL_APT_GET" -s "${apt_options[@]}" -o Dir::State::status="$dir/status" install "$@" \
     | awk '/^Inst /{ v = $3; sub(/^\(/, "", v); print $2 "=" v }' > "$dir/packages"
   xargs apt-cache "${apt_options[@]}" show < "$dir/packages" | awk '
     BEGIN { RS = ""; FS = "\n" }
@@ -173,35 +211,42 @@ all_done() {
 }
 
 # The desktop's folders of a machine, with the applications given added, each opening RTF
-# documents: every such application named in the system's cache in the order update-desktop-database
-# writes them (AbiWord before Writer), and no list of choices but those a case adds. The types are
-# this machine's shared MIME database, linked and only read, in which text/rtf is another name of
-# application/rtf, so that GIO takes the two for one as on a real desktop.
+# documents (Writer, as its desktop file does, before others where no cache names one), and no list
+# of choices but those a case adds. desktop-file-utils' trigger, where it "runs" (the second word;
+# "none" where it does not), writes the system's cache, which names every such application in the
+# order update-desktop-database writes them (AbiWord before Writer); a machine without
+# desktop-file-utils has no cache. The types are this machine's shared MIME database, linked and
+# only read, in which text/rtf is another name of application/rtf, so that GIO takes the two for
+# one as on a real desktop.
 desktop() {
-  local dir=$1 app
-  shift
+  local dir=$1 trigger=$2 app
+  shift 2
   mkdir -p "$dir/usr/share/applications" "$dir/etc/xdg" "$dir/home/.config" "$dir/home/.local/share"
   [ -e "$dir/usr/share/mime" ] || ln -s /usr/share/mime "$dir/usr/share/mime"
   for app in "$@"; do
     printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true %%U\nMimeType=application/rtf;text/rtf;\n' \
       "$app" > "$dir/usr/share/applications/$app.desktop"
+    [ "$app" != libreoffice-writer ] || echo 'InitialPreference=5' >> "$dir/usr/share/applications/$app.desktop"
   done
+  [ "$trigger" = runs ] || return 0
   local cache=
   for app in "$dir"/usr/share/applications/*.desktop; do
     [ -e "$app" ] || continue
     grep -q '^MimeType=application/rtf;' "$app" && cache+="$(basename "$app");"
   done
-  if [ -n "$cache" ]; then
-    printf '[MIME Cache]\napplication/rtf=%s\ntext/rtf=%s\n' "$cache" "$cache" > "$dir/usr/share/applications/mimeinfo.cache"
-  fi
+  {
+    echo '[MIME Cache]'
+    [ -z "$cache" ] || printf 'application/rtf=%s\ntext/rtf=%s\n' "$cache" "$cache"
+  } > "$dir/usr/share/applications/mimeinfo.cache"
 }
 
 # Runs a command as on the machine whose desktop folders are in the given folder, with nothing of
-# this machine's desktop session showing through (GIO without the desktop's own file services).
+# this machine's desktop session showing through (GIO without the desktop's own file services),
+# nor a DEBIAN_FRONTEND set here: a newcomer's session has none, and the setup must give it.
 on_machine() {
   local dir=$1
   shift
-  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+  env -u DEBIAN_FRONTEND -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
     -u MATE_DESKTOP_SESSION_ID -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
     HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_DATA_HOME="$dir/home/.local/share" \
     XDG_CONFIG_DIRS="$dir/etc/xdg" XDG_DATA_DIRS="$dir/usr/share" GIO_USE_VFS=local LC_ALL=C "$@"
@@ -233,11 +278,15 @@ desktop_of() {
 }
 
 # What the setup says, each when it must, and keeps for the command that ran it to say again at
-# its end: that nothing opens RTF documents, that AbiWord opens them, that Writer was left out.
-notices=(nothing abiword left)
+# its end: that nothing opens RTF documents, that AbiWord opens them, and then either the step that
+# makes the Writer installed the user's choice or Writer's package to install, that Writer was
+# left out.
+notices=(nothing abiword choose install left)
 declare -A notice_text=(
   [nothing]='no application on this machine opens RTF documents'
   [abiword]="AbiWord does not keep a label's text on its label"
+  [choose]='run: xdg-mime default libreoffice-writer.desktop application/rtf text/rtf'
+  [install]='LibreOffice Writer with a desktop (package libreoffice-writer)'
   [left]='was left out'
 )
 # Of Debian's AbiWord, only the abiword package carries its desktop file, abiword.desktop, which
@@ -250,8 +299,10 @@ unpacks='would unpack the abiword package'
 # does; two joined by a comma where application/rtf and text/rtf differ, in that order), and what
 # the setup must tell (the notices above, joined by commas, or "-"). The desktop's folders are
 # those of the command unless another case is named; after the setup they hold the desktop files
-# of the packages it installs, and must hold everything else as it was. Where the setup installs
-# no Writer, RTF documents must open as before it.
+# of the packages it installs, and the cache as desktop-file-utils' trigger writes it where the
+# machine has or gets that package, and must hold everything else as it was. Where the setup
+# installs no Writer, RTF documents must open as before it. The setup runs as a user who is not
+# root unless QB_UID is 0, and apt-get installs unattended, through sudo where not root.
 check() {
   local name=$1 command=$2 writer=$3 rtf=$4 gio_rtf=$5 told=$6 out
   local dir
@@ -259,15 +310,24 @@ check() {
   local kept="$dir.notices"
   local args=(--simulate --admindir "$work/$name" --notices "$kept")
   [ "$command" = test ] && args+=(--tests)
-  local what="$name${7:+ ($7)}, $command command"
-  echo "== the $command command on a machine with $name${7:+ ($7)}"
+  local what="$name${7:+ ($7)}, $command command" as=
+  [ "${QB_UID:-1000}" != 0 ] || as=" as root"
+  what+=$as
+  echo "== the $command command$as on a machine with $name${7:+ ($7)}"
   local before state_before
   before=$(openers "$dir")
   state_before=$(snapshot "$dir")
-  if ! out=$(on_machine "$dir" bash "$setup" "${args[@]}" 2>&1); then
+  if ! out=$(on_machine "$dir" env PATH="$work/user:$PATH" QB_UID="${QB_UID:-1000}" bash "$setup" "${args[@]}" 2>&1); then
     fail "$what: the setup failed"
   fi
-  grep -E '^E: |^setup: |^refused: |newly installed' <<<"$out" || true
+  grep -E '^E: |^setup: |^refused: ' <<<"$out" || true
+  local through="through sudo " calls
+  [ "${QB_UID:-1000}" != 0 ] || through=
+  calls=$(grep '^apt-get stand-in: install' <<<"$out" || true)
+  [ -n "$calls" ] || fail "$what: the setup ran no apt-get install"
+  if grep -qvxF "apt-get stand-in: install ${through}with DEBIAN_FRONTEND=noninteractive" <<<"$calls"; then
+    fail "$what: apt-get does not install ${through}unattended: $(sort -u <<<"$calls" | tr '\n' ';')"
+  fi
   [ "$(snapshot "$dir")" = "$state_before" ] \
     || fail "$what: the desktop's folders changed: $(diff <(echo "$state_before") <(snapshot "$dir") | head -4 | tr '\n' ' ')"
   if grep -q 'mimeapps\.list' <<<"$out"; then
@@ -290,6 +350,13 @@ check() {
   if grep -q '^Inst abiword ' <<<"$out"; then
     fail "$what: the abiword package would be installed, and with it abiword.desktop"
   fi
+  local has_trigger=no
+  [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' desktop-file-utils 2>/dev/null)" = "install ok installed" ] &&
+    has_trigger=yes
+  if grep -q '^Inst desktop-file-utils ' <<<"$out"; then
+    fail "$what: desktop-file-utils would be installed, whose trigger writes the desktop's cache of applications"
+    has_trigger=new
+  fi
   local has_abiword=no
   [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' abiword 2>/dev/null)" = "install ok installed" ] && has_abiword=yes
   if [ "$command" = test ] && [ "$has_abiword" = no ]; then
@@ -306,7 +373,9 @@ check() {
   local apps=()
   grep -q '^Inst libreoffice-writer ' <<<"$out" && apps+=(libreoffice-writer)
   grep -q '^Inst abiword ' <<<"$out" && apps+=(abiword)
-  desktop "$dir" "${apps[@]}"
+  local trigger=none
+  { [ "$has_trigger" = yes ] && [ ${#apps[@]} -gt 0 ]; } || [ "$has_trigger" = new ] && trigger=runs
+  desktop "$dir" "$trigger" "${apps[@]}"
   local after want
   after=$(openers "$dir")
   want="${rtf%%,*} ${gio_rtf%%,*} ${rtf##*,} ${gio_rtf##*,}"
@@ -332,9 +401,11 @@ check() {
 
 # The test and run commands say again what the setup keeps for them, below their own long output:
 # the test command last of all, its tests failed or passed, the run command as the program starts,
-# in a graphical session (X11 or Wayland); without one, the run command says so and sets up and
-# builds nothing. They run in a copy of the scripts' folder beside a setup that only keeps a
-# notice, and a build, tests and a program of stand-ins.
+# in a graphical session (X11 or Wayland) whose display it can reach, one of those set being
+# enough; without one, or where no display set can be reached (a local one whose socket is
+# missing), the run command says so, and why, and sets up and builds nothing. They run in a copy
+# of the scripts' folder beside a setup that only keeps a notice, and a build, tests and a program
+# of stand-ins.
 callers() {
   local copy="$work/callers" out notice="setup: a notice kept for the end"
   mkdir -p "$copy/scripts" "$copy/bin" "$copy/build/bin"
@@ -369,32 +440,74 @@ STANDIN
   grep -q '^50% tests passed' <<<"$out" || fail "the test command ran no tests: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
   [ "$(tail -n 1 <<<"$out")" = "$notice" ] \
     || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
-  local display
-  for display in DISPLAY=:0 WAYLAND_DISPLAY=wayland-0; do
-    out=$("${session[@]}" "$display" bash "$copy/scripts/run.sh" 2>&1) || fail "the run command failed with $display"
+  # The sessions the run command is started in: what is set (env's words), and for those whose
+  # displays cannot be reached, why, as the run command must say it (each reason parted by ";").
+  # The X displays' sockets are in a folder of the check's own, where :0 has one, :5 a file that is
+  # no socket and :99 nothing; so are the Wayland compositors', where wayland-0 has one.
+  mkdir -p "$copy/x11" "$copy/runtime"
+  python3 -c 'import socket, sys
+for path in sys.argv[1:]:
+    socket.socket(socket.AF_UNIX).bind(path)' "$copy/x11/X0" "$copy/runtime/wayland-0"
+  : > "$copy/x11/X5"
+  session+=(QUENBROOK_X11_SOCKETS="$copy/x11" XDG_RUNTIME_DIR="$copy/runtime")
+  local reachable=(DISPLAY=:0 DISPLAY=unix:0.0 DISPLAY=:0.1 WAYLAND_DISPLAY=wayland-0
+                   "WAYLAND_DISPLAY=$copy/runtime/wayland-0" DISPLAY=localhost:10.0
+                   "DISPLAY=:0 WAYLAND_DISPLAY=wayland-9" "DISPLAY=:99 WAYLAND_DISPLAY=wayland-0")
+  local unreachable=(
+    "DISPLAY=:99|its socket $copy/x11/X99 does not exist"
+    "DISPLAY=unix:5.0|$copy/x11/X5 is not a socket"
+    "WAYLAND_DISPLAY=wayland-9|its socket $copy/runtime/wayland-9 does not exist"
+    "WAYLAND_DISPLAY=$copy/x11/X5|$copy/x11/X5 is not a socket"
+    "XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-0|a socket in XDG_RUNTIME_DIR, which is not set"
+    "DISPLAY=:99 WAYLAND_DISPLAY=wayland-9|its socket $copy/x11/X99 does not exist;its socket $copy/runtime/wayland-9 does not exist"
+  )
+  local set words why reason word
+  for set in "${reachable[@]}"; do
+    read -r -a words <<<"$set"
+    out=$("${session[@]}" "${words[@]}" bash "$copy/scripts/run.sh" 2>&1) || fail "the run command failed with $set: $(head -c 300 <<<"$out")"
     [ "$(tail -n 2 <<<"$out")" = "$notice"$'\n'"the program starts" ] \
-      || fail "the run command with $display does not say what the setup kept as the program starts: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+      || fail "the run command with $set does not say what the setup kept as the program starts: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
   done
-  if out=$("${session[@]}" bash "$copy/scripts/run.sh" 2>&1); then
-    fail "the run command ends well without a graphical session"
-  fi
-  grep -q 'needs a graphical session (DISPLAY or WAYLAND_DISPLAY' <<<"$out" \
-    || fail "the run command does not say that it needs a graphical session: $(head -c 300 <<<"$out")"
-  if grep -qE '^(setup: done|cmake |the program starts)' <<<"$out"; then
-    fail "the run command sets up, builds or starts without a graphical session: $(tr '\n' ' ' <<<"$out")"
-  fi
+  for set in "|" "${unreachable[@]}"; do
+    why=${set#*|} set=${set%%|*}
+    read -r -a words <<<"$set"
+    if out=$("${session[@]}" "${words[@]}" bash "$copy/scripts/run.sh" 2>&1); then
+      fail "the run command ends well without a graphical session it can reach${set:+ ($set)}"
+    fi
+    grep -q 'needs a graphical session (DISPLAY or WAYLAND_DISPLAY' <<<"$out" \
+      || fail "the run command does not say that it needs a graphical session${set:+ ($set)}: $(head -c 300 <<<"$out")"
+    for word in "${words[@]}"; do
+      [[ "$word" == *DISPLAY=?* ]] || continue
+      grep -qF -- "$word names" <<<"$out" || fail "the run command does not say what $word names: $(head -c 300 <<<"$out")"
+    done
+    while IFS= read -r -d ';' reason; do
+      grep -qF -- "$reason" <<<"$out" || fail "the run command with $set does not say \"$reason\": $(head -c 300 <<<"$out")"
+    done <<<"${why:+$why;}"
+    if grep -qE '^(setup: done|cmake |the program starts)' <<<"$out"; then
+      fail "the run command sets up, builds or starts without a graphical session it can reach${set:+ ($set)}: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+    fi
+  done
 }
 
+# Machines with a desktop built on GIO have desktop-file-utils (every such desktop of Debian brings
+# it), whose trigger keeps the system's cache of applications; a bare machine, or one of a window
+# manager or a minimal install, has neither the package nor a cache (LibreOffice Writer and AbiWord
+# do not bring it), and xdg-mime then reads the desktop files themselves.
 machine "nothing of LibreOffice"
+no_trigger="Writer and AbiWord without desktop-file-utils"
 
-desktop "$(desktop_of "nothing of LibreOffice" run)"
-desktop "$(desktop_of "the desktop Writer" run)" libreoffice-writer
-desktop "$(desktop_of "the no-GUI Writer" run)"
-desktop "$(desktop_of "the no-GUI Calc and no Writer" run)"
-desktop "$(desktop_of "nothing of LibreOffice" test)"
-desktop "$(desktop_of "the desktop Writer" test)" libreoffice-writer
-desktop "$(desktop_of "the desktop Writer and AbiWord" test)" abiword libreoffice-writer
-desktop "$(desktop_of "the no-GUI Writer" test)"
+desktop "$(desktop_of "nothing of LibreOffice" run)" none
+desktop "$(desktop_of "desktop-file-utils and nothing of LibreOffice" run)" runs
+desktop "$(desktop_of "the desktop Writer" run)" runs libreoffice-writer
+desktop "$(desktop_of "$no_trigger" run)" none abiword libreoffice-writer
+desktop "$(desktop_of "the no-GUI Writer" run)" none
+desktop "$(desktop_of "the no-GUI Calc and no Writer" run)" none
+desktop "$(desktop_of "nothing of LibreOffice" test)" none
+desktop "$(desktop_of "the desktop Writer" test)" runs libreoffice-writer
+desktop "$(desktop_of "the desktop Writer and AbiWord" test)" runs abiword libreoffice-writer
+desktop "$(desktop_of "$no_trigger" test)" none abiword libreoffice-writer
+desktop "$(desktop_of "the no-GUI Writer" test)" none
+desktop "$(desktop_of "the no-GUI Writer and AbiWord" test)" none abiword
 
 # Lists of choices as the desktop reads them, each a case of the test command beside the desktop
 # Writer: the user's choice for text/rtf alone; the same beside an administrator's list kept behind
@@ -405,7 +518,7 @@ link="the administrator's list behind a symbolic link"
 crlf="the administrator's list in CR LF"
 for case in "$one_type" "$link" "$crlf"; do
   dir=$(desktop_of "the desktop Writer" "$case")
-  desktop "$dir" libreoffice-writer
+  desktop "$dir" runs libreoffice-writer
   printf '[Desktop Entry]\nType=Application\nName=vim\nExec=true %%F\nMimeType=text/plain;\n' \
     > "$dir/usr/share/applications/vim.desktop"
 done
@@ -422,30 +535,54 @@ printf '[Added Associations]\r\ntext/html=vim.desktop;\r\n\r\n[Default Applicati
 # The machine without packages needs nothing made, and its cases take longest: they start first,
 # beside the making of the others.
 callers
-side_by_side check "nothing of LibreOffice" run installs libreoffice-writer.desktop libreoffice-writer.desktop -
-side_by_side check "nothing of LibreOffice" test installs libreoffice-writer.desktop libreoffice-writer.desktop -
+# Without desktop-file-utils the Writer installed is found by xdg-mime, which reads its desktop
+# file, and not by GIO, which reads the cache alone; a desktop built on GIO has the package, whose
+# trigger registers the Writer.
+side_by_side check "nothing of LibreOffice" run installs libreoffice-writer.desktop none -
+side_by_side check "nothing of LibreOffice" test installs libreoffice-writer.desktop none -
 machines=()
-side_by_side machine "the desktop Writer" libreoffice-writer
+side_by_side machine "desktop-file-utils and nothing of LibreOffice" desktop-file-utils
 machines+=("$started")
-side_by_side machine "the desktop Writer and AbiWord" libreoffice-writer abiword
+side_by_side machine "the desktop Writer" libreoffice-writer desktop-file-utils
+machines+=("$started")
+side_by_side machine "the desktop Writer and AbiWord" libreoffice-writer abiword desktop-file-utils
+machines+=("$started")
+side_by_side machine "$no_trigger" libreoffice-writer abiword
 machines+=("$started")
 side_by_side machine "the no-GUI Writer" libreoffice-writer-nogui
 machines+=("$started")
 side_by_side machine "the no-GUI Calc and no Writer" libreoffice-calc-nogui
 machines+=("$started")
+side_by_side machine "the no-GUI Writer and AbiWord" libreoffice-writer-nogui abiword
+machines+=("$started")
 wait "${machines[@]}" || true
-if ! ended_well "${logs[@]:2}"; then
+made=yes
+for name in "$no_trigger" "the no-GUI Writer and AbiWord"; do
+  if [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' desktop-file-utils 2>/dev/null)" = "install ok installed" ]; then
+    fail "apt installs desktop-file-utils with the packages of $name: that machine cannot be made"
+    made=no
+  fi
+done
+if ! ended_well "${logs[@]:2}" || [ "$made" = no ]; then
   all_done
   exit 1
 fi
 
+side_by_side check "desktop-file-utils and nothing of LibreOffice" run installs libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop libreoffice-writer.desktop -
-side_by_side check "the no-GUI Writer" run keeps none none nothing
+# As root, the setup runs apt-get without sudo, unattended all the same.
+QB_UID=0 side_by_side check "the no-GUI Writer" run keeps none none nothing
 side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing,left
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "the no-GUI Writer" test keeps none none nothing
-# The user's AbiWord is used as it is, and stays what opens RTF documents: the user is told.
-side_by_side check "the desktop Writer and AbiWord" test keeps abiword.desktop abiword.desktop abiword
+# The user's AbiWord is used as it is, and stays what opens RTF documents: the user is told, and
+# how to choose the Writer installed beside it, or which package is Writer's where none is.
+side_by_side check "the desktop Writer and AbiWord" test keeps abiword.desktop abiword.desktop abiword,choose
+side_by_side check "the no-GUI Writer and AbiWord" test keeps abiword.desktop none abiword,install
+# Without desktop-file-utils, xdg-mime takes Writer before AbiWord, and GIO finds neither: neither
+# command installs desktop-file-utils there, whose trigger would make AbiWord the answer of both.
+side_by_side check "$no_trigger" run keeps libreoffice-writer.desktop none -
+side_by_side check "$no_trigger" test keeps libreoffice-writer.desktop none -
 # GIO takes text/rtf for application/rtf, and the user's vim for both; xdg-mime reads no added
 # association, and takes what the desktop's cache names.
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop vim.desktop - "$one_type"
@@ -458,4 +595,5 @@ if [ -s "$work/refused" ]; then
 fi
 [ -s "$failures" ] && exit 1
 echo "the setup removes nothing on any of these machines, installs no application for RTF documents" \
-     "but the desktop Writer where no Writer is, and writes no list of choices"
+     "but the desktop Writer where no Writer is, nor desktop-file-utils, writes no list of choices," \
+     "installs unattended through sudo, and the run command refuses a display it cannot reach"
