@@ -123,18 +123,21 @@ if [[ ! $wall_seconds =~ ^([1-9][0-9]*)?$ ]]; then
   exit 2
 fi
 # bound READER DOCUMENTS COMMAND...: runs a reader's command on so many documents within both
-# bounds, says which bound ended it, and fails when the wall clock did.
+# bounds, says which bound ended it and after how long, and fails when the wall clock did. A reader
+# that does not end on TERM is killed ten seconds later: its shell, whose output is let go, would
+# otherwise print a line of its own for it into the report.
 bound() {
-  local reader=$1 work=$((300 + 10 * $2))
-  local wall=${wall_seconds:-$((3 * work))} started=$SECONDS status=0
+  local reader=$1 cpu=$((300 + 10 * $2))
+  local wall=${wall_seconds:-$((3 * cpu))} started=${EPOCHREALTIME/[.,]/} status=0 took
   shift 2
-  (ulimit -t "$work" && exec timeout -k 10 "$wall" "$@" >/dev/null 2>&1) || status=$?
-  if [ "$status" -eq 124 ] || { [ "$status" -eq 137 ] && [ $((SECONDS - started)) -ge "$wall" ]; }; then
-    echo "$reader was ended after $wall s of the wall clock without ending itself: it waits without working (on a lock, or a dialog no one sees); it is not run again" >&2
+  (ulimit -t "$cpu" && timeout -k 10 "$wall" "$@" >/dev/null 2>&1; exit) 2>/dev/null || status=$?
+  took=$(((${EPOCHREALTIME/[.,]/} - started) / 1000000))
+  if [ "$status" -eq 124 ] || { [ "$status" -eq 137 ] && [ "$took" -ge "$wall" ]; }; then
+    echo "$reader was ended after $took s of the wall clock (its bound is $wall s) without ending itself: it waits without working (on a lock, or a dialog no one sees); it is not run again" >&2
     return 1
   fi
   if [ "$status" -eq $((128 + 24)) ] || [ "$status" -eq 137 ]; then
-    echo "$reader was ended by the system, at its bound of $work s of processor time or for want of memory" >&2
+    echo "$reader was ended by the system after $took s, at its bound of $cpu s of processor time or for want of memory" >&2
   fi
 }
 # AbiWord with settings of its own, beside LibreOffice.

@@ -942,12 +942,16 @@ TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndByTheWa
         const char* wallSeconds;
         // Each reader's runs, by the documents each was given.
         const char* runs;
-        bool ended;
+        // The seconds of the wall clock after which each reader was ended, at least; 0: not ended.
+        int ended;
     } cases[] = {
-        {"readers that end at once", "", "", "0.rtf 1.rtf / 0.rtf / 1.rtf", false},
+        {"readers that end at once", "", "", "0.rtf 1.rtf / 0.rtf / 1.rtf", 0},
         // As LibreOffice waiting on its profile's lock: no processor time goes by, only the wall
         // clock ends it, with the office its starter started. It would wait again on another run.
-        {"readers that wait without working", "sleep 100000 &\necho $! >> \"$0.waits\"\nwait\n", "2", "0.rtf 1.rtf", true},
+        {"readers that wait without working", "sleep 100000 &\necho $! >> \"$0.waits\"\nwait\n", "2", "0.rtf 1.rtf", 2},
+        // Killed ten seconds after TERM, with what they started: the report says how long they took.
+        {"readers that wait and do not end on TERM", "trap '' TERM\nsleep 100000 &\necho $! >> \"$0.waits\"\nwait\n", "2",
+         "0.rtf 1.rtf", 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -987,9 +991,16 @@ TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndByTheWa
         const QString output = QString::fromUtf8(check.readAll());
         EXPECT_EQ(check.exitCode(), 1) << output.toStdString();
         EXPECT_EQ(output.count("FAIL: LibreOffice could not convert"), 2) << output.toStdString();
-        for (const QString reader : {"LibreOffice", "AbiWord"})
-            EXPECT_EQ(output.contains(reader + " was ended after 2 s of the wall clock"), c.ended) << output.toStdString();
-        EXPECT_EQ(output.contains("was ended"), c.ended) << output.toStdString();
+        for (const QString reader : {"LibreOffice", "AbiWord"}) {
+            const QRegularExpressionMatch ended =
+                QRegularExpression(reader + " was ended after (\\d+) s of the wall clock \\(its bound is 2 s\\)").match(output);
+            EXPECT_EQ(ended.hasMatch(), c.ended > 0) << output.toStdString();
+            if (ended.hasMatch())
+                EXPECT_GE(ended.captured(1).toInt(), c.ended) << output.toStdString();
+        }
+        EXPECT_EQ(output.contains("was ended"), c.ended > 0) << output.toStdString();
+        // Nothing but the check's own lines: no shell's word of a process it killed.
+        EXPECT_FALSE(output.contains("Killed") || QRegularExpression("line \\d+: ").match(output).hasMatch()) << output.toStdString();
 
         QFile file(runs);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << output.toStdString();
