@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
@@ -564,9 +563,4 @@ INSTANTIATE_TEST_SUITE_P(
                        ClickNode(main, QStringLiteral("0 ContactsHRT"));
                        ClickNode(main, QStringLiteral(" Output Folder"));
                    },
-                   "Espa\u00f1ol"}),
-    [](const ::testing::TestParamInfo<SwitchCase>& info) {
-        QString name = QString::fromUtf8(info.param.story);
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")), QStringLiteral("_"));
-        return name.toStdString();
-    });
+                   "Espa\u00f1ol"}));

@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QStringList>
+#include <string>
 
 class SiblingDatabases {
 public:
@@ -39,4 +40,14 @@ QStringList Keys(const Collection<T>& records, Key key)
     for (const T& record : records)
         keys.append(record.*key);
     return keys;
+}
+
+// How a case of a list's filter is named, in the lists of both editions: by the filter's number,
+// and by the condition that replaces the filter where the caller gives one.
+inline std::string FilterCaseName(int filter, const char* customWhere = "")
+{
+    std::string name = "filter " + std::to_string(filter);
+    if (*customWhere != '\0')
+        name += std::string(" where ") + customWhere;
+    return name;
 }

@@ -11,6 +11,11 @@ struct ContactFilterCase {
     const char* contacts; // CONTACT_IDs in list order
 };
 
+void PrintTo(const ContactFilterCase& c, std::ostream* os)
+{
+    *os << FilterCaseName(c.e, c.customWhere);
+}
+
 class HearthContactFilter : public ::testing::TestWithParam<ContactFilterCase> {
 protected:
     SiblingDatabases databases;

@@ -14,6 +14,13 @@ struct GildedContactCase {
     const char* contacts; // CONTACT_IDs in list order
 };
 
+void PrintTo(const GildedContactCase& c, std::ostream* os)
+{
+    *os << FilterCaseName(c.e, c.customWhere);
+    if (!c.excludeCouple)
+        *os << " with the couple";
+}
+
 class GildedContactFilter : public ::testing::TestWithParam<GildedContactCase> {
 protected:
     SiblingDatabases databases;

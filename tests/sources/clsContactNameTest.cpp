@@ -25,11 +25,19 @@ clsContactName DrAnnBColeJr()
 struct FormatCase {
     const char* what;
     clsContactName name;
+    const char* formatName;
     QString (clsContactName::*format)() const;
     const char* expected;
 };
 
+// A case is named by what its name is and by the format, whose name the table writes beside it.
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.what << ", " << c.formatName;
+}
+
 using N = clsContactName;
+#define FORMAT(member) #member, &N::member
 
 clsContactName With(clsContactName n, std::function<void(clsContactName&)> change)
 {
@@ -72,59 +80,60 @@ const clsContactName kTrailingBreak = With(kEmpty, [](N& n) { n.ADDRESS_TX = QSt
 INSTANTIATE_TEST_SUITE_P(
     Orders, NameFormats,
     ::testing::Values(
-        FormatCase{"full", kAnn, &N::TitleFirstMiddleLastSuffix, "Dr. Ann B Cole, Jr"},
-        FormatCase{"full", kAnn, &N::TitleFirstMiddleLastSuffix_OuterEnvelope, "Dr. Ann B Cole, Jr"},
-        FormatCase{"full", kAnn, &N::FirstMiddleLastSuffix, "Ann B Cole, Jr"},
-        FormatCase{"full", kAnn, &N::LastFirstMiddleSuffix, "Cole, Ann B, Jr"},
-        FormatCase{"full", kAnn, &N::LastFirstSuffix, "Cole, Ann, Jr"},
-        FormatCase{"full", kAnn, &N::LastFirstMiddle, "Cole, Ann B"},
-        FormatCase{"full", kAnn, &N::LastTitleFirst, "Cole, Dr. Ann"},
-        FormatCase{"full", kAnn, &N::TitleLastOrFirst, "Dr. Cole"},
-        FormatCase{"full", kAnn, &N::FirstLast, "Ann Cole"},
-        FormatCase{"full", kAnn, &N::SUFFIX_Text, ", Jr"},
-        FormatCase{"full", kAnn, &N::FirstMiddle, "Ann B"},
-        FormatCase{"full", kAnn, &N::FirstMiddleLast, "Ann B Cole"},
-        FormatCase{"full", kAnn, &N::LastFirst, "Cole, Ann"},
-        FormatCase{"no middle", kNoMiddle, &N::LastFirstMiddleSuffix, "Cole, Ann, Jr"},
-        FormatCase{"no middle", kNoMiddle, &N::TitleFirstMiddleLastSuffix, "Dr. Ann Cole, Jr"},
-        FormatCase{"no middle", kNoMiddle, &N::FirstMiddleLast, "Ann Cole"},
-        FormatCase{"III", kThird, &N::TitleFirstMiddleLastSuffix, "Dr. Ann B Cole III"},
-        FormatCase{"III", kThird, &N::LastFirstSuffix, "Cole, Ann III"},
-        FormatCase{"III", kThird, &N::SUFFIX_Text, "III"},
-        FormatCase{"jr.", kLowerJr, &N::FirstMiddleLastSuffix, "Ann B Cole, jr."},
-        FormatCase{"blank before Jr", kBlankJr, &N::FirstMiddleLastSuffix, "Ann B Cole  Jr"},
-        FormatCase{"own comma", kPhd, &N::FirstMiddleLastSuffix, "Ann B Cole, PhD"},
-        FormatCase{"no title", kNoTitle, &N::TitleFirstMiddleLastSuffix, "Ann B Cole, Jr"},
-        FormatCase{"no title", kNoTitle, &N::TitleLastOrFirst, "Ann"},
-        FormatCase{"no title", kNoTitle, &N::LastTitleFirst, "Cole, Ann"},
-        FormatCase{"title and last", kTitleLast, &N::TitleFirstMiddleLastSuffix, "Dr.  Cole"},
-        FormatCase{"judge", kJudge, &N::TitleFirstMiddleLastSuffix_OuterEnvelope, "The Honorable Ann B Cole, Jr"},
-        FormatCase{"judge", kJudge, &N::TitleFirstMiddleLastSuffix, "jUDGE Ann B Cole, Jr"},
-        FormatCase{"judge.", kJudgeDot, &N::TitleFirstMiddleLastSuffix_OuterEnvelope, "Judge. Ann B Cole, Jr"},
-        FormatCase{"guest", kGuest, &N::FirstLast, "Hill Guest"},
-        FormatCase{"guest", kLowerGuest, &N::FirstLast, "Hill Hill"},
-        FormatCase{"guest", kGuestWithoutHost, &N::FirstLast, "Hill Hill"},
-        FormatCase{"empty", kEmpty, &N::TitleFirstMiddleLastSuffix, ""},
-        FormatCase{"empty", kEmpty, &N::TitleFirstMiddleLastSuffix_OuterEnvelope, ""},
-        FormatCase{"empty", kEmpty, &N::FirstMiddle, ""},
-        FormatCase{"empty", kEmpty, &N::FirstMiddleLastSuffix, ""},
-        FormatCase{"empty", kEmpty, &N::NickOrFirstMiddle, ""},
-        FormatCase{"empty", kEmpty, &N::TitleLastOrFirst, ""},
-        FormatCase{"empty", kEmpty, &N::FirstLast, " "},
-        FormatCase{"empty", kEmpty, &N::FirstMiddleLast, " "},
-        FormatCase{"empty", kEmpty, &N::GUEST_OF_FULL_NM, " "},
-        FormatCase{"empty", kEmpty, &N::LastFirst, ", "},
-        FormatCase{"empty", kEmpty, &N::LastFirstMiddle, ","},
-        FormatCase{"empty", kEmpty, &N::LastFirstSuffix, ","},
-        FormatCase{"empty", kEmpty, &N::LastFirstMiddleSuffix, ","},
-        FormatCase{"empty", kEmpty, &N::LastTitleFirst, ","},
-        FormatCase{"no last", kNoLast, &N::FirstMiddleLast, "Ann B "},
-        FormatCase{"no last", kNoLast, &N::LastFirst, ", Ann"},
-        FormatCase{"nick", kNick, &N::NickOrFirstMiddle, "Annie"},
-        FormatCase{"nick", kAnn, &N::NickOrFirstMiddle, "Ann B"},
-        FormatCase{"host", kHost, &N::GUEST_OF_FULL_NM, "Rose Hill"},
-        FormatCase{"address", kTwoLines, &N::ADDRESS_TX_NO_CRLF, "12 Oak Street, Springfield, IL"},
-        FormatCase{"address", kTrailingBreak, &N::ADDRESS_TX_NO_CRLF, "PO Box 7,"}));
+        FormatCase{"full", kAnn, FORMAT(TitleFirstMiddleLastSuffix), "Dr. Ann B Cole, Jr"},
+        FormatCase{"full", kAnn, FORMAT(TitleFirstMiddleLastSuffix_OuterEnvelope), "Dr. Ann B Cole, Jr"},
+        FormatCase{"full", kAnn, FORMAT(FirstMiddleLastSuffix), "Ann B Cole, Jr"},
+        FormatCase{"full", kAnn, FORMAT(LastFirstMiddleSuffix), "Cole, Ann B, Jr"},
+        FormatCase{"full", kAnn, FORMAT(LastFirstSuffix), "Cole, Ann, Jr"},
+        FormatCase{"full", kAnn, FORMAT(LastFirstMiddle), "Cole, Ann B"},
+        FormatCase{"full", kAnn, FORMAT(LastTitleFirst), "Cole, Dr. Ann"},
+        FormatCase{"full", kAnn, FORMAT(TitleLastOrFirst), "Dr. Cole"},
+        FormatCase{"full", kAnn, FORMAT(FirstLast), "Ann Cole"},
+        FormatCase{"full", kAnn, FORMAT(SUFFIX_Text), ", Jr"},
+        FormatCase{"full", kAnn, FORMAT(FirstMiddle), "Ann B"},
+        FormatCase{"full", kAnn, FORMAT(FirstMiddleLast), "Ann B Cole"},
+        FormatCase{"full", kAnn, FORMAT(LastFirst), "Cole, Ann"},
+        FormatCase{"no middle", kNoMiddle, FORMAT(LastFirstMiddleSuffix), "Cole, Ann, Jr"},
+        FormatCase{"no middle", kNoMiddle, FORMAT(TitleFirstMiddleLastSuffix), "Dr. Ann Cole, Jr"},
+        FormatCase{"no middle", kNoMiddle, FORMAT(FirstMiddleLast), "Ann Cole"},
+        FormatCase{"III", kThird, FORMAT(TitleFirstMiddleLastSuffix), "Dr. Ann B Cole III"},
+        FormatCase{"III", kThird, FORMAT(LastFirstSuffix), "Cole, Ann III"},
+        FormatCase{"III", kThird, FORMAT(SUFFIX_Text), "III"},
+        FormatCase{"jr.", kLowerJr, FORMAT(FirstMiddleLastSuffix), "Ann B Cole, jr."},
+        FormatCase{"blank before Jr", kBlankJr, FORMAT(FirstMiddleLastSuffix), "Ann B Cole  Jr"},
+        FormatCase{"own comma", kPhd, FORMAT(FirstMiddleLastSuffix), "Ann B Cole, PhD"},
+        FormatCase{"no title", kNoTitle, FORMAT(TitleFirstMiddleLastSuffix), "Ann B Cole, Jr"},
+        FormatCase{"no title", kNoTitle, FORMAT(TitleLastOrFirst), "Ann"},
+        FormatCase{"no title", kNoTitle, FORMAT(LastTitleFirst), "Cole, Ann"},
+        FormatCase{"title and last", kTitleLast, FORMAT(TitleFirstMiddleLastSuffix), "Dr.  Cole"},
+        FormatCase{"judge", kJudge, FORMAT(TitleFirstMiddleLastSuffix_OuterEnvelope), "The Honorable Ann B Cole, Jr"},
+        FormatCase{"judge", kJudge, FORMAT(TitleFirstMiddleLastSuffix), "jUDGE Ann B Cole, Jr"},
+        FormatCase{"judge.", kJudgeDot, FORMAT(TitleFirstMiddleLastSuffix_OuterEnvelope), "Judge. Ann B Cole, Jr"},
+        FormatCase{"guest", kGuest, FORMAT(FirstLast), "Hill Guest"},
+        FormatCase{"lower-case guest", kLowerGuest, FORMAT(FirstLast), "Hill Hill"},
+        FormatCase{"guest without host", kGuestWithoutHost, FORMAT(FirstLast), "Hill Hill"},
+        FormatCase{"empty", kEmpty, FORMAT(TitleFirstMiddleLastSuffix), ""},
+        FormatCase{"empty", kEmpty, FORMAT(TitleFirstMiddleLastSuffix_OuterEnvelope), ""},
+        FormatCase{"empty", kEmpty, FORMAT(FirstMiddle), ""},
+        FormatCase{"empty", kEmpty, FORMAT(FirstMiddleLastSuffix), ""},
+        FormatCase{"empty", kEmpty, FORMAT(NickOrFirstMiddle), ""},
+        FormatCase{"empty", kEmpty, FORMAT(TitleLastOrFirst), ""},
+        FormatCase{"empty", kEmpty, FORMAT(FirstLast), " "},
+        FormatCase{"empty", kEmpty, FORMAT(FirstMiddleLast), " "},
+        FormatCase{"empty", kEmpty, FORMAT(GUEST_OF_FULL_NM), " "},
+        FormatCase{"empty", kEmpty, FORMAT(LastFirst), ", "},
+        FormatCase{"empty", kEmpty, FORMAT(LastFirstMiddle), ","},
+        FormatCase{"empty", kEmpty, FORMAT(LastFirstSuffix), ","},
+        FormatCase{"empty", kEmpty, FORMAT(LastFirstMiddleSuffix), ","},
+        FormatCase{"empty", kEmpty, FORMAT(LastTitleFirst), ","},
+        FormatCase{"no last", kNoLast, FORMAT(FirstMiddleLast), "Ann B "},
+        FormatCase{"no last", kNoLast, FORMAT(LastFirst), ", Ann"},
+        FormatCase{"nick", kNick, FORMAT(NickOrFirstMiddle), "Annie"},
+        FormatCase{"no nick", kAnn, FORMAT(NickOrFirstMiddle), "Ann B"},
+        FormatCase{"host", kHost, FORMAT(GUEST_OF_FULL_NM), "Rose Hill"},
+        FormatCase{"address of two lines", kTwoLines, FORMAT(ADDRESS_TX_NO_CRLF), "12 Oak Street, Springfield, IL"},
+        FormatCase{"address ending in a break", kTrailingBreak, FORMAT(ADDRESS_TX_NO_CRLF), "PO Box 7,"}));
+#undef FORMAT
 
 TEST(FullName, KeepsWhatIsWrittenToIt)
 {

@@ -11,6 +11,11 @@ struct InviteFilterCase {
     const char* households; // INVITE_IDs in display-name order
 };
 
+void PrintTo(const InviteFilterCase& c, std::ostream* os)
+{
+    *os << FilterCaseName(c.e);
+}
+
 class HearthInvitationFilter : public ::testing::TestWithParam<InviteFilterCase> {
 protected:
     SiblingDatabases databases;

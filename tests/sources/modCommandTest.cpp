@@ -20,6 +20,12 @@ struct CommandCase {
     int occasion;
 };
 
+// A case is named by its line, quoted: lines that differ by a blank stay apart.
+void PrintTo(const CommandCase& c, std::ostream* os)
+{
+    *os << ::testing::PrintToString(QString::fromUtf8(c.line));
+}
+
 void ClearCommandGlobals()
 {
     gCmdAvuHRT = false;
