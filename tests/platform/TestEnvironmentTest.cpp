@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <thread>
@@ -58,4 +59,56 @@ TEST(TestEnvironment, AChildTestThatWaitsWithoutWorkingIsEndedByTheWallClock)
     const std::string message = failures.GetTestPartResult(0).message();
     EXPECT_NE(message.find("a child that waits"), std::string::npos) << message;
     EXPECT_NE(message.find("the child was ended after 2 s of the wall clock"), std::string::npos) << message;
+}
+
+namespace {
+// Set in a child process that stands for a test ending as the value tells: "fail", "abort" or
+// "spin".
+const char* const kEndingChild = "QB_ENDING_CHILD";
+} // namespace
+
+// Runs in a child process only, and ends there as its parent tells it.
+TEST(TestEnvironmentChild, EndsAsTold)
+{
+    const QByteArray ending = qgetenv(kEndingChild);
+    if (ending.isEmpty())
+        GTEST_SKIP() << "started by TestEnvironment.AChildTestIsToldByHowItEnded";
+    if (ending == "abort")
+        std::abort();
+    if (ending == "spin") {
+        volatile unsigned long turns = 0;
+        for (;;)
+            turns = turns + 1;
+    }
+    ADD_FAILURE() << "as told";
+}
+
+// A child that crashed is told from one that failed, and both from one its bound ended.
+TEST(TestEnvironment, AChildTestIsToldByHowItEnded)
+{
+    const struct {
+        const char* ending;
+        int cpuSeconds;
+        const char* told;
+    } cases[] = {
+        {"fail", 120, "the child failed: it exited with code 1:"},
+        {"abort", 120, "the child was ended by SIGABRT (Aborted):"},
+        {"spin", 1, "the child was ended after 1 s of processor time (SIGKILL (Killed)):"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        ChildTestRun run{std::string("a child told to ") + c.ending};
+        run.environment.insert(QString::fromLatin1(kEndingChild), QString::fromLatin1(c.ending));
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                                     &failures);
+            // The wall clock only backs the processor time up, on a machine however busy.
+            RunChildTests(QStringLiteral("TestEnvironmentChild.EndsAsTold"), {run}, c.cpuSeconds, 300);
+        }
+        ASSERT_EQ(failures.size(), 1);
+        const std::string message = failures.GetTestPartResult(0).message();
+        EXPECT_NE(message.find(run.story), std::string::npos) << message;
+        EXPECT_NE(message.find(c.told), std::string::npos) << message;
+    }
 }
