@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 TEST(TestEnvironment, AFileChooserKeepsItsHistoryInTheTestsOwnConfigFolderNotTheUsers)
@@ -65,6 +67,14 @@ namespace {
 // Set in a child process that stands for a test ending as the value tells: "fail", "abort" or
 // "spin".
 const char* const kEndingChild = "QB_ENDING_CHILD";
+
+// Ends this process as a crash does, leaving no core file behind whatever the system's setting.
+[[noreturn]] void Crash()
+{
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    std::abort();
+}
 } // namespace
 
 // Runs in a child process only, and ends there as its parent tells it.
@@ -74,7 +84,7 @@ TEST(TestEnvironmentChild, EndsAsTold)
     if (ending.isEmpty())
         GTEST_SKIP() << "started by TestEnvironment.AChildTestIsToldByHowItEnded";
     if (ending == "abort")
-        std::abort();
+        Crash();
     if (ending == "spin") {
         volatile unsigned long turns = 0;
         for (;;)
@@ -93,7 +103,7 @@ TEST(TestEnvironment, AChildTestIsToldByHowItEnded)
     } cases[] = {
         {"fail", 120, "the child failed: it exited with code 1:"},
         {"abort", 120, "the child was ended by SIGABRT (Aborted):"},
-        {"spin", 1, "the child was ended after 1 s of processor time (SIGKILL (Killed)):"},
+        {"spin", 1, "the child was ended after 1 s of processor time (SIGKILL):"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ending);
@@ -109,6 +119,31 @@ TEST(TestEnvironment, AChildTestIsToldByHowItEnded)
         ASSERT_EQ(failures.size(), 1);
         const std::string message = failures.GetTestPartResult(0).message();
         EXPECT_NE(message.find(run.story), std::string::npos) << message;
+        EXPECT_NE(message.find(c.told), std::string::npos) << message;
+    }
+}
+
+// A step run in a child of its own is told the same way: one that crashed from one that hung.
+TEST(TestEnvironment, AStepInAChildIsToldByHowItEnded)
+{
+    const struct {
+        const char* story;
+        std::function<void()> step;
+        const char* told;
+    } cases[] = {
+        {"abort", Crash, "the step's child process was ended by SIGABRT (Aborted)"},
+        {"hang", [] { std::this_thread::sleep_for(std::chrono::minutes(10)); }, "the step hung and was ended after 1 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                                     &failures);
+            InChildWithTimeLimit(1, c.step);
+        }
+        ASSERT_EQ(failures.size(), 1);
+        const std::string message = failures.GetTestPartResult(0).message();
         EXPECT_NE(message.find(c.told), std::string::npos) << message;
     }
 }

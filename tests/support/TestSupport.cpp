@@ -48,13 +48,17 @@ QStringList ButtonTexts(const QWidget& window)
     return texts;
 }
 
-// A signal as a child ended by it is told: by its name and what it stands for.
+// A signal by its name, as a child it ended is told: "SIGSEGV".
 std::string SignalName(int signal)
 {
     const char* abbreviation = sigabbrev_np(signal);
-    if (!abbreviation)
-        return "signal " + std::to_string(signal);
-    return "SIG" + std::string(abbreviation) + " (" + strsignal(signal) + ")";
+    return abbreviation ? "SIG" + std::string(abbreviation) : "signal " + std::to_string(signal);
+}
+
+// A signal by its name and what it stands for: "SIGSEGV (Segmentation fault)".
+std::string SignalStory(int signal)
+{
+    return SignalName(signal) + " (" + strsignal(signal) + ")";
 }
 } // namespace
 
@@ -334,7 +338,7 @@ void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
         ADD_FAILURE() << "the step hung and was ended after " << seconds << " s";
     else if (WIFSIGNALED(status))
-        ADD_FAILURE() << "the step's child process was ended by " << SignalName(WTERMSIG(status));
+        ADD_FAILURE() << "the step's child process was ended by " << SignalStory(WTERMSIG(status));
     else
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the step failed in its child process";
 }
@@ -383,13 +387,13 @@ void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs,
                           << output;
         } else if (child.exitStatus() == QProcess::CrashExit) {
             // Of a child a signal ended, Qt keeps the signal as its exit code. The system ends one
-            // at its bound of processor time with SIGKILL (SIGXCPU where the bound were soft).
+            // at its bound of processor time, a hard one, with SIGKILL.
             const int signal = child.exitCode();
-            if (signal == SIGKILL || signal == SIGXCPU)
+            if (signal == SIGKILL)
                 ADD_FAILURE() << "the child was ended after " << cpuSeconds << " s of processor time (" << SignalName(signal) << "):\n"
                               << output;
             else
-                ADD_FAILURE() << "the child was ended by " << SignalName(signal) << ":\n" << output;
+                ADD_FAILURE() << "the child was ended by " << SignalStory(signal) << ":\n" << output;
         } else if (child.exitCode() != 0) {
             ADD_FAILURE() << "the child failed: it exited with code " << child.exitCode() << ":\n" << output;
         } else {
