@@ -175,7 +175,8 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
 
 TEST(modCSV, AStrayQuoteInALongTextIsToldNeverClosedAtTheTextsEndWhichIsReadWithoutBeingHeld)
 {
-    // The heap in use, as the C library counts it.
+    // The heap in use, as the C library counts it. In a sanitized build AddressSanitizer keeps a
+    // heap of its own, which the C library does not count: there only the refusal is checked.
     const auto heap = [] {
         const struct mallinfo2 info = mallinfo2();
         return static_cast<qint64>(info.uordblks + info.hblkhd);
