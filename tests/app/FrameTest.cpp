@@ -383,10 +383,14 @@ const char* const kFreedMemoryChild = "QB_FREED_MEMORY_CHILD";
 // placement the frame stores last.
 TEST(FreedMemory, ClosingTheProgramAndGoingToTheForumPageReadNothingFreed)
 {
-    ChildTestRun run{"freed memory overwritten"};
-    run.environment.insert(QString::fromLatin1(kFreedMemoryChild), QStringLiteral("1"));
-    run.environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0:glibc.malloc.perturb=165"));
-    RunChildTests(QStringLiteral("FrameTest.*WhereFreedMemoryIsOverwritten"), {run});
+    // Each in a child of its own, so that a crash in one leaves the other to run and be told.
+    for (const char* test : {"ClosingStoresThePlacementWhereFreedMemoryIsOverwritten",
+                             "TheForumsPictureOpensTheForumPageWhereFreedMemoryIsOverwritten"}) {
+        ChildTestRun run{test};
+        run.environment.insert(QString::fromLatin1(kFreedMemoryChild), QStringLiteral("1"));
+        run.environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0:glibc.malloc.perturb=165"));
+        RunChildTests(QStringLiteral("FrameTest.") + QString::fromLatin1(test), {run});
+    }
 }
 
 TEST_F(FrameTest, ClosingStoresThePlacementWhereFreedMemoryIsOverwritten)

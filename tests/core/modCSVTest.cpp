@@ -175,26 +175,37 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
 
 TEST(modCSV, AStrayQuoteInALongTextIsToldNeverClosedAtTheTextsEndWhichIsReadWithoutBeingHeld)
 {
-    // The heap in use, as the C library counts it.
+    // The heap in use, as the C library counts it. In a sanitized build AddressSanitizer keeps a
+    // heap of its own, which the C library does not count: there only the refusal is checked.
     const auto heap = [] {
         const struct mallinfo2 info = mallinfo2();
         return static_cast<qint64>(info.uordblks + info.hblkhd);
     };
-    // Rows of one field and of several; each piece begins and ends with a quote, so that two
-    // pieces meet in a doubled quote, which leaves the stray quote open.
-    const QString piece = "\"" + QStringLiteral("Guest\r\nGuest,Bath\r\nGuest,Bath,BA1 1AA\r\n").repeated(1500) + "Guest \"";
+    // A few records' worth, where the text is more than 400 MB.
+    constexpr qint64 kBound = 16 * modCSV::Reader::kMaxRecord;
+    const QString rows = QStringLiteral("Guest\r\nGuest,Bath\r\nGuest,Bath,BA1 1AA\r\n").repeated(1500);
+    // First pieces that each begin and end with a quote, so that two pieces meet in a doubled
+    // quote, which leaves the stray quote open; then the rest of the guest list, holding no quote
+    // at all, as most of a real one does.
+    const QString quoted = "\"" + rows + "Guest \"";
     constexpr int kPieces = 2000;
     int handed = 0;
     qint64 held = 0;
     const qint64 before = heap();
     modCSV::Reader reader([&]() -> QString {
         held = std::max(held, heap() - before);
+        // A reader that holds what it passes is handed no more once it holds past the bound, so
+        // that it fails at once rather than after minutes.
+        if (held >= kBound)
+            return QString();
         ++handed;
         if (handed == 1)
             return "Name,Town\r\nCy,Leeds\r\n\"Bob,Jones\r\nGuest \"";
         if (handed <= kPieces + 1)
-            return piece;
-        return handed == kPieces + 2 ? "\"\r\n" : QString();
+            return quoted;
+        if (handed == kPieces + 2)
+            return "\"" + rows;
+        return handed <= 2 * kPieces + 1 ? rows : QString();
     });
     QStringList record;
     try {
@@ -204,7 +215,6 @@ TEST(modCSV, AStrayQuoteInALongTextIsToldNeverClosedAtTheTextsEndWhichIsReadWith
     } catch (const QbError& e) {
         EXPECT_EQ(e.Description(), "A quoted field that starts on line 3 is never closed.");
     }
-    EXPECT_EQ(handed, kPieces + 3);
-    // A few records' worth, where the text is more than 200 MB.
-    EXPECT_LT(held, 16 * modCSV::Reader::kMaxRecord) << "of " << 2 * piece.size() * kPieces;
+    EXPECT_EQ(handed, 2 * kPieces + 2) << "pieces asked for";
+    EXPECT_LT(held, kBound) << "bytes held, reading a text of " << 2 * 2 * rows.size() * kPieces << " bytes";
 }

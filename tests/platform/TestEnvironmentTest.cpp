@@ -7,8 +7,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 TEST(TestEnvironment, AFileChooserKeepsItsHistoryInTheTestsOwnConfigFolderNotTheUsers)
@@ -58,4 +61,89 @@ TEST(TestEnvironment, AChildTestThatWaitsWithoutWorkingIsEndedByTheWallClock)
     const std::string message = failures.GetTestPartResult(0).message();
     EXPECT_NE(message.find("a child that waits"), std::string::npos) << message;
     EXPECT_NE(message.find("the child was ended after 2 s of the wall clock"), std::string::npos) << message;
+}
+
+namespace {
+// Set in a child process that stands for a test ending as the value tells: "fail", "abort" or
+// "spin".
+const char* const kEndingChild = "QB_ENDING_CHILD";
+
+// Ends this process as a crash does, leaving no core file behind whatever the system's setting.
+[[noreturn]] void Crash()
+{
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    std::abort();
+}
+} // namespace
+
+// Runs in a child process only, and ends there as its parent tells it.
+TEST(TestEnvironmentChild, EndsAsTold)
+{
+    const QByteArray ending = qgetenv(kEndingChild);
+    if (ending.isEmpty())
+        GTEST_SKIP() << "started by TestEnvironment.AChildTestIsToldByHowItEnded";
+    if (ending == "abort")
+        Crash();
+    if (ending == "spin") {
+        volatile unsigned long turns = 0;
+        for (;;)
+            turns = turns + 1;
+    }
+    ADD_FAILURE() << "as told";
+}
+
+// A child that crashed is told from one that failed, and both from one its bound ended.
+TEST(TestEnvironment, AChildTestIsToldByHowItEnded)
+{
+    const struct {
+        const char* ending;
+        int cpuSeconds;
+        const char* told;
+    } cases[] = {
+        {"fail", 120, "the child failed: it exited with code 1:"},
+        {"abort", 120, "the child was ended by SIGABRT (Aborted):"},
+        {"spin", 1, "the child was ended after 1 s of processor time (SIGKILL):"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        ChildTestRun run{std::string("a child told to ") + c.ending};
+        run.environment.insert(QString::fromLatin1(kEndingChild), QString::fromLatin1(c.ending));
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                                     &failures);
+            // The wall clock only backs the processor time up, on a machine however busy.
+            RunChildTests(QStringLiteral("TestEnvironmentChild.EndsAsTold"), {run}, c.cpuSeconds, 300);
+        }
+        ASSERT_EQ(failures.size(), 1);
+        const std::string message = failures.GetTestPartResult(0).message();
+        EXPECT_NE(message.find(run.story), std::string::npos) << message;
+        EXPECT_NE(message.find(c.told), std::string::npos) << message;
+    }
+}
+
+// A step run in a child of its own is told the same way: one that crashed from one that hung.
+TEST(TestEnvironment, AStepInAChildIsToldByHowItEnded)
+{
+    const struct {
+        const char* story;
+        std::function<void()> step;
+        const char* told;
+    } cases[] = {
+        {"abort", Crash, "the step's child process was ended by SIGABRT (Aborted)"},
+        {"hang", [] { std::this_thread::sleep_for(std::chrono::minutes(10)); }, "the step hung and was ended after 1 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                                     &failures);
+            InChildWithTimeLimit(1, c.step);
+        }
+        ASSERT_EQ(failures.size(), 1);
+        const std::string message = failures.GetTestPartResult(0).message();
+        EXPECT_NE(message.find(c.told), std::string::npos) << message;
+    }
 }

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -206,7 +207,21 @@ TEST_F(EnvelopeDocument, ANudgeThatWouldCutAnAddressIsRefusedWithTheNudgesThatKe
         bool refused;
         // The end of the range on the nudge's side where it does not hang on the fonts.
         const char* limit;
+        // What the envelope is, where not design 1, and the To address's top text, where not
+        // "Name 1".
+        std::function<void(clsENVELOPE_DESIGN&)> design = nullptr;
+        const char* name = nullptr;
     };
+    // An invitation envelope (A2, 5.75 in across, margins of a quarter inch) in Elegant, its To
+    // address from 2.9382 in: 3,689 twips across as its edges say, 3,690 where the reader lays it
+    // out beside the room to its left. There Elegant's name holds this top text on one row, which
+    // reaches the cell's right edge; a twip narrower it wraps, leaving room on the right.
+    const auto invitation = [](clsENVELOPE_DESIGN& d) {
+        EXPECT_TRUE(d.OpenRecord("7"));
+        d.ADDRESS_POSITION_X = "2.9382";
+        EXPECT_TRUE(d.TA_FONT_STYLE.OpenRecord("4"));
+    };
+    const char* const wide = "Fam\u00edlia Magalh\u00e3es Guimar\u00e3es";
     const Case cases[] = {
         // The return address stands at the top left corner of its cell.
         {"up past the top margin", true, "NudgeTopEnvelope", "-0.3", true, "-0.25"},
@@ -216,6 +231,8 @@ TEST_F(EnvelopeDocument, ANudgeThatWouldCutAnAddressIsRefusedWithTheNudgesThatKe
         // Without a return address its cell only has to keep a twip on the paper.
         {"up, without a return address", false, "NudgeTopEnvelope", "-2.1", true, "-1.999"},
         {"up almost as far, without a return address", false, "NudgeTopEnvelope", "-1.9", false, ""},
+        {"right, an invitation envelope whose name fills its To address's row", true, "NudgeLeftEnvelope", "0.3", true, "",
+         invitation, wide},
     };
     // Builds an envelope with the nudge given; the document, or nothing when it was refused.
     const auto build = [](const Case& c, const QString& nudge) {
@@ -224,7 +241,9 @@ TEST_F(EnvelopeDocument, ANudgeThatWouldCutAnAddressIsRefusedWithTheNudgesThatKe
         gRegistry().SaveValue(kSettingsKey, c.setting, nudge);
         clsRTFEnvelope builder;
         EXPECT_TRUE(builder.goENVELOPE_DESIGN.OpenRecord("1"));
-        builder.Envelopes.Add({"Name 1", "1 Elm St\r\nSpringfield"}, "1 ID");
+        if (c.design)
+            c.design(builder.goENVELOPE_DESIGN);
+        builder.Envelopes.Add({c.name ? QString::fromUtf8(c.name) : "Name 1", "1 Elm St\r\nSpringfield"}, "1 ID");
         const bool built = builder.Build();
         gRegistry().SaveValue(kSettingsKey, c.setting, "0");
         return built ? builder.FULL_FILE_NAME() : QString();

@@ -1119,11 +1119,14 @@ TEST_F(LabelDocument, ANudgeThatWouldCutALabelsTextIsRefusedWithTheNudgesThatKee
         // The end of the range on the nudge's side, where blank labels alone set it: they only have
         // to keep a twip of their row on the paper.
         const char* blankLimit;
+        // The top text of every name, where not its own.
+        const char* top = nullptr;
     };
     const auto noTopMargin = [](clsLABEL_DESIGN& d) {
         d.MARGIN_TOP_NB = "0";
         d.MARGIN_BOTTOM_NB = "0.7";
     };
+    const auto elegant = [](clsLABEL_DESIGN& d) { EXPECT_TRUE(d.FONT_STYLE.OpenRecord("4")); };
     const Case cases[] = {
         // Middle-aligned, as the seeded designs print.
         {"20 x 4 labels of half an inch without a top margin, a quarter inch up", "5", noTopMargin, 80, "NudgeTopLabel",
@@ -1135,6 +1138,12 @@ TEST_F(LabelDocument, ANudgeThatWouldCutALabelsTextIsRefusedWithTheNudgesThatKee
         {"design 1, 1.2 in right: the last column's left-aligned text keeps its place on the paper", "1", nullptr, 30,
          "NudgeLeftLabel", "1.2", false, ""},
         {"design 5 with a name on label 1 alone, 1.2 in down", "5", nullptr, 1, "NudgeTopLabel", "1.2", true, "0.999"},
+        // Elegant's name holds this top text on one row from 3,690 twips inside a label, as wide as
+        // design 1's labels are as their edges say. The middle one, a twip narrower where the
+        // reader lays it out beside the others, wraps it onto a second row, and its text, middle-
+        // aligned, starts higher on the label.
+        {"design 1 in Elegant with names of a label's width, 0.69 in up", "1", elegant, 3, "NudgeTopLabel", "-0.69", true,
+         "", "Fam\u00edlia Magalh\u00e3es Guimar\u00e3es"},
     };
     // Builds the case's sheet with the nudge given; the document, or nothing when it was refused.
     const auto build = [this](const Case& c, const QString& nudge) {
@@ -1146,7 +1155,7 @@ TEST_F(LabelDocument, ANudgeThatWouldCutALabelsTextIsRefusedWithTheNudgesThatKee
         builder.CELL_VERTICAL_ALIGNMENT = 1;
         for (const NameTexts& name : Names(1, c.names)) {
             const QString n = QString::number(builder.Labels.Count() + 1);
-            builder.Labels.Add({n, name.top, name.bottom}, n + " ID");
+            builder.Labels.Add({n, c.top ? QString::fromUtf8(c.top) : name.top, name.bottom}, n + " ID");
         }
         const bool built = builder.Build();
         gRegistry().SaveValue(kSettingsKey, c.setting, "0");

@@ -32,7 +32,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 // The texts of a window's buttons, where the window lays them out.
@@ -44,6 +46,19 @@ QStringList ButtonTexts(const QWidget& window)
             texts << button->text();
     }
     return texts;
+}
+
+// A signal by its name, as a child it ended is told: "SIGSEGV".
+std::string SignalName(int signal)
+{
+    const char* abbreviation = sigabbrev_np(signal);
+    return abbreviation ? "SIG" + std::string(abbreviation) : "signal " + std::to_string(signal);
+}
+
+// A signal by its name and what it stands for: "SIGSEGV (Segmentation fault)".
+std::string SignalStory(int signal)
+{
+    return SignalName(signal) + " (" + strsignal(signal) + ")";
 }
 } // namespace
 
@@ -320,8 +335,10 @@ void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    if (WIFSIGNALED(status))
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
         ADD_FAILURE() << "the step hung and was ended after " << seconds << " s";
+    else if (WIFSIGNALED(status))
+        ADD_FAILURE() << "the step's child process was ended by " << SignalStory(WTERMSIG(status));
     else
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the step failed in its child process";
 }
@@ -368,8 +385,17 @@ void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs,
                           << " s of the wall clock without ending itself: it waits without working (on a lock, or a dialog no one "
                              "answers):\n"
                           << output;
-        } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-            ADD_FAILURE() << "the child failed, or was ended after " << cpuSeconds << " s of processor time:\n" << output;
+        } else if (child.exitStatus() == QProcess::CrashExit) {
+            // Of a child a signal ended, Qt keeps the signal as its exit code. The system ends one
+            // at its bound of processor time, a hard one, with SIGKILL.
+            const int signal = child.exitCode();
+            if (signal == SIGKILL)
+                ADD_FAILURE() << "the child was ended after " << cpuSeconds << " s of processor time (" << SignalName(signal) << "):\n"
+                              << output;
+            else
+                ADD_FAILURE() << "the child was ended by " << SignalStory(signal) << ":\n" << output;
+        } else if (child.exitCode() != 0) {
+            ADD_FAILURE() << "the child failed: it exited with code " << child.exitCode() << ":\n" << output;
         } else {
             const QRegularExpressionMatch count = passed.match(QString::fromStdString(output));
             EXPECT_TRUE(count.hasMatch() && count.captured(1).toInt() > 0 && output.find("[  SKIPPED ]") == std::string::npos)

@@ -118,8 +118,9 @@ struct ChildTestRun {
 // Runs the tests of this program that the filter names in a child process for each run, side by
 // side, each ended after cpuSeconds of processor time, and all of them after wallSeconds of the
 // wall clock (three times cpuSeconds when not given), which only a child that waits without
-// working reaches. The running test fails where a child fails or is ended, and where it passed
-// no test or skipped one: a filter that names no test, or a test that finds no sign of its child
+// working reaches. The running test fails where a child fails or is ended, told as what it was
+// (its exit code, the signal that ended it, or the bound it reached), and where it passed no test
+// or skipped one: a filter that names no test, or a test that finds no sign of its child
 // (and skips), ends a child that checked nothing as well as one that passed.
 void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs, int cpuSeconds = 120, int wallSeconds = 0);
 // Makes file permissions bind this process as they bind a user: the superuser gives up the powers
