@@ -12,8 +12,8 @@
 # before, as both the generic xdg-open (through xdg-mime) and the desktops built on GIO see it.
 # Where nothing, or AbiWord, opens them, the setup says so, and the test and run commands say it
 # again below their own output. apt-get installs unattended, through sudo as a user who is not
-# root. The run command, without a graphical session it can reach, says so before it sets up or
-# builds anything.
+# root, and the check holds from a shell opened with sudo as well. The run command, without a
+# graphical session it can reach, says so before it sets up or builds anything.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -28,8 +28,9 @@ mkdir "$work/bin" "$work/answers" "$work/user"
 printf 'QB_REAL_APT_GET=%q QB_REAL_APT_CACHE=%q QB_REFUSED=%q QB_ANSWERS=%q QB_APT_LISTS= QB_APT_CACHE=\n' \
   "$(command -v apt-get)" "$(command -v apt-cache)" "$work/refused" "$work/answers" > "$work/bin/settings"
 . "$work/bin/settings"
-# An install tells whether it came through sudo, and whether DEBIAN_FRONTEND=noninteractive reached
-# it, unattended.
+# An install tells whether it came through sudo, by what the sudo below sets (SUDO_USER and the like
+# tell nothing: a shell opened with sudo passes them on to all it runs), and whether
+# DEBIAN_FRONTEND=noninteractive reached it, unattended.
 cat > "$work/bin/apt-get" <<'STANDIN'
 #!/bin/sh
 . "$(dirname "$0")/settings"
@@ -48,7 +49,7 @@ if [ "$simulated" = no ]; then
   exit 100
 fi
 if [ "$installs" = yes ]; then
-  echo "apt-get stand-in: install ${SUDO_USER:+through sudo }with DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset}" >&2
+  echo "apt-get stand-in: install ${QB_THROUGH_SUDO:+through sudo }with DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset}" >&2
 fi
 answer="$QB_ANSWERS/$({ basename "$0"; printf '%s\n' "$@"; cat "$status" 2>/dev/null; } | md5sum | cut -d ' ' -f 1)"
 exec 9> "$answer.lock"
@@ -69,7 +70,7 @@ STANDIN
 # sudo runs apt-get, alone or after env with variables to set, and nothing else. It resets the
 # environment as sudo's env_reset does: of what is set before it, it keeps the terminal, the
 # display and the language, and drops the rest (DEBIAN_FRONTEND among them); its PATH is sudo's
-# secure_path, with the stand-ins first.
+# secure_path, with the stand-ins first. It sets what sudo sets, and a mark of its own.
 cat > "$work/bin/sudo" <<'STANDIN'
 #!/bin/bash
 . "$(dirname "$0")/settings"
@@ -88,7 +89,7 @@ for variable in TERM DISPLAY XAUTHORITY LANG LANGUAGE LC_ALL TZ; do
   [ -z "${!variable+set}" ] || kept+=("$variable=${!variable}")
 done
 exec env -i "${kept[@]}" PATH="$(dirname "$0"):/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin" \
-  HOME=/root USER=root LOGNAME=root SHELL=/bin/bash SUDO_USER="${USER:-user}" SUDO_COMMAND="$*" "$@"
+  HOME=/root USER=root LOGNAME=root SHELL=/bin/bash SUDO_USER="${USER:-user}" SUDO_COMMAND="$*" QB_THROUGH_SUDO=yes "$@"
 STANDIN
 # apt-cache only reads: it asks the same lists, and its answers are kept alike.
 sed 's/QB_REAL_APT_GET/QB_REAL_APT_CACHE/g; s/simulated=no$/simulated=yes/' "$work/bin/apt-get" > "$work/bin/apt-cache"
@@ -242,11 +243,13 @@ desktop() {
 
 # Runs a command as on the machine whose desktop folders are in the given folder, with nothing of
 # this machine's desktop session showing through (GIO without the desktop's own file services),
-# nor a DEBIAN_FRONTEND set here: a newcomer's session has none, and the setup must give it.
+# nor a DEBIAN_FRONTEND set here: a newcomer's session has none, and the setup must give it. What a
+# shell opened with sudo set, where the check runs in one, stays out too.
 on_machine() {
   local dir=$1
   shift
-  env -u DEBIAN_FRONTEND -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+  env -u DEBIAN_FRONTEND -u SUDO_USER -u SUDO_UID -u SUDO_GID -u SUDO_COMMAND -u QB_THROUGH_SUDO \
+    -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
     -u MATE_DESKTOP_SESSION_ID -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
     HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_DATA_HOME="$dir/home/.local/share" \
     XDG_CONFIG_DIRS="$dir/etc/xdg" XDG_DATA_DIRS="$dir/usr/share" GIO_USE_VFS=local LC_ALL=C "$@"
@@ -508,6 +511,8 @@ desktop "$(desktop_of "the desktop Writer and AbiWord" test)" runs abiword libre
 desktop "$(desktop_of "$no_trigger" test)" none abiword libreoffice-writer
 desktop "$(desktop_of "the no-GUI Writer" test)" none
 desktop "$(desktop_of "the no-GUI Writer and AbiWord" test)" none abiword
+sudo_shell="from a shell opened with sudo"
+desktop "$(desktop_of "the no-GUI Writer" "$sudo_shell")" none
 
 # Lists of choices as the desktop reads them, each a case of the test command beside the desktop
 # Writer: the user's choice for text/rtf alone; the same beside an administrator's list kept behind
@@ -572,6 +577,10 @@ side_by_side check "desktop-file-utils and nothing of LibreOffice" run installs 
 side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 # As root, the setup runs apt-get without sudo, unattended all the same.
 QB_UID=0 side_by_side check "the no-GUI Writer" run keeps none none nothing
+# A shell opened with sudo -s or sudo -i (or sudo bash scripts/test.sh) passes on what sudo set for
+# it: the setup there runs as root, and apt-get without sudo.
+QB_UID=0 SUDO_USER=someone SUDO_UID=1000 SUDO_GID=1000 SUDO_COMMAND=/bin/bash \
+  side_by_side check "the no-GUI Writer" test keeps none none nothing "$sudo_shell"
 side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing,left
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "the no-GUI Writer" test keeps none none nothing
