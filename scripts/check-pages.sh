@@ -87,15 +87,16 @@ take
 if [ "$documents" -eq 0 ]; then
   usage
 fi
-# An AbiWord installed is used as it is; else the one the test command unpacks for the tests.
-command -v abiword >/dev/null || PATH="$(cd -- "$(dirname -- "$0")/.." && pwd)/.cache/abiword/usr/bin:$PATH"
-for tool in soffice abiword pdftotext pdftohtml fc-match python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: bash scripts/setup.sh --tests installs it (LibreOffice Writer, poppler-utils, fontconfig, python3)," \
-         "or unpacks it into .cache/abiword (AbiWord)" >&2
+# The programs it runs, as the tests' list names them: one installed is used as it is; else the one
+# the test command unpacks for the tests (AbiWord).
+. "$(dirname -- "$0")/../tests/programs.sh"
+while read -r tool _; do
+  if ! found=$(program_path "$tool"); then
+    program_missing "$tool" >&2
     exit 2
   fi
-done
+  type -P -- "$tool" >/dev/null || PATH="$(dirname -- "$found"):$PATH"
+done < <(programs_run_by check-pages)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

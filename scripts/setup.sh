@@ -19,7 +19,10 @@
 # Debian's AbiWord, only the abiword package makes it an application of the desktop, one that may
 # then open RTF documents, Preview's too: the test command installs what that package needs, and
 # unpacks the package itself into the project's own folder (.cache/abiword), from which the tests
-# run it. It edits no list of applications. An AbiWord installed already is used as it is.
+# run it. It edits no list of applications. An AbiWord installed already is used as it is. The
+# same holds for desktop-file-validate, with which the tests check the desktop file the program
+# installs: its package, desktop-file-utils, is unpacked into .cache/desktop-file-utils where it is
+# not installed (its trigger, below, is why it is not installed).
 set -euo pipefail
 
 # What the program builds with, and what it needs while it runs: Qt's own translations, so that
@@ -87,7 +90,13 @@ ask_dpkg() {
 installed() {
   [ -n "${present[$1]:-}" ]
 }
-ask_dpkg "${run_packages[@]}" "${test_packages[@]}" "${writers_present[@]}" abiword
+# The packages whose programs the tests run from the project's own folder where they are not
+# installed, each with the program it is unpacked for and, where that program is a front of a
+# library built with it from one source, the library whose version it takes.
+unpacked_packages=(abiword desktop-file-utils)
+declare -A unpacked_program=([abiword]=abiword [desktop-file-utils]=desktop-file-validate)
+declare -A unpacked_library=([abiword]=libabiword-3.0)
+ask_dpkg "${run_packages[@]}" "${test_packages[@]}" "${writers_present[@]}" "${unpacked_packages[@]}"
 
 # apt-get as root and unattended: a package that would ask a question takes its default answer.
 # sudo's env_reset drops DEBIAN_FRONTEND set before it, so it goes on sudo's command line, through
@@ -105,25 +114,29 @@ update() {
   updated=1
 }
 
-# What the abiword package depends on, as apt's lists say: one group of alternatives a line, as
-# "a|b", for the tests to have AbiWord's libraries and data without the package itself.
-abiword_needs() {
-  LC_ALL=C apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances abiword 2>/dev/null |
+# What a package depends on, as apt's lists say: one group of alternatives a line, as "a|b", for
+# the tests to have what its programs run with without the package itself.
+needs() {
+  LC_ALL=C apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances "$1" 2>/dev/null |
     awk '/^ [ |](Pre)?Depends: / {
            if ($2 !~ /^</) group = group (group == "" ? "" : "|") $2
            if ($1 !~ /^\|/) { if (group != "") print group; group = "" }
          }'
 }
-fetch_abiword=0
-if [ "$tests" -eq 1 ] && ! installed abiword; then
-  fetch_abiword=1
-  groups=$(abiword_needs)
+unpacks=()
+if [ "$tests" -eq 1 ]; then
+  for package in "${unpacked_packages[@]}"; do
+    installed "$package" || unpacks+=("$package")
+  done
+fi
+for package in "${unpacks[@]}"; do
+  groups=$(needs "$package")
   if [ -z "$groups" ]; then
     update
-    groups=$(abiword_needs)
+    groups=$(needs "$package")
   fi
   if [ -z "$groups" ]; then
-    echo "setup: apt's package lists know no abiword, whose libraries the tests print documents with." >&2
+    echo "setup: apt's package lists know no $package, whose programs the tests run." >&2
     exit 1
   fi
   ask_dpkg ${groups//|/ }
@@ -135,7 +148,7 @@ if [ "$tests" -eq 1 ] && ! installed abiword; then
     done
     [ "$needed" -eq 0 ] || test_packages+=("${alternatives[0]}")
   done <<<"$groups"
-fi
+done
 
 packages=("${run_packages[@]}")
 [ "$tests" -eq 1 ] && packages+=("${test_packages[@]}")
@@ -169,40 +182,55 @@ if [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
   fi
 fi
 
-# The abiword package, unpacked where the tests and scripts/check-pages.sh run it and nothing
-# else finds it, once for each version. The program is a front of libabiword-3.0, built with it
-# from one source: it is taken of that library's version.
-if [ "$fetch_abiword" -eq 1 ]; then
-  folder="$(cd "$(dirname "$0")/.." && pwd)/.cache/abiword"
+# A package unpacked where the tests (and scripts/check-pages.sh) run its programs and nothing
+# else finds them, into .cache/PACKAGE, once for each version: PACKAGE PROGRAM [LIBRARY]. The
+# version is that of LIBRARY installed, else the one apt's lists offer.
+unpack() {
+  local package=$1 program=$2 library=${3:-}
+  local folder
+  folder="$(cd "$(dirname "$0")/.." && pwd)/.cache/$package"
   if [ "$simulate" -eq 1 ]; then
-    echo "setup: would unpack the abiword package of the version of libabiword-3.0 into $folder"
-  else
-    version=$(dpkg-query -W -f='${Version}' libabiword-3.0)
-    if [ "$(cat "$folder/version" 2>/dev/null)" != "$version" ] || [ ! -x "$folder/usr/bin/abiword" ]; then
-      # apt downloads as a user of its own, which may not reach the project's folder.
-      as_root=()
-      [ "$(id -u)" -ne 0 ] || as_root=(-o APT::Sandbox::User=root)
-      mkdir -p "$(dirname "$folder")"
-      fetched=$(mktemp -d "$folder.XXXXXX")
-      download() {
-        (cd "$fetched" && apt-get -qq "${as_root[@]}" download "abiword=$version")
-      }
-      # Package lists older than the library installed know no package of its version.
-      if ! { download || { [ "$updated" -eq 0 ] && update && download; }; } ||
-         ! dpkg-deb -x "$fetched/abiword_"*.deb "$fetched/abiword"; then
-        rm -rf "$fetched"
-        echo "setup: the abiword package of version $version, that of libabiword-3.0, could not be fetched" \
-             "(see above)." >&2
-        exit 1
-      fi
-      echo "$version" > "$fetched/abiword/version"
-      rm -rf "$folder"
-      mv "$fetched/abiword" "$folder"
-      rm -rf "$fetched"
-      echo "setup: AbiWord $version is unpacked for the tests in $folder"
-    fi
+    echo "setup: would unpack the $package package${library:+ of the version of $library} into $folder"
+    return 0
   fi
-fi
+  local version
+  version_of() {
+    if [ -n "$library" ]; then
+      dpkg-query -W -f='${Version}' "$library"
+    else
+      LC_ALL=C apt-cache policy "$package" | awk '$1 == "Candidate:" && $2 != "(none)" { print $2 }'
+    fi
+  }
+  version=$(version_of)
+  if [ -n "$version" ] && [ "$(cat "$folder/version" 2>/dev/null)" = "$version" ] && [ -x "$folder/usr/bin/$program" ]; then
+    return 0
+  fi
+  # apt downloads as a user of its own, which may not reach the project's folder.
+  local as_root=() fetched
+  [ "$(id -u)" -ne 0 ] || as_root=(-o APT::Sandbox::User=root)
+  mkdir -p "$(dirname "$folder")"
+  fetched=$(mktemp -d "$folder.XXXXXX")
+  download() {
+    version=$(version_of)
+    [ -n "$version" ] && (cd "$fetched" && apt-get -qq "${as_root[@]}" download "$package=$version")
+  }
+  # Package lists older than what is installed, or than the archive, know no package of its version.
+  if ! { download || { [ "$updated" -eq 0 ] && update && download; }; } ||
+     ! dpkg-deb -x "$fetched/${package}_"*.deb "$fetched/$package"; then
+    rm -rf "$fetched"
+    echo "setup: the $package package${version:+ of version $version}${library:+, that of $library,} could not be fetched" \
+         "(see above)." >&2
+    exit 1
+  fi
+  echo "$version" > "$fetched/$package/version"
+  rm -rf "$folder"
+  mv "$fetched/$package" "$folder"
+  rm -rf "$fetched"
+  echo "setup: $package $version is unpacked for the tests in $folder"
+}
+for package in "${unpacks[@]}"; do
+  unpack "$package" "${unpacked_program[$package]}" "${unpacked_library[$package]:-}"
+done
 
 # Preview hands its documents to xdg-open: where that opens them with nothing, or with AbiWord, the
 # user should know now.

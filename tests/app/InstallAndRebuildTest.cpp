@@ -7,6 +7,7 @@
 #include "core/clsDB.h"
 #include "core/clsJetFile.h"
 #include "core/clsUserDatabase.h"
+#include "tests/support/OutsidePrograms.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -45,9 +45,12 @@ TEST(InstalledProgram, StartsFromItsPrefixOnAnEmptyUserFolderWithItsSeedAndPictu
         << output.toStdString();
 
     const QString desktopEntry = prefix.filePath(QStringLiteral("share/applications/quenbrook.desktop"));
-    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate (desktop-file-utils) is needed";
-    EXPECT_EQ(RunCommand(validator, {desktopEntry}, &output), 0) << output.toStdString();
+    // Missing, the validator fails the test, and what follows still runs.
+    const OutsideProgram validator = FindProgram(QStringLiteral("desktop-file-validate"));
+    if (validator.path.isEmpty())
+        ADD_FAILURE() << validator.missing.toStdString();
+    else
+        EXPECT_EQ(RunCommand(validator.path, {desktopEntry}, &output), 0) << output.toStdString();
     EXPECT_TRUE(QFile::exists(prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/quenbrook.svg"))));
     // The reader of Jet files sits beside the executable and reads a file's tables for it (started
     // as the program starts it: it reads nothing without the limits the program hands it).

@@ -1,12 +1,13 @@
 #pragma once
 // What the document tests share: a written document read back as its table rows, each with its
 // height, cell edges, cell texts and definition words.
+#include "tests/support/OutsidePrograms.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
@@ -102,16 +103,14 @@ struct PageCheck {
 inline std::vector<PageCheck> CheckPages(const std::vector<QStringList>& documents)
 {
     std::vector<PageCheck> checks(documents.size());
-    // AbiWord as installed, else where the test command unpacks it, which the page check looks in too.
-    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() ||
-        (QStandardPaths::findExecutable(QStringLiteral("abiword")).isEmpty() &&
-         !QFileInfo(QStringLiteral(QB_SOURCE_DIR "/.cache/abiword/usr/bin/abiword")).isExecutable()) ||
-        QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        for (PageCheck& check : checks)
-            check.output =
-                QStringLiteral("LibreOffice Writer, AbiWord or poppler-utils is missing: bash scripts/setup.sh --tests installs "
-                               "them, AbiWord unpacked into .cache/abiword");
-        return checks;
+    // Each program the page check runs, found as it finds them.
+    for (const QString& name : ProgramsRunBy(QStringLiteral("check-pages"))) {
+        const OutsideProgram program = FindProgram(name);
+        if (program.path.isEmpty()) {
+            for (PageCheck& check : checks)
+                check.output = program.missing;
+            return checks;
+        }
     }
     if (documents.empty())
         return checks;

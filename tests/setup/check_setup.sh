@@ -6,14 +6,15 @@
 # none of them does the setup remove a package; where no LibreOffice Writer is installed it
 # installs the desktop one, and a Writer already installed (desktop or without GUI) it leaves as it
 # is. The test command brings AbiWord's libraries and data, unpacks the abiword package for the
-# tests where no AbiWord is installed, and installs no package that makes AbiWord an application
-# of the desktop: it writes no list of choices, installs no desktop-file-utils, whose trigger
-# would rewrite the desktop's cache of applications, and RTF documents open after it as they did
+# tests where no AbiWord is installed (and desktop-file-utils where it is not), and installs no
+# package that makes AbiWord an application of the desktop: it writes no list of choices, installs
+# no desktop-file-utils, whose trigger would rewrite the desktop's cache of applications, and RTF documents open after it as they did
 # before, as both the generic xdg-open (through xdg-mime) and the desktops built on GIO see it.
 # Where nothing, or AbiWord, opens them, the setup says so, and the test and run commands say it
 # again below their own output. apt-get installs unattended, through sudo as a user who is not
-# root. The run command, without a graphical session it can reach, says so before it sets up or
-# builds anything.
+# root, and the check holds from a shell opened with sudo as well. The run command, without a
+# graphical session it can reach, says so before it sets up or builds anything. Every program the
+# tests run is there on a minimal Debian 12 after the test command.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -28,8 +29,9 @@ mkdir "$work/bin" "$work/answers" "$work/user"
 printf 'QB_REAL_APT_GET=%q QB_REAL_APT_CACHE=%q QB_REFUSED=%q QB_ANSWERS=%q QB_APT_LISTS= QB_APT_CACHE=\n' \
   "$(command -v apt-get)" "$(command -v apt-cache)" "$work/refused" "$work/answers" > "$work/bin/settings"
 . "$work/bin/settings"
-# An install tells whether it came through sudo, and whether DEBIAN_FRONTEND=noninteractive reached
-# it, unattended.
+# An install tells whether it came through sudo, by what the sudo below sets (SUDO_USER and the like
+# tell nothing: a shell opened with sudo passes them on to all it runs), and whether
+# DEBIAN_FRONTEND=noninteractive reached it, unattended.
 cat > "$work/bin/apt-get" <<'STANDIN'
 #!/bin/sh
 . "$(dirname "$0")/settings"
@@ -48,7 +50,7 @@ if [ "$simulated" = no ]; then
   exit 100
 fi
 if [ "$installs" = yes ]; then
-  echo "apt-get stand-in: install ${SUDO_USER:+through sudo }with DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset}" >&2
+  echo "apt-get stand-in: install ${QB_THROUGH_SUDO:+through sudo }with DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset}" >&2
 fi
 answer="$QB_ANSWERS/$({ basename "$0"; printf '%s\n' "$@"; cat "$status" 2>/dev/null; } | md5sum | cut -d ' ' -f 1)"
 exec 9> "$answer.lock"
@@ -69,7 +71,7 @@ STANDIN
 # sudo runs apt-get, alone or after env with variables to set, and nothing else. It resets the
 # environment as sudo's env_reset does: of what is set before it, it keeps the terminal, the
 # display and the language, and drops the rest (DEBIAN_FRONTEND among them); its PATH is sudo's
-# secure_path, with the stand-ins first.
+# secure_path, with the stand-ins first. It sets what sudo sets, and a mark of its own.
 cat > "$work/bin/sudo" <<'STANDIN'
 #!/bin/bash
 . "$(dirname "$0")/settings"
@@ -88,7 +90,7 @@ for variable in TERM DISPLAY XAUTHORITY LANG LANGUAGE LC_ALL TZ; do
   [ -z "${!variable+set}" ] || kept+=("$variable=${!variable}")
 done
 exec env -i "${kept[@]}" PATH="$(dirname "$0"):/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin" \
-  HOME=/root USER=root LOGNAME=root SHELL=/bin/bash SUDO_USER="${USER:-user}" SUDO_COMMAND="$*" "$@"
+  HOME=/root USER=root LOGNAME=root SHELL=/bin/bash SUDO_USER="${USER:-user}" SUDO_COMMAND="$*" QB_THROUGH_SUDO=yes "$@"
 STANDIN
 # apt-cache only reads: it asks the same lists, and its answers are kept alike.
 sed 's/QB_REAL_APT_GET/QB_REAL_APT_CACHE/g; s/simulated=no$/simulated=yes/' "$work/bin/apt-get" > "$work/bin/apt-cache"
@@ -102,9 +104,17 @@ STANDIN
 chmod +x "$work/bin/apt-get" "$work/bin/apt-cache" "$work/bin/sudo" "$work/user/id"
 export PATH="$work/bin:$PATH"
 
-if ! command -v gio >/dev/null || [ ! -f /usr/share/mime/aliases ]; then
-  echo "gio, which tells the application that desktops built on GIO open a document with, or the shared" \
-       "MIME database it knows the types by is missing: run bash scripts/setup.sh --tests" >&2
+# gio tells the application that desktops built on GIO open a document with, knowing the types by
+# the shared MIME database; xdg-mime tells the one xdg-open takes.
+. "$(dirname "$0")/../programs.sh"
+while read -r program _; do
+  if ! program_path "$program" >/dev/null; then
+    program_missing "$program" >&2
+    exit 1
+  fi
+done < <(programs_run_by check-setup)
+if [ ! -f /usr/share/mime/aliases ]; then
+  echo "the shared MIME database, by which gio knows the types, is missing: run bash scripts/setup.sh --tests" >&2
   exit 1
 fi
 if ! apt-cache show libreoffice-writer libreoffice-writer-nogui >/dev/null 2>&1; then
@@ -242,11 +252,13 @@ desktop() {
 
 # Runs a command as on the machine whose desktop folders are in the given folder, with nothing of
 # this machine's desktop session showing through (GIO without the desktop's own file services),
-# nor a DEBIAN_FRONTEND set here: a newcomer's session has none, and the setup must give it.
+# nor a DEBIAN_FRONTEND set here: a newcomer's session has none, and the setup must give it. What a
+# shell opened with sudo set, where the check runs in one, stays out too.
 on_machine() {
   local dir=$1
   shift
-  env -u DEBIAN_FRONTEND -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+  env -u DEBIAN_FRONTEND -u SUDO_USER -u SUDO_UID -u SUDO_GID -u SUDO_COMMAND -u QB_THROUGH_SUDO \
+    -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
     -u MATE_DESKTOP_SESSION_ID -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
     HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_DATA_HOME="$dir/home/.local/share" \
     XDG_CONFIG_DIRS="$dir/etc/xdg" XDG_DATA_DIRS="$dir/usr/share" GIO_USE_VFS=local LC_ALL=C "$@"
@@ -290,9 +302,11 @@ declare -A notice_text=(
   [left]='was left out'
 )
 # Of Debian's AbiWord, only the abiword package carries its desktop file, abiword.desktop, which
-# makes it an application that opens RTF documents; the test command unpacks that package for the
-# tests where no AbiWord is installed, and says so, in a simulation too.
-unpacks='would unpack the abiword package'
+# makes it an application that opens RTF documents; desktop-file-utils, whose desktop-file-validate
+# the tests run, has the trigger that rewrites the desktop's cache of applications. The test
+# command unpacks each for the tests where it is not installed, and says so, in a simulation too,
+# and installs what it runs with.
+declare -A unpacked_needs=([abiword]="libabiword-3.0 abiword-common" [desktop-file-utils]="libglib2.0-0")
 
 # One machine, one command: the setup's simulated run there, what it must do to the Writer, the
 # application that opens RTF documents after it as xdg-mime and as GIO see it ("none": nothing
@@ -357,18 +371,20 @@ check() {
     fail "$what: desktop-file-utils would be installed, whose trigger writes the desktop's cache of applications"
     has_trigger=new
   fi
-  local has_abiword=no
-  [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' abiword 2>/dev/null)" = "install ok installed" ] && has_abiword=yes
-  if [ "$command" = test ] && [ "$has_abiword" = no ]; then
-    grep -qF -- "$unpacks" <<<"$out" || fail "$what: the setup does not unpack AbiWord for the tests"
-    local p
-    for p in libabiword-3.0 abiword-common; do
-      [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] ||
-        grep -q "^Inst $p " <<<"$out" || fail "$what: $p, which the tests' AbiWord runs with, is not installed"
-    done
-  elif grep -qF -- "$unpacks" <<<"$out"; then
-    fail "$what: the setup unpacks AbiWord for the tests, where none run or an AbiWord is installed"
-  fi
+  local package has p
+  for package in "${!unpacked_needs[@]}"; do
+    has=no
+    [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' "$package" 2>/dev/null)" = "install ok installed" ] && has=yes
+    if [ "$command" = test ] && [ "$has" = no ]; then
+      grep -qF -- "would unpack the $package package" <<<"$out" || fail "$what: the setup does not unpack $package for the tests"
+      for p in ${unpacked_needs[$package]}; do
+        [ "$(dpkg-query --admindir="$work/$name" -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] ||
+          grep -q "^Inst $p " <<<"$out" || fail "$what: $p, which the tests' $package runs with, is not installed"
+      done
+    elif grep -qF -- "would unpack the $package package" <<<"$out"; then
+      fail "$what: the setup unpacks $package for the tests, where none run or $package is installed"
+    fi
+  done
   # The desktop files of the packages the setup installs, as their install leaves them.
   local apps=()
   grep -q '^Inst libreoffice-writer ' <<<"$out" && apps+=(libreoffice-writer)
@@ -489,6 +505,84 @@ for path in sys.argv[1:]:
   done
 }
 
+# A minimal Debian 12, as debootstrap makes it: the packages that apt's lists mark Essential or of
+# priority required.
+minimal="a minimal Debian 12"
+minimal_machine() {
+  machine "$minimal" $(apt-cache "${apt_options[@]}" dumpavail |
+    awk 'BEGIN { RS = ""; FS = "\n" }
+         /(^|\n)(Essential: yes|Priority: required)(\n|$)/ { sub(/^Package: /, "", $1); print $1 }' | sort -u)
+}
+
+# Every program the tests run (tests/programs.txt), as found here, comes on a minimal Debian 12 with
+# the test command: the package that ships it, as dpkg tells of where it is found or where its links
+# lead (/bin and /usr/bin alike, which Debian 12 merges), or that it is unpacked from, is on that
+# machine, or the test command installs it or unpacks it for the tests there. It is looked for where
+# packages put programs, so that one of the user's own first on the PATH (a python3 of pyenv's, for
+# example), which no fresh machine has, hides nothing. A program not found here fails too: the check
+# cannot tell where it would come from.
+brought() {
+  local dir out
+  dir=$(desktop_of "$minimal" test)
+  if ! out=$(on_machine "$dir" env PATH="$work/user:$PATH" bash "$setup" --tests --simulate --admindir "$work/$minimal" 2>&1); then
+    fail "the test command on $minimal: the setup failed: $(tail -n 3 <<<"$out" | tr '\n' ' ')"
+    return 0
+  fi
+  local there
+  there=" $(dpkg-query --admindir="$work/$minimal" -W -f='${Package} ') $(awk '/^Inst / { printf "%s ", $2 }' <<<"$out")"
+  there+="$(sed -n 's/^setup: would unpack the \([^ ]*\) package .*/\1/p' <<<"$out" | tr '\n' ' ')"
+  local program path candidates=() file listed=()
+  local -A found=() owners=()
+  while read -r program _; do
+    if ! path=$(PATH=/usr/sbin:/usr/bin:/sbin:/bin program_path "$program"); then
+      fail "$(program_missing "$program"); the tests run it"
+      continue
+    fi
+    listed+=("$program")
+    found[$program]=$path
+    if [ "$path" = "$(program_unpacked "$program")" ]; then
+      owners[$program]=$(basename "$(dirname "$(dirname "$(dirname "$path")")")")
+      continue
+    fi
+    for file in "$path" "$(readlink -f "$path")"; do
+      candidates+=("$file")
+      case "$file" in
+        /usr/bin/* | /usr/sbin/*) candidates+=("${file#/usr}") ;;
+        /bin/* | /sbin/*) candidates+=("/usr$file") ;;
+      esac
+    done
+  done < <(programs_run_by)
+  local line packages
+  local -A shipped=()
+  while IFS= read -r line; do
+    [[ "$line" != diversion* ]] || continue
+    packages=${line%%: /*}
+    shipped[/${line#*: /}]+=" $(sed 's/:[^,]*//g; s/,/ /g' <<<"$packages")"
+  done < <(LC_ALL=C dpkg-query -S "${candidates[@]}" 2>/dev/null || true)
+  local summary=() package brings
+  for program in "${listed[@]}"; do
+    path=${found[$program]}
+    if [ -z "${owners[$program]:-}" ]; then
+      for file in "$path" "$(readlink -f "$path")"; do
+        owners[$program]+="${shipped[$file]:-}${shipped[${file#/usr}]:-}${shipped[/usr$file]:-}"
+      done
+      owners[$program]=$(tr ' ' '\n' <<<"${owners[$program]}" | sort -u | paste -s -d ' ' | sed 's/^ //')
+    fi
+    if [ -z "${owners[$program]}" ]; then
+      fail "$program, which the tests run, is $path here, which no package ships: whether a minimal Debian 12 has it after the test command is unknown"
+      continue
+    fi
+    brings=no
+    for package in ${owners[$program]}; do
+      [[ "$there" != *" $package "* ]] || brings=yes
+    done
+    summary+=("$program (${owners[$program]// /, })")
+    [ "$brings" = yes ] || fail "$program, which the tests run, would not be on $minimal after the test command: its package here," \
+                                "${owners[$program]// /, } ($path), neither is there nor comes with it or is unpacked by it"
+  done
+  echo "== the test command on $minimal brings what the tests run: ${summary[*]}"
+}
+
 # Machines with a desktop built on GIO have desktop-file-utils (every such desktop of Debian brings
 # it), whose trigger keeps the system's cache of applications; a bare machine, or one of a window
 # manager or a minimal install, has neither the package nor a cache (LibreOffice Writer and AbiWord
@@ -508,6 +602,9 @@ desktop "$(desktop_of "the desktop Writer and AbiWord" test)" runs abiword libre
 desktop "$(desktop_of "$no_trigger" test)" none abiword libreoffice-writer
 desktop "$(desktop_of "the no-GUI Writer" test)" none
 desktop "$(desktop_of "the no-GUI Writer and AbiWord" test)" none abiword
+desktop "$(desktop_of "$minimal" test)" none
+sudo_shell="from a shell opened with sudo"
+desktop "$(desktop_of "the no-GUI Writer" "$sudo_shell")" none
 
 # Lists of choices as the desktop reads them, each a case of the test command beside the desktop
 # Writer: the user's choice for text/rtf alone; the same beside an administrator's list kept behind
@@ -555,6 +652,8 @@ side_by_side machine "the no-GUI Calc and no Writer" libreoffice-calc-nogui
 machines+=("$started")
 side_by_side machine "the no-GUI Writer and AbiWord" libreoffice-writer-nogui abiword
 machines+=("$started")
+side_by_side minimal_machine
+machines+=("$started")
 wait "${machines[@]}" || true
 made=yes
 for name in "$no_trigger" "the no-GUI Writer and AbiWord"; do
@@ -568,10 +667,15 @@ if ! ended_well "${logs[@]:2}" || [ "$made" = no ]; then
   exit 1
 fi
 
+side_by_side brought
 side_by_side check "desktop-file-utils and nothing of LibreOffice" run installs libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 # As root, the setup runs apt-get without sudo, unattended all the same.
 QB_UID=0 side_by_side check "the no-GUI Writer" run keeps none none nothing
+# A shell opened with sudo -s or sudo -i (or sudo bash scripts/test.sh) passes on what sudo set for
+# it: the setup there runs as root, and apt-get without sudo.
+QB_UID=0 SUDO_USER=someone SUDO_UID=1000 SUDO_GID=1000 SUDO_COMMAND=/bin/bash \
+  side_by_side check "the no-GUI Writer" test keeps none none nothing "$sudo_shell"
 side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing,left
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "the no-GUI Writer" test keeps none none nothing
@@ -596,4 +700,5 @@ fi
 [ -s "$failures" ] && exit 1
 echo "the setup removes nothing on any of these machines, installs no application for RTF documents" \
      "but the desktop Writer where no Writer is, nor desktop-file-utils, writes no list of choices," \
-     "installs unattended through sudo, and the run command refuses a display it cannot reach"
+     "installs unattended through sudo, brings every program the tests run, and the run command refuses a" \
+     "display it cannot reach"
