@@ -34,11 +34,34 @@ bool PressFocusedButton(QObject* receiver, QEvent* event)
         button->click();
     return true;
 }
+
+// Whether the platform below was set for the application being made.
+bool gWindowPlatformSet = false;
+
+// Sets the platform chosen for the application about to be made, where Qt reads it as it starts.
+int& ChoosingWindowPlatform(int& argc)
+{
+    const QByteArray platform = WindowPlatform(QProcessEnvironment::systemEnvironment());
+    gWindowPlatformSet = !platform.isEmpty();
+    if (gWindowPlatformSet)
+        qputenv("QT_QPA_PLATFORM", platform);
+    return argc;
+}
 } // namespace
 
 QbApplication::QbApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QApplication(ChoosingWindowPlatform(argc), argv)
 {
+    // The programs this one starts (the word processor that opens a document) choose their own.
+    if (gWindowPlatformSet)
+        qunsetenv("QT_QPA_PLATFORM");
+}
+
+QByteArray WindowPlatform(const QProcessEnvironment& environment)
+{
+    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty() || environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        return {};
+    return QByteArrayLiteral("xcb;wayland");
 }
 
 bool QbApplication::notify(QObject* receiver, QEvent* event)

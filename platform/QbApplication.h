@@ -1,9 +1,12 @@
 #pragma once
 // The application object. Every event handler runs under its guard: an error that escapes a
 // handler is shown to the user and the program keeps running. Enter on a focused push button
-// presses that button, in every window, as Space does.
+// presses that button, in every window, as Space does. Its windows open on the platform
+// WindowPlatform chooses.
 #include <QApplication>
+#include <QByteArray>
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <functional>
 
 class QbApplication : public QApplication {
@@ -12,6 +15,15 @@ public:
     QbApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The platform Qt opens the windows on (QT_QPA_PLATFORM's value), where the user named none
+// (QT_QPA_PLATFORM, or -platform, which wins over it): X11 wherever DISPLAY is set, Wayland after
+// it where X cannot be reached. Qt takes Wayland first wherever a compositor answers, GNOME's and
+// KDE's Wayland sessions too, which run X beside it; but the windows place themselves (the frame
+// where it was last, the splash in the screen's middle, every window on the screen), which a
+// Wayland client cannot: there they keep to X. Empty where Qt's own choice stands: the user's,
+// and Wayland alone.
+QByteArray WindowPlatform(const QProcessEnvironment& environment);
 
 // How an escaped error is shown; the core installs its message box here once the interface
 // texts exist. Until then a plain box with the program's name as title is used.

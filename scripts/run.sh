@@ -10,12 +10,13 @@
 # QUENBROOK_X11_SOCKETS (/tmp/.X11-unix unless set, for a check to give sockets of its own); any
 # other DISPLAY, one on a host (localhost:10.0, forwarded by ssh), cannot be checked cheaply and is
 # taken as reachable. WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR, or is the socket's
-# absolute path. Where none set can be reached, it says why and ends.
+# absolute path. A display is reached where its server answers on its socket. Where none set can be
+# reached, it says why and ends.
 set -euo pipefail
 
 # Why the display set in the named variable cannot be reached; nothing where it can, or is unset.
 unreachable() {
-  local value=${!1:-} socket server
+  local value=${!1:-} socket server refusal
   [ -n "$value" ] || return 0
   case "$1" in
   DISPLAY)
@@ -39,7 +40,16 @@ unreachable() {
     echo "$1=$value names $server: its socket $socket does not exist."
   elif [ ! -S "$socket" ]; then
     echo "$1=$value names $server: $socket is not a socket."
+  elif ! refusal=$(answers "$socket"); then
+    echo "$1=$value names $server: nothing answers on its socket $socket ($refusal)."
   fi
+}
+# Whether a server answers on a socket: a server that crashed or was killed leaves its socket
+# file behind, on which a connection is refused at once. Perl's IO::Socket::UNIX is on every
+# Debian machine (perl-base), before anything is installed. Says why where none answers.
+answers() {
+  perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Type => SOCK_STREAM(), Peer => $ARGV[0], Timeout => 5)
+                                or do { print "$!"; exit 1 }' "$1"
 }
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: Quenbrook opens a window, which needs a graphical session (DISPLAY or WAYLAND_DISPLAY" \

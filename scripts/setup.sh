@@ -40,6 +40,8 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev libsqlite3-dev libmdb3 mdbtools-dev
               qt6-translations-l10n xdg-utils)
 run_packages+=(iso-codes) # the countries' names, everyday and official, in some 150 languages
+# Qt's Wayland platform, on which the windows open in a session of a compositor without X.
+run_packages+=(qt6-wayland)
 # What only the tests need: GoogleTest, and for the tests that print documents through LibreOffice
 # Writer and AbiWord and read the pages back (scripts/check-pages.sh) poppler-utils, python3 and
 # the fonts they measure: Arial, Times New Roman and Courier New stand in as Liberation, CJK and
@@ -56,6 +58,11 @@ abiword_desktop=abiword.desktop
 # The setup check asks GIO (gio) which application the desktops built on it open RTF documents with,
 # knowing the types as the shared MIME database does (text/rtf another name of application/rtf).
 test_packages+=(libglib2.0-bin shared-mime-info)
+# The displays the tests open the windows on as in a desktop's session: a Wayland compositor
+# (weston, headless) and an X server (Xvfb) beside it. Neither brings a trigger that touches the
+# desktop's applications or their types; weston adds a group (weston-launch) and a session that a
+# login screen offers.
+test_packages+=(weston xvfb)
 
 tests=0
 simulate=0

@@ -70,6 +70,8 @@ TEST(PrintJob, FromThePlannersCommandLineToTheOpenedLabelSheet)
     ASSERT_TRUE(QTest::qWaitFor([] { return mdiMain::Exists() && mdiMain::Instance().MainWindow() != nullptr; }, 10000));
     frmMain* main = mdiMain::Instance().MainWindow();
     ASSERT_NE(main, nullptr);
+    // The frame is up on the screen (a real one in DisplaySessions).
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mdiMain::Instance(), 60000));
 
     // The start node is the planner's list, with its households in the names list.
     EXPECT_EQ(main->sourcePanes->SelectedKey(), QStringLiteral("0 InvitationsHRT"));

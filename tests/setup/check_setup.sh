@@ -419,9 +419,9 @@ check() {
 # the test command last of all, its tests failed or passed, the run command as the program starts,
 # in a graphical session (X11 or Wayland) whose display it can reach, one of those set being
 # enough; without one, or where no display set can be reached (a local one whose socket is
-# missing), the run command says so, and why, and sets up and builds nothing. They run in a copy
-# of the scripts' folder beside a setup that only keeps a notice, and a build, tests and a program
-# of stand-ins.
+# missing, or on whose socket no server answers), the run command says so, and why, and sets up
+# and builds nothing. They run in a copy of the scripts' folder beside a setup that only keeps a
+# notice, and a build, tests and a program of stand-ins.
 callers() {
   local copy="$work/callers" out notice="setup: a notice kept for the end"
   mkdir -p "$copy/scripts" "$copy/bin" "$copy/build/bin"
@@ -458,24 +458,48 @@ STANDIN
     || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
   # The sessions the run command is started in: what is set (env's words), and for those whose
   # displays cannot be reached, why, as the run command must say it (each reason parted by ";").
-  # The X displays' sockets are in a folder of the check's own, where :0 has one, :5 a file that is
-  # no socket and :99 nothing; so are the Wayland compositors', where wayland-0 has one.
+  # The X displays' sockets are in a folder of the check's own, where :0 has a server listening,
+  # :5 a file that is no socket, :7 the socket of a server that ended (bound, then closed), :8 one
+  # bound by a server that does not listen, and :99 nothing; so are the Wayland compositors', where
+  # wayland-0 has one listening, wayland-7 one that ended and wayland-8 one that does not listen.
+  # A process holds them for the check's time; it ends when told, or when the check ends.
   mkdir -p "$copy/x11" "$copy/runtime"
-  python3 -c 'import socket, sys
+  coproc servers {
+    python3 -c 'import socket, sys
+held = []
 for path in sys.argv[1:]:
-    socket.socket(socket.AF_UNIX).bind(path)' "$copy/x11/X0" "$copy/runtime/wayland-0"
+    server = socket.socket(socket.AF_UNIX)
+    server.bind(path)
+    if path.endswith("7"):
+        server.close()
+        continue
+    if not path.endswith("8"):
+        server.listen()
+    held.append(server)
+print("listening", flush=True)
+sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wayland-0" "$copy/runtime/wayland-7" \
+      "$copy/runtime/wayland-8"
+  }
+  local holder=$servers_PID listening
+  read -r -u "${servers[0]}" listening || fail "the display servers of the check did not start"
   : > "$copy/x11/X5"
   session+=(QUENBROOK_X11_SOCKETS="$copy/x11" XDG_RUNTIME_DIR="$copy/runtime")
   local reachable=(DISPLAY=:0 DISPLAY=unix:0.0 DISPLAY=:0.1 WAYLAND_DISPLAY=wayland-0
                    "WAYLAND_DISPLAY=$copy/runtime/wayland-0" DISPLAY=localhost:10.0
-                   "DISPLAY=:0 WAYLAND_DISPLAY=wayland-9" "DISPLAY=:99 WAYLAND_DISPLAY=wayland-0")
+                   "DISPLAY=:0 WAYLAND_DISPLAY=wayland-9" "DISPLAY=:99 WAYLAND_DISPLAY=wayland-0"
+                   "DISPLAY=:7 WAYLAND_DISPLAY=wayland-0" "DISPLAY=:0 WAYLAND_DISPLAY=wayland-8")
   local unreachable=(
     "DISPLAY=:99|its socket $copy/x11/X99 does not exist"
     "DISPLAY=unix:5.0|$copy/x11/X5 is not a socket"
+    "DISPLAY=:7|nothing answers on its socket $copy/x11/X7 (Connection refused)"
+    "DISPLAY=:8.0|nothing answers on its socket $copy/x11/X8 (Connection refused)"
     "WAYLAND_DISPLAY=wayland-9|its socket $copy/runtime/wayland-9 does not exist"
     "WAYLAND_DISPLAY=$copy/x11/X5|$copy/x11/X5 is not a socket"
+    "WAYLAND_DISPLAY=wayland-7|nothing answers on its socket $copy/runtime/wayland-7 (Connection refused)"
+    "WAYLAND_DISPLAY=$copy/runtime/wayland-8|nothing answers on its socket $copy/runtime/wayland-8 (Connection refused)"
     "XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-0|a socket in XDG_RUNTIME_DIR, which is not set"
     "DISPLAY=:99 WAYLAND_DISPLAY=wayland-9|its socket $copy/x11/X99 does not exist;its socket $copy/runtime/wayland-9 does not exist"
+    "DISPLAY=:7 WAYLAND_DISPLAY=wayland-8|nothing answers on its socket $copy/x11/X7;nothing answers on its socket $copy/runtime/wayland-8"
   )
   local set words why reason word
   for set in "${reachable[@]}"; do
@@ -503,6 +527,8 @@ for path in sys.argv[1:]:
       fail "the run command sets up, builds or starts without a graphical session it can reach${set:+ ($set)}: $(tr '\n' ' ' <<<"$out" | head -c 300)"
     fi
   done
+  kill "$holder"
+  wait "$holder" 2>/dev/null || true
 }
 
 # A minimal Debian 12, as debootstrap makes it: the packages that apt's lists mark Essential or of

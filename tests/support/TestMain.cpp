@@ -10,8 +10,10 @@ void InstallFreshEnvironment();
 
 int main(int argc, char** argv)
 {
-    // Windows are driven headless; nothing may block on a real screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows are driven headless; nothing may block on a real screen. A child started on displays
+    // its test started (QB_DISPLAY_CHILD) opens them as the program does.
+    if (!qEnvironmentVariableIsSet("QB_DISPLAY_CHILD"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // No test writes the user's settings: Qt's file dialogs, which the scripted choosers build,
     // keep their history and last folder in the config folder, and so would the program's own
     // settings store.
