@@ -3,13 +3,13 @@
 // it, as GNOME and KDE run on Wayland. On Wayland alone the windows open there; where X is there
 // too they keep to X, unless the user names Wayland.
 #include "platform/QbApplication.h"
+#include "tests/support/OutsidePrograms.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,10 +102,12 @@ TEST(WindowPlatform, XWhereverTheSessionHasItAndWhatTheUserNamesAlways)
 // child for each session, on a compositor without X and on one with X beside it.
 TEST(DisplaySessions, TheWindowsWorkOnWaylandAloneAndKeepToXBesideIt)
 {
-    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    ASSERT_FALSE(weston.isEmpty()) << "weston (Debian's weston) is needed: the test command installs it";
-    ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb (Debian's xvfb) is needed: the test command installs it";
+    const OutsideProgram westonProgram = FindProgram(QStringLiteral("weston"));
+    const OutsideProgram xvfbProgram = FindProgram(QStringLiteral("Xvfb"));
+    ASSERT_FALSE(westonProgram.path.isEmpty()) << westonProgram.missing.toStdString();
+    ASSERT_FALSE(xvfbProgram.path.isEmpty()) << xvfbProgram.missing.toStdString();
+    const QString& weston = westonProgram.path;
+    const QString& xvfb = xvfbProgram.path;
 
     // Wayland's sockets are in the session's runtime folder, which only its user may enter.
     QTemporaryDir runtime;
