@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 TEST(TestEnvironment, AFileChooserKeepsItsHistoryInTheTestsOwnConfigFolderNotTheUsers)
 {
@@ -138,7 +139,13 @@ TEST(TestEnvironment, AStepInAChildIsToldByHowItEnded)
         const char* told;
     } cases[] = {
         {"abort", Crash, "the step's child process was ended by SIGABRT (Aborted)"},
-        {"hang", [] { std::this_thread::sleep_for(std::chrono::minutes(10)); }, "the step hung and was ended after 1 s"},
+        // It hangs holding a temporary folder, which only the program that started it can remove.
+        {"hang",
+         [] {
+             const QTemporaryDir held;
+             pause();
+         },
+         "the step hung and was ended after 1 s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);

@@ -323,9 +323,14 @@ void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
 {
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
     const int partsBefore = result.total_part_count();
+    // A child the clock or a crash ends never cleans up after itself: what it leaves in its
+    // temporary folder goes with this one's.
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
         alarm(seconds);
         step();
         bool failed = false;
@@ -349,15 +354,19 @@ void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs,
     if (wallSeconds <= 0)
         wallSeconds = 3 * cpuSeconds;
     // Each child writes into a file of its own: one whose pipe no one reads while another child is
-    // waited for would wait with it, and be taken for one that waits by itself.
+    // waited for would wait with it, and be taken for one that waits by itself. Each has its
+    // temporary folder here too: a child a signal ends never cleans up after itself.
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QStringList arguments = QStringList{QStringLiteral("--gtest_filter=") + filter};
     std::vector<std::unique_ptr<ChildProcess::Started>> children;
     for (const ChildTestRun& run : runs) {
         const QString name = QString::number(children.size());
+        ASSERT_TRUE(QDir(scratch.path()).mkdir(name));
+        QProcessEnvironment environment = run.environment;
+        environment.insert(QStringLiteral("TMPDIR"), scratch.filePath(name));
         QList<QByteArray> entries;
-        for (const QString& entry : run.environment.toStringList())
+        for (const QString& entry : environment.toStringList())
             entries.append(entry.toLocal8Bit());
         QFile output(scratch.filePath(name + QStringLiteral(".out")));
         ASSERT_TRUE(output.open(QIODevice::WriteOnly));
