@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -71,7 +73,29 @@ qint64 Milliseconds(const timeval& time)
     return static_cast<qint64>(time.tv_sec) * 1000 + time.tv_usec / 1000;
 }
 
-pid_t Spawn(const QString& program, const QStringList& arguments, int output, const ChildBounds::Limits& limits)
+// The program's environment, with the child's limits in place of any it was handed itself.
+QList<QByteArray> BoundedEnvironment(const ChildBounds::Limits& limits)
+{
+    const size_t nameLength = std::strlen(ChildBounds::Name());
+    QList<QByteArray> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::strncmp(*entry, ChildBounds::Name(), nameLength) != 0 || (*entry)[nameLength] != '=')
+            environment.append(*entry);
+    environment.append(QByteArray::fromStdString(ChildBounds::Entry(limits)));
+    return environment;
+}
+
+// The processor time the system holds against a process's bound of it, read from the clock the
+// bound reads: the process's clock of processor time by ticks, which Linux names by the process's
+// number and 0 (clock_getcpuclockid gives the one that counts exact time). -1 when it cannot be read.
+qint64 ChargedMilliseconds(pid_t pid)
+{
+    const auto ticks = static_cast<clockid_t>(~static_cast<unsigned>(pid) << 3);
+    timespec time{};
+    return ::clock_gettime(ticks, &time) == 0 ? static_cast<qint64>(time.tv_sec) * 1000 + time.tv_nsec / 1000000 : -1;
+}
+
+pid_t Spawn(const QString& program, const QStringList& arguments, QList<QByteArray> environment, int output, int errors)
 {
     QList<QByteArray> words{QFile::encodeName(program)};
     for (const QString& argument : arguments)
@@ -80,21 +104,19 @@ pid_t Spawn(const QString& program, const QStringList& arguments, int output, co
     for (QByteArray& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
-    // The program's environment, with the child's limits in place of any it was handed itself.
-    const std::string bounds = ChildBounds::Entry(limits);
-    const size_t nameLength = std::strlen(ChildBounds::Name());
     std::vector<char*> envp;
-    for (char** entry = environ; *entry; ++entry)
-        if (std::strncmp(*entry, ChildBounds::Name(), nameLength) != 0 || (*entry)[nameLength] != '=')
-            envp.push_back(*entry);
-    envp.push_back(const_cast<char*>(bounds.c_str()));
+    for (QByteArray& entry : environment)
+        envp.push_back(entry.data());
     envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (errors >= 0)
+        ::posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
+    else
+        ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     // Whatever the program blocks or ignores, the child meets its limits as the system means.
     posix_spawnattr_t attributes;
     ::posix_spawnattr_init(&attributes);
@@ -115,21 +137,6 @@ pid_t Spawn(const QString& program, const QStringList& arguments, int output, co
     return spawned == 0 ? child : -1;
 }
 
-// Waits up to a step for the child's end; true once it has ended (it is not yet reaped).
-bool EndedWithin(pid_t child, int handle, int step)
-{
-    if (handle >= 0) {
-        pollfd end{handle, POLLIN, 0};
-        return ::poll(&end, 1, step) > 0;
-    }
-    // A system without process handles is asked at the same steps.
-    siginfo_t info{};
-    if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child)
-        return true;
-    ::usleep(static_cast<useconds_t>(step) * 1000);
-    return false;
-}
-
 qint64 SizeOf(int fd)
 {
     struct stat file {};
@@ -137,36 +144,27 @@ qint64 SizeOf(int fd)
 }
 
 // Watches the child until it ends; why it was stopped, when it was.
-std::optional<End> Watch(pid_t child, int output, const ChildProcess::Limits& limits)
+std::optional<End> Watch(ChildProcess::Started& child, int output, const ChildProcess::Limits& limits)
 {
-    const int handle = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
     QElapsedTimer clock;
     clock.start();
     qint64 work = -1;
     qint64 workedAt = 0;
-    std::optional<End> stopped;
-    while (!EndedWithin(child, handle, kWatchStepMs)) {
+    while (!child.EndsWithin(kWatchStepMs)) {
         // Memory is taken with work: a child past both is told by its memory.
-        const Usage usage = UsageOf(child);
-        if (usage.resident + SizeOf(output) > limits.bytes) {
-            stopped = End::TooMuchMemory;
-            break;
-        }
-        if (usage.workMs > limits.workMilliseconds) {
-            stopped = End::TooMuchWork;
-            break;
-        }
+        const Usage usage = UsageOf(child.Pid());
+        if (usage.resident + SizeOf(output) > limits.bytes)
+            return End::TooMuchMemory;
+        if (usage.workMs > limits.workMilliseconds)
+            return End::TooMuchWork;
         if (usage.workMs != work) {
             work = usage.workMs;
             workedAt = clock.elapsed();
         } else if (work >= 0 && clock.elapsed() - workedAt > limits.idleMilliseconds) {
-            stopped = End::Stalled;
-            break;
+            return End::Stalled;
         }
     }
-    if (handle >= 0)
-        ::close(handle);
-    return stopped;
+    return std::nullopt;
 }
 
 } // namespace
@@ -202,6 +200,70 @@ int ChildProcess::Output::Handle() const
     return mFile ? mFile->handle : -1;
 }
 
+ChildProcess::Started::Started(const QString& program, const QStringList& arguments, const QList<QByteArray>& environment,
+                               int output, int errors)
+    : mPid(Spawn(program, arguments, environment, output, errors))
+{
+    if (mPid >= 0)
+        mHandle = static_cast<int>(::syscall(SYS_pidfd_open, mPid, 0));
+}
+
+ChildProcess::Started::~Started()
+{
+    if (mPid >= 0 && !mEnding) {
+        Kill();
+        Reap();
+    }
+}
+
+bool ChildProcess::Started::EndsWithin(int milliseconds)
+{
+    if (mEnding)
+        return true;
+    if (mHandle >= 0) {
+        pollfd end{mHandle, POLLIN, 0};
+        return ::poll(&end, 1, milliseconds) > 0;
+    }
+    // A system without process handles is asked at steps.
+    const int step = std::min(milliseconds, kWatchStepMs);
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(mPid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == mPid)
+        return true;
+    ::usleep(static_cast<useconds_t>(step) * 1000);
+    return false;
+}
+
+void ChildProcess::Started::Kill()
+{
+    // Until it is reaped, its number is not given to another process.
+    if (mPid >= 0 && !mEnding)
+        ::kill(mPid, SIGKILL);
+}
+
+ChildProcess::Ending ChildProcess::Started::Reap()
+{
+    if (mEnding || mPid < 0)
+        return mEnding.value_or(Ending{});
+    Ending ending;
+    // The system keeps its count against the bound until the child is reaped.
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(mPid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    ending.chargedMilliseconds = ChargedMilliseconds(mPid);
+    rusage usage{};
+    while (::wait4(mPid, &ending.status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    ending.workMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+    ending.peakBytes = static_cast<qint64>(usage.ru_maxrss) * 1024;
+    if (ending.chargedMilliseconds < 0)
+        ending.chargedMilliseconds = ending.workMilliseconds;
+    if (mHandle >= 0)
+        ::close(mHandle);
+    mHandle = -1;
+    mEnding = ending;
+    return ending;
+}
+
 ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList& arguments, const Limits& limits)
 {
     Result result;
@@ -219,8 +281,8 @@ ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList
     bounds.workSeconds = (limits.workMilliseconds + 999) / 1000 + 1;
     bounds.space = kSpacePerByte * limits.bytes + kSpareSpace;
     bounds.fileBytes = limits.bytes;
-    const pid_t child = Spawn(program, arguments, output, bounds);
-    if (child < 0)
+    Started child(program, arguments, BoundedEnvironment(bounds), output);
+    if (child.Pid() < 0)
         return result;
     // The child shares this program's memory until it starts its own program, and the system
     // takes this program's highest mark of memory for the child's then: the child's own mark
@@ -232,22 +294,18 @@ ChildProcess::Result ChildProcess::Run(const QString& program, const QStringList
 
     const std::optional<End> stopped = Watch(child, output, limits);
     if (stopped)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    rusage usage{};
-    while (::wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+        child.Kill();
+    const Ending ending = child.Reap();
+    const int status = ending.status;
     // What the child did tells why it ended, whoever ended it.
-    const qint64 work = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-    const qint64 peak = static_cast<qint64>(usage.ru_maxrss) * 1024;
-    const qint64 memory = (peak > inherited ? peak : 0) + SizeOf(output);
+    const qint64 memory = (ending.peakBytes > inherited ? ending.peakBytes : 0) + SizeOf(output);
     if (stopped)
         result.end = *stopped;
     else if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         result.end = End::Done;
     else if (memory >= limits.bytes)
         result.end = End::TooMuchMemory;
-    else if (work >= limits.workMilliseconds)
+    else if (ending.workMilliseconds >= limits.workMilliseconds)
         result.end = End::TooMuchWork;
     else if (WIFSIGNALED(status))
         result.end = End::Crashed;

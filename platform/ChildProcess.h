@@ -9,10 +9,13 @@
 // step (ChildBounds), so that the system ends it at them even when the program is gone, and it
 // ends with the program.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
+#include <sys/types.h>
 
 class ChildProcess {
 public:
@@ -71,4 +74,45 @@ public:
     // database does, and open it again as /proc/self/fd/1); its memory is what it holds and what
     // it has written there.
     static Result Run(const QString& program, const QStringList& arguments, const Limits& limits);
+
+    // What the system tells of a child once it has ended: its wait status, and what it did, which
+    // tells why it ended whoever ended it.
+    struct Ending {
+        int status = 0;
+        // Processor time, all its threads together, and the most memory it held at once.
+        qint64 workMilliseconds = 0;
+        qint64 peakBytes = 0;
+        // The processor time the system held against its bound of it (RLIMIT_CPU): counted by the
+        // clock's ticks, each to the process that runs at it, it runs ahead of the work on a busy
+        // machine, and the child reached its bound where this did. The work, where the system
+        // does not tell it.
+        qint64 chargedMilliseconds = 0;
+    };
+
+    // A program started as Run starts one, for a caller that bounds it and tells how it ended
+    // itself: in the environment given ("NAME=value" each), reading nothing, with its output
+    // into a file and its error output into another, or nowhere (-1). A child that still runs
+    // when this goes is killed, and every child is reaped.
+    class Started {
+    public:
+        Started(const QString& program, const QStringList& arguments, const QList<QByteArray>& environment, int output,
+                int errors = -1);
+        ~Started();
+        Started(const Started&) = delete;
+        Started& operator=(const Started&) = delete;
+
+        // -1 when it could not be started.
+        pid_t Pid() const { return mPid; }
+        // Waits up to the given time for its end; true once it has ended (it is not yet reaped).
+        bool EndsWithin(int milliseconds);
+        void Kill();
+        // Waits for its end and reaps it; again, what it told the first time.
+        Ending Reap();
+
+    private:
+        pid_t mPid = -1;
+        // Its process handle, which tells its end without reaping it; -1 on a system without one.
+        int mHandle = -1;
+        std::optional<Ending> mEnding;
+    };
 };

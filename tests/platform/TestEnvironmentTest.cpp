@@ -7,12 +7,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 
 TEST(TestEnvironment, AFileChooserKeepsItsHistoryInTheTestsOwnConfigFolderNotTheUsers)
 {
@@ -64,8 +66,8 @@ TEST(TestEnvironment, AChildTestThatWaitsWithoutWorkingIsEndedByTheWallClock)
 }
 
 namespace {
-// Set in a child process that stands for a test ending as the value tells: "fail", "abort" or
-// "spin".
+// Set in a child process that stands for a test ending as the value tells: "fail", "abort",
+// "spin" or "kill".
 const char* const kEndingChild = "QB_ENDING_CHILD";
 
 // Ends this process as a crash does, leaving no core file behind whatever the system's setting.
@@ -85,6 +87,9 @@ TEST(TestEnvironmentChild, EndsAsTold)
         GTEST_SKIP() << "started by TestEnvironment.AChildTestIsToldByHowItEnded";
     if (ending == "abort")
         Crash();
+    // As the memory killer or a user ends it, well before its bound of processor time.
+    if (ending == "kill")
+        std::raise(SIGKILL);
     if (ending == "spin") {
         volatile unsigned long turns = 0;
         for (;;)
@@ -93,7 +98,8 @@ TEST(TestEnvironmentChild, EndsAsTold)
     ADD_FAILURE() << "as told";
 }
 
-// A child that crashed is told from one that failed, and both from one its bound ended.
+// A child that crashed is told from one that failed, and both from one its bound ended, which
+// the same signal as another's ends.
 TEST(TestEnvironment, AChildTestIsToldByHowItEnded)
 {
     const struct {
@@ -104,6 +110,7 @@ TEST(TestEnvironment, AChildTestIsToldByHowItEnded)
         {"fail", 120, "the child failed: it exited with code 1:"},
         {"abort", 120, "the child was ended by SIGABRT (Aborted):"},
         {"spin", 1, "the child was ended after 1 s of processor time (SIGKILL):"},
+        {"kill", 120, "the child was ended by SIGKILL (Killed) after "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ending);
@@ -132,7 +139,13 @@ TEST(TestEnvironment, AStepInAChildIsToldByHowItEnded)
         const char* told;
     } cases[] = {
         {"abort", Crash, "the step's child process was ended by SIGABRT (Aborted)"},
-        {"hang", [] { std::this_thread::sleep_for(std::chrono::minutes(10)); }, "the step hung and was ended after 1 s"},
+        // It hangs holding a temporary folder, which only the program that started it can remove.
+        {"hang",
+         [] {
+             const QTemporaryDir held;
+             pause();
+         },
+         "the step hung and was ended after 1 s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.story);

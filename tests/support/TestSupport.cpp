@@ -5,6 +5,7 @@
 #include "core/clsDB.h"
 #include "core/clsJetFile.h"
 #include "core/clsLANG_TEXT_TO_LANG.h"
+#include "platform/ChildProcess.h"
 #include "platform/FileHelper.h"
 #include "platform/QbApplication.h"
 #include "platform/RegistryHelper.h"
@@ -31,7 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -322,9 +323,14 @@ void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step)
 {
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
     const int partsBefore = result.total_part_count();
+    // A child the clock or a crash ends never cleans up after itself: what it leaves in its
+    // temporary folder goes with this one's.
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
         alarm(seconds);
         step();
         bool failed = false;
@@ -348,21 +354,31 @@ void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs,
     if (wallSeconds <= 0)
         wallSeconds = 3 * cpuSeconds;
     // Each child writes into a file of its own: one whose pipe no one reads while another child is
-    // waited for would wait with it, and be taken for one that waits by itself.
-    QTemporaryDir outputs;
-    std::vector<std::unique_ptr<QProcess>> children;
+    // waited for would wait with it, and be taken for one that waits by itself. Each has its
+    // temporary folder here too: a child a signal ends never cleans up after itself.
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QStringList arguments = QStringList{QStringLiteral("--gtest_filter=") + filter};
+    std::vector<std::unique_ptr<ChildProcess::Started>> children;
     for (const ChildTestRun& run : runs) {
-        auto& child = children.emplace_back(std::make_unique<QProcess>());
-        child->setProcessEnvironment(run.environment);
-        child->setProcessChannelMode(QProcess::MergedChannels);
-        child->setStandardOutputFile(outputs.filePath(QString::number(children.size())));
+        const QString name = QString::number(children.size());
+        ASSERT_TRUE(QDir(scratch.path()).mkdir(name));
+        QProcessEnvironment environment = run.environment;
+        environment.insert(QStringLiteral("TMPDIR"), scratch.filePath(name));
+        QList<QByteArray> entries;
+        for (const QString& entry : environment.toStringList())
+            entries.append(entry.toLocal8Bit());
+        QFile output(scratch.filePath(name + QStringLiteral(".out")));
+        ASSERT_TRUE(output.open(QIODevice::WriteOnly));
+        auto& child = children.emplace_back(std::make_unique<ChildProcess::Started>(
+            QCoreApplication::applicationFilePath(), arguments + run.arguments, entries, output.handle(), output.handle()));
+        ASSERT_GE(child->Pid(), 0) << run.story;
         // The bound counts the child's work, which a busy machine does not stretch: past it the
-        // system ends the child.
-        child->setChildProcessModifier([cpuSeconds] {
-            const rlimit limit{static_cast<rlim_t>(cpuSeconds), static_cast<rlim_t>(cpuSeconds)};
-            setrlimit(RLIMIT_CPU, &limit);
-        });
-        child->start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--gtest_filter=") + filter} + run.arguments);
+        // system ends the child. It counts all the work the child has done, so it holds from the
+        // child's start though it comes a moment after, and the child's number is its own until
+        // it is reaped.
+        const rlimit limit{static_cast<rlim_t>(cpuSeconds), static_cast<rlim_t>(cpuSeconds)};
+        ASSERT_EQ(prlimit(child->Pid(), RLIMIT_CPU, &limit, nullptr), 0) << run.story << ": " << std::strerror(errno);
     }
     // A child that waits without working (on a lock, or a dialog no one answers) takes no processor
     // time: the wall clock ends it, at a bound a child that works reaches only on a machine far too
@@ -371,31 +387,37 @@ void RunChildTests(const QString& filter, const std::vector<ChildTestRun>& runs,
     static const QRegularExpression passed(QStringLiteral("^\\[  PASSED  \\] (\\d+) tests?\\.$"), QRegularExpression::MultilineOption);
     for (std::size_t i = 0; i < children.size(); ++i) {
         SCOPED_TRACE(runs[i].story);
-        QProcess& child = *children[i];
-        const bool waited = child.state() == QProcess::NotRunning
-                            || child.waitForFinished(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
-        if (!waited) {
-            child.kill();
-            child.waitForFinished(-1);
+        ChildProcess::Started& child = *children[i];
+        bool waited = false;
+        while (!(waited = child.EndsWithin(static_cast<int>(deadline.remainingTime()))) && !deadline.hasExpired()) {
         }
-        QFile file(outputs.filePath(QString::number(i + 1)));
+        if (!waited)
+            child.Kill();
+        const ChildProcess::Ending ending = child.Reap();
+        QFile file(scratch.filePath(QString::number(i) + QStringLiteral(".out")));
         const std::string output = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
         if (!waited) {
             ADD_FAILURE() << "the child was ended after " << wallSeconds
                           << " s of the wall clock without ending itself: it waits without working (on a lock, or a dialog no one "
                              "answers):\n"
                           << output;
-        } else if (child.exitStatus() == QProcess::CrashExit) {
-            // Of a child a signal ended, Qt keeps the signal as its exit code. The system ends one
-            // at its bound of processor time, a hard one, with SIGKILL.
-            const int signal = child.exitCode();
-            if (signal == SIGKILL)
+        } else if (WIFSIGNALED(ending.status)) {
+            // The system ends a child at its bound of processor time, a hard one, with SIGKILL; so
+            // do the memory killer and a user: the time the system held against the bound tells
+            // which.
+            const int signal = WTERMSIG(ending.status);
+            const std::string work = QString::number(ending.workMilliseconds / 1000.0, 'f', 2).toStdString();
+            if (signal == SIGKILL && ending.chargedMilliseconds >= 1000LL * cpuSeconds)
                 ADD_FAILURE() << "the child was ended after " << cpuSeconds << " s of processor time (" << SignalName(signal) << "):\n"
+                              << output;
+            else if (signal == SIGKILL)
+                ADD_FAILURE() << "the child was ended by " << SignalStory(signal) << " after " << work
+                              << " s of processor time, short of its bound of " << cpuSeconds << " s:\n"
                               << output;
             else
                 ADD_FAILURE() << "the child was ended by " << SignalStory(signal) << ":\n" << output;
-        } else if (child.exitCode() != 0) {
-            ADD_FAILURE() << "the child failed: it exited with code " << child.exitCode() << ":\n" << output;
+        } else if (WEXITSTATUS(ending.status) != 0) {
+            ADD_FAILURE() << "the child failed: it exited with code " << WEXITSTATUS(ending.status) << ":\n" << output;
         } else {
             const QRegularExpressionMatch count = passed.match(QString::fromStdString(output));
             EXPECT_TRUE(count.hasMatch() && count.captured(1).toInt() > 0 && output.find("[  SKIPPED ]") == std::string::npos)
