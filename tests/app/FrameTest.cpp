@@ -375,6 +375,9 @@ TEST_F(FrameTest, TheMainWindowsHelpersAreGoneBeforeItsWidgets)
 
 namespace {
 const char* const kFreedMemoryChild = "QB_FREED_MEMORY_CHILD";
+
+// The frame's cases that only a child of the test below runs.
+class FrameTestInAChild : public FrameTest {};
 } // namespace
 
 // Closing the program and going to the forum page delete the main window mid-session. Where glibc
@@ -389,11 +392,11 @@ TEST(FreedMemory, ClosingTheProgramAndGoingToTheForumPageReadNothingFreed)
         ChildTestRun run{test};
         run.environment.insert(QString::fromLatin1(kFreedMemoryChild), QStringLiteral("1"));
         run.environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0:glibc.malloc.perturb=165"));
-        RunChildTests(QStringLiteral("FrameTest.") + QString::fromLatin1(test), {run});
+        RunChildTests(QStringLiteral("FrameTestInAChild.") + QString::fromLatin1(test), {run});
     }
 }
 
-TEST_F(FrameTest, ClosingStoresThePlacementWhereFreedMemoryIsOverwritten)
+TEST_F(FrameTestInAChild, ClosingStoresThePlacementWhereFreedMemoryIsOverwritten)
 {
     if (!qEnvironmentVariableIsSet(kFreedMemoryChild))
         GTEST_SKIP() << "started by FreedMemory";
@@ -405,7 +408,7 @@ TEST_F(FrameTest, ClosingStoresThePlacementWhereFreedMemoryIsOverwritten)
     EXPECT_FALSE(gRegistry().GetValue(key, QStringLiteral("Width"), QString()).isEmpty());
 }
 
-TEST_F(FrameTest, TheForumsPictureOpensTheForumPageWhereFreedMemoryIsOverwritten)
+TEST_F(FrameTestInAChild, TheForumsPictureOpensTheForumPageWhereFreedMemoryIsOverwritten)
 {
     if (!qEnvironmentVariableIsSet(kFreedMemoryChild))
         GTEST_SKIP() << "started by FreedMemory";

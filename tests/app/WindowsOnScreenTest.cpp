@@ -176,7 +176,7 @@ void RunOnScreens(const QString& filter, const std::vector<std::pair<const char*
 } // namespace
 
 // Runs in a child process on a screen of 1920 x 1080 pixels at the scale it is given.
-TEST(WindowsOnAScreen, EveryWindowFitsTheScreenAndShowsItsCaptionsWhole)
+TEST(WindowsOnAScreenInAChild, EveryWindowFitsTheScreenAndShowsItsCaptionsWhole)
 {
     if (!qEnvironmentVariableIsSet(kScreenChild))
         GTEST_SKIP() << "started by WindowsOnScreen on the screen it names";
@@ -227,11 +227,11 @@ TEST(WindowsOnAScreen, EveryWindowFitsTheScreenAndShowsItsCaptionsWhole)
 
 TEST(WindowsOnScreen, EveryWindowFitsAFullHdScreenAtScaleOneAndTwoInGerman)
 {
-    RunOnScreens(QStringLiteral("WindowsOnAScreen.*"), {{"full_hd", "1"}, {"full_hd", "2"}});
+    RunOnScreens(QStringLiteral("WindowsOnAScreenInAChild.*"), {{"full_hd", "1"}, {"full_hd", "2"}});
 }
 
 // Runs in a child process on the screen and at the scale it is given.
-TEST(DesignEditorsOnAScreen, EveryMeasureOfEverySeededDesignShowsWholeInAnEditorThatFits)
+TEST(DesignEditorsOnAScreenInAChild, EveryMeasureOfEverySeededDesignShowsWholeInAnEditorThatFits)
 {
     if (!qEnvironmentVariableIsSet(kScreenChild))
         GTEST_SKIP() << "started by WindowsOnScreen on the screen it names";
@@ -282,5 +282,5 @@ TEST(DesignEditorsOnAScreen, EveryMeasureOfEverySeededDesignShowsWholeInAnEditor
 
 TEST(WindowsOnScreen, TheDesignEditorsShowEveryMeasureWholeOnALaptopAndAFullHdScreenAtScaleOneAndTwo)
 {
-    RunOnScreens(QStringLiteral("DesignEditorsOnAScreen.*"), {{"laptop", "1"}, {"laptop", "2"}, {"full_hd", "1"}, {"full_hd", "2"}});
+    RunOnScreens(QStringLiteral("DesignEditorsOnAScreenInAChild.*"), {{"laptop", "1"}, {"laptop", "2"}, {"full_hd", "1"}, {"full_hd", "2"}});
 }

@@ -88,7 +88,7 @@ TEST(NameOrder, NamesSortAsTheUsersCollationSortsThem)
 }
 
 // Runs in a child process started with the environment a case of the test below gives it.
-TEST(NameOrderOfTheEnvironment, NamesSortByTheCollationTheProgramStartedWith)
+TEST(NameOrderOfTheEnvironmentInAChild, NamesSortByTheCollationTheProgramStartedWith)
 {
     if (!qEnvironmentVariableIsSet(kCollationChild))
         GTEST_SKIP() << "started by NameOrder.NamesSortByTheCollationTheEnvironmentNamesForTheCLibrary";
@@ -136,7 +136,7 @@ TEST(NameOrder, NamesSortByTheCollationTheEnvironmentNamesForTheCLibrary)
             run.environment.insert(QString::fromLatin1(variable), QString::fromUtf8(value));
         run.environment.insert(QString::fromLatin1(kCollationChild), c.sorted.join(QLatin1Char('|')));
     }
-    RunChildTests(QStringLiteral("NameOrderOfTheEnvironment.*"), runs);
+    RunChildTests(QStringLiteral("NameOrderOfTheEnvironmentInAChild.*"), runs);
 }
 
 TEST(NameOrder, PlainNamesCompareAsEachLanguageOrdersThemToo)

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's count of the heap in use, which its runtime holds; GCC ships no header that
+// declares it (sanitizer/allocator_interface.h is LLVM's).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 TEST(modCSV, QuotedFieldsKeepDelimitersQuotesAndLineBreaks)
 {
@@ -175,11 +182,15 @@ TEST(modCSV, ARecordMayRunToTheBoundAndALongerOneIsRefusedAfterItNotAtTheEndOfTh
 
 TEST(modCSV, AStrayQuoteInALongTextIsToldNeverClosedAtTheTextsEndWhichIsReadWithoutBeingHeld)
 {
-    // The heap in use, as the C library counts it. In a sanitized build AddressSanitizer keeps a
-    // heap of its own, which the C library does not count: there only the refusal is checked.
+    // The heap in use, as the allocator counts it: in a sanitized build AddressSanitizer's own,
+    // which the C library's count does not see.
     const auto heap = [] {
+#if defined(__SANITIZE_ADDRESS__)
+        return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
         const struct mallinfo2 info = mallinfo2();
         return static_cast<qint64>(info.uordblks + info.hblkhd);
+#endif
     };
     // A few records' worth, where the text is more than 400 MB.
     constexpr qint64 kBound = 16 * modCSV::Reader::kMaxRecord;

@@ -41,6 +41,9 @@ TEST(ChildProcess, HandsBackWhatTheProgramWroteAndTellsHowItEnded)
         EXPECT_EQ(result.output.ReadAll(), c.output) << c.name;
     }
     EXPECT_EQ(ChildProcess::Run(QStringLiteral(QB_TEST_CHILD "-missing"), {}, {}).end, End::NotStarted);
+    // A reader of a sanitized build that meets undefined behaviour is ended by the report: it
+    // crashed, and refused nothing.
+    EXPECT_EQ(ChildProcess::Run(QStringLiteral(QB_TEST_UNDEFINED), {}, {}).end, End::Crashed) << "a report of undefined behaviour";
 }
 
 TEST(ChildProcess, OnlyWorkAndMemoryStopAProgramAndTheClockOnlyOneThatNeitherWorksNorEnds)

@@ -39,7 +39,7 @@ const char* const kWaitingChild = "QB_WAITING_CHILD";
 } // namespace
 
 // Runs in a child process only, and waits there far longer than its parent lets it.
-TEST(TestEnvironmentChild, WaitsWithoutWorking)
+TEST(TestEnvironmentInAChild, WaitsWithoutWorking)
 {
     if (!qEnvironmentVariableIsSet(kWaitingChild))
         GTEST_SKIP() << "started by TestEnvironment.AChildTestThatWaitsWithoutWorkingIsEndedByTheWallClock";
@@ -55,7 +55,7 @@ TEST(TestEnvironment, AChildTestThatWaitsWithoutWorkingIsEndedByTheWallClock)
         const testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
                                                                  &failures);
         // Seconds here; minutes by default.
-        RunChildTests(QStringLiteral("TestEnvironmentChild.WaitsWithoutWorking"), {run}, 120, 2);
+        RunChildTests(QStringLiteral("TestEnvironmentInAChild.WaitsWithoutWorking"), {run}, 120, 2);
     }
     // A child that ended by itself, having run no test or passed, would say so instead; on a busy
     // machine the bound may end this one before it has started its test.
@@ -80,7 +80,7 @@ const char* const kEndingChild = "QB_ENDING_CHILD";
 } // namespace
 
 // Runs in a child process only, and ends there as its parent tells it.
-TEST(TestEnvironmentChild, EndsAsTold)
+TEST(TestEnvironmentInAChild, EndsAsTold)
 {
     const QByteArray ending = qgetenv(kEndingChild);
     if (ending.isEmpty())
@@ -121,7 +121,7 @@ TEST(TestEnvironment, AChildTestIsToldByHowItEnded)
             const testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
                                                                      &failures);
             // The wall clock only backs the processor time up, on a machine however busy.
-            RunChildTests(QStringLiteral("TestEnvironmentChild.EndsAsTold"), {run}, c.cpuSeconds, 300);
+            RunChildTests(QStringLiteral("TestEnvironmentInAChild.EndsAsTold"), {run}, c.cpuSeconds, 300);
         }
         ASSERT_EQ(failures.size(), 1);
         const std::string message = failures.GetTestPartResult(0).message();

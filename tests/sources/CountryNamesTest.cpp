@@ -75,7 +75,7 @@ void RunWithDataFolder(const QString& filter, const QString& folder)
 }
 
 // Runs in a child process whose shared-data folders hold no iso-codes catalogues.
-TEST(CountryNamesWithoutCatalogues, CountriesAreKnownThroughIcuAndTheHandWrittenNames)
+TEST(CountryNamesWithoutCataloguesInAChild, CountriesAreKnownThroughIcuAndTheHandWrittenNames)
 {
     if (!qEnvironmentVariableIsSet(kCataloguesChild))
         GTEST_SKIP() << "started by CountryNames without the catalogues";
@@ -97,7 +97,7 @@ TEST(CountryNames, WhereTheSystemHasNoIsoCodesCataloguesCountriesAreKnownThrough
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    RunWithDataFolder(QStringLiteral("CountryNamesWithoutCatalogues.*"), empty.path());
+    RunWithDataFolder(QStringLiteral("CountryNamesWithoutCataloguesInAChild.*"), empty.path());
 }
 
 // A gettext catalogue of these originals and translations, in either byte order.
@@ -185,11 +185,11 @@ TEST(CountryNames, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoC
     ASSERT_TRUE(QFile::copy(fixture.filePath("iso_3166-1.json"), share.filePath("iso-codes/json/iso_3166-1.json")));
     for (const QFileInfo& source : fixture.entryInfoList({QStringLiteral("*.po")}))
         WriteCatalogue(share.path(), source.baseName(), Catalogue(PoTexts(source.filePath())));
-    RunWithDataFolder(QStringLiteral("CountryNamesInTheFixtureCatalogues.*"), share.path());
+    RunWithDataFolder(QStringLiteral("CountryNamesInTheFixtureCataloguesInAChild.*"), share.path());
 }
 
 // Runs in a child process whose shared-data folder holds the catalogues of tests/fixtures/iso-codes.
-TEST(CountryNamesInTheFixtureCatalogues, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
+TEST(CountryNamesInTheFixtureCataloguesInAChild, ANameGivenToTwoCountriesIsNeithersAndATranslatorsSlipGivesNoCountryAnothersName)
 {
     if (!qEnvironmentVariableIsSet(kCataloguesChild))
         GTEST_SKIP() << "started by CountryNames with the fixture's catalogues";

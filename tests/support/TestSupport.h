@@ -109,7 +109,9 @@ constexpr unsigned kSanitizedSlowdown = 1;
 void InChildWithTimeLimit(unsigned seconds, const std::function<void()>& step);
 // One run of this test program in a child process, for tests that need a process of their own (an
 // environment, a screen, what a process reads once): what a failure is told by, its environment
-// and its arguments beside the filter.
+// and its arguments beside the filter. A case that only such a child runs is of a suite whose name
+// ends in InAChild, which CTest's list leaves out (tests/CMakeLists.txt); it still skips where it
+// finds no sign of the test that starts it, for whoever runs the program by hand.
 struct ChildTestRun {
     std::string story;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

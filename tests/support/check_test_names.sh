@@ -4,11 +4,14 @@
 # bytes, pointers among them, which change from one build to the next, and two cases printed
 # alike share one name, which CTest runs twice while the other never runs. A case that GoogleTest
 # names itself (by a name generator) keeps GoogleTest's "# GetParam() = ..." in CTest's name: the
-# printer of its table names it instead. The arguments are the test programs.
+# printer of its table names it instead. The arguments are the filter by which CTest lists the
+# cases (tests/CMakeLists.txt) and the test programs.
 set -uo pipefail
+filter=$1
+shift
 status=0
 for program in "$@"; do
-    if ! listing=$("$program" --gtest_list_tests 2>/dev/null); then
+    if ! listing=$("$program" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null); then
         echo "$(basename "$program") does not list its tests"
         status=1
         continue
