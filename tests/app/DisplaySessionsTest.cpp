@@ -115,6 +115,9 @@ TEST(DisplaySessions, TheWindowsWorkOnWaylandAloneAndKeepToXBesideIt)
     ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QProcessEnvironment session = WithoutDisplays();
     session.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // A sanitized build's leak check leaves what the desktop's libraries keep to their makers,
+    // here alone: no other test loads them.
+    session.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" QB_SOURCE_DIR "/tests/support/desktop_libraries.supp"));
     const QString socket = QStringLiteral("quenbrook-test");
     DisplayServer compositor(weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket,
                                       QStringLiteral("--no-config"), QStringLiteral("--width=1920"), QStringLiteral("--height=1080")},
