@@ -11,12 +11,16 @@
 # other DISPLAY, one on a host (localhost:10.0, forwarded by ssh), cannot be checked cheaply and is
 # taken as reachable. WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR, or is the socket's
 # absolute path. A display is reached where its server answers on its socket. Where none set can be
-# reached, it says why and ends.
+# reached, it says why and ends. Where Wayland can be reached and X cannot (a DISPLAY left over), the
+# program starts on Wayland alone, as in a session without X.
+#
+# Run as root in a user's clone (through sudo), what it builds there, the demo folder too, is the
+# user's again as it ends.
 set -euo pipefail
 
 # Why the display set in the named variable cannot be reached; nothing where it can, or is unset.
 unreachable() {
-  local value=${!1:-} socket server refusal
+  local value=${!1:-} socket server refusal length
   [ -n "$value" ] || return 0
   case "$1" in
   DISPLAY)
@@ -36,7 +40,13 @@ unreachable() {
     server="a Wayland compositor, and none runs there"
     ;;
   esac
-  if [ ! -e "$socket" ]; then
+  # A socket's path holds 108 bytes, its terminating zero among them: no client reaches one further
+  # down, whatever is there.
+  length=$(printf %s "$socket" | wc -c)
+  if [ "$length" -gt 107 ]; then
+    echo "$1=$value names the socket $socket, whose path of $length bytes is longer than a socket's path" \
+         "may be (107 bytes): no program can connect to a server there."
+  elif [ ! -e "$socket" ]; then
     echo "$1=$value names $server: its socket $socket does not exist."
   elif [ ! -S "$socket" ]; then
     echo "$1=$value names $server: $socket is not a socket."
@@ -64,14 +74,26 @@ if { [ -z "${DISPLAY:-}" ] || [ -n "$x11" ]; } && { [ -z "${WAYLAND_DISPLAY:-}" 
        "Run it from a terminal of your desktop; nothing was installed or built." >&2
   exit 1
 fi
+# Without an X display it can reach, the program, and the word processor it opens documents with,
+# open their windows on Wayland: a DISPLAY left over would only have them try X first, and say so.
+session=()
+if [ -z "${DISPLAY:-}" ] || [ -n "$x11" ]; then
+  unset DISPLAY
+  session=(--without-x)
+fi
 cd "$(dirname "$0")/.."
+. scripts/owner.sh
 notices=$(mktemp)
-trap 'rm -f "$notices"' EXIT
-bash scripts/setup.sh --notices "$notices"
+trap 'rm -f "$notices"; hand_back "$clone_folder/build"' EXIT
+bash scripts/setup.sh --notices "$notices" "${session[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
 cmake --build build
 cat "$notices" >&2
 rm -f "$notices"
 export QUENBROOK_REGISTRY="$PWD/build/demo/registry.ini"
 export QUENBROOK_DATA="$PWD/build/demo/data"
-exec build/bin/quenbrook "$@"
+if handing_back; then
+  build/bin/quenbrook "$@"
+else
+  exec build/bin/quenbrook "$@"
+fi

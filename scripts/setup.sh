@@ -4,7 +4,7 @@
 # --no-remove, so a package that could only come in by taking an installed one away is left out,
 # and said so.
 #
-#   bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--notices FILE]
+#   bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--notices FILE] [--without-x]
 #
 # apt-get runs unattended (DEBIAN_FRONTEND=noninteractive, given on sudo's command line, since
 # sudo drops what is set before it), through sudo where the setup does not run as root.
@@ -13,7 +13,8 @@
 # machine's, so that a check can try the setup on a machine of another kind. --notices writes what
 # the user should know of how documents will open (what the setup tells on standard error as it
 # goes) to FILE as well, one a line, for the command that ran it to say again once its own long
-# output is done.
+# output is done. --without-x tells it that the program will run in a session without an X display
+# (on Wayland alone), where a LibreOffice Writer that draws only through X cannot open a document.
 #
 # The tests print documents through AbiWord, which does not keep a label's text on its label. Of
 # Debian's AbiWord, only the abiword package makes it an application of the desktop, one that may
@@ -22,7 +23,9 @@
 # run it. It edits no list of applications. An AbiWord installed already is used as it is. The
 # same holds for desktop-file-validate, with which the tests check the desktop file the program
 # installs: its package, desktop-file-utils, is unpacked into .cache/desktop-file-utils where it is
-# not installed (its trigger, below, is why it is not installed).
+# not installed (its trigger, below, is why it is not installed). So is weston, on which a few tests
+# open the windows as on a desktop without X: its package adds a session that a login screen offers
+# (Weston) and a group; its libraries, installed, add neither.
 set -euo pipefail
 
 # What the program builds with, and what it needs while it runs: Qt's own translations, so that
@@ -50,8 +53,12 @@ test_packages=(libgtest-dev poppler-utils python3 fontconfig fonts-liberation2 f
                fonts-tlwg-loma python3-icu) # python3-icu: ICU's dictionary, which tells where a Thai word ends
 # The word processor that opens the documents Preview writes (and prints them to PDF, headless,
 # for the tests). A LibreOffice Writer already installed, the desktop one or the one without a
-# GUI, is left as it is: the two conflict, so installing one takes the other away.
+# GUI, is left as it is: the two conflict, so installing one takes the other away. The Writer
+# installed comes with LibreOffice's GTK 3 plugin, with which it opens its windows on Wayland where
+# the session has no X (its own plugin draws only through X); a LibreOffice installed already is
+# the user's, and keeps the plugins it has.
 writer=libreoffice-writer
+writer_plugin=libreoffice-gtk3
 writers_present=(libreoffice-writer libreoffice-writer-nogui)
 # The desktop file of AbiWord, which the setup tells of where it opens RTF documents.
 abiword_desktop=abiword.desktop
@@ -59,22 +66,23 @@ abiword_desktop=abiword.desktop
 # knowing the types as the shared MIME database does (text/rtf another name of application/rtf).
 test_packages+=(libglib2.0-bin shared-mime-info)
 # The displays the tests open the windows on as in a desktop's session: a Wayland compositor
-# (weston, headless) and an X server (Xvfb) beside it. Neither brings a trigger that touches the
-# desktop's applications or their types; weston adds a group (weston-launch) and a session that a
-# login screen offers.
-test_packages+=(weston xvfb)
+# (weston, headless, unpacked below) and an X server (Xvfb) beside it. Xvfb brings no trigger that
+# touches the desktop's applications or their types, nor a session or a group.
+test_packages+=(xvfb)
 
 tests=0
 simulate=0
 admindir=/var/lib/dpkg
 notices=
+without_x=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --tests) tests=1 ;;
+    --without-x) without_x=1 ;;
     --simulate) simulate=1 ;;
     --admindir) admindir="$2"; shift ;;
     --notices) notices="$2"; shift ;;
-    *) echo "usage: bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--notices FILE]" >&2
+    *) echo "usage: bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--notices FILE] [--without-x]" >&2
        exit 2 ;;
   esac
   shift
@@ -100,10 +108,10 @@ installed() {
 # The packages whose programs the tests run from the project's own folder where they are not
 # installed, each with the program it is unpacked for and, where that program is a front of a
 # library built with it from one source, the library whose version it takes.
-unpacked_packages=(abiword desktop-file-utils)
-declare -A unpacked_program=([abiword]=abiword [desktop-file-utils]=desktop-file-validate)
-declare -A unpacked_library=([abiword]=libabiword-3.0)
-ask_dpkg "${run_packages[@]}" "${test_packages[@]}" "${writers_present[@]}" "${unpacked_packages[@]}"
+unpacked_packages=(abiword desktop-file-utils weston)
+declare -A unpacked_program=([abiword]=abiword [desktop-file-utils]=desktop-file-validate [weston]=weston)
+declare -A unpacked_library=([abiword]=libabiword-3.0 [weston]=libweston-10-0)
+ask_dpkg "${run_packages[@]}" "${test_packages[@]}" "${writers_present[@]}" "${unpacked_packages[@]}" "$writer_plugin"
 
 # apt-get as root and unattended: a package that would ask a question takes its default answer.
 # sudo's env_reset drops DEBIAN_FRONTEND set before it, so it goes on sudo's command line, through
@@ -177,8 +185,9 @@ if [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
     exit 1
   fi
   if [ "$need_writer" -eq 1 ]; then
-    if install "$writer"; then
+    if install "$writer" "$writer_plugin"; then
       desktop_writer=1
+      present[$writer_plugin]=1
     else
       # Most likely a LibreOffice without a GUI of another kind is installed: Writer's desktop
       # package would take it away.
@@ -256,4 +265,10 @@ elif [ "$opener" = "$abiword_desktop" ]; then
   notice "AbiWord opens RTF documents on this machine, Preview's documents too (xdg-mime query default" \
          "application/rtf answers $abiword_desktop). AbiWord does not keep a label's text on its label:" \
          "LibreOffice Writer with a desktop (package $writer) prints each label in its place."
+fi
+# In a session without X, Writer shows a document only through a plugin that draws on Wayland.
+if [ "$without_x" -eq 1 ] && [ "$desktop_writer" -eq 1 ] && ! installed "$writer_plugin"; then
+  notice "this session has no X display, and the LibreOffice Writer installed here opens its windows only" \
+         "through X, so it cannot show Preview's documents here. LibreOffice's GTK 3 plugin opens them on" \
+         "Wayland: sudo apt-get install $writer_plugin"
 fi

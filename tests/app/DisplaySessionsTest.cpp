@@ -6,6 +6,7 @@
 #include "tests/support/OutsidePrograms.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -69,6 +70,31 @@ QProcessEnvironment WithoutDisplays()
     return environment;
 }
 
+// The environment weston needs to run from the folder the test command unpacked its package into:
+// its build looks for its own library, its shell and the shell's programs where the package
+// installs them. The library comes through the loader's path, the rest through the map of modules
+// kept elsewhere that weston reads (WESTON_MODULE_MAP, "name=path;..."). The backends are of its
+// libraries' package, installed, and found where they are.
+void RunFromUnpacked(const OutsideProgram& weston, QProcessEnvironment& environment)
+{
+    if (weston.unpacked.isEmpty())
+        return;
+    QStringList libraries;
+    QStringList modules;
+    for (const QFileInfo& architecture : QDir(weston.unpacked + QStringLiteral("/usr/lib")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir own(architecture.filePath() + QStringLiteral("/weston"));
+        if (!own.exists())
+            continue;
+        libraries << own.path();
+        for (const QFileInfo& module : own.entryInfoList({QStringLiteral("*.so")}, QDir::Files))
+            modules << module.fileName() + QLatin1Char('=') + module.filePath();
+        for (const QFileInfo& client : QDir(architecture.filePath()).entryInfoList({QStringLiteral("weston-*")}, QDir::Files | QDir::Executable))
+            modules << client.fileName() + QLatin1Char('=') + client.filePath();
+    }
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), libraries.join(QLatin1Char(':')));
+    environment.insert(QStringLiteral("WESTON_MODULE_MAP"), modules.join(QLatin1Char(';')));
+}
+
 } // namespace
 
 TEST(WindowPlatform, XWhereverTheSessionHasItAndWhatTheUserNamesAlways)
@@ -109,8 +135,10 @@ TEST(DisplaySessions, TheWindowsWorkOnWaylandAloneAndKeepToXBesideIt)
     const QString& weston = westonProgram.path;
     const QString& xvfb = xvfbProgram.path;
 
-    // Wayland's sockets are in the session's runtime folder, which only its user may enter.
-    QTemporaryDir runtime;
+    // Wayland's sockets are in the session's runtime folder, which only its user may enter. A
+    // socket's path holds 108 bytes: the folder is one of the short /tmp, not of the tests'
+    // temporary folder, which lies as deep as the clone does.
+    QTemporaryDir runtime(QStringLiteral("/tmp/quenbrook-runtime-XXXXXX"));
     ASSERT_TRUE(runtime.isValid());
     ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QProcessEnvironment session = WithoutDisplays();
@@ -119,9 +147,11 @@ TEST(DisplaySessions, TheWindowsWorkOnWaylandAloneAndKeepToXBesideIt)
     // here alone: no other test loads them.
     session.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" QB_SOURCE_DIR "/tests/support/desktop_libraries.supp"));
     const QString socket = QStringLiteral("quenbrook-test");
+    QProcessEnvironment compositorSession = session;
+    RunFromUnpacked(westonProgram, compositorSession);
     DisplayServer compositor(weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket,
                                       QStringLiteral("--no-config"), QStringLiteral("--width=1920"), QStringLiteral("--height=1080")},
-                             session);
+                             compositorSession);
     const QString socketPath = runtime.filePath(socket);
     const std::string compositorFault = compositor.WaitUntilReady([&] { return QFileInfo(socketPath).exists(); });
     ASSERT_EQ(compositorFault, "");

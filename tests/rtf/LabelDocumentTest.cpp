@@ -995,8 +995,9 @@ TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndByTheWa
             const QRegularExpressionMatch ended =
                 QRegularExpression(reader + " was ended after (\\d+) s of the wall clock \\(its bound is 2 s\\)").match(output);
             EXPECT_EQ(ended.hasMatch(), c.ended > 0) << output.toStdString();
-            if (ended.hasMatch())
+            if (ended.hasMatch()) {
                 EXPECT_GE(ended.captured(1).toInt(), c.ended) << output.toStdString();
+            }
         }
         EXPECT_EQ(output.contains("was ended"), c.ended > 0) << output.toStdString();
         // Nothing but the check's own lines: no shell's word of a process it killed.

@@ -12,13 +12,19 @@
 # before, as both the generic xdg-open (through xdg-mime) and the desktops built on GIO see it.
 # Where nothing, or AbiWord, opens them, the setup says so, and the test and run commands say it
 # again below their own output. apt-get installs unattended, through sudo as a user who is not
-# root, and the check holds from a shell opened with sudo as well. The run command, without a
-# graphical session it can reach, says so before it sets up or builds anything. Every program the
-# tests run is there on a minimal Debian 12 after the test command.
+# root, and the check holds from a shell opened with sudo as well. The Writer the setup installs
+# opens on Wayland alone; where the user's cannot, and the session has no X, the setup says so.
+# The run command, without a graphical session it can reach, says so before it sets up or builds
+# anything. Every program the tests run is there on a minimal Debian 12 after the test command,
+# which adds no session to a login screen. Run as root in a user's clone, the commands leave it
+# the user's.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Unix sockets, whose path holds 108 bytes, and what a user other than root must reach, are in a
+# folder of the short /tmp: the temporary folder may lie as deep as the clone.
+short=$(mktemp -d /tmp/quenbrook-check.XXXXXX)
+trap 'rm -rf "$work" "$short"' EXIT
 
 # The check never changes this machine, even with a setup that forgets it only simulates: apt-get,
 # apt-cache and sudo come first on the PATH as stand-ins that let a simulation through and refuse
@@ -253,7 +259,8 @@ desktop() {
 # Runs a command as on the machine whose desktop folders are in the given folder, with nothing of
 # this machine's desktop session showing through (GIO without the desktop's own file services),
 # nor a DEBIAN_FRONTEND set here: a newcomer's session has none, and the setup must give it. What a
-# shell opened with sudo set, where the check runs in one, stays out too.
+# shell opened with sudo set, where the check runs in one, stays out too: a case that runs the
+# setup in such a shell hands it what the shell passes on itself.
 on_machine() {
   local dir=$1
   shift
@@ -292,21 +299,23 @@ desktop_of() {
 # What the setup says, each when it must, and keeps for the command that ran it to say again at
 # its end: that nothing opens RTF documents, that AbiWord opens them, and then either the step that
 # makes the Writer installed the user's choice or Writer's package to install, that Writer was
-# left out.
-notices=(nothing abiword choose install left)
+# left out, and that the Writer installed cannot open a window in a session without X.
+notices=(nothing abiword choose install left wayland)
 declare -A notice_text=(
   [nothing]='no application on this machine opens RTF documents'
   [abiword]="AbiWord does not keep a label's text on its label"
   [choose]='run: xdg-mime default libreoffice-writer.desktop application/rtf text/rtf'
   [install]='LibreOffice Writer with a desktop (package libreoffice-writer)'
   [left]='was left out'
+  [wayland]="LibreOffice's GTK 3 plugin opens them on Wayland: sudo apt-get install libreoffice-gtk3"
 )
 # Of Debian's AbiWord, only the abiword package carries its desktop file, abiword.desktop, which
 # makes it an application that opens RTF documents; desktop-file-utils, whose desktop-file-validate
 # the tests run, has the trigger that rewrites the desktop's cache of applications. The test
 # command unpacks each for the tests where it is not installed, and says so, in a simulation too,
 # and installs what it runs with.
-declare -A unpacked_needs=([abiword]="libabiword-3.0 abiword-common" [desktop-file-utils]="libglib2.0-0")
+declare -A unpacked_needs=([abiword]="libabiword-3.0 abiword-common" [desktop-file-utils]="libglib2.0-0"
+                          [weston]="libweston-10-0")
 
 # One machine, one command: the setup's simulated run there, what it must do to the Writer, the
 # application that opens RTF documents after it as xdg-mime and as GIO see it ("none": nothing
@@ -316,7 +325,11 @@ declare -A unpacked_needs=([abiword]="libabiword-3.0 abiword-common" [desktop-fi
 # of the packages it installs, and the cache as desktop-file-utils' trigger writes it where the
 # machine has or gets that package, and must hold everything else as it was. Where the setup
 # installs no Writer, RTF documents must open as before it. The setup runs as a user who is not
-# root unless QB_UID is 0, and apt-get installs unattended, through sudo where not root.
+# root unless QB_UID is 0, and apt-get installs unattended, through sudo where not root. QB_SHELL
+# names what the shell the setup runs in has set, as env's words (what a shell opened with sudo
+# passes on, for one). QB_WITHOUT_X=1 tells the setup that the session has no X display. A Writer
+# the setup installs comes with the plugin that opens its windows on Wayland; one installed
+# already is the user's, and keeps the plugins it has.
 check() {
   local name=$1 command=$2 writer=$3 rtf=$4 gio_rtf=$5 told=$6 out
   local dir
@@ -324,6 +337,7 @@ check() {
   local kept="$dir.notices"
   local args=(--simulate --admindir "$work/$name" --notices "$kept")
   [ "$command" = test ] && args+=(--tests)
+  [ "${QB_WITHOUT_X:-0}" = 0 ] || args+=(--without-x)
   local what="$name${7:+ ($7)}, $command command" as=
   [ "${QB_UID:-1000}" != 0 ] || as=" as root"
   what+=$as
@@ -331,7 +345,9 @@ check() {
   local before state_before
   before=$(openers "$dir")
   state_before=$(snapshot "$dir")
-  if ! out=$(on_machine "$dir" env PATH="$work/user:$PATH" QB_UID="${QB_UID:-1000}" bash "$setup" "${args[@]}" 2>&1); then
+  local shell=()
+  read -r -a shell <<<"${QB_SHELL:-}"
+  if ! out=$(on_machine "$dir" env PATH="$work/user:$PATH" QB_UID="${QB_UID:-1000}" "${shell[@]}" bash "$setup" "${args[@]}" 2>&1); then
     fail "$what: the setup failed"
   fi
   grep -E '^E: |^setup: |^refused: ' <<<"$out" || true
@@ -357,10 +373,16 @@ check() {
   local installs=no
   grep -qE '^Inst libreoffice-writer(-nogui)? ' <<<"$out" && installs=yes
   case "$writer" in
-    installs) [ "$installs" = yes ] || fail "$what: LibreOffice Writer is not installed" ;;
+    installs)
+      [ "$installs" = yes ] || fail "$what: LibreOffice Writer is not installed"
+      grep -q '^Inst libreoffice-gtk3 ' <<<"$out" || fail "$what: Writer comes without the plugin that opens it on Wayland"
+      ;;
     keeps) [ "$installs" = no ] || fail "$what: an installed Writer is replaced" ;;
     leaves-out) [ "$installs" = no ] || fail "$what: Writer would take an installed package away" ;;
   esac
+  if [ "$writer" != installs ] && grep -q '^Inst libreoffice-gtk3 ' <<<"$out"; then
+    fail "$what: a plugin is added to the user's LibreOffice"
+  fi
   if grep -q '^Inst abiword ' <<<"$out"; then
     fail "$what: the abiword package would be installed, and with it abiword.desktop"
   fi
@@ -419,26 +441,32 @@ check() {
 # the test command last of all, its tests failed or passed, the run command as the program starts,
 # in a graphical session (X11 or Wayland) whose display it can reach, one of those set being
 # enough; without one, or where no display set can be reached (a local one whose socket is
-# missing, or on whose socket no server answers), the run command says so, and why, and sets up
-# and builds nothing. They run in a copy of the scripts' folder beside a setup that only keeps a
-# notice, and a build, tests and a program of stand-ins.
+# missing, or on whose socket no server answers, or whose path is longer than a socket's may be),
+# the run command says so, and why, in a line of its own alone, and sets up and builds nothing.
+# Where it can reach Wayland and not X, the program starts without the DISPLAY left over, and the
+# setup is told that the session has no X. They run in a copy of the scripts' folder beside a
+# setup that only keeps a notice (and, for the tests, unpacks a package), and a build, tests and a
+# program of stand-ins; the program's stand-in writes into the demo folder as the program does.
 callers() {
-  local copy="$work/callers" out notice="setup: a notice kept for the end"
+  local copy="$short/callers" out notice="setup: a notice kept for the end"
   mkdir -p "$copy/scripts" "$copy/bin" "$copy/build/bin"
-  cp "$(dirname "$setup")/test.sh" "$(dirname "$setup")/run.sh" "$copy/scripts/"
+  cp "$(dirname "$setup")/test.sh" "$(dirname "$setup")/run.sh" "$(dirname "$setup")/owner.sh" "$copy/scripts/"
   cat > "$copy/scripts/setup.sh" <<'STANDIN'
 #!/bin/sh
+without_x=
 while [ $# -gt 0 ]; do
   [ "$1" = --notices ] && echo "setup: a notice kept for the end" > "$2"
+  [ "$1" = --tests ] && mkdir -p .cache/abiword && echo 1 > .cache/abiword/version
+  [ "$1" = --without-x ] && without_x=", told the session has no X"
   shift
 done
-echo "setup: done"
+echo "setup: done$without_x"
 STANDIN
   cat > "$copy/bin/cmake" <<'STANDIN'
 #!/bin/sh
 echo "cmake $*"
 while [ $# -gt 0 ]; do
-  [ "$1" = -B ] && mkdir -p "$2"
+  [ "$1" = -B ] && mkdir -p "$2" && : > "$2/build.ninja"
   shift
 done
 STANDIN
@@ -447,7 +475,11 @@ STANDIN
 echo "50% tests passed, 1 tests failed out of 2"
 exit 8
 STANDIN
-  printf '#!/bin/sh\necho "the program starts"\n' > "$copy/build/bin/quenbrook"
+  cat > "$copy/build/bin/quenbrook" <<'STANDIN'
+#!/bin/sh
+mkdir -p "$QUENBROOK_DATA/Database" && : > "$QUENBROOK_DATA/Database/quenbrook.orudata" || exit 1
+echo "the program starts${DISPLAY+ with DISPLAY=$DISPLAY}"
+STANDIN
   chmod +x "$copy/bin/cmake" "$copy/bin/ctest" "$copy/build/bin/quenbrook"
   local session=(env -u DISPLAY -u WAYLAND_DISPLAY PATH="$copy/bin:$PATH" TMPDIR="$copy")
   if out=$("${session[@]}" bash "$copy/scripts/test.sh" 2>&1); then
@@ -457,19 +489,25 @@ STANDIN
   [ "$(tail -n 1 <<<"$out")" = "$notice" ] \
     || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
   # The sessions the run command is started in: what is set (env's words), and for those whose
+  # displays can be reached, the X display the program gets ("-": none), or for those whose
   # displays cannot be reached, why, as the run command must say it (each reason parted by ";").
   # The X displays' sockets are in a folder of the check's own, where :0 has a server listening,
   # :5 a file that is no socket, :7 the socket of a server that ended (bound, then closed), :8 one
   # bound by a server that does not listen, and :99 nothing; so are the Wayland compositors', where
-  # wayland-0 has one listening, wayland-7 one that ended and wayland-8 one that does not listen.
-  # A process holds them for the check's time; it ends when told, or when the check ends.
-  mkdir -p "$copy/x11" "$copy/runtime"
+  # wayland-0 has one listening, wayland-7 one that ended and wayland-8 one that does not listen,
+  # and one listens at a path of 124 bytes, which no client can reach: a socket is bound in its
+  # folder, by a path relative to it. A process holds them for the check's time; it ends when told,
+  # or when the check ends.
+  local far="$copy/runtime/"
+  far+="$(printf '%*s' $((124 - ${#far} - 10)) '' | tr ' ' x)/wayland-0"
+  mkdir -p "$copy/x11" "$copy/runtime" "$(dirname "$far")"
   coproc servers {
-    python3 -c 'import socket, sys
+    python3 -c 'import os, socket, sys
 held = []
 for path in sys.argv[1:]:
     server = socket.socket(socket.AF_UNIX)
-    server.bind(path)
+    os.chdir(os.path.dirname(path))
+    server.bind(os.path.basename(path))
     if path.endswith("7"):
         server.close()
         continue
@@ -478,16 +516,19 @@ for path in sys.argv[1:]:
     held.append(server)
 print("listening", flush=True)
 sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wayland-0" "$copy/runtime/wayland-7" \
-      "$copy/runtime/wayland-8"
+      "$copy/runtime/wayland-8" "$far"
   }
   local holder=$servers_PID listening
   read -r -u "${servers[0]}" listening || fail "the display servers of the check did not start"
   : > "$copy/x11/X5"
   session+=(QUENBROOK_X11_SOCKETS="$copy/x11" XDG_RUNTIME_DIR="$copy/runtime")
-  local reachable=(DISPLAY=:0 DISPLAY=unix:0.0 DISPLAY=:0.1 WAYLAND_DISPLAY=wayland-0
-                   "WAYLAND_DISPLAY=$copy/runtime/wayland-0" DISPLAY=localhost:10.0
-                   "DISPLAY=:0 WAYLAND_DISPLAY=wayland-9" "DISPLAY=:99 WAYLAND_DISPLAY=wayland-0"
-                   "DISPLAY=:7 WAYLAND_DISPLAY=wayland-0" "DISPLAY=:0 WAYLAND_DISPLAY=wayland-8")
+  local reachable=(
+    "DISPLAY=:0|:0" "DISPLAY=unix:0.0|unix:0.0" "DISPLAY=:0.1|:0.1" "WAYLAND_DISPLAY=wayland-0|-"
+    "WAYLAND_DISPLAY=$copy/runtime/wayland-0|-" "DISPLAY=localhost:10.0|localhost:10.0"
+    "DISPLAY=:0 WAYLAND_DISPLAY=wayland-0|:0" "DISPLAY=:0 WAYLAND_DISPLAY=wayland-9|:0"
+    "DISPLAY=:99 WAYLAND_DISPLAY=wayland-0|-" "DISPLAY=:7 WAYLAND_DISPLAY=wayland-0|-"
+    "DISPLAY=:0 WAYLAND_DISPLAY=wayland-8|:0" "DISPLAY=:0 WAYLAND_DISPLAY=$far|:0"
+  )
   local unreachable=(
     "DISPLAY=:99|its socket $copy/x11/X99 does not exist"
     "DISPLAY=unix:5.0|$copy/x11/X5 is not a socket"
@@ -497,16 +538,26 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
     "WAYLAND_DISPLAY=$copy/x11/X5|$copy/x11/X5 is not a socket"
     "WAYLAND_DISPLAY=wayland-7|nothing answers on its socket $copy/runtime/wayland-7 (Connection refused)"
     "WAYLAND_DISPLAY=$copy/runtime/wayland-8|nothing answers on its socket $copy/runtime/wayland-8 (Connection refused)"
+    "WAYLAND_DISPLAY=$far|the socket $far, whose path of 124 bytes is longer than a socket's path may be (107 bytes)"
     "XDG_RUNTIME_DIR= WAYLAND_DISPLAY=wayland-0|a socket in XDG_RUNTIME_DIR, which is not set"
     "DISPLAY=:99 WAYLAND_DISPLAY=wayland-9|its socket $copy/x11/X99 does not exist;its socket $copy/runtime/wayland-9 does not exist"
     "DISPLAY=:7 WAYLAND_DISPLAY=wayland-8|nothing answers on its socket $copy/x11/X7;nothing answers on its socket $copy/runtime/wayland-8"
   )
-  local set words why reason word
+  local set words why reason word display started told
   for set in "${reachable[@]}"; do
+    display=${set#*|} set=${set%%|*}
     read -r -a words <<<"$set"
     out=$("${session[@]}" "${words[@]}" bash "$copy/scripts/run.sh" 2>&1) || fail "the run command failed with $set: $(head -c 300 <<<"$out")"
-    [ "$(tail -n 2 <<<"$out")" = "$notice"$'\n'"the program starts" ] \
-      || fail "the run command with $set does not say what the setup kept as the program starts: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+    started="the program starts"
+    told="setup: done"
+    if [ "$display" = - ]; then
+      told+=", told the session has no X"
+    else
+      started+=" with DISPLAY=$display"
+    fi
+    [ "$(tail -n 2 <<<"$out")" = "$notice"$'\n'"$started" ] \
+      || fail "the run command with $set does not say what the setup kept as the program starts, started as \"$started\": $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+    grep -qxF -- "$told" <<<"$out" || fail "the run command with $set does not run the setup as \"$told\": $(tr '\n' ' ' <<<"$out" | head -c 300)"
   done
   for set in "|" "${unreachable[@]}"; do
     why=${set#*|} set=${set%%|*}
@@ -516,6 +567,7 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
     fi
     grep -q 'needs a graphical session (DISPLAY or WAYLAND_DISPLAY' <<<"$out" \
       || fail "the run command does not say that it needs a graphical session${set:+ ($set)}: $(head -c 300 <<<"$out")"
+    [ "$(wc -l <<<"$out")" -eq 1 ] || fail "the run command${set:+ with $set} says more than why it ends: $(head -c 300 <<<"$out")"
     for word in "${words[@]}"; do
       [[ "$word" == *DISPLAY=?* ]] || continue
       grep -qF -- "$word names" <<<"$out" || fail "the run command does not say what $word names: $(head -c 300 <<<"$out")"
@@ -527,8 +579,36 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
       fail "the run command sets up, builds or starts without a graphical session it can reach${set:+ ($set)}: $(tr '\n' ' ' <<<"$out" | head -c 300)"
     fi
   done
+  owned_clone "$copy" "${session[@]}"
   kill "$holder"
   wait "$holder" 2>/dev/null || true
+}
+
+# Run as root in a clone that belongs to a user (through sudo, or in a shell opened with it), the
+# test and run commands leave what they make there to the user, whose own runs then go on: each
+# runs as root, then as that user (uid and group 1000, a desktop's first user), in a copy of the
+# callers' clone that is the user's. Only root can try this.
+owned_clone() {
+  local callers=$1 owned="$short/owned" user=1000 out command left
+  shift
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "== the commands as root in a user's clone: not tried (the check does not run as root)"
+    return 0
+  fi
+  echo "== the test and run commands as root in a user's clone, then as that user"
+  mkdir -p "$owned/tmp"
+  cp -a "$callers/scripts" "$callers/build" "$owned/"
+  chown -R "$user:$user" "$owned"
+  chmod 755 "$short" "$callers" "$callers/bin"
+  local run_as_user=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
+  for command in test run; do
+    out=$("$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 bash "$owned/scripts/$command.sh" 2>&1) || true
+    left=$(find "$owned" ! -user "$user" -printf '%P ' | head -c 300)
+    [ -z "$left" ] || fail "the $command command as root in a user's clone leaves what is not the user's: $left"
+    out=$("${run_as_user[@]}" "$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 bash "$owned/scripts/$command.sh" 2>&1) || true
+    grep -qE '^(50% tests passed|the program starts)' <<<"$out" \
+      || fail "the $command command of the user, after one as root in their clone, does not go on: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+  done
 }
 
 # A minimal Debian 12, as debootstrap makes it: the packages that apt's lists mark Essential or of
@@ -607,6 +687,43 @@ brought() {
                                 "${owners[$program]// /, } ($path), neither is there nor comes with it or is unpacked by it"
   done
   echo "== the test command on $minimal brings what the tests run: ${summary[*]}"
+  sessions "$out"
+}
+
+# What the test command adds to the sessions that a login screen offers, on a minimal Debian 12:
+# the files under /usr/share/wayland-sessions and /usr/share/xsessions of the packages it installs
+# there (given its simulated output), as dpkg lists them where the package is installed here (in
+# the version here: an update of Debian 12 adds no session), else as the package's archive in apt's
+# cache holds them. A package it unpacks for the tests adds none. None may add a session; those
+# neither installed here nor in apt's cache are named as not looked into.
+sessions() {
+  local package version status archive here=() archives=() unknown=() installs
+  local -A installed=()
+  installs=$(awk '/^Inst / { v = $0; sub(/^[^(]*\(/, "", v); sub(/ .*/, "", v); print $2, v }' <<<"$1" | sort -u)
+  while read -r package status; do
+    [ "$status" != "install ok installed" ] || installed[$package]=1
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' $(cut -d ' ' -f 1 <<<"$installs") 2>/dev/null || true)
+  while read -r package version; do
+    if [ -n "${installed[$package]:-}" ]; then
+      here+=("$package")
+    elif archive=$(compgen -G "/var/cache/apt/archives/${package}_${version//:/%3a}_*.deb"); then
+      archives+=("${archive%%$'\n'*}")
+    else
+      unknown+=("$package")
+    fi
+  done <<<"$installs"
+  local found
+  found=$({
+    [ ${#here[@]} -eq 0 ] || dpkg-query -L "${here[@]}"
+    for archive in "${archives[@]}"; do
+      dpkg-deb -c "$archive" | awk '{ print substr($6, 2) }'
+    done
+  } | grep -E '^/usr/share/(wayland-sessions|xsessions)/.' | paste -s -d ' ' || true)
+  local unseen=
+  [ ${#unknown[@]} -eq 0 ] || unseen=" (not looked into, neither installed here nor in the cache of apt: ${unknown[*]})"
+  echo "== the test command on $minimal adds under /usr/share/wayland-sessions and /usr/share/xsessions:" \
+       "${found:-nothing}$unseen"
+  [ -z "$found" ] || fail "the test command on $minimal adds sessions that a login screen offers: $found"
 }
 
 # Machines with a desktop built on GIO have desktop-file-utils (every such desktop of Debian brings
@@ -631,6 +748,11 @@ desktop "$(desktop_of "the no-GUI Writer and AbiWord" test)" none abiword
 desktop "$(desktop_of "$minimal" test)" none
 sudo_shell="from a shell opened with sudo"
 desktop "$(desktop_of "the no-GUI Writer" "$sudo_shell")" none
+no_x="in a session without X"
+desktop "$(desktop_of "nothing of LibreOffice" "$no_x")" none
+desktop "$(desktop_of "the desktop Writer" "$no_x")" runs libreoffice-writer
+desktop "$(desktop_of "the desktop Writer and its GTK 3 plugin" "$no_x")" runs libreoffice-writer
+desktop "$(desktop_of "the no-GUI Writer" "$no_x")" none
 
 # Lists of choices as the desktop reads them, each a case of the test command beside the desktop
 # Writer: the user's choice for text/rtf alone; the same beside an administrator's list kept behind
@@ -663,12 +785,18 @@ callers
 # trigger registers the Writer.
 side_by_side check "nothing of LibreOffice" run installs libreoffice-writer.desktop none -
 side_by_side check "nothing of LibreOffice" test installs libreoffice-writer.desktop none -
+# In a session without X, the Writer installed opens on Wayland through its GTK 3 plugin; a Writer
+# installed already, without such a plugin, cannot open there, and the user is told what would.
+QB_WITHOUT_X=1 side_by_side check "nothing of LibreOffice" run installs libreoffice-writer.desktop none - "$no_x"
 machines=()
+first_machine=${#logs[@]}
 side_by_side machine "desktop-file-utils and nothing of LibreOffice" desktop-file-utils
 machines+=("$started")
 side_by_side machine "the desktop Writer" libreoffice-writer desktop-file-utils
 machines+=("$started")
 side_by_side machine "the desktop Writer and AbiWord" libreoffice-writer abiword desktop-file-utils
+machines+=("$started")
+side_by_side machine "the desktop Writer and its GTK 3 plugin" libreoffice-writer libreoffice-gtk3 desktop-file-utils
 machines+=("$started")
 side_by_side machine "$no_trigger" libreoffice-writer abiword
 machines+=("$started")
@@ -688,7 +816,7 @@ for name in "$no_trigger" "the no-GUI Writer and AbiWord"; do
     made=no
   fi
 done
-if ! ended_well "${logs[@]:2}" || [ "$made" = no ]; then
+if ! ended_well "${logs[@]:first_machine}" || [ "$made" = no ]; then
   all_done
   exit 1
 fi
@@ -696,11 +824,14 @@ fi
 side_by_side brought
 side_by_side check "desktop-file-utils and nothing of LibreOffice" run installs libreoffice-writer.desktop libreoffice-writer.desktop -
 side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop libreoffice-writer.desktop -
+QB_WITHOUT_X=1 side_by_side check "the desktop Writer" run keeps libreoffice-writer.desktop libreoffice-writer.desktop wayland "$no_x"
+QB_WITHOUT_X=1 side_by_side check "the desktop Writer and its GTK 3 plugin" run keeps libreoffice-writer.desktop libreoffice-writer.desktop - "$no_x"
+QB_WITHOUT_X=1 side_by_side check "the no-GUI Writer" run keeps none none nothing "$no_x"
 # As root, the setup runs apt-get without sudo, unattended all the same.
 QB_UID=0 side_by_side check "the no-GUI Writer" run keeps none none nothing
 # A shell opened with sudo -s or sudo -i (or sudo bash scripts/test.sh) passes on what sudo set for
 # it: the setup there runs as root, and apt-get without sudo.
-QB_UID=0 SUDO_USER=someone SUDO_UID=1000 SUDO_GID=1000 SUDO_COMMAND=/bin/bash \
+QB_UID=0 QB_SHELL="SUDO_USER=someone SUDO_UID=1000 SUDO_GID=1000 SUDO_COMMAND=/bin/bash" \
   side_by_side check "the no-GUI Writer" test keeps none none nothing "$sudo_shell"
 side_by_side check "the no-GUI Calc and no Writer" run leaves-out none none nothing,left
 side_by_side check "the desktop Writer" test keeps libreoffice-writer.desktop libreoffice-writer.desktop -
@@ -726,5 +857,5 @@ fi
 [ -s "$failures" ] && exit 1
 echo "the setup removes nothing on any of these machines, installs no application for RTF documents" \
      "but the desktop Writer where no Writer is, nor desktop-file-utils, writes no list of choices," \
-     "installs unattended through sudo, brings every program the tests run, and the run command refuses a" \
-     "display it cannot reach"
+     "installs unattended through sudo, brings every program the tests run and no login session, leaves a" \
+     "user's clone the user's, and the run command refuses a display it cannot reach"

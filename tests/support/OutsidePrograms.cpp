@@ -28,7 +28,7 @@ std::vector<QStringList> ListedPrograms()
 
 OutsideProgram FindProgram(const QString& name)
 {
-    OutsideProgram program{name, {}, {}};
+    OutsideProgram program{name, {}, {}, {}};
     for (const QStringList& listed : ListedPrograms()) {
         if (listed[0] != name)
             continue;
@@ -40,9 +40,10 @@ OutsideProgram FindProgram(const QString& name)
             return program;
         }
         const QString unpacked = QStringLiteral(QB_SOURCE_DIR "/.cache/") + listed[1];
-        if (QFileInfo(unpacked + QStringLiteral("/usr/bin/") + name).isExecutable())
+        if (QFileInfo(unpacked + QStringLiteral("/usr/bin/") + name).isExecutable()) {
             program.path = unpacked + QStringLiteral("/usr/bin/") + name;
-        else
+            program.unpacked = unpacked;
+        } else
             program.missing = name + QStringLiteral(" is missing: bash scripts/setup.sh --tests unpacks it into ") + unpacked;
         return program;
     }

@@ -10,6 +10,9 @@ struct OutsideProgram {
     QString path;
     // Where path is empty, why, and what brings it.
     QString missing;
+    // Where it runs from the folder the test command unpacked its package into, that folder (the
+    // package's root, holding usr/); empty where it is installed.
+    QString unpacked;
 };
 
 OutsideProgram FindProgram(const QString& name);
