@@ -15,13 +15,4 @@ const char* __ubsan_default_options()
     return "abort_on_error=1:print_stacktrace=1";
 }
 
-// Fontconfig (2.14) keeps what it builds of the name of a configuration file it includes whose
-// path runs past about a hundred characters, as the user's own configuration folder does in a
-// deep home or clone. The program reaches fontconfig only through Qt: its stack names the library
-// alone, as it keeps no frame pointers.
-const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 }

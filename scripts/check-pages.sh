@@ -145,12 +145,26 @@ bound() {
 abiword_run() {
   (cd "$work/documents" && XDG_CONFIG_HOME="$work/abiword-config" bound AbiWord $# abiword --to=pdf "$@")
 }
+# A folder's path as a file URL: every byte but the letters, digits and / . _ ~ - written as %XX, so
+# that a space, a % or a $ in the path (which LibreOffice would expand as a variable) reach it as
+# they are.
+file_url() {
+  local LC_ALL=C path=$1 url=file:// i byte
+  for ((i = 0; i < ${#path}; i++)); do
+    byte=${path:i:1}
+    case "$byte" in
+    [A-Za-z0-9/._~-]) url+=$byte ;;
+    *) printf -v byte %%%02X "'$byte"; url+=$byte ;;
+    esac
+  done
+  printf %s "$url"
+}
 # LibreOffice with a profile of its own, so that a LibreOffice the user has open is neither used nor
 # disturbed. It takes and gives back large blocks of memory many times over while it starts, each
 # mapped afresh by the C library: kept instead, its start costs a quarter of the work.
 libreoffice_run() {
   (cd "$work/documents" && GLIBC_TUNABLES=glibc.malloc.mmap_threshold=1073741824:glibc.malloc.trim_threshold=1073741824 \
-    bound LibreOffice $# soffice "-env:UserInstallation=file://$work/profile" --headless --convert-to pdf --outdir "$work/libreoffice" "$@")
+    bound LibreOffice $# soffice "-env:UserInstallation=$(file_url "$work/profile")" --headless --convert-to pdf --outdir "$work/libreoffice" "$@")
 }
 if [ ${#copies[@]} -gt 0 ]; then
   abiword_run "${copies[@]}" &

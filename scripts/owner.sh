@@ -1,19 +1,86 @@
 # Sourced by the commands that make files in the clone: the run and test commands.
+#
 # Run as root in a clone that belongs to a user (through sudo, or in a shell opened with sudo -i or
 # sudo -s), what they make there would be root's, and the user's own next run could neither replace
 # nor remove it. hand_back PATH... gives the files and folders named, with all they hold, to the
 # owner of the clone; anywhere else (a user's run, or root's in a clone of root's) it does nothing.
-# Symbolic links are handed back themselves, never what they lead to.
-clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
+# Symbolic links are handed back themselves, never what they lead to. The clone is its real folder:
+# reached through a symbolic link, its owner is that of the folder the link leads to.
+clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)
 # Whether what the command makes goes back to the clone's owner: it runs as root in a user's clone.
 handing_back() {
-  [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u -- "$clone_folder")" -ne 0 ]
+  [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
 }
+# What cannot be handed back is said, and the command's own exit status stands.
 hand_back() {
   handing_back || return 0
   local path existing=()
   for path in "$@"; do
     if [ -e "$path" ] || [ -L "$path" ]; then existing+=("$path"); fi
   done
-  [ ${#existing[@]} -eq 0 ] || chown -R -h -- "$(stat -c %u:%g -- "$clone_folder")" "${existing[@]}"
+  [ ${#existing[@]} -gt 0 ] || return 0
+  chown -R -h -- "$(stat -L -c %u:%g -- "$clone_folder")" "${existing[@]}" ||
+    echo "$(basename -- "$0"): some of ${existing[*]} could not be handed back to the clone's owner (see above):" \
+         "the owner's own next run will say what and how to remove it." >&2
+}
+# A path as one word of a shell's command line, whatever it holds.
+quoted() {
+  printf "'%s'" "${1//\'/\'\\\'\'}"
+}
+# ensure_yours COMMAND PATH...: a user's run stops before anything where the named paths (those in
+# the clone that the command replaces or writes into) hold what is not the user's (an earlier run
+# as root left it, or as another user): each is named, with the one command that removes them all.
+# Root can replace anything, and runs on.
+ensure_yours() {
+  local command=$1 path found foreign=() owners words=()
+  shift
+  [ "$(id -u)" -ne 0 ] || return 0
+  for path in "$@"; do
+    [ -e "$clone_folder/$path" ] || [ -L "$clone_folder/$path" ] || continue
+    while IFS= read -r -d '' found; do
+      foreign+=("$found")
+    done < <(find "$clone_folder/$path" ! -user "$(id -u)" -prune -print0 2>/dev/null)
+  done
+  [ ${#foreign[@]} -gt 0 ] || return 0
+  owners=$(stat -c %U -- "${foreign[@]}" | sort -u | paste -sd, - | sed 's/,/, /g')
+  for path in "${foreign[@]}"; do words+=("$(quoted "$path")"); done
+  {
+    echo "$command: the clone holds what is not yours but $owners's, which this command cannot replace" \
+         "(a run through sudo, or as $owners, left it):"
+    printf '  %s\n' "${foreign[@]}"
+    echo "Remove it all with"
+    echo "  sudo rm -rf -- ${words[*]}"
+    echo "and run the command again; nothing was installed or built."
+  } >&2
+  exit 1
+}
+
+# ensure_buildable COMMAND CHARACTERS: stops before anything where the clone's path holds one of
+# the characters (parted by spaces), or a control character, naming it and where it stands. CMake
+# and the compiler's command lines cannot take # ; " \ [ | < > in a path, nor a tab or a line
+# break; the tests hand folders of the clone on in lists parted by ':' as well. A space, an
+# apostrophe, a dollar sign and letters beyond ASCII are as good as any other.
+ensure_buildable() {
+  local command=$1 refused=${2// /} path i character position
+  local LC_ALL=C.UTF-8
+  for path in "$PWD" "$clone_folder"; do
+    for ((i = 0; i < ${#path}; i++)); do
+      character=${path:i:1}
+      if [[ "$refused" == *"$character"* ]] || [[ "$character" == [[:cntrl:]] ]]; then
+        position=$((i + 1))
+        case "$character" in
+        $'\t') character="a tab" ;;
+        $'\n') character="a line break" ;;
+        [[:cntrl:]]) character="a control character" ;;
+        *) character="'$character'" ;;
+        esac
+        {
+          echo "$command: the clone's folder $path holds $character, character $position of its path," \
+               "which this command cannot take in a path. Move the clone to a folder whose path holds none of" \
+               "$2 (nor a tab or a line break), and run the command again; nothing was installed or built."
+        } >&2
+        exit 1
+      fi
+    done
+  done
 }

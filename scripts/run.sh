@@ -83,8 +83,10 @@ if [ -z "${DISPLAY:-}" ] || [ -n "$x11" ]; then
 fi
 cd "$(dirname "$0")/.."
 . scripts/owner.sh
+ensure_buildable run.sh '# ; " \ [ | < >'
+ensure_yours run.sh build
 notices=$(mktemp)
-trap 'rm -f "$notices"; hand_back "$clone_folder/build"' EXIT
+trap 'status=$?; set +e; rm -f "$notices"; hand_back "$clone_folder/build"; exit "$status"' EXIT
 bash scripts/setup.sh --notices "$notices" "${session[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
 cmake --build build

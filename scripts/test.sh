@@ -27,18 +27,25 @@ case "${1-}" in
     exit 2
     ;;
 esac
-# A build made through sudo by an earlier version of this command is root's, and only root can
-# remove it.
-if [ -n "$(find "$build" -type d ! -writable -print -quit 2>/dev/null)" ]; then
-  echo "test.sh: $build holds folders that are not yours (a run through sudo left them root's), which" \
-       "this command cannot replace: remove them with sudo rm -rf $build, and run it again." >&2
-  exit 1
+ensure_buildable test.sh '# ; " \ [ | < > :'
+ensure_yours test.sh "$build" .cache
+# What stands in the way of a new build is the user's own (a test ended midway can leave a folder
+# it made read-only): made writable, it goes.
+if [ -e "$build" ]; then
+  find "$build" -type d ! -perm -u=rwx -exec chmod u+rwx {} \;
 fi
 notices=$(mktemp)
-trap 'cat "$notices" >&2; rm -f "$notices"; hand_back "$clone_folder/$build" "$clone_folder/.cache"' EXIT
+trap 'status=$?; set +e; cat "$notices" >&2; rm -f "$notices"; hand_back "$clone_folder/$build" "$clone_folder/.cache"; exit "$status"' EXIT
 bash scripts/setup.sh --tests --notices "$notices"
 rm -rf "$build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
-cmake --build "$build"
-cd "$build"
+# The build meets, every time, a clone in a folder whose name holds a space, an apostrophe, a dollar
+# sign and letters beyond ASCII, as users' folders do: CMake is given the clone through a symbolic
+# link of such a name inside the build folder, which leads back to the clone, and keeps every path
+# as it is given, in the build's commands and in the paths built into the tests.
+clone="$build/Ann's \$HOME – Prüfung/quenbrook"
+mkdir -p "$(dirname "$clone")"
+ln -s ../.. "$clone"
+cmake -S "$clone" -B "$clone/$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
+cmake --build "$clone/$build"
+cd "$clone/$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

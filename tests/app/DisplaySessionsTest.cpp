@@ -144,8 +144,9 @@ TEST(DisplaySessions, TheWindowsWorkOnWaylandAloneAndKeepToXBesideIt)
     QProcessEnvironment session = WithoutDisplays();
     session.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     // A sanitized build's leak check leaves what the desktop's libraries keep to their makers,
-    // here alone: no other test loads them.
-    session.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" QB_SOURCE_DIR "/tests/support/desktop_libraries.supp"));
+    // here alone: no other test loads them. The path is quoted: LeakSanitizer parts its options at
+    // blanks and colons.
+    session.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=\"" QB_SOURCE_DIR "/tests/support/desktop_libraries.supp\""));
     const QString socket = QStringLiteral("quenbrook-test");
     QProcessEnvironment compositorSession = session;
     RunFromUnpacked(westonProgram, compositorSession);

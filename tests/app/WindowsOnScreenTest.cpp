@@ -33,6 +33,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -162,13 +164,19 @@ bool ShowsWhole(QLineEdit* box)
 // screens/ at each desktop scale given; a failure in any fails the caller.
 void RunOnScreens(const QString& filter, const std::vector<std::pair<const char*, const char*>>& screensAndScales)
 {
+    // Qt's offscreen platform reads the path of its screens' file as Latin-1: the files are handed
+    // to it from a folder of plain letters in /tmp, whatever folder the clone is in.
+    QTemporaryDir screens(QStringLiteral("/tmp/quenbrook-screens-XXXXXX"));
+    ASSERT_TRUE(screens.isValid());
     std::vector<ChildTestRun> runs;
     for (const auto& [screen, scale] : screensAndScales) {
+        const QString name = QStringLiteral("%1.json").arg(QString::fromLatin1(screen));
+        const QString file = screens.filePath(name);
+        ASSERT_TRUE(QFile::exists(file) || QFile::copy(FixturePath(QStringLiteral("screens/") + name), file)) << screen;
         ChildTestRun& run = runs.emplace_back(ChildTestRun{std::string(screen) + " at scale " + scale});
         run.environment.insert(QString::fromLatin1(kScreenChild), QStringLiteral("1"));
         run.environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-        run.arguments = QStringList{QStringLiteral("-platform"),
-                                    QStringLiteral("offscreen:configfile=") + FixturePath(QStringLiteral("screens/%1.json").arg(QString::fromLatin1(screen)))};
+        run.arguments = QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + file};
     }
     RunChildTests(filter, runs, 300);
 }

@@ -964,8 +964,8 @@ TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndByTheWa
             QFile script(readers.filePath(reader));
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
             script.write(QStringLiteral("#!/bin/bash\ndocuments=\nfor a; do case $a in *.rtf) documents+=\" $a\" ;; esac; done\n"
-                                        "echo \"%1 $(ulimit -t)$documents\" >> '%2'\n%3")
-                             .arg(reader, runs, c.then)
+                                        "echo \"%1 $(ulimit -t)$documents\" >> %2\n%3")
+                             .arg(reader, ShellWord(runs), c.then)
                              .toUtf8());
             script.close();
             ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));

@@ -612,9 +612,9 @@ TEST(clsRTFMaster, ADocumentNothingOpensIsKeptAndTheUserIsToldWhereItIsInTheirLa
             gio.write(QStringLiteral("#!/bin/sh\ncase \"$1\" in\n"
                                      "help) exit 0 ;;\n"
                                      "info) echo '  standard::content-type: application/rtf' ;;\n"
-                                     "open) : > '%1'; echo \"gio: $2: Failed to find default application\" >&2; exit 2 ;;\n"
+                                     "open) : > %1; echo \"gio: $2: Failed to find default application\" >&2; exit 2 ;;\n"
                                      "*) exit 1 ;;\nesac\n")
-                          .arg(asked)
+                          .arg(ShellWord(asked))
                           .toUtf8());
             gio.close();
             gio.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -643,7 +643,10 @@ TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
         SCOPED_TRACE(wordProcessorEnds);
         TempProgramFolder folder;
         Ui().shown.clear();
-        QTemporaryDir desktopFolder;
+        // The desktop's folders in the short /tmp: xdg-open, where no desktop session runs, splits
+        // the paths of its folders at blanks, which the tests' temporary folder holds.
+        QTemporaryDir desktopFolder(QStringLiteral("/tmp/quenbrook-desktop-XXXXXX"));
+        ASSERT_TRUE(desktopFolder.isValid());
         QDir desktop(desktopFolder.path());
         desktop.mkpath("data/applications");
         desktop.mkpath("config");
@@ -654,8 +657,8 @@ TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
         const QString program = desktop.filePath("stays-open");
         QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nread code < '%2'\nexit \"$code\"\n")
-                         .arg(opened, closeIt)
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > %1\nread code < %2\nexit \"$code\"\n")
+                         .arg(ShellWord(opened), ShellWord(closeIt))
                          .toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

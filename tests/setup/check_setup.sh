@@ -17,7 +17,8 @@
 # The run command, without a graphical session it can reach, says so before it sets up or builds
 # anything. Every program the tests run is there on a minimal Debian 12 after the test command,
 # which adds no session to a login screen. Run as root in a user's clone, the commands leave it
-# the user's.
+# the user's; the user's own run names what a run as root left in its way, with the command that
+# removes it, and both commands refuse a clone whose path the build cannot take, before anything.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -290,10 +291,11 @@ openers() {
 }
 
 # The desktop's folders of a machine for a command, or for another case given: without blanks in
-# their path, which xdg-mime's search of the system's cache cannot take.
+# their path, which xdg-mime's search of the system's cache cannot take, so in the short folder of
+# /tmp (the temporary folder's name may hold blanks, as the tests' does).
 desktop_of() {
   local name="$1-$2"
-  echo "$work/desktops/${name//[^A-Za-z]/_}"
+  echo "$short/desktops/${name//[^A-Za-z]/_}"
 }
 
 # What the setup says, each when it must, and keeps for the command that ran it to say again at
@@ -449,7 +451,7 @@ check() {
 # program of stand-ins; the program's stand-in writes into the demo folder as the program does.
 callers() {
   local copy="$short/callers" out notice="setup: a notice kept for the end"
-  mkdir -p "$copy/scripts" "$copy/bin" "$copy/build/bin"
+  mkdir -p "$copy/scripts" "$copy/bin"
   cp "$(dirname "$setup")/test.sh" "$(dirname "$setup")/run.sh" "$(dirname "$setup")/owner.sh" "$copy/scripts/"
   cat > "$copy/scripts/setup.sh" <<'STANDIN'
 #!/bin/sh
@@ -467,6 +469,9 @@ STANDIN
 echo "cmake $*"
 while [ $# -gt 0 ]; do
   [ "$1" = -B ] && mkdir -p "$2" && : > "$2/build.ninja"
+  if [ "$1" = --build ] && [ ! -e "$2/bin/quenbrook" ]; then
+    mkdir -p "$2/bin" && cp "$(dirname "$0")/quenbrook" "$2/bin/quenbrook"
+  fi
   shift
 done
 STANDIN
@@ -475,12 +480,12 @@ STANDIN
 echo "50% tests passed, 1 tests failed out of 2"
 exit 8
 STANDIN
-  cat > "$copy/build/bin/quenbrook" <<'STANDIN'
+  cat > "$copy/bin/quenbrook" <<'STANDIN'
 #!/bin/sh
 mkdir -p "$QUENBROOK_DATA/Database" && : > "$QUENBROOK_DATA/Database/quenbrook.orudata" || exit 1
 echo "the program starts${DISPLAY+ with DISPLAY=$DISPLAY}"
 STANDIN
-  chmod +x "$copy/bin/cmake" "$copy/bin/ctest" "$copy/build/bin/quenbrook"
+  chmod +x "$copy/bin/cmake" "$copy/bin/ctest" "$copy/bin/quenbrook"
   local session=(env -u DISPLAY -u WAYLAND_DISPLAY PATH="$copy/bin:$PATH" TMPDIR="$copy")
   if out=$("${session[@]}" bash "$copy/scripts/test.sh" 2>&1); then
     fail "the test command ends well where its tests fail"
@@ -488,6 +493,36 @@ STANDIN
   grep -q '^50% tests passed' <<<"$out" || fail "the test command ran no tests: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
   [ "$(tail -n 1 <<<"$out")" = "$notice" ] \
     || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+  # From a clone whose path holds what the build cannot take (a '#'), both commands say so, naming
+  # the character and where it stands, before they set up or build anything; the test command
+  # refuses a ':' as well, which parts the lists of folders its tests hand on, and the run command
+  # takes it.
+  local odd command position
+  for odd in "C# Projekte|#|test run" "a:b|:|test"; do
+    local folder="$short/${odd%%|*}/quenbrook" character=${odd#*|}
+    local refusing=${character#*|}
+    character=${character%%|*}
+    mkdir -p "$folder"
+    cp -a "$copy/scripts" "$folder/"
+    position=${folder%%"$character"*}
+    position=$((${#position} + 1))
+    for command in test run; do
+      if out=$("${session[@]}" DISPLAY=localhost:10.0 bash "$folder/scripts/$command.sh" 2>&1); then
+        [[ " $refusing " != *" $command "* ]] \
+          || fail "the $command command ends well in a clone whose path holds a '$character': $(tr '\n' ' ' <<<"$out" | head -c 300)"
+        continue
+      fi
+      if [[ " $refusing " != *" $command "* ]]; then
+        fail "the $command command fails in a clone whose path holds a '$character': $(tr '\n' ' ' <<<"$out" | head -c 300)"
+        continue
+      fi
+      grep -qF -- "holds '$character', character $position of its path" <<<"$out" \
+        || fail "the $command command does not say where the '$character' stands in the clone's path: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+      if grep -qE '^(setup: done|cmake )' <<<"$out"; then
+        fail "the $command command sets up or builds in a clone whose path holds a '$character': $(tr '\n' ' ' <<<"$out" | head -c 300)"
+      fi
+    done
+  done
   # The sessions the run command is started in: what is set (env's words), and for those whose
   # displays can be reached, the X display the program gets ("-": none), or for those whose
   # displays cannot be reached, why, as the run command must say it (each reason parted by ";").
@@ -589,7 +624,7 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
 # runs as root, then as that user (uid and group 1000, a desktop's first user), in a copy of the
 # callers' clone that is the user's. Only root can try this.
 owned_clone() {
-  local callers=$1 owned="$short/owned" user=1000 out command left
+  local callers=$1 owned="$short/Ann's \$HOME – Prüfung" user=1000 out command left
   shift
   if [ "$(id -u)" -ne 0 ]; then
     echo "== the commands as root in a user's clone: not tried (the check does not run as root)"
@@ -597,7 +632,7 @@ owned_clone() {
   fi
   echo "== the test and run commands as root in a user's clone, then as that user"
   mkdir -p "$owned/tmp"
-  cp -a "$callers/scripts" "$callers/build" "$owned/"
+  cp -a "$callers/scripts" "$owned/"
   chown -R "$user:$user" "$owned"
   chmod 755 "$short" "$callers" "$callers/bin"
   local run_as_user=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
@@ -609,6 +644,79 @@ owned_clone() {
     grep -qE '^(50% tests passed|the program starts)' <<<"$out" \
       || fail "the $command command of the user, after one as root in their clone, does not go on: $(tr '\n' ' ' <<<"$out" | head -c 300)"
   done
+  as_user_after_root "$callers" "$@"
+  through_links "$callers" "$@"
+}
+
+# What a run as root left in the user's clone stands in the way of the user's next run of either
+# command, which names all of it that the command would replace or write into (the test command:
+# its build and the cache of unpacked packages; the run command: its build), with the one command
+# that removes it, before it sets up or builds anything. After that command, the user's run goes on.
+# A read-only folder of the user's own in the build (a test ended midway leaves one) is no obstacle:
+# the test command makes it writable, removes it and goes on.
+as_user_after_root() {
+  local callers=$1 owned="$short/Ann's \$HOME – Prüfung" user=1000 out command path removal
+  shift
+  local run_as_user=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
+  rm -rf "$owned/build-test" "$owned/.cache" "$owned/build"
+  mkdir -p "$owned/build-test/tmp" "$owned/.cache/weston" "$owned/build/bin"
+  local -A left=([test]="$owned/build-test|$owned/.cache" [run]="$owned/build")
+  for command in test run; do
+    out=$("${run_as_user[@]}" "$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 bash "$owned/scripts/$command.sh" 2>&1) &&
+      fail "the $command command of the user ends well where a run as root left its build root's"
+    while IFS= read -r -d '|' path; do
+      grep -qxF -- "  $path" <<<"$out" \
+        || fail "the $command command of the user does not name $path, root's, as what stands in its way: $(tr '\n' ' ' <<<"$out" | head -c 400)"
+    done <<<"${left[$command]}|"
+    if grep -qE '^(setup: done|cmake )' <<<"$out"; then
+      fail "the $command command of the user sets up or builds where a run as root left what it cannot replace: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+    fi
+    removal=$(sed -n 's/^  sudo \(rm -rf -- .*\)/\1/p' <<<"$out")
+    if [ -z "$removal" ]; then
+      fail "the $command command of the user gives no command that removes what stands in its way: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+      continue
+    fi
+    bash -c "$removal"
+    out=$("${run_as_user[@]}" "$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 bash "$owned/scripts/$command.sh" 2>&1) || true
+    grep -qE '^(50% tests passed|the program starts)' <<<"$out" \
+      || fail "the $command command of the user does not go on after the command it gave ($removal): $(tr '\n' ' ' <<<"$out" | head -c 300)"
+  done
+  mkdir -p "$owned/build-test/tmp/read-only/inner"
+  : > "$owned/build-test/tmp/read-only/inner/file"
+  chown -R "$user:$user" "$owned/build-test"
+  chmod 500 "$owned/build-test/tmp/read-only/inner" "$owned/build-test/tmp/read-only"
+  out=$("${run_as_user[@]}" "$@" TMPDIR="$owned/tmp" bash "$owned/scripts/test.sh" 2>&1) || true
+  grep -q '^50% tests passed' <<<"$out" \
+    || fail "the test command of the user does not go on where its build holds a read-only folder of the user's own: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+  [ ! -e "$owned/build-test/tmp/read-only" ] || fail "the test command of the user leaves the read-only folder of its old build"
+}
+
+# The clone is its real folder: a user's clone reached through a link of root's is handed back to
+# the user, and root's own clone, reached through a link of a user's, stays root's. Where what it
+# made cannot be handed back, the test command says so and ends as its tests did.
+through_links() {
+  local callers=$1 owned="$short/Ann's \$HOME – Prüfung" roots="$short/roots" user=1000 out left status
+  shift
+  ln -s "$owned" "$short/root's link"
+  out=$("$@" TMPDIR="$owned/tmp" bash "$short/root's link/scripts/test.sh" 2>&1) || true
+  left=$(find "$owned" ! -user "$user" -printf '%P ' | head -c 300)
+  [ -z "$left" ] || fail "the test command as root in a user's clone reached through a link of root's leaves what is not the user's: $left"
+  mkdir -p "$roots/tmp"
+  cp -a "$callers/scripts" "$roots/"
+  chown -R 0:0 "$roots"
+  ln -s "$roots" "$short/user's link"
+  chown -h "$user:$user" "$short/user's link"
+  out=$("$@" TMPDIR="$roots/tmp" bash "$short/user's link/scripts/test.sh" 2>&1) || true
+  left=$(find "$roots" ! -user 0 -printf '%P ' | head -c 300)
+  [ -z "$left" ] || fail "the test command as root in root's clone reached through a link of a user's hands to the user: $left"
+  mkdir -p "$short/failing"
+  printf '#!/bin/sh\necho "chown: changing ownership: Operation not permitted" >&2\nexit 1\n' > "$short/failing/chown"
+  chmod +x "$short/failing/chown"
+  status=0
+  out=$("$@" PATH="$short/failing:$callers/bin:$PATH" TMPDIR="$owned/tmp" bash "$owned/scripts/test.sh" 2>&1) || status=$?
+  [ "$status" -eq 8 ] || fail "the test command as root, whose tests failed (8), ends with $status where it cannot hand back what it made"
+  grep -q 'could not be handed back' <<<"$out" \
+    || fail "the test command as root does not say that it could not hand back what it made: $(tail -n 3 <<<"$out" | tr '\n' ' ')"
 }
 
 # A minimal Debian 12, as debootstrap makes it: the packages that apt's lists mark Essential or of
@@ -858,4 +966,5 @@ fi
 echo "the setup removes nothing on any of these machines, installs no application for RTF documents" \
      "but the desktop Writer where no Writer is, nor desktop-file-utils, writes no list of choices," \
      "installs unattended through sudo, brings every program the tests run and no login session, leaves a" \
-     "user's clone the user's, and the run command refuses a display it cannot reach"
+     "user's clone the user's and names what a run as root left in the user's way, refuses a clone's path the" \
+     "build cannot take, and the run command refuses a display it cannot reach"

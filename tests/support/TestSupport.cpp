@@ -281,6 +281,11 @@ bool CutShortWrite(const QString& path, const QString& sql)
     return file.readAll() != before;
 }
 
+QString ShellWord(const QString& path)
+{
+    return QLatin1Char('\'') + QString(path).replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
+}
+
 QMap<QString, QByteArray> FolderSnapshot(const QString& folder)
 {
     QMap<QString, QByteArray> files;

@@ -86,6 +86,9 @@ QString JetSample(const QString& name);
 QString CreateDatabase(const QString& path, const QString& script);
 // Every file and folder under a folder with its bytes, to show that nothing was written there.
 QMap<QString, QByteArray> FolderSnapshot(const QString& folder);
+// A path as one word of a shell script, for the stand-in programs the tests write: the temporary
+// folder's name holds a space, an apostrophe and a dollar sign, as a user's folders do.
+QString ShellWord(const QString& path);
 // Runs sql on the database at path in a transaction of a process that is killed once the
 // transaction has written into the file: the file is left as a killed update leaves it, its
 // journal hot. False when the file was not left so.
