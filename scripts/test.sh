@@ -40,12 +40,13 @@ bash scripts/setup.sh --tests --notices "$notices"
 rm -rf "$build"
 # The build meets, every time, a clone in a folder whose name holds a space, an apostrophe, a dollar
 # sign and letters beyond ASCII, as users' folders do: CMake is given the clone through a symbolic
-# link of such a name inside the build folder, which leads back to the clone, and keeps every path
-# as it is given, in the build's commands and in the paths built into the tests.
-clone="$build/Ann's \$HOME – Prüfung/quenbrook"
-mkdir -p "$(dirname "$clone")"
-ln -s ../.. "$clone"
-cmake -S "$clone" -B "$clone/$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
-cmake --build "$clone/$build"
-cd "$clone/$build"
+# link of such a name inside the build folder, which leads back to the clone, and keeps the path as
+# it is given, in the build's commands and in the paths built into the tests; the build itself is
+# made in a folder of such a name beside the link.
+awkward="$build/Ann's \$HOME – Prüfung"
+mkdir -p "$awkward/build"
+ln -s ../.. "$awkward/quenbrook"
+cmake -S "$awkward/quenbrook" -B "$awkward/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
+cmake --build "$awkward/build"
+cd "$awkward/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
