@@ -6,6 +6,8 @@
 
 #include <QProcess>
 
+#include <langinfo.h>
+
 namespace {
 
 FileHelper::Opener& CurrentOpener()
@@ -16,6 +18,19 @@ FileHelper::Opener& CurrentOpener()
 
 // How xdg-open ends where it found no application for the target.
 constexpr int kNoApplicationFound = 3;
+
+// The environment of the desktop's programs (xdg-open, xdg-mime). Where this program's locale names
+// no character set of Unicode (POSIX, as where no locale is set), the generic xdg-open reads a
+// document's path as ASCII and finds no kind, and so no application, for a path with letters beyond
+// it: they get UTF-8 characters, in the locale's language.
+QProcessEnvironment DesktopEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (qstrcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        environment.insert(environment.contains(QStringLiteral("LC_ALL")) ? QStringLiteral("LC_ALL") : QStringLiteral("LC_CTYPE"),
+                           QStringLiteral("C.UTF-8"));
+    return environment;
+}
 
 // Asks the desktop's list of applications (xdg-mime, beside xdg-open) and hands its answer to
 // answered from the event loop; nothing where it cannot be asked. Its arguments are arguments,
@@ -29,6 +44,7 @@ void AskDesktop(const QStringList& arguments, const std::function<void(const QBy
         process->deleteLater();
         answered(process->readAllStandardOutput());
     });
+    process->setProcessEnvironment(DesktopEnvironment());
     process->start(QStringLiteral("xdg-mime"), arguments);
     if (!process->waitForStarted()) {
         delete process;
@@ -196,6 +212,7 @@ FileHelper::Opener FileHelper::DefaultOpener()
             });
         });
         // The target is one argument of xdg-open, never a command line: nothing in it is run.
+        process->setProcessEnvironment(DesktopEnvironment());
         process->start(QStringLiteral("xdg-open"), {target});
         if (process->waitForStarted())
             return true;

@@ -141,6 +141,12 @@ bound() {
     echo "$reader was ended by the system after $took s, at its bound of $cpu s of processor time or for want of memory" >&2
   fi
 }
+# LibreOffice started where the locale names no character set of Unicode (POSIX, as where no locale
+# is set, on a fresh machine or through sudo) cannot take a profile whose path holds letters beyond
+# ASCII, and waits for good: the readers run in C.UTF-8 there.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  export LC_ALL=C.UTF-8
+fi
 # AbiWord with settings of its own, beside LibreOffice.
 abiword_run() {
   (cd "$work/documents" && XDG_CONFIG_HOME="$work/abiword-config" bound AbiWord $# abiword --to=pdf "$@")

@@ -13,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <clocale>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -530,12 +532,22 @@ public:
     }
     ~DesktopSetting()
     {
+        if (mLocale)
+            setlocale(LC_ALL, mLocale->c_str());
         for (auto saved = mSaved.rbegin(); saved != mSaved.rend(); ++saved) {
             if (saved->second.has_value())
                 qputenv(saved->first, *saved->second);
             else
                 qunsetenv(saved->first);
         }
+    }
+    // No locale set, as on a fresh machine: POSIX, whose characters are ASCII, for this program and
+    // the programs it starts.
+    void PosixLocale()
+    {
+        mLocale = setlocale(LC_ALL, nullptr);
+        setlocale(LC_ALL, "C");
+        Set("LC_ALL", QStringLiteral("C"));
     }
     // A desktop session of that name, whose own programs (its opener) are found first in a folder.
     void Session(const QString& name, const QString& programs)
@@ -554,6 +566,7 @@ private:
             qputenv(name, QFile::encodeName(value));
     }
     std::vector<std::pair<const char*, std::optional<QByteArray>>> mSaved;
+    std::optional<std::string> mLocale;
 };
 
 // How long a test waits for xdg-open at most: only a machine that has stopped takes that long.
@@ -640,7 +653,7 @@ TEST(clsRTFMaster, ADocumentNothingOpensIsKeptAndTheUserIsToldWhereItIsInTheirLa
 TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
 {
     for (const int wordProcessorEnds : {0, 1}) {
-        SCOPED_TRACE(wordProcessorEnds);
+        SCOPED_TRACE(wordProcessorEnds == 0 ? "a word processor closed as usual" : "a word processor that ends in failure, where no locale is set");
         TempProgramFolder folder;
         Ui().shown.clear();
         // The desktop's folders in the short /tmp: xdg-open, where no desktop session runs, splits
@@ -673,7 +686,11 @@ TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
         choice.write("[Default Applications]\napplication/rtf=stays-open.desktop\n");
         choice.close();
         // The system's folders only for the kinds of file, which tell an RTF document by its name.
-        const DesktopSetting setting(desktop.filePath("data"), "/usr/share", desktop.filePath("config"), true);
+        DesktopSetting setting(desktop.filePath("data"), "/usr/share", desktop.filePath("config"), true);
+        // Where no locale is set, the document, whose path holds letters beyond ASCII as the tests'
+        // temporary folder does, opens all the same.
+        if (wordProcessorEnds == 1)
+            setting.PosixLocale();
         FileHelper::SetOpener(FileHelper::DefaultOpener());
 
         const QString path = WrittenDocument();

@@ -33,8 +33,14 @@ trap 'rm -rf "$work" "$short"' EXIT
 # by side ask many alike: each is worked out once, while those asking it again wait, and kept. The
 # stand-ins read where things are from a file beside them, since sudo passes on few variables.
 mkdir "$work/bin" "$work/answers" "$work/user"
-printf 'QB_REAL_APT_GET=%q QB_REAL_APT_CACHE=%q QB_REFUSED=%q QB_ANSWERS=%q QB_APT_LISTS= QB_APT_CACHE=\n' \
-  "$(command -v apt-get)" "$(command -v apt-cache)" "$work/refused" "$work/answers" > "$work/bin/settings"
+# A value as one word of sh, which reads the file: in single quotes, whatever the path holds (bash's
+# %q writes letters beyond ASCII as $'\NNN' in a POSIX locale, which sh does not read).
+sh_word() {
+  printf "'%s'" "${1//\'/\'\\\'\'}"
+}
+printf 'QB_REAL_APT_GET=%s QB_REAL_APT_CACHE=%s QB_REFUSED=%s QB_ANSWERS=%s QB_APT_LISTS= QB_APT_CACHE=\n' \
+  "$(sh_word "$(command -v apt-get)")" "$(sh_word "$(command -v apt-cache)")" "$(sh_word "$work/refused")" \
+  "$(sh_word "$work/answers")" > "$work/bin/settings"
 . "$work/bin/settings"
 # An install tells whether it came through sudo, by what the sudo below sets (SUDO_USER and the like
 # tell nothing: a shell opened with sudo passes them on to all it runs), and whether
@@ -152,7 +158,7 @@ unpack_lists() {
 apt_options=()
 if unpack_lists; then
   QB_APT_LISTS="$work/lists" QB_APT_CACHE="$work/srcpkgcache.bin"
-  printf 'QB_APT_LISTS=%q QB_APT_CACHE=%q\n' "$QB_APT_LISTS" "$QB_APT_CACHE" >> "$work/bin/settings"
+  printf 'QB_APT_LISTS=%s QB_APT_CACHE=%s\n' "$(sh_word "$QB_APT_LISTS")" "$(sh_word "$QB_APT_CACHE")" >> "$work/bin/settings"
   apt_options=(-o "Dir::State::Lists=$QB_APT_LISTS" -o "Dir::Cache::srcpkgcache=$QB_APT_CACHE" -o Dir::Cache::pkgcache=)
 fi
 
