@@ -25,6 +25,9 @@ work=$(mktemp -d)
 # Unix sockets, whose path holds 108 bytes, and what a user other than root must reach, are in a
 # folder of the short /tmp: the temporary folder may lie as deep as the clone.
 short=$(mktemp -d /tmp/quenbrook-check.XXXXXX)
+# The user's clone that the commands run in as root, then as that user, in folders named as people
+# name them.
+owned="$short/Ann's \$HOME – Prüfung"
 trap 'rm -rf "$work" "$short"' EXIT
 
 # The check never changes this machine, even with a setup that forgets it only simulates: apt-get,
@@ -33,14 +36,12 @@ trap 'rm -rf "$work" "$short"' EXIT
 # by side ask many alike: each is worked out once, while those asking it again wait, and kept. The
 # stand-ins read where things are from a file beside them, since sudo passes on few variables.
 mkdir "$work/bin" "$work/answers" "$work/user"
-# A value as one word of sh, which reads the file: in single quotes, whatever the path holds (bash's
-# %q writes letters beyond ASCII as $'\NNN' in a POSIX locale, which sh does not read).
-sh_word() {
-  printf "'%s'" "${1//\'/\'\\\'\'}"
-}
+# Each value as one word of sh, which reads the file: single-quoted as the commands quote a path
+# (bash's %q writes letters beyond ASCII as $'\NNN' in a POSIX locale, which sh does not read).
+. "$(dirname "$setup")/owner.sh"
 printf 'QB_REAL_APT_GET=%s QB_REAL_APT_CACHE=%s QB_REFUSED=%s QB_ANSWERS=%s QB_APT_LISTS= QB_APT_CACHE=\n' \
-  "$(sh_word "$(command -v apt-get)")" "$(sh_word "$(command -v apt-cache)")" "$(sh_word "$work/refused")" \
-  "$(sh_word "$work/answers")" > "$work/bin/settings"
+  "$(quoted "$(command -v apt-get)")" "$(quoted "$(command -v apt-cache)")" "$(quoted "$work/refused")" \
+  "$(quoted "$work/answers")" > "$work/bin/settings"
 . "$work/bin/settings"
 # An install tells whether it came through sudo, by what the sudo below sets (SUDO_USER and the like
 # tell nothing: a shell opened with sudo passes them on to all it runs), and whether
@@ -158,7 +159,7 @@ unpack_lists() {
 apt_options=()
 if unpack_lists; then
   QB_APT_LISTS="$work/lists" QB_APT_CACHE="$work/srcpkgcache.bin"
-  printf 'QB_APT_LISTS=%s QB_APT_CACHE=%s\n' "$(sh_word "$QB_APT_LISTS")" "$(sh_word "$QB_APT_CACHE")" >> "$work/bin/settings"
+  printf 'QB_APT_LISTS=%s QB_APT_CACHE=%s\n' "$(quoted "$QB_APT_LISTS")" "$(quoted "$QB_APT_CACHE")" >> "$work/bin/settings"
   apt_options=(-o "Dir::State::Lists=$QB_APT_LISTS" -o "Dir::Cache::srcpkgcache=$QB_APT_CACHE" -o Dir::Cache::pkgcache=)
 fi
 
@@ -630,7 +631,7 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
 # runs as root, then as that user (uid and group 1000, a desktop's first user), in a copy of the
 # callers' clone that is the user's. Only root can try this.
 owned_clone() {
-  local callers=$1 owned="$short/Ann's \$HOME – Prüfung" user=1000 out command left
+  local callers=$1 user=1000 out command left
   shift
   if [ "$(id -u)" -ne 0 ]; then
     echo "== the commands as root in a user's clone: not tried (the check does not run as root)"
@@ -661,7 +662,7 @@ owned_clone() {
 # A read-only folder of the user's own in the build (a test ended midway leaves one) is no obstacle:
 # the test command makes it writable, removes it and goes on.
 as_user_after_root() {
-  local callers=$1 owned="$short/Ann's \$HOME – Prüfung" user=1000 out command path removal
+  local callers=$1 user=1000 out command path removal
   shift
   local run_as_user=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
   rm -rf "$owned/build-test" "$owned/.cache" "$owned/build"
@@ -701,7 +702,7 @@ as_user_after_root() {
 # the user, and root's own clone, reached through a link of a user's, stays root's. Where what it
 # made cannot be handed back, the test command says so and ends as its tests did.
 through_links() {
-  local callers=$1 owned="$short/Ann's \$HOME – Prüfung" roots="$short/roots" user=1000 out left status
+  local callers=$1 roots="$short/roots" user=1000 out left status
   shift
   ln -s "$owned" "$short/root's link"
   out=$("$@" TMPDIR="$owned/tmp" bash "$short/root's link/scripts/test.sh" 2>&1) || true
