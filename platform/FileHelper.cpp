@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include <langinfo.h>
+#include <locale.h>
 
 namespace {
 
@@ -19,16 +20,50 @@ FileHelper::Opener& CurrentOpener()
 // How xdg-open ends where it found no application for the target.
 constexpr int kNoApplicationFound = 3;
 
-// The environment of the desktop's programs (xdg-open, xdg-mime). Where this program's locale names
-// no character set of Unicode (POSIX, as where no locale is set), the generic xdg-open reads a
-// document's path as ASCII and finds no kind, and so no application, for a path with letters beyond
-// it: they get UTF-8 characters, in the locale's language.
+// Whether the locale the environment names (LC_ALL, LC_*, LANG) can be set on this machine: one
+// that is not installed there cannot (LANG=de_DE.UTF-8 where only C.UTF-8 is generated, as where
+// LANG comes over ssh from another machine).
+bool EnvironmentLocaleCanBeSet()
+{
+    const locale_t named = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    if (named == static_cast<locale_t>(nullptr))
+        return false;
+    freelocale(named);
+    return true;
+}
+
+// The language of the locale the environment names for messages (de_DE of de_DE.UTF-8@euro).
+QString NamedLanguage(const QProcessEnvironment& environment)
+{
+    for (const QString& name : {QStringLiteral("LC_ALL"), QStringLiteral("LC_MESSAGES"), QStringLiteral("LANG")}) {
+        QString locale = environment.value(name);
+        if (locale.isEmpty())
+            continue;
+        locale = locale.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
+        return locale == QLatin1String("C") || locale == QLatin1String("POSIX") ? QString() : locale;
+    }
+    return {};
+}
+
+// The environment of the desktop's programs (xdg-open, xdg-mime). The generic xdg-open reads a
+// document's path through Perl, as ASCII where the locale names no character set of Unicode, and
+// then finds no kind, and so no application, for a path with letters beyond it. Where this
+// program's locale names none (POSIX, as where no locale is set), they get UTF-8 characters, in the
+// locale's language. Where the environment names a locale that cannot be set, Perl falls back to
+// POSIX whole, whatever LC_CTYPE says: they get one that can be set, and their messages keep the
+// language named, through LANGUAGE, unless that names one already.
 QProcessEnvironment DesktopEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (qstrcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+    if (!EnvironmentLocaleCanBeSet()) {
+        const QString language = NamedLanguage(environment);
+        if (!language.isEmpty() && environment.value(QStringLiteral("LANGUAGE")).isEmpty())
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    } else if (qstrcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
         environment.insert(environment.contains(QStringLiteral("LC_ALL")) ? QStringLiteral("LC_ALL") : QStringLiteral("LC_CTYPE"),
                            QStringLiteral("C.UTF-8"));
+    }
     return environment;
 }
 

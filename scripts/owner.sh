@@ -27,6 +27,18 @@ hand_back() {
 quoted() {
   printf "'%s'" "${1//\'/\'\\\'\'}"
 }
+# accessible PATH...: the folders of this user's own among the named paths (those in the clone that
+# the command replaces or writes into), and all they hold, can be read, written and entered again (a
+# test ended midway can leave one it made read-only, or unreadable), so that a look at what they
+# hold sees all of it. Folders of others are left as they are. A folder is opened up before it is
+# entered.
+accessible() {
+  local path
+  for path in "$@"; do
+    [ -d "$clone_folder/$path" ] || continue
+    find "$clone_folder/$path" -type d -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
+  done
+}
 # ensure_yours COMMAND PATH...: a user's run stops before anything where the named paths (those in
 # the clone that the command replaces or writes into) hold what is not the user's (an earlier run
 # as root left it, or as another user): each is named, with the one command that removes them all.
@@ -57,9 +69,10 @@ ensure_yours() {
 
 # ensure_buildable COMMAND CHARACTERS: stops before anything where the clone's path holds one of
 # the characters (parted by spaces), or a control character, naming it and where it stands. CMake
-# and the compiler's command lines cannot take # ; " \ [ | < > in a path, nor a tab or a line
-# break; the tests hand folders of the clone on in lists parted by ':' as well. A space, an
-# apostrophe, a dollar sign and letters beyond ASCII are as good as any other.
+# and the compiler's command lines cannot take # ; " \ [ ] | < > in a path, nor a tab or a line
+# break (a ']' alone, without a '[' before it, has CMake 3.25 find no Qt); the tests hand folders of
+# the clone on in lists parted by ':' as well. A space, an apostrophe, a dollar sign, a per cent
+# sign, an ampersand, round brackets and letters beyond ASCII are as good as any other.
 ensure_buildable() {
   local command=$1 refused=${2// /} path i character position
   local LC_ALL=C.UTF-8

@@ -83,13 +83,23 @@ if [ -z "${DISPLAY:-}" ] || [ -n "$x11" ]; then
 fi
 cd "$(dirname "$0")/.."
 . scripts/owner.sh
-ensure_buildable run.sh '# ; " \ [ | < >'
+ensure_buildable run.sh '# ; " \ [ ] | < >'
+accessible build
 ensure_yours run.sh build
 notices=$(mktemp)
 trap 'status=$?; set +e; rm -f "$notices"; hand_back "$clone_folder/build"; exit "$status"' EXIT
 bash scripts/setup.sh --notices "$notices" "${session[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
-cmake --build build
+# Make's generator, with which a build with nothing changed does nothing from a folder of any name
+# (Ninja 1.11 splits the paths of a compiler's list of headers at an apostrophe, an ampersand or an
+# asterisk, and so makes everything anew at every start). A build made with another generator
+# before is made anew; the demo folder in it stays as it is.
+generator="Unix Makefiles"
+if [ -e build/CMakeCache.txt ] && ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" build/CMakeCache.txt; then
+  echo "run.sh: the build in build was made with another generator: it is made anew, build/demo kept as it is." >&2
+  find build -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf {} +
+fi
+cmake -S . -B build -G "$generator" -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
+cmake --build build --parallel "$(nproc)"
 cat "$notices" >&2
 rm -f "$notices"
 export QUENBROOK_REGISTRY="$PWD/build/demo/registry.ini"

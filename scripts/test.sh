@@ -27,26 +27,30 @@ case "${1-}" in
     exit 2
     ;;
 esac
-ensure_buildable test.sh '# ; " \ [ | < > :'
+ensure_buildable test.sh '# ; " \ [ ] | < > :'
+# What stands in the way of a new build and is the user's own (a test ended midway can leave a
+# folder it made read-only, or unreadable) is made accessible first: only then does the look for
+# what is not the user's see all there is, and the old build go.
+accessible "$build" .cache
 ensure_yours test.sh "$build" .cache
-# What stands in the way of a new build is the user's own (a test ended midway can leave a folder
-# it made read-only): made writable, it goes.
-if [ -e "$build" ]; then
-  find "$build" -type d ! -perm -u=rwx -exec chmod u+rwx {} \;
-fi
 notices=$(mktemp)
 trap 'status=$?; set +e; cat "$notices" >&2; rm -f "$notices"; hand_back "$clone_folder/$build" "$clone_folder/.cache"; exit "$status"' EXIT
 bash scripts/setup.sh --tests --notices "$notices"
 rm -rf "$build"
 # The build meets, every time, a clone in a folder whose name holds a space, an apostrophe, a dollar
-# sign and letters beyond ASCII, as users' folders do: CMake is given the clone through a symbolic
-# link of such a name inside the build folder, which leads back to the clone, and keeps the path as
-# it is given, in the build's commands and in the paths built into the tests; the build itself is
-# made in a folder of such a name beside the link.
-awkward="$build/Ann's \$HOME – Prüfung"
-mkdir -p "$awkward/build"
-ln -s ../.. "$awkward/quenbrook"
-cmake -S "$awkward/quenbrook" -B "$awkward/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
-cmake --build "$awkward/build"
+# sign, a per cent sign, an ampersand, round brackets and letters beyond ASCII, as users' folders
+# do: it builds a copy of the clone in such a folder inside the build folder (what the clone holds
+# but its history and its builds: the sources and the packages unpacked for the tests), so that the
+# build's commands and the paths built into the tests hold that name. A copy, not a link back to
+# the clone: nothing in the clone leads back into it, for whatever follows links (an archiver, a
+# backup) to walk round for ever. The build is made in a folder of such a name beside the copy.
+awkward="$build/Ann's \$HOME – Prüfung (100% & mehr)"
+mkdir -p "$awkward/quenbrook" "$awkward/build"
+find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' -exec cp -a -t "$awkward/quenbrook" {} +
+# Make's generator: Ninja 1.11 splits the paths of a compiler's list of headers at an apostrophe,
+# an ampersand or an asterisk, and CMake 3.25 hands it moc's list with a dollar sign unescaped, so
+# that in such a folder every object, and moc, would be made anew at every build.
+cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
+cmake --build "$awkward/build" --parallel "$(nproc)"
 cd "$awkward/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

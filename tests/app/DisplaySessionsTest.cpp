@@ -49,10 +49,10 @@ public:
     // machine. What went wrong where it is not ready.
     std::string WaitUntilReady(const std::function<bool()>& ready)
     {
-        const bool done = QTest::qWaitFor([&] { return ready() || mProcess.state() == QProcess::NotRunning; }, 60000);
+        const bool done = QTest::qWaitFor([&] { return ready() || mProcess.state() == QProcess::NotRunning; }, kHangBackstopMs);
         if (done && ready())
             return {};
-        return mProcess.program().toStdString() + (done ? " ended before it was ready: " : " was not ready after 60 s: ")
+        return mProcess.program().toStdString() + (done ? " ended before it was ready: " : " was not ready after " + std::to_string(kHangBackstopMs / 1000) + " s: ")
                + mProcess.readAllStandardError().toStdString();
     }
     QProcess& Process() { return mProcess; }

@@ -309,7 +309,7 @@ TEST_F(FrameTest, TheForumPageTakesTheMainWindowsPlaceAndGivesItBack)
     frame.ForumPage()->txtPassword->setText(QStringLiteral("s3cret"));
 
     QTest::mouseClick(frame.ForumPage()->linkQuenbrook->CaptionLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, kHangBackstopMs));
     EXPECT_EQ(frame.ForumPage(), nullptr);
 
     QTest::mouseClick(frame.imgForums, Qt::LeftButton);
@@ -333,11 +333,11 @@ TEST_F(FrameTest, TheForumInvitationReachesTheMainWindowShownNow)
     QTest::mouseClick(frame.imgForums, Qt::LeftButton);
     ASSERT_NE(frame.ForumPage(), nullptr);
     QTest::mouseClick(frame.ForumPage()->linkQuenbrook->CaptionLabel(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, kHangBackstopMs));
     ASSERT_FALSE(invitation.isNull());
 
     QTest::mouseClick(invitation->imgForums, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.ForumPage() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.ForumPage() != nullptr; }, kHangBackstopMs));
     EXPECT_EQ(frame.MainWindow(), nullptr);
 }
 
@@ -364,7 +364,7 @@ TEST_F(FrameTest, TheMainWindowsHelpersAreGoneBeforeItsWidgets)
         if (toTheForumPage) {
             QTest::mouseClick(frame.imgForums, Qt::LeftButton);
             QTest::mouseClick(frame.ForumPage()->linkQuenbrook->CaptionLabel(), Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return frame.MainWindow() != nullptr; }, kHangBackstopMs));
         } else {
             frame.close();
         }

@@ -27,7 +27,7 @@ int RunCommand(const QString& program, const QStringList& arguments, QString* ou
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(kHangBackstopMs))
         return -1;
     if (output)
         *output = QString::fromLocal8Bit(process.readAll());
@@ -87,7 +87,7 @@ TEST(InstalledProgram, StartsFromItsPrefixOnAnEmptyUserFolderWithItsSeedAndPictu
     program.start(prefix.filePath(QStringLiteral("bin/quenbrook")), {});
     ASSERT_TRUE(program.waitForStarted());
     const QString database = data.filePath(QStringLiteral("Database/quenbrook.orudata"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(database); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(database); }, kHangBackstopMs));
     EXPECT_FALSE(program.waitForFinished(1000)) << "the installed program ended at once";
     program.kill();
     program.waitForFinished();
@@ -111,17 +111,25 @@ TEST(UserFolder, ARebuildAfterTheScriptsChangedLeavesTheUsersDatabaseAlone)
 
     // The scripts changed: the build makes the seed anew.
     const QString seed = gApp().SeedDatabasePath();
+    const QString script = QStringLiteral(QB_SOURCE_DIR "/core/schema/020_texts.sql");
     const QDateTime seedBuilt = QFileInfo(seed).lastModified();
-    QFile script(QStringLiteral(QB_SOURCE_DIR "/core/schema/020_texts.sql"));
-    ASSERT_TRUE(script.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(script.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
-    script.close();
+    const QDateTime scriptWritten = QFileInfo(script).lastModified();
+    const auto setWritten = [](const QString& path, const QDateTime& time) {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    ASSERT_TRUE(setWritten(script, QDateTime::currentDateTime()));
     QString output;
-    ASSERT_EQ(RunCommand(QStringLiteral(QB_CMAKE_COMMAND), {QStringLiteral("--build"), QStringLiteral(QB_BINARY_DIR),
-                                                            QStringLiteral("--target"), QStringLiteral("qb_program_database")},
-                         &output), 0)
-        << output.toStdString();
-    EXPECT_NE(QFileInfo(seed).lastModified(), seedBuilt);
+    const int built = RunCommand(QStringLiteral(QB_CMAKE_COMMAND), {QStringLiteral("--build"), QStringLiteral(QB_BINARY_DIR),
+                                                                    QStringLiteral("--target"), QStringLiteral("qb_program_database")},
+                                 &output);
+    const QDateTime seedMadeAnew = QFileInfo(seed).lastModified();
+    // The build is left as the test found it: the script gets its time back, and so does the seed,
+    // made anew of the same scripts, so that nothing made of either is made anew at the next build.
+    EXPECT_TRUE(setWritten(script, scriptWritten));
+    EXPECT_TRUE(setWritten(seed, seedBuilt));
+    ASSERT_EQ(built, 0) << output.toStdString();
+    EXPECT_NE(seedMadeAnew, seedBuilt);
 
     EXPECT_EQ(clsUserDatabase::PrepareProgramDatabase().notice, clsUserDatabase::Result::Notice::None);
     QFile file(mine);

@@ -67,7 +67,7 @@ TEST(PrintJob, FromThePlannersCommandLineToTheOpenedLabelSheet)
     InstalledPlanner planner;
     // The planner hands over "all invitations" of the Hearth edition.
     ASSERT_TRUE(modSubMain::Main({QStringLiteral("quenbrook"), QStringLiteral("1,2,0")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return mdiMain::Exists() && mdiMain::Instance().MainWindow() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return mdiMain::Exists() && mdiMain::Instance().MainWindow() != nullptr; }, kHangBackstopMs));
     frmMain* main = mdiMain::Instance().MainWindow();
     ASSERT_NE(main, nullptr);
     // The frame is up on the screen (a real one in DisplaySessions).

@@ -57,8 +57,8 @@ TEST(Startup, AGoodDatabaseShowsTheSplashThenTheFrameWithTheMainWindow)
     EXPECT_TRUE(frmSplash::Instance().isVisible());
     EXPECT_FALSE(mdiMain::Exists());
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return mdiMain::Exists() && mdiMain::Instance().isVisible(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !frmSplash::Exists(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return mdiMain::Exists() && mdiMain::Instance().isVisible(); }, kHangBackstopMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !frmSplash::Exists(); }, kHangBackstopMs));
     frmMain* main = mdiMain::Instance().MainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());

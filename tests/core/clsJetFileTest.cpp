@@ -346,7 +346,7 @@ TEST(JetFiles, AProgramKilledWhileItReadsLeavesNothingBehind)
 
     // Killed once its reader has written part of the tables.
     qint64 reader = -1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (reader = ChildWriting(program.processId())) > 0; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (reader = ChildWriting(program.processId())) > 0; }, kHangBackstopMs));
     const int readerHandle = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(reader), 0));
     ASSERT_GE(readerHandle, 0);
     ::kill(static_cast<pid_t>(program.processId()), SIGKILL);

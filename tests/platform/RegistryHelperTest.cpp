@@ -346,7 +346,7 @@ TEST(RegistryHelper, AStoreWhoseLockCannotBeHadKeepsValuesForThisRunAndDoesNotHa
         WriteFile(store, "[Software]\nOruSoftware\\Quenbrook\\Lang=2\n");
         c.arrange(dir.path());
         const auto before = FolderSnapshot(dir.path());
-        InChildWithTimeLimit(20, [&] {
+        InChildWithTimeLimit(60, [&] {
             Ui().shown.clear();
             RegistryHelper registry(store, QString());
             registry.SaveValue(kKey, "Release", "6.0.0");

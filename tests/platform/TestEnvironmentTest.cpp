@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -29,8 +30,9 @@ TEST(TestEnvironment, AFileChooserKeepsItsHistoryInTheTestsOwnConfigFolderNotThe
     const QString users = QDir::homePath() + QStringLiteral("/.config/");
     EXPECT_FALSE(qtProject.fileName().startsWith(users)) << qtProject.fileName().toStdString();
     EXPECT_TRUE(QFile::exists(qtProject.fileName())) << qtProject.fileName().toStdString();
-    EXPECT_TRUE(qtProject.value(QStringLiteral("FileDialog/lastVisited")).toString().endsWith(folder.path()))
-        << qtProject.value(QStringLiteral("FileDialog/lastVisited")).toString().toStdString();
+    // It keeps the folder as a URL, in which a per cent sign of the path reads %25.
+    const QString lastVisited = qtProject.value(QStringLiteral("FileDialog/lastVisited")).toString();
+    EXPECT_EQ(QUrl(lastVisited).toLocalFile(), folder.path()) << lastVisited.toStdString();
 }
 
 namespace {

@@ -1030,7 +1030,7 @@ TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndByTheWa
                     QFile stat("/proc/" + pid + "/stat");
                     return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
                 };
-                EXPECT_TRUE(QTest::qWaitFor(ended, 60 * 1000)) << "the reader's process " << pid.toStdString() << " still waits";
+                EXPECT_TRUE(QTest::qWaitFor(ended, kHangBackstopMs)) << "the reader's process " << pid.toStdString() << " still waits";
                 if (!ended())
                     ::kill(pid.toInt(), SIGKILL);
             }

@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
@@ -549,6 +551,29 @@ public:
         setlocale(LC_ALL, "C");
         Set("LC_ALL", QStringLiteral("C"));
     }
+    // LANG names a locale of UTF-8 characters that this machine has not installed, and nothing else
+    // names one (as where LANG comes over ssh from another machine): this program runs in POSIX, as
+    // its own attempt to set that locale leaves it, and the programs it starts are handed the name.
+    // The name it gave LANG.
+    QString LocaleNotInstalled()
+    {
+        mLocale = setlocale(LC_ALL, nullptr);
+        setlocale(LC_ALL, "C");
+        const QStringList set = QProcessEnvironment::systemEnvironment().keys();
+        for (const QString& name : set) {
+            if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANGUAGE"))
+                Set(name.toLatin1(), QString());
+        }
+        for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "xx_XX.UTF-8"}) {
+            Set("LANG", QString::fromLatin1(name));
+            const locale_t named = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+            if (named == static_cast<locale_t>(nullptr))
+                return QString::fromLatin1(name);
+            freelocale(named);
+        }
+        ADD_FAILURE() << "every locale this test names is installed here";
+        return {};
+    }
     // A desktop session of that name, whose own programs (its opener) are found first in a folder.
     void Session(const QString& name, const QString& programs)
     {
@@ -557,7 +582,7 @@ public:
     }
 
 private:
-    void Set(const char* name, const QString& value)
+    void Set(const QByteArray& name, const QString& value)
     {
         mSaved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
         if (value.isEmpty())
@@ -565,12 +590,9 @@ private:
         else
             qputenv(name, QFile::encodeName(value));
     }
-    std::vector<std::pair<const char*, std::optional<QByteArray>>> mSaved;
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> mSaved;
     std::optional<std::string> mLocale;
 };
-
-// How long a test waits for xdg-open at most: only a machine that has stopped takes that long.
-constexpr int kLongest = 120000;
 
 // Whether an xdg-open that this program started has not yet ended and been collected.
 bool AnOpenerRuns()
@@ -638,7 +660,7 @@ TEST(clsRTFMaster, ADocumentNothingOpensIsKeptAndTheUserIsToldWhereItIsInTheirLa
 
         const QString path = WrittenDocument();
 
-        ASSERT_TRUE(QTest::qWaitFor([] { return !Ui().shown.empty(); }, kLongest));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Ui().shown.empty(); }, kHangBackstopMs));
         ASSERT_EQ(Ui().shown.size(), 1u);
         EXPECT_EQ(Ui().shown[0].prompt, gLangText().GetText(400).arg(path));
         EXPECT_TRUE(Ui().shown[0].prompt.startsWith("Auf diesem Computer öffnet kein Programm RTF-Dokumente"));
@@ -649,11 +671,23 @@ TEST(clsRTFMaster, ADocumentNothingOpensIsKeptAndTheUserIsToldWhereItIsInTheirLa
 
 // Where xdg-open starts the word processor itself, it ends only when the user closes the document:
 // until then nothing is said, and a word processor closed as usual is no failure either. One that
-// ends in failure is, and the user is told so with the document's place.
+// ends in failure is, and the user is told so with the document's place. The document, whose path
+// holds letters beyond ASCII as the tests' temporary folder does, opens all the same where no
+// locale is set, and where LANG names one that this machine has not installed.
 TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
 {
-    for (const int wordProcessorEnds : {0, 1}) {
-        SCOPED_TRACE(wordProcessorEnds == 0 ? "a word processor closed as usual" : "a word processor that ends in failure, where no locale is set");
+    enum class Locale { AsItIs, NoneSet, NotInstalled };
+    const struct {
+        const char* story;
+        Locale locale;
+        int wordProcessorEnds;
+    } cases[] = {
+        {"a word processor closed as usual", Locale::AsItIs, 0},
+        {"a word processor that ends in failure, where no locale is set", Locale::NoneSet, 1},
+        {"a word processor closed as usual, where LANG names a locale not installed here", Locale::NotInstalled, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.story);
         TempProgramFolder folder;
         Ui().shown.clear();
         // The desktop's folders in the short /tmp: xdg-open, where no desktop session runs, splits
@@ -663,15 +697,17 @@ TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
         QDir desktop(desktopFolder.path());
         desktop.mkpath("data/applications");
         desktop.mkpath("config");
-        // It says which document it got, then stays open until the test closes it.
+        // It says which document it got and the language its messages are asked in, then stays open
+        // until the test closes it.
         const QString opened = desktop.filePath("opened");
+        const QString language = desktop.filePath("language");
         const QString closeIt = desktop.filePath("close");
         ASSERT_EQ(mkfifo(QFile::encodeName(closeIt).constData(), 0600), 0);
         const QString program = desktop.filePath("stays-open");
         QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > %1\nread code < %2\nexit \"$code\"\n")
-                         .arg(ShellWord(opened), ShellWord(closeIt))
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"${LANGUAGE-}\" > %3\nprintf '%s' \"$1\" > %1\nread code < %2\nexit \"$code\"\n")
+                         .arg(ShellWord(opened), ShellWord(closeIt), ShellWord(language))
                          .toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -687,30 +723,37 @@ TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
         choice.close();
         // The system's folders only for the kinds of file, which tell an RTF document by its name.
         DesktopSetting setting(desktop.filePath("data"), "/usr/share", desktop.filePath("config"), true);
-        // Where no locale is set, the document, whose path holds letters beyond ASCII as the tests'
-        // temporary folder does, opens all the same.
-        if (wordProcessorEnds == 1)
+        QString notInstalled;
+        if (c.locale == Locale::NoneSet)
             setting.PosixLocale();
+        else if (c.locale == Locale::NotInstalled)
+            notInstalled = setting.LocaleNotInstalled();
         FileHelper::SetOpener(FileHelper::DefaultOpener());
 
         const QString path = WrittenDocument();
 
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(opened) && QString::fromLocal8Bit(ReadBytes(opened)) == path; }, kLongest));
+        // Opened, or told that nothing opens it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (QFile::exists(opened) && QString::fromLocal8Bit(ReadBytes(opened)) == path) || !Ui().shown.empty(); },
+            kHangBackstopMs));
         QCoreApplication::processEvents();
-        EXPECT_TRUE(Ui().shown.empty());
+        ASSERT_TRUE(Ui().shown.empty()) << Ui().shown[0].prompt.toStdString();
         EXPECT_TRUE(AnOpenerRuns());
+        // The word processor speaks the language LANG named, where its programs' messages can.
+        if (!notInstalled.isEmpty())
+            EXPECT_EQ(QString::fromLocal8Bit(ReadBytes(language)), notInstalled.section(QLatin1Char('.'), 0, 0));
 
         QFile close(closeIt);
         ASSERT_TRUE(close.open(QIODevice::WriteOnly));
-        close.write(QByteArray::number(wordProcessorEnds) + "\n");
+        close.write(QByteArray::number(c.wordProcessorEnds) + "\n");
         close.close();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !AnOpenerRuns(); }, kLongest));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !AnOpenerRuns(); }, kHangBackstopMs));
         QCoreApplication::processEvents();
-        if (wordProcessorEnds == 0) {
+        if (c.wordProcessorEnds == 0) {
             EXPECT_TRUE(Ui().shown.empty());
         } else {
             // The user just saw the document open: nothing says that no application opens it.
-            ASSERT_TRUE(QTest::qWaitFor([] { return !Ui().shown.empty(); }, kLongest));
+            ASSERT_TRUE(QTest::qWaitFor([] { return !Ui().shown.empty(); }, kHangBackstopMs));
             ASSERT_EQ(Ui().shown.size(), 1u);
             EXPECT_EQ(Ui().shown[0].prompt.toStdString(), gLangText().GetText(460).arg(path).toStdString());
         }

@@ -475,7 +475,7 @@ STANDIN
 #!/bin/sh
 echo "cmake $*"
 while [ $# -gt 0 ]; do
-  [ "$1" = -B ] && mkdir -p "$2" && : > "$2/build.ninja"
+  [ "$1" = -B ] && mkdir -p "$2" && : > "$2/Makefile"
   if [ "$1" = --build ] && [ ! -e "$2/bin/quenbrook" ]; then
     mkdir -p "$2/bin" && cp "$(dirname "$0")/quenbrook" "$2/bin/quenbrook"
   fi
@@ -484,6 +484,8 @@ done
 STANDIN
   cat > "$copy/bin/ctest" <<'STANDIN'
 #!/bin/sh
+# Told to, it removes what the test command keeps in its temporary folder (the notices).
+[ -z "${QB_NOTICES_GONE:-}" ] || rm -f "$TMPDIR"/tmp.*
 echo "50% tests passed, 1 tests failed out of 2"
 exit 8
 STANDIN
@@ -500,12 +502,16 @@ STANDIN
   grep -q '^50% tests passed' <<<"$out" || fail "the test command ran no tests: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
   [ "$(tail -n 1 <<<"$out")" = "$notice" ] \
     || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
-  # From a clone whose path holds what the build cannot take (a '#'), both commands say so, naming
-  # the character and where it stands, before they set up or build anything; the test command
-  # refuses a ':' as well, which parts the lists of folders its tests hand on, and the run command
-  # takes it.
+  # Nothing it leaves in the clone leads back into it, for what follows links to walk round.
+  local loops
+  loops=$(find -L "$copy" 2>&1 >/dev/null | grep -i 'loop' | head -c 300 || true)
+  [ -z "$loops" ] || fail "the test command leaves in the clone what leads back into it: $loops"
+  # From a clone whose path holds what the build cannot take (a '#', or a ']' with no '[' before
+  # it), both commands say so, naming the character and where it stands, before they set up or
+  # build anything; the test command refuses a ':' as well, which parts the lists of folders its
+  # tests hand on, and the run command takes it.
   local odd command position
-  for odd in "C# Projekte|#|test run" "a:b|:|test"; do
+  for odd in "C# Projekte|#|test run" "Etiketten b]x|]|test run" "a:b|:|test"; do
     local folder="$short/${odd%%|*}/quenbrook" character=${odd#*|}
     local refusing=${character#*|}
     character=${character%%|*}
@@ -601,6 +607,18 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
       || fail "the run command with $set does not say what the setup kept as the program starts, started as \"$started\": $(tail -n 2 <<<"$out" | tr '\n' ' ')"
     grep -qxF -- "$told" <<<"$out" || fail "the run command with $set does not run the setup as \"$told\": $(tr '\n' ' ' <<<"$out" | head -c 300)"
   done
+  # A build made before with another generator (Ninja) is made anew, and its demo folder, with the
+  # user's demo settings, stays.
+  rm -rf "$copy/build"
+  mkdir -p "$copy/build/CMakeFiles" "$copy/build/demo"
+  echo "CMAKE_GENERATOR:INTERNAL=Ninja" > "$copy/build/CMakeCache.txt"
+  echo mine > "$copy/build/demo/registry.ini"
+  out=$("${session[@]}" DISPLAY=:0 bash "$copy/scripts/run.sh" 2>&1) \
+    || fail "the run command fails where the build was made with another generator: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+  [ "$(cat "$copy/build/demo/registry.ini")" = mine ] \
+    || fail "the run command does not keep the demo folder of a build made with another generator"
+  [ ! -e "$copy/build/CMakeCache.txt" ] && [ ! -e "$copy/build/CMakeFiles" ] \
+    || fail "the run command keeps what another generator made in its build: $(ls "$copy/build" | tr '\n' ' ')"
   for set in "|" "${unreachable[@]}"; do
     why=${set#*|} set=${set%%|*}
     read -r -a words <<<"$set"
@@ -696,6 +714,30 @@ as_user_after_root() {
   grep -q '^50% tests passed' <<<"$out" \
     || fail "the test command of the user does not go on where its build holds a read-only folder of the user's own: $(tr '\n' ' ' <<<"$out" | head -c 300)"
   [ ! -e "$owned/build-test/tmp/read-only" ] || fail "the test command of the user leaves the read-only folder of its old build"
+  # Root's files behind a folder of the user's own that cannot be read (mode 000) are named too,
+  # with the command that removes them, before the setup; the user's folder is the user's to open.
+  rm -rf "$owned/build-test"
+  mkdir -p "$owned/build-test/locked/roots/sub"
+  : > "$owned/build-test/locked/roots/sub/file"
+  chown -R "$user:$user" "$owned/build-test"
+  chown -R 0:0 "$owned/build-test/locked/roots"
+  chmod 000 "$owned/build-test/locked"
+  out=$("${run_as_user[@]}" "$@" TMPDIR="$owned/tmp" bash "$owned/scripts/test.sh" 2>&1) &&
+    fail "the test command of the user ends well where root's files lie behind a folder of the user's that cannot be read"
+  grep -qxF -- "  $owned/build-test/locked/roots" <<<"$out" \
+    || fail "the test command of the user does not name root's folder behind a folder of the user's that cannot be read: $(tr '\n' ' ' <<<"$out" | head -c 400)"
+  if grep -qE '^(setup: done|cmake )' <<<"$out"; then
+    fail "the test command of the user sets up or builds where root's files lie behind a folder of the user's that cannot be read"
+  fi
+  removal=$(sed -n 's/^  sudo \(rm -rf -- .*\)/\1/p' <<<"$out")
+  if [ -n "$removal" ]; then
+    bash -c "$removal"
+    out=$("${run_as_user[@]}" "$@" TMPDIR="$owned/tmp" bash "$owned/scripts/test.sh" 2>&1) || true
+    grep -q '^50% tests passed' <<<"$out" \
+      || fail "the test command of the user does not go on after the command it gave ($removal): $(tr '\n' ' ' <<<"$out" | head -c 300)"
+  else
+    fail "the test command of the user gives no command that removes root's files behind its unreadable folder: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+  fi
 }
 
 # The clone is its real folder: a user's clone reached through a link of root's is handed back to
@@ -724,6 +766,14 @@ through_links() {
   [ "$status" -eq 8 ] || fail "the test command as root, whose tests failed (8), ends with $status where it cannot hand back what it made"
   grep -q 'could not be handed back' <<<"$out" \
     || fail "the test command as root does not say that it could not hand back what it made: $(tail -n 3 <<<"$out" | tr '\n' ' ')"
+  # A command of the end that fails (the notices it says again are gone before the end) neither
+  # changes how the command ends nor keeps it from handing the clone back.
+  status=0
+  out=$("$@" QB_NOTICES_GONE=1 TMPDIR="$owned/tmp" bash "$owned/scripts/test.sh" 2>&1) || status=$?
+  [ "$status" -eq 8 ] \
+    || fail "the test command as root, whose tests failed (8), ends with $status where its notices were gone before its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+  left=$(find "$owned" ! -user "$user" -printf '%P ' | head -c 300)
+  [ -z "$left" ] || fail "the test command as root, whose notices were gone before its end, leaves in the user's clone what is not the user's: $left"
 }
 
 # A minimal Debian 12, as debootstrap makes it: the packages that apt's lists mark Essential or of

@@ -273,9 +273,9 @@ bool CutShortWrite(const QString& path, const QString& sql)
     file.close();
     QProcess child;
     child.start(QStringLiteral(QB_TEST_CHILD), {QStringLiteral("midwrite"), path, sql});
-    const bool written = child.waitForReadyRead(60000) && child.readAll() == "written";
+    const bool written = child.waitForReadyRead(kHangBackstopMs) && child.readAll() == "written";
     child.kill();
-    child.waitForFinished(60000);
+    child.waitForFinished(kHangBackstopMs);
     if (!written || QFileInfo(path + QStringLiteral("-journal")).size() == 0 || !file.open(QIODevice::ReadOnly))
         return false;
     return file.readAll() != before;

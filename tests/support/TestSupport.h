@@ -106,6 +106,12 @@ constexpr unsigned kSanitizedSlowdown = 3;
 constexpr unsigned kSanitizedSlowdown = 1;
 #endif
 
+// The wall clock's bound on what a test waits for that only a hang keeps from coming: a build or
+// an installation, another program's start, answer or end, a window shown. A backstop, minutes
+// where seconds are usual, so that a machine busy with other work (a load of 80 on 8 cores) still
+// passes; never a measure of speed.
+constexpr int kHangBackstopMs = 10 * 60 * 1000;
+
 // Runs a step in a child process that the clock ends after the given seconds, so that a step that
 // hangs fails the running test instead of stalling it until CTest gives up. The child tells what
 // it finds wrong; the test fails when it did or when it was ended.

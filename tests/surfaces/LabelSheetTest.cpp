@@ -382,7 +382,7 @@ TEST_F(LabelSheet, ResizingLaysTheSheetOutAgainOnceTheResizesStop)
     sheet.resize(400, 700);
     EXPECT_EQ(sheet.Layout().Page.width, before);
     // The layout comes a tenth of a second after the last resize; a busy machine may take longer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.Layout().Page.width != before; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.Layout().Page.width != before; }, kHangBackstopMs));
     EXPECT_EQ(sheet.Layout().Page.width, (400 - 10) * 15);
     EXPECT_EQ(sheet.Cell(1)->TwipsGeometry().left, sheet.Layout().MarginLeftX);
     EXPECT_EQ(sheet.Cell(2)->LABEL_TOP_TX(), "Name 2");
@@ -432,7 +432,7 @@ TEST_F(LabelSheet, ANarrowSheetShowsTheWholeStyleNameOnMoreLinesAndThePageBelowT
     const int designedPageTop = pageTop();
 
     sheet.resize(190, 500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->height() > designedBar && pageTop() >= bar->height(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->height() > designedBar && pageTop() >= bar->height(); }, kHangBackstopMs));
     EXPECT_FALSE(style->IsCut());
     EXPECT_EQ(style->CaptionLabel()->text().replace('\n', ' '), "Style: Envelope Address");
     EXPECT_LE(style->x() + style->width(), sheet.PageLink()->x());
@@ -440,7 +440,7 @@ TEST_F(LabelSheet, ANarrowSheetShowsTheWholeStyleNameOnMoreLinesAndThePageBelowT
     EXPECT_LE(sheet.PageLink()->y() + sheet.PageLink()->height(), designedBar);
 
     sheet.resize(600, 700);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTop() == designedPageTop; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTop() == designedPageTop; }, kHangBackstopMs));
     EXPECT_EQ(bar->height(), designedBar);
     EXPECT_EQ(style->CaptionLabel()->text(), "Style: Envelope Address");
 }
