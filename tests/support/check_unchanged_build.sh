@@ -12,6 +12,15 @@ set -euo pipefail
 build=$1
 source=$2
 failed=0
+# The rules of each target that Make's generator wrote, relative to the build folder, as CMake lists
+# the targets' folders (the build folder's own tree holds the tests' temporary folders, which come
+# and go, some unreadable, while the tests run).
+target_rules() {
+  local folder
+  while IFS= read -r folder; do
+    if [ -e "$folder/build.make" ]; then printf '%s\n' "${folder#"$build/"}/build.make"; fi
+  done < "$build/CMakeFiles/TargetDirectories.txt"
+}
 fail() {
   echo "FAILED: $*"
   failed=1
@@ -21,9 +30,10 @@ fail() {
 # after the one that wrote them, before it looks at what to make: the check gathers them first, as
 # that build would, and so sees what it would see. That builds nothing.
 if [ -e "$build/Makefile" ]; then
-  (cd "$build" && find . -path '*/CMakeFiles/*.dir/build.make' -printf '%P\n' | while read -r rules; do
-    make -s -f "$rules" "$(dirname "$rules")/depend" >/dev/null
+  gathered=$(cd "$build" && target_rules | while read -r rules; do
+    make -s -f "$rules" "$(dirname "$rules")/depend" >/dev/null || echo "$rules"
   done)
+  [ -z "$gathered" ] || fail "Make could not gather the lists of headers of $(wc -l <<<"$gathered") targets, the first $(head -n 1 <<<"$gathered")"
 fi
 
 # What the build would do: for Make's generator, the messages it shows before each step; for
@@ -58,8 +68,8 @@ if [ -e "$build/Makefile" ]; then
   expected=$(cd "$source" && grep -rlF --include='*.cpp' "#include \"$header\"" . | sed 's|^\./||' | sort -u)
   # Each object named by its source, as the build names it: FOLDER/CMakeFiles/TARGET.dir/SOURCE.o,
   # SOURCE relative to FOLDER with ".." written "__".
-  made=$(cd "$build" && find . -path '*/CMakeFiles/*.dir/build.make' -printf '%P\n' | sort | while read -r rules; do
-    make -n -f "$rules" -W "$source/$header" "$(dirname "$rules")/build" 2>/dev/null |
+  made=$(cd "$build" && target_rules | while read -r rules; do
+    { make -n -f "$rules" -W "$source/$header" "$(dirname "$rules")/build" 2>/dev/null || true; } |
       sed -n 's/.*cmake_echo_color .*"Building CXX object \(.*\)"$/\1/p'
   done | while read -r object; do
     folder=${object%%CMakeFiles/*}
