@@ -145,8 +145,11 @@ TEST(DisplaySessions, TheWindowsWorkOnWaylandAloneAndKeepToXBesideIt)
     session.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     // A sanitized build's leak check leaves what the desktop's libraries keep to their makers,
     // here alone: no other test loads them. The path is quoted: LeakSanitizer parts its options at
-    // blanks and colons.
-    session.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=\"" QB_SOURCE_DIR "/tests/support/desktop_libraries.supp\""));
+    // blanks and colons. Mesa's driver, which its EGL library loads for Qt's Wayland platform and
+    // unloads at the end, keeps no frame pointers, and is gone when the leaks are looked for: only
+    // the stack that the slow unwinder follows through the EGL library names them.
+    session.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=\"" QB_SOURCE_DIR "/tests/support/desktop_libraries.supp\""
+                                                                  ":fast_unwind_on_malloc=0"));
     const QString socket = QStringLiteral("quenbrook-test");
     QProcessEnvironment compositorSession = session;
     RunFromUnpacked(westonProgram, compositorSession);
