@@ -3,11 +3,18 @@
 # " ` $ or \ is escaped by a backslash, and every backslash escaped once more for the entry's
 # value, so a prefix whose folders hold blanks, apostrophes or dollar signs starts the program. A
 # per cent sign is written %%, as the entry's field codes (%f, %u) begin with one: a prefix such as
-# ".../100% sure" would otherwise name a field code that is none.
+# ".../100% sure" would otherwise name a field code that is none. GLib (GNOME's menus, gio launch)
+# looks the program up before it reads %% as %, and finds none of that name: where the path holds a
+# per cent sign, the entry starts it through env, which GLib finds, and which gets the path with
+# its %% read.
 # Given ENTRY_IN (the entry's template) and ENTRY (the entry made from it).
-set(QB_INSTALLED_EXECUTABLE "${CMAKE_INSTALL_PREFIX}/bin/quenbrook")
-string(REPLACE "\\" "\\\\\\\\" QB_INSTALLED_EXECUTABLE "${QB_INSTALLED_EXECUTABLE}")
-string(REGEX REPLACE "([\"`$])" "\\\\\\\\\\1" QB_INSTALLED_EXECUTABLE "${QB_INSTALLED_EXECUTABLE}")
-string(REPLACE "%" "%%" QB_INSTALLED_EXECUTABLE "${QB_INSTALLED_EXECUTABLE}")
+set(_executable "${CMAKE_INSTALL_PREFIX}/bin/quenbrook")
+string(REPLACE "\\" "\\\\\\\\" _executable "${_executable}")
+string(REGEX REPLACE "([\"`$])" "\\\\\\\\\\1" _executable "${_executable}")
+set(QB_INSTALLED_EXEC "\"${_executable}\"")
+if(_executable MATCHES "%")
+  string(REPLACE "%" "%%" _executable "${_executable}")
+  set(QB_INSTALLED_EXEC "env \"${_executable}\"")
+endif()
 configure_file("${ENTRY_IN}" "${ENTRY}" @ONLY)
 file(INSTALL "${ENTRY}" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")

@@ -12,11 +12,14 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,13 +47,6 @@ TEST(InstalledProgram, StartsFromItsPrefixOnAnEmptyUserFolderWithItsSeedAndPictu
                                                      QStringLiteral("--prefix"), prefix.path()}, &output), 0)
         << output.toStdString();
 
-    const QString desktopEntry = prefix.filePath(QStringLiteral("share/applications/quenbrook.desktop"));
-    // Missing, the validator fails the test, and what follows still runs.
-    const OutsideProgram validator = FindProgram(QStringLiteral("desktop-file-validate"));
-    if (validator.path.isEmpty())
-        ADD_FAILURE() << validator.missing.toStdString();
-    else
-        EXPECT_EQ(RunCommand(validator.path, {desktopEntry}, &output), 0) << output.toStdString();
     EXPECT_TRUE(QFile::exists(prefix.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/quenbrook.svg"))));
     // The reader of Jet files sits beside the executable and reads a file's tables for it (started
     // as the program starts it: it reads nothing without the limits the program hands it).
@@ -75,23 +71,91 @@ TEST(InstalledProgram, StartsFromItsPrefixOnAnEmptyUserFolderWithItsSeedAndPictu
         mdiMain::Instance().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gDB().CloseConnection();
+}
 
-    // The installed executable itself, headless, on a user folder of its own.
-    QTemporaryDir data;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QUENBROOK_DATA"), data.path());
-    environment.insert(QStringLiteral("QUENBROOK_REGISTRY"), data.filePath(QStringLiteral("registry.json")));
-    program.setProcessEnvironment(environment);
-    program.start(prefix.filePath(QStringLiteral("bin/quenbrook")), {});
-    ASSERT_TRUE(program.waitForStarted());
-    const QString database = data.filePath(QStringLiteral("Database/quenbrook.orudata"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(database); }, kHangBackstopMs));
-    EXPECT_FALSE(program.waitForFinished(1000)) << "the installed program ended at once";
-    program.kill();
-    program.waitForFinished();
-    EXPECT_EQ(QFile(database).size(), QFile(gApp().SeedDatabasePath()).size());
+namespace {
+
+// The processes whose environment holds the entry given (NAME=value), as each was started: the
+// program a launcher started with that environment, whichever program it runs by now. One that
+// has ended has none.
+QList<pid_t> StartedWith(const QByteArray& entry)
+{
+    QList<pid_t> started;
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        const QString process = processes.next();
+        bool number = false;
+        const pid_t pid = QFileInfo(process).fileName().toInt(&number);
+        QFile environment(process + QStringLiteral("/environ"));
+        if (number && environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(entry))
+            started << pid;
+    }
+    return started;
+}
+
+} // namespace
+
+// The menu entry starts the installed program as the desktop's menus start it (GLib's launcher,
+// gio launch, which looks up the program the entry names more strictly than the entry's
+// validator reads it), headless, on a user folder of its own, from a prefix whose path holds a
+// per cent sign (the tests' temporary folder holds one) and from one whose path holds none.
+TEST(InstalledProgram, ItsMenuEntryStartsItWhereverThePrefixIs)
+{
+    const OutsideProgram validator = FindProgram(QStringLiteral("desktop-file-validate"));
+    const OutsideProgram launcher = FindProgram(QStringLiteral("gio"));
+    ASSERT_FALSE(launcher.path.isEmpty()) << launcher.missing.toStdString();
+    QTemporaryDir withPerCent;
+    QTemporaryDir withoutPerCent(QStringLiteral("/tmp/quenbrook-prefix-XXXXXX"));
+    ASSERT_TRUE(withPerCent.isValid() && withoutPerCent.isValid());
+    ASSERT_TRUE(withPerCent.path().contains(QLatin1Char('%')));
+    for (const QString& prefix : {withPerCent.path(), withoutPerCent.filePath(QStringLiteral("Ann's $HOME – Prüfung"))}) {
+        SCOPED_TRACE(prefix.toStdString());
+        QString output;
+        ASSERT_EQ(RunCommand(QStringLiteral(QB_CMAKE_COMMAND),
+                             {QStringLiteral("--install"), QStringLiteral(QB_BINARY_DIR), QStringLiteral("--prefix"), prefix}, &output),
+                  0)
+            << output.toStdString();
+        const QString desktopEntry = prefix + QStringLiteral("/share/applications/quenbrook.desktop");
+        // Missing, the validator fails the test, and what follows still runs.
+        if (validator.path.isEmpty())
+            ADD_FAILURE() << validator.missing.toStdString();
+        else
+            EXPECT_EQ(RunCommand(validator.path, {desktopEntry}, &output), 0) << output.toStdString();
+
+        QTemporaryDir data;
+        QProcess launch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QUENBROOK_DATA"), data.path());
+        environment.insert(QStringLiteral("QUENBROOK_REGISTRY"), data.filePath(QStringLiteral("registry.json")));
+        launch.setProcessEnvironment(environment);
+        // Into a file, which the program started inherits: a pipe would close with the launcher,
+        // and the program's first message end it.
+        const QString said = data.filePath(QStringLiteral("launched.txt"));
+        launch.setProcessChannelMode(QProcess::MergedChannels);
+        launch.setStandardOutputFile(said);
+        launch.start(launcher.path, {QStringLiteral("launch"), desktopEntry});
+        ASSERT_TRUE(launch.waitForFinished(kHangBackstopMs));
+        EXPECT_EQ(launch.exitCode(), 0) << [&] {
+            QFile file(said);
+            return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+        }();
+        // What the launcher started carries the user folder given it; it ends at once where the
+        // program the entry names could not be started.
+        const QByteArray mark = "QUENBROOK_DATA=" + QFile::encodeName(data.path());
+        const QString database = data.filePath(QStringLiteral("Database/quenbrook.orudata"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(database) || StartedWith(mark).isEmpty(); }, kHangBackstopMs));
+        const QList<pid_t> started = StartedWith(mark);
+        ASSERT_FALSE(started.isEmpty()) << "the menu entry started nothing that still runs";
+        const QString executable = QFileInfo(prefix + QStringLiteral("/bin/quenbrook")).canonicalFilePath();
+        EXPECT_TRUE(std::any_of(started.begin(), started.end(), [&](pid_t pid) {
+            return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == executable;
+        })) << "what the menu entry started is not the installed program";
+        for (const pid_t pid : started)
+            ::kill(pid, SIGKILL);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return StartedWith(mark).isEmpty(); }, kHangBackstopMs));
+        EXPECT_EQ(QFile(database).size(), QFile(prefix + QStringLiteral("/share/quenbrook/Database/quenbrook.orudata")).size());
+    }
 }
 
 TEST(UserFolder, ARebuildAfterTheScriptsChangedLeavesTheUsersDatabaseAlone)
