@@ -62,10 +62,15 @@ fi
 # the targets' own runs).
 if [ -e "$build/Makefile" ]; then
   header=platform/ChildBounds.h
-  if grep -rlF --include='*.h' "#include \"$header\"" "$source" >/dev/null; then
+  # The sources, not the builds or the packages unpacked in the clone.
+  sources=(-r --exclude-dir='build*' --exclude-dir=.cache --exclude-dir=.git)
+  if grep "${sources[@]}" -lF --include='*.h' "#include \"$header\"" "$source" >/dev/null; then
     fail "$header is included by a header, which this check cannot follow"
   fi
-  expected=$(cd "$source" && grep -rlF --include='*.cpp' "#include \"$header\"" . | sed 's|^\./||' | sort -u)
+  # Those the build compiles (its list of compile commands names each source once for each object).
+  expected=$(cd "$source" && grep "${sources[@]}" -lF --include='*.cpp' "#include \"$header\"" . | sed 's|^\./||' | sort -u |
+    comm -12 - <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" |
+                 while IFS= read -r file; do realpath -m -s --relative-to="$source" "$file"; done | sort -u))
   # Each object named by its source, as the build names it: FOLDER/CMakeFiles/TARGET.dir/SOURCE.o,
   # SOURCE relative to FOLDER with ".." written "__".
   made=$(cd "$build" && target_rules | while read -r rules; do
