@@ -67,6 +67,12 @@ ensure_yours() {
   exit 1
 }
 
+# The generator both commands build with: Make's, with which a build with nothing changed does
+# nothing from a folder of any name. Ninja 1.11 splits the paths of a compiler's list of headers at
+# an apostrophe, an ampersand or an asterisk, and CMake 3.25 hands it moc's list with a dollar sign
+# unescaped, so that in such a folder every object, and moc, would be made anew at every build.
+build_generator="Unix Makefiles"
+
 # ensure_buildable COMMAND CHARACTERS: stops before anything where the clone's path holds one of
 # the characters (parted by spaces), or a control character, naming it and where it stands. CMake
 # and the compiler's command lines cannot take # ; " \ [ ] | < > in a path, nor a tab or a line

@@ -89,16 +89,13 @@ ensure_yours run.sh build
 notices=$(mktemp)
 trap 'status=$?; set +e; rm -f "$notices"; hand_back "$clone_folder/build"; exit "$status"' EXIT
 bash scripts/setup.sh --notices "$notices" "${session[@]}"
-# Make's generator, with which a build with nothing changed does nothing from a folder of any name
-# (Ninja 1.11 splits the paths of a compiler's list of headers at an apostrophe, an ampersand or an
-# asterisk, and so makes everything anew at every start). A build made with another generator
-# before is made anew; the demo folder in it stays as it is.
-generator="Unix Makefiles"
-if [ -e build/CMakeCache.txt ] && ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" build/CMakeCache.txt; then
+# A build made with another generator before (Ninja, by an earlier version) is made anew; the demo
+# folder in it stays as it is.
+if [ -e build/CMakeCache.txt ] && ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$build_generator" build/CMakeCache.txt; then
   echo "run.sh: the build in build was made with another generator: it is made anew, build/demo kept as it is." >&2
   find build -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf {} +
 fi
-cmake -S . -B build -G "$generator" -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
+cmake -S . -B build -G "$build_generator" -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
 cmake --build build --parallel "$(nproc)"
 cat "$notices" >&2
 rm -f "$notices"

@@ -47,10 +47,7 @@ rm -rf "$build"
 awkward="$build/Ann's \$HOME – Prüfung (100% & mehr)"
 mkdir -p "$awkward/quenbrook" "$awkward/build"
 find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' -exec cp -a -t "$awkward/quenbrook" {} +
-# Make's generator: Ninja 1.11 splits the paths of a compiler's list of headers at an apostrophe,
-# an ampersand or an asterisk, and CMake 3.25 hands it moc's list with a dollar sign unescaped, so
-# that in such a folder every object, and moc, would be made anew at every build.
-cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
+cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "$build_generator" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
 cmake --build "$awkward/build" --parallel "$(nproc)"
 cd "$awkward/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
