@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -20,6 +19,8 @@
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,30 +76,71 @@ TEST(InstalledProgram, StartsFromItsPrefixOnAnEmptyUserFolderWithItsSeedAndPictu
 
 namespace {
 
-// The processes whose environment holds the entry given (NAME=value), as each was started: the
-// program a launcher started with that environment, whichever program it runs by now. One that
-// has ended has none.
-QList<pid_t> StartedWith(const QByteArray& entry)
-{
-    QList<pid_t> started;
-    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (processes.hasNext()) {
-        const QString process = processes.next();
-        bool number = false;
-        const pid_t pid = QFileInfo(process).fileName().toInt(&number);
-        QFile environment(process + QStringLiteral("/environ"));
-        if (number && environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(entry))
-            started << pid;
+// What a launcher started and left to run: with the test's process the reaper of its descendants'
+// orphans, a program that a launcher started becomes the test's own child once the launcher ends,
+// and is told by its parent, which reads the same at any moment (its environment cannot be read
+// while it replaces one program by another). While it lives, what it adopted and what those start
+// are ended and collected when it goes, however the test ends.
+class Adopted {
+public:
+    Adopted() { mReaping = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
+    ~Adopted()
+    {
+        EndAll();
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     }
-    return started;
-}
+    bool Reaping() const { return mReaping; }
+
+    // The children of the test's process that still run, or with those that ended and wait to be
+    // collected.
+    static QList<pid_t> Running(bool ended = false)
+    {
+        QList<pid_t> children;
+        const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& process : processes) {
+            // pid (name) state parent ...: the name may hold anything, the state follows its last bracket.
+            const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(process));
+            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toLongLong() == ::getpid() && (ended || fields[0] != "Z"))
+                children << process.toInt();
+        }
+        return children;
+    }
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    }
+
+    // Ends every child that the launcher left, and collects it; what an ended one started comes to
+    // the test in turn.
+    static void EndAll()
+    {
+        for (;;) {
+            const QList<pid_t> children = Running();
+            if (children.isEmpty())
+                break;
+            for (const pid_t child : children)
+                ::kill(child, SIGKILL);
+            for (const pid_t child : children)
+                ::waitpid(child, nullptr, 0);
+        }
+        for (const pid_t child : Running(true))
+            ::waitpid(child, nullptr, 0);
+    }
+
+private:
+    bool mReaping = false;
+};
 
 } // namespace
 
 // The menu entry starts the installed program as the desktop's menus start it (GLib's launcher,
 // gio launch, which looks up the program the entry names more strictly than the entry's
 // validator reads it), headless, on a user folder of its own, from a prefix whose path holds a
-// per cent sign (the tests' temporary folder holds one) and from one whose path holds none.
+// per cent sign (the tests' temporary folder holds one, beside every other character a folder's
+// name may hold), from one whose path holds an equals sign too, and from one whose path holds none.
+// The launcher ends once it has started the program, which then starts in its own time.
 TEST(InstalledProgram, ItsMenuEntryStartsItWhereverThePrefixIs)
 {
     const OutsideProgram validator = FindProgram(QStringLiteral("desktop-file-validate"));
@@ -108,7 +150,9 @@ TEST(InstalledProgram, ItsMenuEntryStartsItWhereverThePrefixIs)
     QTemporaryDir withoutPerCent(QStringLiteral("/tmp/quenbrook-prefix-XXXXXX"));
     ASSERT_TRUE(withPerCent.isValid() && withoutPerCent.isValid());
     ASSERT_TRUE(withPerCent.path().contains(QLatin1Char('%')));
-    for (const QString& prefix : {withPerCent.path(), withoutPerCent.filePath(QStringLiteral("Ann's $HOME – Prüfung"))}) {
+    const QString prefixes[] = {withPerCent.path(), withPerCent.filePath(QStringLiteral("a=b 100%")),
+                                withoutPerCent.filePath(QStringLiteral("Ann's $HOME – Prüfung"))};
+    for (const QString& prefix : prefixes) {
         SCOPED_TRACE(prefix.toStdString());
         QString output;
         ASSERT_EQ(RunCommand(QStringLiteral(QB_CMAKE_COMMAND),
@@ -122,6 +166,8 @@ TEST(InstalledProgram, ItsMenuEntryStartsItWhereverThePrefixIs)
         else
             EXPECT_EQ(RunCommand(validator.path, {desktopEntry}, &output), 0) << output.toStdString();
 
+        const Adopted adopted;
+        ASSERT_TRUE(adopted.Reaping()) << "the test cannot adopt what the launcher leaves";
         QTemporaryDir data;
         QProcess launch;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -136,25 +182,28 @@ TEST(InstalledProgram, ItsMenuEntryStartsItWhereverThePrefixIs)
         launch.setStandardOutputFile(said);
         launch.start(launcher.path, {QStringLiteral("launch"), desktopEntry});
         ASSERT_TRUE(launch.waitForFinished(kHangBackstopMs));
-        EXPECT_EQ(launch.exitCode(), 0) << [&] {
-            QFile file(said);
-            return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-        }();
-        // What the launcher started carries the user folder given it; it ends at once where the
-        // program the entry names could not be started.
+        const auto saidSoFar = [&] { return Adopted::ReadAll(said).toStdString(); };
+        EXPECT_EQ(launch.exitCode(), 0) << saidSoFar();
+
+        // The installed program runs with the user folder given it and has made its database there,
+        // or nothing that the launcher left runs any more.
+        const QString executable = QFileInfo(prefix + QStringLiteral("/bin/quenbrook")).canonicalFilePath();
         const QByteArray mark = "QUENBROOK_DATA=" + QFile::encodeName(data.path());
         const QString database = data.filePath(QStringLiteral("Database/quenbrook.orudata"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(database) || StartedWith(mark).isEmpty(); }, kHangBackstopMs));
-        const QList<pid_t> started = StartedWith(mark);
-        ASSERT_FALSE(started.isEmpty()) << "the menu entry started nothing that still runs";
-        const QString executable = QFileInfo(prefix + QStringLiteral("/bin/quenbrook")).canonicalFilePath();
-        EXPECT_TRUE(std::any_of(started.begin(), started.end(), [&](pid_t pid) {
-            return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == executable;
-        })) << "what the menu entry started is not the installed program";
-        for (const pid_t pid : started)
-            ::kill(pid, SIGKILL);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return StartedWith(mark).isEmpty(); }, kHangBackstopMs));
-        EXPECT_EQ(QFile(database).size(), QFile(prefix + QStringLiteral("/share/quenbrook/Database/quenbrook.orudata")).size());
+        const qint64 shipped = QFile(prefix + QStringLiteral("/share/quenbrook/Database/quenbrook.orudata")).size();
+        const auto programRuns = [&] {
+            const QList<pid_t> running = Adopted::Running();
+            return std::any_of(running.begin(), running.end(), [&](pid_t pid) {
+                return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == executable
+                       && Adopted::ReadAll(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0').contains(mark);
+            });
+        };
+        const auto started = [&] { return programRuns() && QFile(database).size() == shipped; };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started() || Adopted::Running().isEmpty(); }, kHangBackstopMs))
+            << "what the menu entry started neither made its database nor ended";
+        ASSERT_TRUE(started()) << "the menu entry started no installed program that runs on the user folder given and made its "
+                                  "database there; the launcher said: "
+                               << saidSoFar();
     }
 }
 
