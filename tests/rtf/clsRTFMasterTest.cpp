@@ -11,10 +11,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <clocale>
+#include <fcntl.h>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <locale.h>
@@ -703,6 +705,15 @@ TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
         const QString language = desktop.filePath("language");
         const QString closeIt = desktop.filePath("close");
         ASSERT_EQ(mkfifo(QFile::encodeName(closeIt).constData(), 0600), 0);
+        // However the case ends, the word processor is closed, and xdg-open with it: one that still
+        // waits to be told holds the pipe open for reading, and is told to close as usual.
+        const auto stillOpenCloses = qScopeGuard([&] {
+            const int pipe = ::open(QFile::encodeName(closeIt).constData(), O_WRONLY | O_NONBLOCK);
+            if (pipe >= 0) {
+                [[maybe_unused]] const ssize_t written = ::write(pipe, "0\n", 2);
+                ::close(pipe);
+            }
+        });
         const QString program = desktop.filePath("stays-open");
         QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
@@ -740,8 +751,9 @@ TEST(clsRTFMaster, AWordProcessorThatStaysOpenIsNoFailureUntilItEndsInOne)
         ASSERT_TRUE(Ui().shown.empty()) << Ui().shown[0].prompt.toStdString();
         EXPECT_TRUE(AnOpenerRuns());
         // The word processor speaks the language LANG named, where its programs' messages can.
-        if (!notInstalled.isEmpty())
+        if (!notInstalled.isEmpty()) {
             EXPECT_EQ(QString::fromLocal8Bit(ReadBytes(language)), notInstalled.section(QLatin1Char('.'), 0, 0));
+        }
 
         QFile close(closeIt);
         ASSERT_TRUE(close.open(QIODevice::WriteOnly));
