@@ -67,11 +67,26 @@ ensure_yours() {
   exit 1
 }
 
-# The generator both commands build with: Make's, with which a build with nothing changed does
-# nothing from a folder of any name. Ninja 1.11 splits the paths of a compiler's list of headers at
-# an apostrophe, an ampersand or an asterisk, and CMake 3.25 hands it moc's list with a dollar sign
-# unescaped, so that in such a folder every object, and moc, would be made anew at every build.
-build_generator="Unix Makefiles"
+# build_generator PATH...: the generator a build of a clone at the paths named is made with (its
+# path as typed and its real one), said on standard output. Ninja's, whose build with nothing
+# changed takes a small part of the time Make's takes (the run command's every start waits for
+# one), where each path holds only letters and digits (of ASCII or beyond), spaces and
+# / . , _ - + ~ ( ) % = @ ! : what Ninja 1.11 reads whole in a compiler's list of headers, and
+# CMake 3.25 writes whole in moc's. Elsewhere Make's, with which a build with nothing changed does
+# nothing from a folder of any name: Ninja splits the paths of those lists at an apostrophe, an
+# ampersand or an asterisk, and CMake hands it moc's list with a dollar sign unescaped, so that in
+# such a folder every object, and moc, would be made anew at every build.
+build_generator() {
+  local path ascii allowed='^[A-Za-z0-9 /.,_+~()%=@!-]*$'
+  for path in "$@"; do
+    ascii=$(printf '%s' "$path" | LC_ALL=C tr -d '\200-\377')
+    if ! [[ "$ascii" =~ $allowed ]]; then
+      echo "Unix Makefiles"
+      return 0
+    fi
+  done
+  echo Ninja
+}
 
 # ensure_buildable COMMAND CHARACTERS: stops before anything where the clone's path holds one of
 # the characters (parted by spaces), or a control character, naming it and where it stands. CMake

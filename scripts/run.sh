@@ -89,14 +89,16 @@ ensure_yours run.sh build
 notices=$(mktemp)
 trap 'status=$?; set +e; rm -f "$notices"; hand_back "$clone_folder/build"; exit "$status"' EXIT
 bash scripts/setup.sh --notices "$notices" "${session[@]}"
-# A build made with another generator before (Ninja, by an earlier version) is made anew; the demo
-# folder in it stays as it is.
-if [ -e build/CMakeCache.txt ] && ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$build_generator" build/CMakeCache.txt; then
+# A build made with another generator before (by an earlier version, or before the clone moved) is
+# made anew; the demo folder in it stays as it is.
+generator=$(build_generator "$PWD" "$clone_folder")
+if [ -e build/CMakeCache.txt ] && ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" build/CMakeCache.txt; then
   echo "run.sh: the build in build was made with another generator: it is made anew, build/demo kept as it is." >&2
   find build -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf {} +
 fi
-cmake -S . -B build -G "$build_generator" -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
-cmake --build build --parallel "$(nproc)"
+cmake -S . -B build -G "$generator" -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
+# Only what the program runs with: a build of the tools and benchmarks too is cmake --build build.
+cmake --build build --parallel "$(nproc)" --target qb_program_and_demo
 cat "$notices" >&2
 rm -f "$notices"
 export QUENBROOK_REGISTRY="$PWD/build/demo/registry.ini"

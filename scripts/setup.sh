@@ -40,8 +40,10 @@ set -euo pipefail
 # finds which applications open a type only in that cache and the lists, but every Debian desktop
 # built on GIO (GNOME, Xfce, Cinnamon, MATE, LXQt; LXDE with its recommendations) brings
 # desktop-file-utils, whose trigger then registers the Writer installed below.
-run_packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libicu-dev libsqlite3-dev libmdb3 mdbtools-dev
+run_packages=(cmake make ninja-build g++ pkg-config qt6-base-dev libgl-dev libicu-dev libsqlite3-dev libmdb3 mdbtools-dev
               qt6-translations-l10n xdg-utils)
+# Both generators: the commands build with Ninja where the clone's path lets them, else with Make
+# (build_generator, scripts/owner.sh).
 run_packages+=(iso-codes) # the countries' names, everyday and official, in some 150 languages
 # Qt's Wayland platform, on which the windows open in a session of a compositor without X.
 run_packages+=(qt6-wayland)

@@ -47,7 +47,7 @@ rm -rf "$build"
 awkward="$build/Ann's \$HOME – Prüfung (100% & mehr)"
 mkdir -p "$awkward/quenbrook" "$awkward/build"
 find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' -exec cp -a -t "$awkward/quenbrook" {} +
-cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "$build_generator" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
+cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "$(build_generator "$PWD/$awkward")" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
 cmake --build "$awkward/build" --parallel "$(nproc)"
 cd "$awkward/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

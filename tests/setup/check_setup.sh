@@ -523,6 +523,8 @@ STANDIN
       if out=$("${session[@]}" DISPLAY=localhost:10.0 bash "$folder/scripts/$command.sh" 2>&1); then
         [[ " $refusing " != *" $command "* ]] \
           || fail "the $command command ends well in a clone whose path holds a '$character': $(tr '\n' ' ' <<<"$out" | head -c 300)"
+        [ "$command" != run ] || grep -qF -- "-G Unix Makefiles " <<<"$out" \
+          || fail "the run command does not build with Make in a clone whose path holds a '$character': $(grep '^cmake ' <<<"$out" | tr '\n' ' ')"
         continue
       fi
       if [[ " $refusing " != *" $command "* ]]; then
@@ -535,6 +537,18 @@ STANDIN
         fail "the $command command sets up or builds in a clone whose path holds a '$character': $(tr '\n' ' ' <<<"$out" | head -c 300)"
       fi
     done
+  done
+  # The commands build with Ninja where Ninja reads every path of the compilers' and moc's lists of
+  # headers whole, and with Make elsewhere; a clone's path as typed and its real one (parted by ';'
+  # here) are asked alike.
+  local case paths
+  for case in "/home/ann/quenbrook|Ninja" "/home/Zoë/Hochzeit – Etiketten (100% a=b,c+d~e@f!g_h.i)|Ninja" \
+              "/home/ann/Ann's Projects|Unix Makefiles" "/home/ann/\$HOME|Unix Makefiles" "/home/ann/A & B|Unix Makefiles" \
+              "/home/ann/a*b|Unix Makefiles" "/home/ann/a:b|Unix Makefiles" "/home/ann/a{b}|Unix Makefiles" \
+              "/home/ann/quenbrook;/home/ann/Ann's Projects|Unix Makefiles"; do
+    IFS=';' read -r -a paths <<<"${case%%|*}"
+    [ "$(build_generator "${paths[@]}")" = "${case#*|}" ] \
+      || fail "a clone at ${case%%|*} is not built with ${case#*|}'s generator but with $(build_generator "${paths[@]}")'s"
   done
   # The sessions the run command is started in: what is set (env's words), and for those whose
   # displays can be reached, the X display the program gets ("-": none), or for those whose
@@ -607,14 +621,18 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
       || fail "the run command with $set does not say what the setup kept as the program starts, started as \"$started\": $(tail -n 2 <<<"$out" | tr '\n' ' ')"
     grep -qxF -- "$told" <<<"$out" || fail "the run command with $set does not run the setup as \"$told\": $(tr '\n' ' ' <<<"$out" | head -c 300)"
   done
-  # A build made before with another generator (Ninja) is made anew, and its demo folder, with the
-  # user's demo settings, stays.
+  # A build made before with another generator (Make's, in a clone whose plain path lets the run
+  # command build with Ninja) is made anew, and its demo folder, with the user's demo settings,
+  # stays; the program and what it runs with are built, not the tools and benchmarks.
   rm -rf "$copy/build"
   mkdir -p "$copy/build/CMakeFiles" "$copy/build/demo"
-  echo "CMAKE_GENERATOR:INTERNAL=Ninja" > "$copy/build/CMakeCache.txt"
+  echo "CMAKE_GENERATOR:INTERNAL=Unix Makefiles" > "$copy/build/CMakeCache.txt"
   echo mine > "$copy/build/demo/registry.ini"
   out=$("${session[@]}" DISPLAY=:0 bash "$copy/scripts/run.sh" 2>&1) \
     || fail "the run command fails where the build was made with another generator: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+  grep -qxF "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF" <<<"$out" \
+    && grep -qxF "cmake --build build --parallel $(nproc) --target qb_program_and_demo" <<<"$out" \
+    || fail "the run command in $copy does not build the program alone with Ninja: $(grep '^cmake ' <<<"$out" | tr '\n' ' ')"
   [ "$(cat "$copy/build/demo/registry.ini")" = mine ] \
     || fail "the run command does not keep the demo folder of a build made with another generator"
   [ ! -e "$copy/build/CMakeCache.txt" ] && [ ! -e "$copy/build/CMakeFiles" ] \
