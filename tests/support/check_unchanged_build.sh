@@ -12,8 +12,8 @@
 # changes what another step reads. Both show in what a real build does, said or not: the check
 # builds once and looks at what the build wrote, in the build folder and in the sources.
 set -euo pipefail
-build=$(cd -- "$1" && pwd -P)
-source=$(cd -- "$2" && pwd -P)
+build=$(cd -- "$1" && pwd)
+source=$(cd -- "$2" && pwd)
 header=${3:-platform/ChildBounds.h}
 failed=0
 fail() {
@@ -33,13 +33,17 @@ fi
 # Every file of the build and of the sources, with the time it was last written. Left out: what the
 # tests write while they run (their temporary folder, CTest's records), the sources' history and
 # other builds in the clone, and the build tools' own records of what they did and what each
-# object's source includes, which they keep whether or not anything was made.
+# object's source includes, which they keep whether or not anything was made. Both folders are
+# their real ones, so that a build inside the sources is left out of them.
+real_build=$(cd -- "$build" && pwd -P)
+real_source=$(cd -- "$source" && pwd -P)
 written() {
   {
-    find "$build" \( -path "$build/Testing" -o -path "$build/tests/tmp" \) -prune -o -type f \
+    find "$real_build" \( -path "$real_build/Testing" -o -path "$real_build/tests/tmp" \) -prune -o -type f \
       ! -name .ninja_log ! -name .ninja_deps ! -name 'compiler_depend.*' ! -name cmake.verify_globs \
       -printf '%p\t%T@\n'
-    find "$source" \( -path "$build" -o -path "$source/.git" -o -path "$source/build*" \) -prune -o -type f -printf '%p\t%T@\n'
+    find "$real_source" \( -path "$real_build" -o -path "$real_source/.git" -o -path "$real_source/build*" \) -prune -o \
+      -type f -printf '%p\t%T@\n'
   } 2>/dev/null | LC_ALL=C sort
 }
 
@@ -61,7 +65,8 @@ fi
 
 # The objects made anew where the header changed, as the build tool would decide: Make's dry run of
 # each target's rules with the header taken as changed (Make passes no file taken as changed on to
-# the targets' own runs), or the lists of headers that Ninja keeps for each object. Each object is
+# the targets' own runs), after the build above gathered the lists of headers that the compiler
+# wrote, or the lists of headers that Ninja keeps for each object. Each object is
 # named by its source, as the build names it: FOLDER/CMakeFiles/TARGET.dir/SOURCE.o, SOURCE
 # relative to FOLDER with ".." written "__".
 objects() {
@@ -69,8 +74,6 @@ objects() {
     while IFS= read -r folder; do
       [ -e "$folder/build.make" ] || continue
       rules=${folder#"$build/"}/build.make
-      # The lists of headers that the compiler wrote are gathered first, as the next build would.
-      make -s -f "$rules" "$(dirname "$rules")/depend" >/dev/null 2>&1 || echo "FAILED-TO-GATHER $rules"
       { make -n -f "$rules" -W "$source/$header" "$(dirname "$rules")/build" 2>/dev/null || true; } |
         sed -n 's/.*cmake_echo_color .*"Building CXX object \(.*\)"$/\1/p'
     done <"$build/CMakeFiles/TargetDirectories.txt"
@@ -81,7 +84,7 @@ objects() {
       /^[^ \t].*: #deps/ { object = substr($0, 1, index($0, ": #deps") - 1); next }
       { sub(/^[ \t]+/, ""); if (substr($0, length($0) - length(header) + 1) == header) print object "\t" $0 }' |
       while IFS=$'\t' read -r object path; do
-        if [ "$(realpath -m -- "$path")" = "$source/$header" ]; then printf '%s\n' "$object"; fi
+        if [ "$(realpath -m -- "$path")" = "$real_source/$header" ]; then printf '%s\n' "$object"; fi
       done
   fi
 }
@@ -94,12 +97,7 @@ fi
 expected=$(cd "$source" && grep "${sources[@]}" -lF --include='*.cpp' "#include \"$header\"" . | sed 's|^\./||' | sort -u |
   comm -12 - <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" |
                while IFS= read -r file; do realpath -m -s --relative-to="$source" "$file"; done | sort -u))
-found=$(cd "$build" && objects)
-if grep -q '^FAILED-TO-GATHER ' <<<"$found"; then
-  fail "Make could not gather the lists of headers of $(grep -c '^FAILED-TO-GATHER ' <<<"$found") targets, the first" \
-       "$(grep -m 1 '^FAILED-TO-GATHER ' <<<"$found" | cut -d ' ' -f 2-)"
-fi
-made=$(sed '/^FAILED-TO-GATHER /d; /^$/d' <<<"$found" | while IFS= read -r object; do
+made=$(cd "$build" && objects | while IFS= read -r object; do
   object=${object#"$build/"}
   folder=${object%%CMakeFiles/*}
   object=${object#*CMakeFiles/*.dir/}
