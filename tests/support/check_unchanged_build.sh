@@ -39,7 +39,7 @@ real_build=$(cd -- "$build" && pwd -P)
 real_source=$(cd -- "$source" && pwd -P)
 written() {
   {
-    find "$real_build" \( -path "$real_build/Testing" -o -path "$real_build/tests/tmp" \) -prune -o -type f \
+    find "$real_build" \( -name Testing -o -path "$real_build/tests/tmp" \) -prune -o -type f \
       ! -name .ninja_log ! -name .ninja_deps ! -name 'compiler_depend.*' ! -name cmake.verify_globs \
       -printf '%p\t%T@\n'
     find "$real_source" \( -path "$real_build" -o -path "$real_source/.git" -o -path "$real_source/build*" \) -prune -o \
