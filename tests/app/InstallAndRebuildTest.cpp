@@ -96,13 +96,9 @@ public:
     static QList<pid_t> Running(bool ended = false)
     {
         QList<pid_t> children;
-        const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString& process : processes) {
-            // pid (name) state parent ...: the name may hold anything, the state follows its last bracket.
-            const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(process));
-            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() > 1 && fields[1].toLongLong() == ::getpid() && (ended || fields[0] != "Z"))
-                children << process.toInt();
+        for (const ProcessEntry& process : Processes()) {
+            if (process.parent == ::getpid() && (ended || process.state != 'Z'))
+                children << static_cast<pid_t>(process.pid);
         }
         return children;
     }

@@ -91,18 +91,11 @@ QByteArray ReadFile(const QString& path)
 // A process that parent started and that has written to its standard output; -1 while there is none.
 qint64 ChildWriting(qint64 parent)
 {
-    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& process : processes) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // After the program's name (in parentheses) come its state and its parent.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    for (const ProcessEntry& process : Processes()) {
         struct stat output {};
-        if (fields.size() > 1 && fields[1].toLongLong() == parent
-            && ::stat(QFile::encodeName(QStringLiteral("/proc/%1/fd/1").arg(process)).constData(), &output) == 0 && output.st_size > 0)
-            return process.toLongLong();
+        if (process.parent == parent && ::stat(QFile::encodeName(QStringLiteral("/proc/%1/fd/1").arg(process.pid)).constData(), &output) == 0
+            && output.st_size > 0)
+            return process.pid;
     }
     return -1;
 }

@@ -1027,8 +1027,8 @@ TEST_F(LabelDocument, ThePageCheckBoundsEachReadersRunsByProcessorTimeAndByTheWa
                 if (pid.isEmpty())
                     continue;
                 const auto ended = [&] {
-                    QFile stat("/proc/" + pid + "/stat");
-                    return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+                    const std::optional<ProcessEntry> process = Process(pid.toLongLong());
+                    return !process || process->state == 'Z';
                 };
                 EXPECT_TRUE(QTest::qWaitFor(ended, kHangBackstopMs)) << "the reader's process " << pid.toStdString() << " still waits";
                 if (!ended())

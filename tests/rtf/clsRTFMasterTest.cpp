@@ -8,7 +8,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
@@ -599,20 +598,9 @@ private:
 // Whether an xdg-open that this program started has not yet ended and been collected.
 bool AnOpenerRuns()
 {
-    const QString parent = QString::number(getpid());
-    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (processes.hasNext()) {
-        QFile stat(processes.next() + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (comm) state ppid ...
-        const QString line = QString::fromLocal8Bit(stat.readAll());
-        const qsizetype close = line.lastIndexOf(QLatin1Char(')'));
-        const QStringList rest = line.mid(close + 2).split(QLatin1Char(' '));
-        if (line.contains(QStringLiteral("(xdg-open)")) && rest.size() > 1 && rest[1] == parent)
-            return true;
-    }
-    return false;
+    const std::vector<ProcessEntry> processes = Processes();
+    return std::any_of(processes.begin(), processes.end(),
+                       [](const ProcessEntry& process) { return process.name == "xdg-open" && process.parent == getpid(); });
 }
 
 QString WrittenDocument()

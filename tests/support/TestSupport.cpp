@@ -281,6 +281,36 @@ bool CutShortWrite(const QString& path, const QString& sql)
     return file.readAll() != before;
 }
 
+std::optional<ProcessEntry> Process(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // pid (name) state parent ...: the name may hold anything, brackets and blanks too.
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (open < 0 || close < open || fields.size() < 2 || fields[0].isEmpty())
+        return std::nullopt;
+    return ProcessEntry{pid, QString::fromLocal8Bit(line.mid(open + 1, close - open - 1)), fields[0][0], fields[1].toLongLong()};
+}
+
+std::vector<ProcessEntry> Processes()
+{
+    std::vector<ProcessEntry> processes;
+    const QStringList numbers = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& number : numbers) {
+        bool isNumber = false;
+        const qint64 pid = number.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        if (const std::optional<ProcessEntry> process = Process(pid))
+            processes.push_back(*process);
+    }
+    return processes;
+}
+
 QString ShellWord(const QString& path)
 {
     return QLatin1Char('\'') + QString(path).replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,18 @@ QMap<QString, QByteArray> FolderSnapshot(const QString& folder);
 // A path as one word of a shell script, for the stand-in programs the tests write: the temporary
 // folder's name holds a space, an apostrophe and a dollar sign, as a user's folders do.
 QString ShellWord(const QString& path);
+// A process of this machine as /proc tells of it: its number, its program's name, its state ('Z'
+// ended and waiting to be collected) and its parent.
+struct ProcessEntry {
+    qint64 pid = 0;
+    QString name;
+    char state = 0;
+    qint64 parent = 0;
+};
+// Every process that runs or waits to be collected.
+std::vector<ProcessEntry> Processes();
+// The process of that number; none where it is gone.
+std::optional<ProcessEntry> Process(qint64 pid);
 // Runs sql on the database at path in a transaction of a process that is killed once the
 // transaction has written into the file: the file is left as a killed update leaves it, its
 // journal hot. False when the file was not left so.
