@@ -15,12 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +131,52 @@ private:
     bool mReaping = false;
 };
 
+// Fails the test where a program that runs with the entry given in its environment still runs when
+// it goes, and ends that program: what a test starts ends with the test.
+class NoneOutlives {
+public:
+    explicit NoneOutlives(QByteArray entry) : mEntry(std::move(entry)) {}
+    ~NoneOutlives()
+    {
+        for (const ProcessEntry& process : Processes()) {
+            if (process.state == 'Z' || !Adopted::ReadAll(QStringLiteral("/proc/%1/environ").arg(process.pid)).split('\0').contains(mEntry))
+                continue;
+            ADD_FAILURE() << "a program that the test started runs on after it: " << process.pid << " (" << process.name.toStdString()
+                          << ")";
+            ::kill(static_cast<pid_t>(process.pid), SIGKILL);
+            if (process.parent == ::getpid())
+                ::waitpid(static_cast<pid_t>(process.pid), nullptr, 0);
+        }
+    }
+    NoneOutlives(const NoneOutlives&) = delete;
+    NoneOutlives& operator=(const NoneOutlives&) = delete;
+
+private:
+    QByteArray mEntry;
+};
+
+// The last lines of what a launcher said, a few, each cut short, leaving out every line that sets
+// a variable: a launcher that goes wrong may list its whole environment.
+std::string LastSaid(const QByteArray& said)
+{
+    static const QRegularExpression assignment(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*="));
+    QStringList kept;
+    int leftOut = 0;
+    for (const QString& line : QString::fromLocal8Bit(said).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (assignment.match(line).hasMatch())
+            ++leftOut;
+        else
+            kept << line.left(300);
+    }
+    const qsizetype shown = 10;
+    QString text = kept.mid(std::max<qsizetype>(0, kept.size() - shown)).join(QLatin1Char('\n'));
+    if (kept.size() > shown)
+        text.prepend(QStringLiteral("(%1 lines before) ").arg(kept.size() - shown));
+    if (leftOut > 0)
+        text += QStringLiteral(" (%1 lines that set a variable left out)").arg(leftOut);
+    return text.toStdString();
+}
+
 } // namespace
 
 // The menu entry starts the installed program as the desktop's menus start it (GLib's launcher,
@@ -162,9 +210,13 @@ TEST(InstalledProgram, ItsMenuEntryStartsItWhereverThePrefixIs)
         else
             EXPECT_EQ(RunCommand(validator.path, {desktopEntry}, &output), 0) << output.toStdString();
 
+        // The user folder outlives what runs in it: the programs are ended, and the test fails
+        // where one runs on, before the folder goes.
+        QTemporaryDir data;
+        const QByteArray mark = "QUENBROOK_DATA=" + QFile::encodeName(data.path());
+        const NoneOutlives noneOutlives(mark);
         const Adopted adopted;
         ASSERT_TRUE(adopted.Reaping()) << "the test cannot adopt what the launcher leaves";
-        QTemporaryDir data;
         QProcess launch;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -178,13 +230,12 @@ TEST(InstalledProgram, ItsMenuEntryStartsItWhereverThePrefixIs)
         launch.setStandardOutputFile(said);
         launch.start(launcher.path, {QStringLiteral("launch"), desktopEntry});
         ASSERT_TRUE(launch.waitForFinished(kHangBackstopMs));
-        const auto saidSoFar = [&] { return Adopted::ReadAll(said).toStdString(); };
+        const auto saidSoFar = [&] { return LastSaid(Adopted::ReadAll(said)); };
         EXPECT_EQ(launch.exitCode(), 0) << saidSoFar();
 
         // The installed program runs with the user folder given it and has made its database there,
         // or nothing that the launcher left runs any more.
         const QString executable = QFileInfo(prefix + QStringLiteral("/bin/quenbrook")).canonicalFilePath();
-        const QByteArray mark = "QUENBROOK_DATA=" + QFile::encodeName(data.path());
         const QString database = data.filePath(QStringLiteral("Database/quenbrook.orudata"));
         const qint64 shipped = QFile(prefix + QStringLiteral("/share/quenbrook/Database/quenbrook.orudata")).size();
         const auto programRuns = [&] {
