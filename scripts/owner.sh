@@ -67,25 +67,52 @@ ensure_yours() {
   exit 1
 }
 
+# The characters besides letters and digits (of ASCII or beyond) that a path may hold for the
+# commands to build it with Ninja: what Ninja 1.11 reads whole in a compiler's list of headers, and
+# CMake 3.25 writes whole in moc's. Ninja splits those lists' paths at an apostrophe, an ampersand
+# or an asterisk, and CMake hands it moc's list with a dollar sign unescaped, so that in a folder
+# whose name holds one every object, and moc, would be made anew at every build. A check of the
+# build builds a small project with moc's objects in a folder whose name holds every one of these.
+ninja_path_characters=' /.,_+~()%=@!:{}-'
 # build_generator PATH...: the generator a build of a clone at the paths named is made with (its
 # path as typed and its real one), said on standard output. Ninja's, whose build with nothing
 # changed takes a small part of the time Make's takes (the run command's every start waits for
-# one), where each path holds only letters and digits (of ASCII or beyond), spaces and
-# / . , _ - + ~ ( ) % = @ ! : what Ninja 1.11 reads whole in a compiler's list of headers, and
-# CMake 3.25 writes whole in moc's. Elsewhere Make's, with which a build with nothing changed does
-# nothing from a folder of any name: Ninja splits the paths of those lists at an apostrophe, an
-# ampersand or an asterisk, and CMake hands it moc's list with a dollar sign unescaped, so that in
-# such a folder every object, and moc, would be made anew at every build.
+# one), where each path holds only letters, digits and the characters above; elsewhere Make's,
+# with which a build with nothing changed does nothing from a folder of any name.
 build_generator() {
-  local path ascii allowed='^[A-Za-z0-9 /.,_+~()%=@!-]*$'
+  local path character i
+  local LC_ALL=C
   for path in "$@"; do
-    ascii=$(printf '%s' "$path" | LC_ALL=C tr -d '\200-\377')
-    if ! [[ "$ascii" =~ $allowed ]]; then
-      echo "Unix Makefiles"
-      return 0
-    fi
+    for ((i = 0; i < ${#path}; i++)); do
+      character=${path:i:1}
+      if ! [[ "$character" == [A-Za-z0-9] || "$character" > $'\x7f' || "$ninja_path_characters" == *"$character"* ]]; then
+        echo "Unix Makefiles"
+        return 0
+      fi
+    done
   done
   echo Ninja
+}
+
+# stale_build SOURCE BUILD GENERATOR: why the build in the folder BUILD, of the sources in SOURCE,
+# is to be made anew before the generator named builds on it, said on standard output after "the
+# build in BUILD"; nothing where it is not, or where there is none. CMake builds on a build only with the generator it was made
+# with, and only in the folder it was made in, of the sources it was made of: a clone that was
+# moved, or renamed, or whose folder above was, leaves a build that CMake refuses. Each folder is
+# the same as CMake's as CMake asks it, by what the path leads to, so that a clone reached through a
+# symbolic link, as the build was made, or through its real path, is the same clone.
+stale_build() {
+  local source=$1 build=$2 generator=$3 cache="$2/CMakeCache.txt" made_in made_of
+  [ -e "$cache" ] || return 0
+  if ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$cache"; then
+    echo "was made with another generator"
+    return 0
+  fi
+  made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
+  made_of=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+  if ! [ "$made_in" -ef "$build" ] || ! [ "$made_of" -ef "$source" ]; then
+    echo "was made for the clone in ${made_of:-another folder}"
+  fi
 }
 
 # ensure_buildable COMMAND CHARACTERS: stops before anything where the clone's path holds one of

@@ -89,11 +89,13 @@ ensure_yours run.sh build
 notices=$(mktemp)
 trap 'status=$?; set +e; rm -f "$notices"; hand_back "$clone_folder/build"; exit "$status"' EXIT
 bash scripts/setup.sh --notices "$notices" "${session[@]}"
-# A build made with another generator before (by an earlier version, or before the clone moved) is
-# made anew; the demo folder in it stays as it is.
+# A build that CMake would not build on (made with another generator, by an earlier version or
+# before the clone moved, or made for the clone in another folder, before it or a folder above it
+# was moved or renamed) is made anew; the demo folder in it stays as it is.
 generator=$(build_generator "$PWD" "$clone_folder")
-if [ -e build/CMakeCache.txt ] && ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" build/CMakeCache.txt; then
-  echo "run.sh: the build in build was made with another generator: it is made anew, build/demo kept as it is." >&2
+stale=$(stale_build . build "$generator")
+if [ -n "$stale" ]; then
+  echo "run.sh: the build in build $stale: it is made anew, build/demo kept as it is." >&2
   find build -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf {} +
 fi
 cmake -S . -B build -G "$generator" -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF

@@ -471,16 +471,41 @@ while [ $# -gt 0 ]; do
 done
 echo "setup: done$without_x"
 STANDIN
+  # CMake's stand-in builds on a build, as CMake does, only with the generator it was made with, in
+  # the folder it was made in, where it keeps both (the folder as typed) in the build's cache.
   cat > "$copy/bin/cmake" <<'STANDIN'
-#!/bin/sh
+#!/bin/bash
 echo "cmake $*"
+source= build= generator=
 while [ $# -gt 0 ]; do
-  [ "$1" = -B ] && mkdir -p "$2" && : > "$2/Makefile"
-  if [ "$1" = --build ] && [ ! -e "$2/bin/quenbrook" ]; then
-    mkdir -p "$2/bin" && cp "$(dirname "$0")/quenbrook" "$2/bin/quenbrook"
-  fi
+  case "$1" in
+  -S) source=$2 ;;
+  -B) build=$2 ;;
+  -G) generator=$2 ;;
+  --build)
+    if [ ! -e "$2/bin/quenbrook" ]; then
+      mkdir -p "$2/bin" && cp "$(dirname "$0")/quenbrook" "$2/bin/quenbrook"
+    fi
+    ;;
+  esac
   shift
 done
+[ -n "$build" ] || exit 0
+cache="$build/CMakeCache.txt"
+if [ -e "$cache" ]; then
+  if ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$cache"; then
+    echo "CMake Error: Error: generator : $generator Does not match the generator used previously" >&2
+    exit 1
+  fi
+  made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
+  if ! [ "$made_in" -ef "$build" ]; then
+    echo "CMake Error: The current CMakeCache.txt directory $build/CMakeCache.txt is different than the directory $made_in where CMakeCache.txt was created." >&2
+    exit 1
+  fi
+fi
+mkdir -p "$build" && : > "$build/Makefile"
+printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_GENERATOR:INTERNAL=%s\nCMAKE_HOME_DIRECTORY:INTERNAL=%s\n' \
+  "$(cd "$build" && pwd)" "$generator" "$(cd "$source" && pwd)" > "$cache"
 STANDIN
   cat > "$copy/bin/ctest" <<'STANDIN'
 #!/bin/sh
@@ -491,7 +516,8 @@ exit 8
 STANDIN
   cat > "$copy/bin/quenbrook" <<'STANDIN'
 #!/bin/sh
-mkdir -p "$QUENBROOK_DATA/Database" && : > "$QUENBROOK_DATA/Database/quenbrook.orudata" || exit 1
+database="$QUENBROOK_DATA/Database/quenbrook.orudata"
+mkdir -p "$QUENBROOK_DATA/Database" && { [ -e "$database" ] || : > "$database"; } || exit 1
 echo "the program starts${DISPLAY+ with DISPLAY=$DISPLAY}"
 STANDIN
   chmod +x "$copy/bin/cmake" "$copy/bin/ctest" "$copy/bin/quenbrook"
@@ -509,7 +535,7 @@ STANDIN
   # From a clone whose path holds what the build cannot take (a '#', or a ']' with no '[' before
   # it), both commands say so, naming the character and where it stands, before they set up or
   # build anything; the test command refuses a ':' as well, which parts the lists of folders its
-  # tests hand on, and the run command takes it.
+  # tests hand on, and the run command takes it, building there with Ninja.
   local odd command position
   for odd in "C# Projekte|#|test run" "Etiketten b]x|]|test run" "a:b|:|test"; do
     local folder="$short/${odd%%|*}/quenbrook" character=${odd#*|}
@@ -523,8 +549,8 @@ STANDIN
       if out=$("${session[@]}" DISPLAY=localhost:10.0 bash "$folder/scripts/$command.sh" 2>&1); then
         [[ " $refusing " != *" $command "* ]] \
           || fail "the $command command ends well in a clone whose path holds a '$character': $(tr '\n' ' ' <<<"$out" | head -c 300)"
-        [ "$command" != run ] || grep -qF -- "-G Unix Makefiles " <<<"$out" \
-          || fail "the run command does not build with Make in a clone whose path holds a '$character': $(grep '^cmake ' <<<"$out" | tr '\n' ' ')"
+        [ "$command" != run ] || grep -qF -- "-G Ninja " <<<"$out" \
+          || fail "the run command does not build with Ninja in a clone whose path holds a '$character': $(grep '^cmake ' <<<"$out" | tr '\n' ' ')"
         continue
       fi
       if [[ " $refusing " != *" $command "* ]]; then
@@ -544,12 +570,13 @@ STANDIN
   local case paths
   for case in "/home/ann/quenbrook|Ninja" "/home/Zoë/Hochzeit – Etiketten (100% a=b,c+d~e@f!g_h.i)|Ninja" \
               "/home/ann/Ann's Projects|Unix Makefiles" "/home/ann/\$HOME|Unix Makefiles" "/home/ann/A & B|Unix Makefiles" \
-              "/home/ann/a*b|Unix Makefiles" "/home/ann/a:b|Unix Makefiles" "/home/ann/a{b}|Unix Makefiles" \
+              "/home/ann/a*b|Unix Makefiles" "/home/ann/a:b|Ninja" "/home/ann/a{b}|Ninja" "/home/ann/a?b|Unix Makefiles" \
               "/home/ann/quenbrook;/home/ann/Ann's Projects|Unix Makefiles"; do
     IFS=';' read -r -a paths <<<"${case%%|*}"
     [ "$(build_generator "${paths[@]}")" = "${case#*|}" ] \
       || fail "a clone at ${case%%|*} is not built with ${case#*|}'s generator but with $(build_generator "${paths[@]}")'s"
   done
+  cmake_agrees
   # The sessions the run command is started in: what is set (env's words), and for those whose
   # displays can be reached, the X display the program gets ("-": none), or for those whose
   # displays cannot be reached, why, as the run command must say it (each reason parted by ";").
@@ -635,8 +662,9 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
     || fail "the run command in $copy does not build the program alone with Ninja: $(grep '^cmake ' <<<"$out" | tr '\n' ' ')"
   [ "$(cat "$copy/build/demo/registry.ini")" = mine ] \
     || fail "the run command does not keep the demo folder of a build made with another generator"
-  [ ! -e "$copy/build/CMakeCache.txt" ] && [ ! -e "$copy/build/CMakeFiles" ] \
+  [ ! -e "$copy/build/CMakeFiles" ] && grep -qxF "CMAKE_GENERATOR:INTERNAL=Ninja" "$copy/build/CMakeCache.txt" \
     || fail "the run command keeps what another generator made in its build: $(ls "$copy/build" | tr '\n' ' ')"
+  moved "$copy" "${session[@]}" DISPLAY=:0
   for set in "|" "${unreachable[@]}"; do
     why=${set#*|} set=${set%%|*}
     read -r -a words <<<"$set"
@@ -660,6 +688,113 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
   owned_clone "$copy" "${session[@]}"
   kill "$holder"
   wait "$holder" 2>/dev/null || true
+}
+
+# The run command makes a build anew where CMake would refuse to build on it, and only there, asked
+# of CMake itself with a project of its own, in a clone moved and renamed as users move theirs. Each
+# step moves the folder named first to the second (with no first, copies the clone to the second),
+# then asks of the clone at the third, with the generator named, what the run command says of its
+# build, and whether CMake builds on it, as the last expects (kept) or not (anew). Where CMake
+# refuses, the build is made as the run command makes it anew, which CMake then takes.
+cmake_agrees() {
+  local moves="$short/cmake moves" step from to clone generator expected why refusal
+  local steps=(
+    "||Projects/quenbrook|Ninja|kept"
+    "||Link/quenbrook|Ninja|kept"
+    "Projects|Archive|Archive/quenbrook|Ninja|anew"
+    "Archive/quenbrook|Archive/labels|Archive/labels|Ninja|anew"
+    "||Archive/labels|Unix Makefiles|anew"
+    "Archive|Ann's Archive|Ann's Archive/labels|Unix Makefiles|anew"
+    "Ann's Archive|Projects|Projects/labels|Unix Makefiles|anew"
+    "||Link/labels|Unix Makefiles|kept"
+    "|Copy/labels|Copy/labels|Unix Makefiles|anew"
+  )
+  mkdir -p "$moves/Projects/quenbrook/build/demo" "$moves/Copy"
+  printf 'cmake_minimum_required(VERSION 3.25)\nproject(Moves NONE)\n' > "$moves/Projects/quenbrook/CMakeLists.txt"
+  ln -s Projects "$moves/Link"
+  (cd "$moves/Projects/quenbrook" && cmake -S . -B build -G Ninja >/dev/null 2>&1) || fail "CMake cannot make a build of a project without languages"
+  for step in "${steps[@]}"; do
+    IFS='|' read -r from to clone generator expected <<<"$step"
+    if [ -n "$from" ]; then
+      mv "$moves/$from" "$moves/$to"
+    elif [ -n "$to" ]; then
+      # A copy, the clone it was copied from still there.
+      cp -a "$moves/Projects/labels" "$moves/$to"
+    fi
+    why=$(cd "$moves/$clone" && stale_build . build "$generator")
+    if refusal=$(cd "$moves/$clone" && cmake -S . -B build -G "$generator" 2>&1 >/dev/null); then
+      [ "$expected" = kept ] || fail "CMake builds on the build of the clone at $clone with $generator, after $from was moved to $to"
+      [ -z "$why" ] || fail "the run command makes anew the build of the clone at $clone with $generator, on which CMake builds: it $why"
+      continue
+    fi
+    [ "$expected" = anew ] || fail "CMake refuses the build of the clone at $clone with $generator: $(head -c 300 <<<"$refusal")"
+    [ -n "$why" ] || fail "the run command builds on the build of the clone at $clone with $generator, which CMake refuses: $(head -c 300 <<<"$refusal")"
+    (cd "$moves/$clone" && find build -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf {} + &&
+       cmake -S . -B build -G "$generator" >/dev/null 2>&1) \
+      || fail "CMake does not take the build of the clone at $clone made anew as the run command makes it"
+    [ -d "$moves/$clone/build/demo" ] || fail "the build of the clone at $clone made anew as the run command makes it has lost its demo folder"
+  done
+}
+
+# A clone moved or renamed, or whose folder above was, either way, in folders where the run command
+# builds with Ninja and in folders where it builds with Make: the run command makes anew the build
+# that CMake would not build on any more, says so in a line of its own, keeps the demo folder byte
+# for byte as it was, and starts the program. A clone reached through a symbolic link is the clone
+# the build was made for, which it builds on. Each step moves the folder named first to the second,
+# and runs the command in the clone at the third, expecting it to say why it makes the build anew
+# (nothing: it builds on it).
+moved() {
+  local callers=$1 moves="$short/moves" out step from to clone why demo said story at=Projects/quenbrook
+  shift
+  local steps=(
+    "Projects|Archive|Archive/quenbrook|was made for the clone in $moves/Projects/quenbrook"
+    "Archive|Projects|Projects/quenbrook|was made for the clone in $moves/Archive/quenbrook"
+    "Projects/quenbrook|Projects/labels|Projects/labels|was made for the clone in $moves/Projects/quenbrook"
+    "Projects|Ann's Projects|Ann's Projects/labels|was made with another generator"
+    "Ann's Projects|Ann's Archive & more|Ann's Archive & more/labels|was made for the clone in $moves/Ann's Projects/labels"
+    "Ann's Archive & more|Ann's Projects|Ann's Projects/labels|was made for the clone in $moves/Ann's Archive & more/labels"
+    "Ann's Projects/labels|Ann's Projects/labels (old)|Ann's Projects/labels (old)|was made for the clone in $moves/Ann's Projects/labels"
+    "||Link/labels (old)|"
+    "||Ann's Projects/labels (old)|"
+  )
+  mkdir -p "$moves/Projects/quenbrook"
+  cp -a "$callers/scripts" "$moves/Projects/quenbrook/"
+  ln -s "Ann's Projects" "$moves/Link"
+  out=$("$@" bash "$moves/Projects/quenbrook/scripts/run.sh" 2>&1) \
+    || fail "the run command fails in a new clone: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+  mkdir -p "$moves/Projects/quenbrook/build/demo/data/Reports"
+  printf 'my lists\r\n' > "$moves/Projects/quenbrook/build/demo/data/Database/quenbrook.orudata"
+  printf '{\\rtf1 Labels}' > "$moves/Projects/quenbrook/build/demo/data/Reports/Labels_2026-12-14_091500.rtf"
+  printf '[Software]\nmine=1\n' > "$moves/Projects/quenbrook/build/demo/registry.ini"
+  demo=$(cd "$moves/Projects/quenbrook/build/demo" && find . -printf '%p %s %y\n' -type f -exec md5sum {} + | sort)
+  for step in "${steps[@]}"; do
+    IFS='|' read -r from to clone why <<<"$step"
+    : > "$moves/$at/build/CMakeFiles.kept"
+    if [ -n "$from" ]; then
+      mv "$moves/$from" "$moves/$to"
+      story="the clone at $clone, after $from was moved to $to,"
+    else
+      story="the clone at $clone, after a run at $at,"
+    fi
+    at=$clone
+    if ! out=$("$@" bash "$moves/$clone/scripts/run.sh" 2>&1); then
+      fail "the run command fails in $story: $(tr '\n' ' ' <<<"$out" | head -c 400)"
+      continue
+    fi
+    said=$(grep '^run.sh: the build in build ' <<<"$out" || true)
+    if [ -n "$why" ]; then
+      [ "$said" = "run.sh: the build in build $why: it is made anew, build/demo kept as it is." ] \
+        || fail "the run command in $story does not say that the build $why: ${said:-nothing}"
+      [ ! -e "$moves/$clone/build/CMakeFiles.kept" ] || fail "the run command in $story keeps the build made for another folder"
+    else
+      [ -z "$said" ] || fail "the run command in $story says: $said"
+      [ -e "$moves/$clone/build/CMakeFiles.kept" ] || fail "the run command in $story makes its build anew"
+    fi
+    [ "$(tail -n 1 <<<"$out")" = "the program starts with DISPLAY=:0" ] \
+      || fail "the program does not start in $story: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
+    [ "$(cd "$moves/$clone/build/demo" && find . -printf '%p %s %y\n' -type f -exec md5sum {} + | sort)" = "$demo" ] \
+      || fail "the run command in $story changes the demo folder"
+  done
 }
 
 # Run as root in a clone that belongs to a user (through sudo, or in a shell opened with it), the
