@@ -13,7 +13,13 @@ if [ "$generator" = Ninja ]; then
   PATH="$(dirname -- "$ninja"):$PATH"
 fi
 work=$(mktemp -d "$2/unchanged build-XXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+# The project's builds keep the compiler's temporary files in a folder of a plain name: CMake 3.25
+# reads the compiler's command line as a shell would, apostrophes as quotes, when it asks the
+# compiler where its libraries are, and with an odd number of them in TMPDIR (the tests' folder has
+# two, a clone's folder may add one) learns nothing, and then finds no Qt.
+compiling=$(mktemp -d /tmp/quenbrook-compiling.XXXXXX)
+trap 'rm -rf -- "$work" "$compiling"' EXIT
+export TMPDIR=$compiling
 cp -R "$here/../fixtures/unchanged_build" "$work/source"
 failed=0
 fail() {
