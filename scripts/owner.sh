@@ -96,11 +96,11 @@ build_generator() {
 
 # stale_build SOURCE BUILD GENERATOR: why the build in the folder BUILD, of the sources in SOURCE,
 # is to be made anew before the generator named builds on it, said on standard output after "the
-# build in BUILD"; nothing where it is not, or where there is none. CMake builds on a build only with the generator it was made
-# with, and only in the folder it was made in, of the sources it was made of: a clone that was
-# moved, or renamed, or whose folder above was, leaves a build that CMake refuses. Each folder is
-# the same as CMake's as CMake asks it, by what the path leads to, so that a clone reached through a
-# symbolic link, as the build was made, or through its real path, is the same clone.
+# build in BUILD"; nothing where it is not, or where there is none. CMake builds on a build only
+# with the generator it was made with, and only in the folder it was made in, of the sources it
+# was made of: a clone that was moved, or renamed, or whose folder above was, leaves a build that
+# CMake refuses. A folder is the one CMake kept where both paths lead to it, as CMake asks, so that
+# a clone reached through a symbolic link, or through its real path, is the clone it was made for.
 stale_build() {
   local source=$1 build=$2 generator=$3 cache="$2/CMakeCache.txt" made_in made_of
   [ -e "$cache" ] || return 0
