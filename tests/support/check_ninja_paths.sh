@@ -8,19 +8,11 @@
 #
 #   bash check_ninja_paths.sh FOLDER
 set -euo pipefail
-. "$(dirname -- "$0")/../programs.sh"
+. "$(dirname -- "$0")/small_project.sh"
 . "$(dirname -- "$0")/../../scripts/owner.sh"
 here=$(cd -- "$(dirname -- "$0")" && pwd)
-ninja=$(program_path ninja) || { echo "FAILED: $(program_missing ninja)"; exit 1; }
-PATH="$(dirname -- "$ninja"):$PATH"
-work=$(mktemp -d "$1/ninja paths-XXXXXX")
-# The project's builds keep the compiler's temporary files in a folder of a plain name: CMake 3.25
-# reads the compiler's command line as a shell would, apostrophes as quotes, when it asks the
-# compiler where its libraries are, and with an odd number of them in TMPDIR (the tests' folder has
-# two, a clone's folder may add one) learns nothing, and then finds no Qt.
-compiling=$(mktemp -d /tmp/quenbrook-compiling.XXXXXX)
-trap 'rm -rf -- "$work" "$compiling"' EXIT
-export TMPDIR=$compiling
+ninja_on_path
+small_project_folder "$1" "ninja paths"
 failed=0
 fail() {
   echo "FAILED: $*"
@@ -30,15 +22,8 @@ fail() {
 # Builds the project with Ninja in a folder of the name given, and checks the build: the check's
 # words, and its exit status.
 built_and_checked() {
-  local folder="$work/$1"
-  mkdir -p "$folder"
-  cp -R "$here/../fixtures/unchanged_build" "$folder/source"
-  if ! output=$({ cmake -S "$folder/source" -B "$folder/build" -G Ninja && cmake --build "$folder/build"; } 2>&1); then
-    echo "the project did not build in $folder:"
-    echo "$output"
-    return 2
-  fi
-  bash "$here/check_unchanged_build.sh" "$folder/build" "$folder/source" lib/shared.h
+  small_project_build "$work/$1" Ninja || return 2
+  bash "$here/check_unchanged_build.sh" "$work/$1/build" "$work/$1/source" lib/shared.h
 }
 
 taken="Zoë Prüfung ${ninja_path_characters//\//} Ωμέγα/quenbrook"

@@ -5,22 +5,11 @@
 #
 #   bash check_unchanged_build_cases.sh GENERATOR FOLDER
 set -euo pipefail
-. "$(dirname -- "$0")/../programs.sh"
+. "$(dirname -- "$0")/small_project.sh"
 here=$(cd -- "$(dirname -- "$0")" && pwd)
 generator=$1
-if [ "$generator" = Ninja ]; then
-  ninja=$(program_path ninja) || { echo "FAILED: $(program_missing ninja)"; exit 1; }
-  PATH="$(dirname -- "$ninja"):$PATH"
-fi
-work=$(mktemp -d "$2/unchanged build-XXXXXX")
-# The project's builds keep the compiler's temporary files in a folder of a plain name: CMake 3.25
-# reads the compiler's command line as a shell would, apostrophes as quotes, when it asks the
-# compiler where its libraries are, and with an odd number of them in TMPDIR (the tests' folder has
-# two, a clone's folder may add one) learns nothing, and then finds no Qt.
-compiling=$(mktemp -d /tmp/quenbrook-compiling.XXXXXX)
-trap 'rm -rf -- "$work" "$compiling"' EXIT
-export TMPDIR=$compiling
-cp -R "$here/../fixtures/unchanged_build" "$work/source"
+[ "$generator" != Ninja ] || ninja_on_path
+small_project_folder "$2" "unchanged build"
 failed=0
 fail() {
   echo "FAILED: $*"
@@ -28,12 +17,8 @@ fail() {
 }
 # Configures with the options given and builds: the check then asks a complete build.
 build() {
-  local output
-  if ! output=$({ cmake -S "$work/source" -B "$work/build" -G "$generator" "$@" && cmake --build "$work/build"; } 2>&1); then
-    echo "FAILED: the project did not build:"
-    echo "$output"
-    exit 1
-  fi
+  local said
+  said=$(small_project_build "$work" "$generator" "$@") || { echo "FAILED: $said"; exit 1; }
 }
 check() {
   bash "$here/check_unchanged_build.sh" "$work/build" "$work/source" lib/shared.h

@@ -1,0 +1,39 @@
+# Sourced by the checks that build the small project of tests/fixtures/unchanged_build, which has a
+# source that includes lib/shared.h and a class of Qt's objects: it defines what follows.
+. "$(dirname -- "${BASH_SOURCE[0]}")/../programs.sh"
+small_project="$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../fixtures/unchanged_build" && pwd)"
+
+# small_project_folder FOLDER NAME: a folder of the check's own in FOLDER, named NAME and a few
+# letters, set as work and removed as the check ends. The project's builds keep the compiler's
+# temporary files in another, of a plain name: CMake 3.25 reads the compiler's command line as a
+# shell would, apostrophes as quotes, when it asks the compiler where its libraries are, and with an
+# odd number of them in TMPDIR (the tests' folder has two, a clone's folder may add one) learns
+# nothing, and then finds no Qt.
+small_project_folder() {
+  work=$(mktemp -d "$1/$2-XXXXXX")
+  compiling=$(mktemp -d /tmp/quenbrook-compiling.XXXXXX)
+  trap 'rm -rf -- "$work" "$compiling"' EXIT
+  export TMPDIR=$compiling
+}
+
+# Ninja first on the PATH, as the test command finds it; where it is missing, the check fails
+# saying what brings it.
+ninja_on_path() {
+  local ninja
+  ninja=$(program_path ninja) || { echo "FAILED: $(program_missing ninja)"; exit 1; }
+  PATH="$(dirname -- "$ninja"):$PATH"
+}
+
+# small_project_build FOLDER GENERATOR [OPTION...]: the project in FOLDER/source (copied there
+# first, where it is not yet), built in FOLDER/build with the generator and CMake's options given;
+# where it does not build, what CMake and the build said, and false.
+small_project_build() {
+  local folder=$1 generator=$2 output
+  shift 2
+  [ -d "$folder/source" ] || { mkdir -p "$folder" && cp -R "$small_project" "$folder/source"; }
+  if ! output=$({ cmake -S "$folder/source" -B "$folder/build" -G "$generator" "$@" && cmake --build "$folder/build"; } 2>&1); then
+    echo "the project did not build in $folder:"
+    echo "$output"
+    return 1
+  fi
+}
