@@ -109,6 +109,11 @@ public:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
     }
+    // Whether a process runs with the entry (NAME=value) in its environment.
+    static bool RunsWith(qint64 pid, const QByteArray& entry)
+    {
+        return ReadAll(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0').contains(entry);
+    }
 
     // Ends every child that the launcher left, and collects it; what an ended one started comes to
     // the test in turn.
@@ -139,7 +144,7 @@ public:
     ~NoneOutlives()
     {
         for (const ProcessEntry& process : Processes()) {
-            if (process.state == 'Z' || !Adopted::ReadAll(QStringLiteral("/proc/%1/environ").arg(process.pid)).split('\0').contains(mEntry))
+            if (process.state == 'Z' || !Adopted::RunsWith(process.pid, mEntry))
                 continue;
             ADD_FAILURE() << "a program that the test started runs on after it: " << process.pid << " (" << process.name.toStdString()
                           << ")";
@@ -242,7 +247,7 @@ TEST(InstalledProgram, ItsMenuEntryStartsItWhereverThePrefixIs)
             const QList<pid_t> running = Adopted::Running();
             return std::any_of(running.begin(), running.end(), [&](pid_t pid) {
                 return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == executable
-                       && Adopted::ReadAll(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0').contains(mark);
+                       && Adopted::RunsWith(pid, mark);
             });
         };
         const auto started = [&] { return programRuns() && QFile(database).size() == shipped; };

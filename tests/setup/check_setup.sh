@@ -766,7 +766,11 @@ moved() {
   printf 'my lists\r\n' > "$moves/Projects/quenbrook/build/demo/data/Database/quenbrook.orudata"
   printf '{\\rtf1 Labels}' > "$moves/Projects/quenbrook/build/demo/data/Reports/Labels_2026-12-14_091500.rtf"
   printf '[Software]\nmine=1\n' > "$moves/Projects/quenbrook/build/demo/registry.ini"
-  demo=$(cd "$moves/Projects/quenbrook/build/demo" && find . -printf '%p %s %y\n' -type f -exec md5sum {} + | sort)
+  # Every file and folder of a clone's demo folder, each file with its bytes' sum.
+  demo_of() {
+    (cd "$moves/$1/build/demo" && find . -printf '%p %s %y\n' -type f -exec md5sum {} + | sort)
+  }
+  demo=$(demo_of Projects/quenbrook)
   for step in "${steps[@]}"; do
     IFS='|' read -r from to clone why <<<"$step"
     : > "$moves/$at/build/CMakeFiles.kept"
@@ -792,7 +796,7 @@ moved() {
     fi
     [ "$(tail -n 1 <<<"$out")" = "the program starts with DISPLAY=:0" ] \
       || fail "the program does not start in $story: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
-    [ "$(cd "$moves/$clone/build/demo" && find . -printf '%p %s %y\n' -type f -exec md5sum {} + | sort)" = "$demo" ] \
+    [ "$(demo_of "$clone")" = "$demo" ] \
       || fail "the run command in $story changes the demo folder"
   done
 }
