@@ -36,7 +36,7 @@ accessible() {
   local path
   for path in "$@"; do
     [ -d "$clone_folder/$path" ] || continue
-    find "$clone_folder/$path" -type d -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
+    find -H "$clone_folder/$path" -type d -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
   done
 }
 # ensure_yours COMMAND PATH...: a user's run stops before anything where the named paths (those in
@@ -51,7 +51,7 @@ ensure_yours() {
     [ -e "$clone_folder/$path" ] || [ -L "$clone_folder/$path" ] || continue
     while IFS= read -r -d '' found; do
       foreign+=("$found")
-    done < <(find "$clone_folder/$path" ! -user "$(id -u)" -prune -print0 2>/dev/null)
+    done < <(find -H "$clone_folder/$path" ! -user "$(id -u)" -prune -print0 2>/dev/null)
   done
   [ ${#foreign[@]} -gt 0 ] || return 0
   owners=$(stat -c %U -- "${foreign[@]}" | sort -u | paste -sd, - | sed 's/,/, /g')
@@ -95,24 +95,59 @@ build_generator() {
 }
 
 # stale_build SOURCE BUILD GENERATOR: why the build in the folder BUILD, of the sources in SOURCE,
-# is to be made anew before the generator named builds on it, said on standard output after "the
-# build in BUILD"; nothing where it is not, or where there is none. CMake builds on a build only
-# with the generator it was made with, and only in the folder it was made in, of the sources it
-# was made of: a clone that was moved, or renamed, or whose folder above was, leaves a build that
-# CMake refuses. A folder is the one CMake kept where both paths lead to it, as CMake asks, so that
-# a clone reached through a symbolic link, or through its real path, is the clone it was made for.
+# is to be made anew before the generator named builds on it, every reason said on standard output
+# after "the build in BUILD"; nothing where it is not, or where there is none. CMake builds on a
+# build only with the generator it was made with, and only in the folder it was made in, of the
+# sources it was made of: a clone that was moved, or renamed, or whose folder above was, leaves a
+# build that CMake refuses. A folder is the one CMake kept where both paths lead to it, as CMake
+# asks, so that a clone reached through a symbolic link, or through its real path, is the clone it
+# was made for.
 stale_build() {
-  local source=$1 build=$2 generator=$3 cache="$2/CMakeCache.txt" made_in made_of
+  local source=$1 build=$2 generator=$3 cache="$2/CMakeCache.txt" made_in made_of reasons=()
   [ -e "$cache" ] || return 0
-  if ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$cache"; then
-    echo "was made with another generator"
-    return 0
-  fi
+  grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$cache" || reasons+=("with another generator")
   made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
   made_of=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
   if ! [ "$made_in" -ef "$build" ] || ! [ "$made_of" -ef "$source" ]; then
-    echo "was made for the clone in ${made_of:-another folder}"
+    reasons+=("for the clone in ${made_of:-another folder}")
   fi
+  case ${#reasons[@]} in
+  0) ;;
+  1) echo "was made ${reasons[0]}" ;;
+  *) echo "was made ${reasons[0]} and ${reasons[1]}" ;;
+  esac
+}
+
+# build_clone COMMAND SOURCE BUILD KEPT TARGET [OPTION...]: builds TARGET of the sources in SOURCE
+# in its folder BUILD, configured with CMake's options given. Whatever path leads to SOURCE (a
+# symbolic link to it or to a folder above it, with the shell's working folder the link), the
+# build is the one of its real folder, with the same generator and the same paths: CMake takes a
+# working folder reached through a link as the link's path, and would make every object anew
+# there, with Make's generator where the link's name holds what Ninja cannot take. A build that
+# CMake would not build on is made anew, its folder KEPT as it is, and COMMAND says why. Where
+# BUILD is a symbolic link (a build kept on another disk), the build is made in the folder it leads
+# to, by that folder's real path, the link kept: moc writes the headers it includes relative to
+# the folder CMake names, which the compiler then reads from the real one.
+build_clone() {
+  local command=$1 source folder=$3 kept=$4 target=$5 build generator
+  source=$(cd -P -- "$2" && pwd)
+  shift 5
+  build=$folder
+  if [ -L "$source/$folder" ]; then build=$(cd -P -- "$source/$folder" && pwd); fi
+  generator=$(build_generator "$source" "$(cd -- "$source" && realpath -m -- "$build")")
+  make_anew "$command" "$source" "$folder" "$kept" "$generator"
+  (cd -P -- "$source" && cmake -S . -B "$build" -G "$generator" "$@" &&
+     cmake --build "$build" --parallel "$(nproc)" --target "$target")
+}
+# make_anew COMMAND SOURCE BUILD KEPT GENERATOR: where CMake would not build on the build in the
+# folder BUILD of SOURCE with the generator named, COMMAND says why and all it holds but its folder
+# KEPT goes, what a link BUILD leads to too.
+make_anew() {
+  local stale
+  stale=$(stale_build "$2" "$2/$3" "$5")
+  [ -n "$stale" ] || return 0
+  echo "$1: the build in $3 $stale: it is made anew, $3/$4 kept as it is." >&2
+  find -H "$2/$3" -mindepth 1 -maxdepth 1 ! -name "$4" -exec rm -rf {} +
 }
 
 # ensure_buildable COMMAND CHARACTERS: stops before anything where the clone's path holds one of

@@ -81,7 +81,8 @@ if [ -z "${DISPLAY:-}" ] || [ -n "$x11" ]; then
   unset DISPLAY
   session=(--without-x)
 fi
-cd "$(dirname "$0")/.."
+# The clone's real folder, whatever link led here: see build_clone.
+cd -P "$(dirname "$0")/.."
 . scripts/owner.sh
 ensure_buildable run.sh '# ; " \ [ ] | < >'
 accessible build
@@ -91,16 +92,9 @@ trap 'status=$?; set +e; rm -f "$notices"; hand_back "$clone_folder/build"; exit
 bash scripts/setup.sh --notices "$notices" "${session[@]}"
 # A build that CMake would not build on (made with another generator, by an earlier version or
 # before the clone moved, or made for the clone in another folder, before it or a folder above it
-# was moved or renamed) is made anew; the demo folder in it stays as it is.
-generator=$(build_generator "$PWD" "$clone_folder")
-stale=$(stale_build . build "$generator")
-if [ -n "$stale" ]; then
-  echo "run.sh: the build in build $stale: it is made anew, build/demo kept as it is." >&2
-  find build -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf {} +
-fi
-cmake -S . -B build -G "$generator" -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
-# Only what the program runs with: a build of the tools and benchmarks too is cmake --build build.
-cmake --build build --parallel "$(nproc)" --target qb_program_and_demo
+# was moved or renamed) is made anew; the demo folder in it stays as it is. Only what the program
+# runs with is built: a build of the tools and benchmarks too is cmake --build build.
+build_clone run.sh . build demo qb_program_and_demo -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
 cat "$notices" >&2
 rm -f "$notices"
 export QUENBROOK_REGISTRY="$PWD/build/demo/registry.ini"

@@ -12,7 +12,8 @@
 # Run as root in a user's clone (through sudo), what it builds and unpacks there is the user's again
 # as it ends.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# The clone's real folder, whatever link led here, as the run command builds in.
+cd -P "$(dirname "$0")/.."
 . scripts/owner.sh
 build=build-test
 options=()

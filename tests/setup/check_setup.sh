@@ -729,7 +729,7 @@ cmake_agrees() {
     fi
     [ "$expected" = anew ] || fail "CMake refuses the build of the clone at $clone with $generator: $(head -c 300 <<<"$refusal")"
     [ -n "$why" ] || fail "the run command builds on the build of the clone at $clone with $generator, which CMake refuses: $(head -c 300 <<<"$refusal")"
-    (cd "$moves/$clone" && find build -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf {} + &&
+    (cd "$moves/$clone" && make_anew check . build demo "$generator" 2>/dev/null &&
        cmake -S . -B build -G "$generator" >/dev/null 2>&1) \
       || fail "CMake does not take the build of the clone at $clone made anew as the run command makes it"
     [ -d "$moves/$clone/build/demo" ] || fail "the build of the clone at $clone made anew as the run command makes it has lost its demo folder"
@@ -750,7 +750,7 @@ moved() {
     "Projects|Archive|Archive/quenbrook|was made for the clone in $moves/Projects/quenbrook"
     "Archive|Projects|Projects/quenbrook|was made for the clone in $moves/Archive/quenbrook"
     "Projects/quenbrook|Projects/labels|Projects/labels|was made for the clone in $moves/Projects/quenbrook"
-    "Projects|Ann's Projects|Ann's Projects/labels|was made with another generator"
+    "Projects|Ann's Projects|Ann's Projects/labels|was made with another generator and for the clone in $moves/Projects/labels"
     "Ann's Projects|Ann's Archive & more|Ann's Archive & more/labels|was made for the clone in $moves/Ann's Projects/labels"
     "Ann's Archive & more|Ann's Projects|Ann's Projects/labels|was made for the clone in $moves/Ann's Archive & more/labels"
     "Ann's Projects/labels|Ann's Projects/labels (old)|Ann's Projects/labels (old)|was made for the clone in $moves/Ann's Projects/labels"

@@ -4,11 +4,11 @@
 small_project="$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../fixtures/unchanged_build" && pwd)"
 
 # small_project_folder FOLDER NAME: a folder of the check's own in FOLDER, named NAME and a few
-# letters, set as work and removed as the check ends. The project's builds keep the compiler's
-# temporary files in another, of a plain name: CMake 3.25 reads the compiler's command line as a
-# shell would, apostrophes as quotes, when it asks the compiler where its libraries are, and with an
-# odd number of them in TMPDIR (the tests' folder has two, a clone's folder may add one) learns
-# nothing, and then finds no Qt.
+# letters, set as work and removed as the check ends (for a build of the project's own sources
+# too). The builds keep the compiler's temporary files in another, of a plain name: CMake 3.25
+# reads the compiler's command line as a shell would, apostrophes as quotes, when it asks the
+# compiler where its libraries are, and with an odd number of them in TMPDIR (the tests' folder has
+# two, a clone's folder may add one) learns nothing, and then finds no Qt.
 small_project_folder() {
   work=$(mktemp -d "$1/$2-XXXXXX")
   compiling=$(mktemp -d /tmp/quenbrook-compiling.XXXXXX)
@@ -26,13 +26,21 @@ ninja_on_path() {
 
 # small_project_build FOLDER GENERATOR [OPTION...]: the project in FOLDER/source (copied there
 # first, where it is not yet), built in FOLDER/build with the generator and CMake's options given;
-# where it does not build, what CMake and the build said, and false.
+# where it does not build, what CMake and the build said, and false. small_project_configure
+# configures it alone.
 small_project_build() {
-  local folder=$1 generator=$2 output
+  small_project_configure "$@" && small_project_said cmake --build "$1/build"
+}
+small_project_configure() {
+  local folder=$1 generator=$2
   shift 2
   [ -d "$folder/source" ] || { mkdir -p "$folder" && cp -R "$small_project" "$folder/source"; }
-  if ! output=$({ cmake -S "$folder/source" -B "$folder/build" -G "$generator" "$@" && cmake --build "$folder/build"; } 2>&1); then
-    echo "the project did not build in $folder:"
+  small_project_said cmake -S "$folder/source" -B "$folder/build" -G "$generator" "$@"
+}
+small_project_said() {
+  local output
+  if ! output=$("$@" 2>&1); then
+    echo "the project did not build: $* failed:"
     echo "$output"
     return 1
   fi

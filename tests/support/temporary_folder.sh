@@ -4,17 +4,20 @@
 # clean-up: what a child makes in a temporary folder goes only where its parent removes it. Qt's
 # own runtime folder (runtime-<user>, where no XDG_RUNTIME_DIR is set) is meant to stay.
 #
-# So is every program that a test started and that still runs after the tests, which fails too:
-# one that a launcher started runs on after the launcher ends, and after the test, unless the test
-# ends it. Each is told by what it has of the folder: its environment (every test hands the folder
-# on as TMPDIR, and most name a user folder in it), its working folder or its executable. They are
-# listed, then ended, so that nothing the tests started runs on the machine after them.
+# So is every program that the tests started and that still runs after them, which fails too: one
+# that a launcher started runs on after the launcher ends, and after the test, unless the test ends
+# it. CTest hands every test, and so everything a test starts, a mark of its run of its own
+# (QUENBROOK_TEST_RUN, see the tests' CMakeLists.txt): each of the user's own processes that runs
+# with the mark of the check's run is named, then ended, so that nothing the tests started runs on
+# the machine after them. Nothing else is: not a shell looking at what the tests left in the folder,
+# another user's program, nor the tests of another run in the same build, whose mark is another.
 #
 #   bash temporary_folder.sh empty|check FOLDER
 set -euo pipefail
 folder=$2
-# What /proc tells of a process: its name, its state and its parent, set as name, state and parent
-# (the name may hold anything, brackets and blanks too); false where the process is gone.
+# What /proc tells of a process: its name, its state, its parent and when it started, set as name,
+# state, parent and started (the name may hold anything, brackets and blanks too); false where the
+# process is gone.
 process_of() {
     local line fields
     { read -r line < "/proc/$1/stat"; } 2>/dev/null || return 1
@@ -23,6 +26,13 @@ process_of() {
     read -r -a fields <<<"${line##*) }"
     state=${fields[0]}
     parent=${fields[1]}
+    started=${fields[19]}
+}
+# Whether the process of that number, started when given, still runs (a number of one that ended
+# may be another's since) with the mark of this run, and is the user's own.
+marked() {
+    process_of "$1" && [ "$started" = "$2" ] && [ "$state" != Z ] && [ -O "/proc/$1" ] &&
+        { grep -qzxF -- "$mark" "/proc/$1/environ"; } 2>/dev/null
 }
 case "$1" in
 empty)
@@ -31,38 +41,52 @@ empty)
     ;;
 check)
     status=0
-    real=$(cd -- "$folder" && pwd -P)
-    # The check and what runs it (CTest, and whatever started CTest) are left out, whatever their
-    # environment holds; so is what the check itself starts.
+    if [ -z "${QUENBROOK_TEST_RUN:-}" ]; then
+        echo "the check tells what the tests started by the mark that CTest hands them, QUENBROOK_TEST_RUN, which is not set:" \
+             "run it through CTest"
+        exit 1
+    fi
+    mark="QUENBROOK_TEST_RUN=$QUENBROOK_TEST_RUN"
+    # The check and what runs it (CTest, and whatever started CTest) hold the mark too, and are left
+    # out; so is what the check itself starts, whose line of parents leads to it.
     mine=" $$ "
     pid=$$
     while [ "$pid" -gt 1 ] && process_of "$pid"; do
         pid=$parent
         mine+="$pid "
     done
+    descends_from_check() {
+        local pid=$1
+        while [ "$pid" -gt 1 ] && process_of "$pid"; do
+            [ "$parent" != $$ ] || return 0
+            pid=$parent
+        done
+        return 1
+    }
+    # Each one found as it was then: its number, when it started, its name and its command line.
     outliving=()
     for process in /proc/[0-9]*; do
         pid=${process#/proc/}
-        [[ "$mine" != *" $pid "* ]] && process_of "$pid" && [ "$parent" != $$ ] || continue
-        {
-            if grep -qzF -e "=$folder" -e "=$real" "$process/environ" ||
-               [[ "$(readlink -- "$process/cwd")/" == "$real/"* ]] || [[ "$(readlink -- "$process/exe")" == "$real/"* ]]; then
-                outliving+=("$pid")
-            fi
-        } 2>/dev/null
+        [[ "$mine" != *" $pid "* ]] && process_of "$pid" && marked "$pid" "$started" && ! descends_from_check "$pid" || continue
+        process_of "$pid" || continue
+        outliving+=("$pid $started $name: $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2>/dev/null | head -c 300)")
     done
     if [ ${#outliving[@]} -gt 0 ]; then
-        echo "programs that the tests started run on after them (ended now):"
-        for pid in "${outliving[@]}"; do
-            process_of "$pid" || continue
-            echo "  $pid ($name): $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2>/dev/null | head -c 300)"
+        echo "programs that the tests started run on after them:"
+        for found in "${outliving[@]}"; do
+            read -r pid started said <<<"$found"
+            if marked "$pid" "$started" && kill -KILL "$pid" 2>/dev/null; then
+                echo "  $pid ($said), ended now"
+            else
+                echo "  $pid ($said), which ended as the check found it"
+            fi
         done
-        kill -KILL "${outliving[@]}" 2>/dev/null || true
         # Until each has ended (gone, or ended and waiting for its parent to collect it), so that
         # what it leaves in the folder is listed below; a minute is a backstop, never waited out.
-        for pid in "${outliving[@]}"; do
+        for found in "${outliving[@]}"; do
+            read -r pid started said <<<"$found"
             for ((tries = 0; tries < 600; tries++)); do
-                process_of "$pid" && [ "$state" != Z ] || break
+                marked "$pid" "$started" || break
                 sleep 0.1
             done
         done
