@@ -3,9 +3,9 @@
 # its own in FOLDER, where the commands build with the generator given. Built at its real path, the
 # clone is reached through a link to a folder above it whose name holds an apostrophe, and through
 # a link to it, each time with the shell's working folder the link, then at its real path again:
-# each build is the first one, with its generator, and compiles nothing. A clone whose build folder
-# is a link to a folder elsewhere, moved, has its build made anew in that folder, the link and the
-# demo folder kept as they were, and says so.
+# each build is the first one, with its generator, and compiles nothing. Its build folder then
+# moved to another folder, a link to it in its place, and the clone moved, the build is made anew in
+# that folder, the link and the demo folder kept as they were, which it says.
 #
 #   bash check_clone_paths.sh GENERATOR FOLDER
 set -euo pipefail
@@ -47,12 +47,12 @@ for from in "$work/Ann's link/quenbrook" "$work/the clone" "$clone"; do
     || fail "the build from $from is not the one of $generator of the clone's real folder: $(grep -E '^CMAKE_(GENERATOR|HOME_DIRECTORY):' "$clone/build/CMakeCache.txt" | paste -sd ' ')"
 done
 
-# The build folder a link to a folder on another disk, with the demo folder in it; the clone moved.
-rm -rf "$clone/build"
-mkdir -p "$work/Elsewhere/build/demo/data"
+# The build folder moved to another disk, a link to it in its place, with the demo folder in it;
+# then the clone moved.
+mkdir -p "$work/Elsewhere" "$clone/build/demo/data"
+echo "my lists" > "$clone/build/demo/data/mine"
+mv "$clone/build" "$work/Elsewhere/build"
 ln -s "$work/Elsewhere/build" "$clone/build"
-build "$clone" || exit 1
-echo "my lists" > "$work/Elsewhere/build/demo/data/mine"
 mv "$work/Projects" "$work/Archive"
 clone="$work/Archive/quenbrook"
 if build "$clone"; then
