@@ -14,11 +14,6 @@ set -euo pipefail
 generator=$1
 [ "$generator" != Ninja ] || ninja_on_path
 small_project_folder "$2" "clone paths"
-failed=0
-fail() {
-  echo "FAILED: $*"
-  failed=1
-}
 clone="$work/Projects/quenbrook"
 mkdir -p "$work/Projects"
 cp -R "$small_project" "$clone"

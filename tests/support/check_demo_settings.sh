@@ -26,12 +26,11 @@ if ! said=$(build_clone check "$clone" build demo qb_demo_settings -DQB_TESTS=OF
   echo "FAILED: the build of the moved clone failed: $(tail -n 20 <<<"$said")"
   exit 1
 fi
-failed=0
 grep -qxF "check: the build in build was made for the clone in $before: it is made anew, build/demo kept as it is." <<<"$said" \
-  || { echo "FAILED: the build of the moved clone is not made anew: $(grep '^check:' <<<"$said" || echo nothing said)"; failed=1; }
+  || fail "the build of the moved clone is not made anew: $(grep '^check:' <<<"$said" || echo nothing said)"
 grep -qxF "OruSoftware\\Avu\\AppPath=$clone/build/demo/Avu" "$store" &&
   grep -qxF "OruSoftware\\AvuGLD\\DatabasePath=$clone/build/demo/AvuGLD/AvuGLD.orudata" "$store" &&
   grep -qxF 'Quenbrook\Mine=yes' "$store" \
-  || { echo "FAILED: after the clone moved, the store does not point at the demo planner's files of the build made anew, with the user's value kept: $(cat "$store")"; failed=1; }
+  || fail "after the clone moved, the store does not point at the demo planner's files of the build made anew, with the user's value kept: $(cat "$store")"
 [ "$failed" -ne 0 ] || echo "after the clone moved, the demo's settings store points at the demo planner's files of the build made anew"
 exit "$failed"

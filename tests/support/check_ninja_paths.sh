@@ -13,11 +13,6 @@ set -euo pipefail
 here=$(cd -- "$(dirname -- "$0")" && pwd)
 ninja_on_path
 small_project_folder "$1" "ninja paths"
-failed=0
-fail() {
-  echo "FAILED: $*"
-  failed=1
-}
 
 # Builds the project with Ninja in a folder of the name given, and checks the build: the check's
 # words, and its exit status.

@@ -9,11 +9,6 @@ set -euo pipefail
 . "$(dirname -- "$0")/small_project.sh"
 here=$(cd -- "$(dirname -- "$0")" && pwd)
 small_project_folder "$1" "one rule"
-failed=0
-fail() {
-  echo "FAILED: $*"
-  failed=1
-}
 configure() {
   local said
   said=$(small_project_configure "$work" "Unix Makefiles" -DUSES_MADE_FILE=ON "$@") || { echo "FAILED: $said"; exit 1; }

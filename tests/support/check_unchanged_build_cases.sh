@@ -10,11 +10,6 @@ here=$(cd -- "$(dirname -- "$0")" && pwd)
 generator=$1
 [ "$generator" != Ninja ] || ninja_on_path
 small_project_folder "$2" "unchanged build"
-failed=0
-fail() {
-  echo "FAILED: $*"
-  failed=1
-}
 # Configures with the options given and builds: the check then asks a complete build.
 build() {
   local said
