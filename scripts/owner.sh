@@ -134,7 +134,7 @@ build_clone() {
   shift 5
   build=$folder
   if [ -L "$source/$folder" ]; then build=$(cd -P -- "$source/$folder" && pwd); fi
-  generator=$(build_generator "$source" "$(cd -- "$source" && realpath -m -- "$build")")
+  generator=$(build_generator "$source" "$build")
   make_anew "$command" "$source" "$folder" "$kept" "$generator"
   (cd -P -- "$source" && cmake -S . -B "$build" -G "$generator" "$@" &&
      cmake --build "$build" --parallel "$(nproc)" --target "$target")

@@ -67,9 +67,9 @@ check)
     outliving=()
     for process in /proc/[0-9]*; do
         pid=${process#/proc/}
-        [[ "$mine" != *" $pid "* ]] && process_of "$pid" && marked "$pid" "$started" && ! descends_from_check "$pid" || continue
-        process_of "$pid" || continue
-        outliving+=("$pid $started $name: $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2>/dev/null | head -c 300)")
+        [[ "$mine" != *" $pid "* ]] && process_of "$pid" && marked "$pid" "$started" || continue
+        found="$pid $started $name: $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2>/dev/null | head -c 300)"
+        descends_from_check "$pid" || outliving+=("$found")
     done
     if [ ${#outliving[@]} -gt 0 ]; then
         echo "programs that the tests started run on after them:"

@@ -13,7 +13,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/folder check-XXXXXX")
 folder="$work/Ann's tmp"
 run="check-$$-$RANDOM"
 started=()
+# Whatever ends the check, a signal too, ends what it started; were it killed, each program ends on
+# its own after five minutes, and the check after the tests ends it before, by its run's mark.
 trap 'for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done; rm -rf -- "$work"' EXIT
+trap 'exit 1' INT TERM HUP
 failed=0
 fail() {
   echo "FAILED: $*"
@@ -46,7 +49,7 @@ pids=() since=()
 for program in "${programs[@]}"; do
   IFS='|' read -r what here command <<<"$program"
   IFS=';' read -r -a words <<<"$command"
-  ( cd -- "$here" && exec "${words[@]}" sleep 600 ) >/dev/null 2>&1 &
+  ( cd -- "$here" && exec "${words[@]}" sleep 300 ) >/dev/null 2>&1 &
   pid=$!
   started+=("$pid")
   pids+=("$pid")
