@@ -4,19 +4,28 @@
 # sudo -s), what they make there would be root's, and the user's own next run could neither replace
 # nor remove it. hand_back PATH... gives the files and folders named, with all they hold, to the
 # owner of the clone; anywhere else (a user's run, or root's in a clone of root's) it does nothing.
-# Symbolic links are handed back themselves, never what they lead to. The clone is its real folder:
-# reached through a symbolic link, its owner is that of the folder the link leads to.
+# Symbolic links found inside them are handed back themselves, never what they lead to. The clone is
+# its real folder: reached through a symbolic link, its owner is that of the folder the link leads
+# to.
 clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)
 # Whether what the command makes goes back to the clone's owner: it runs as root in a user's clone.
 handing_back() {
   [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
 }
-# What cannot be handed back is said, and the command's own exit status stands.
+# A path that is a symbolic link to a folder (a build kept elsewhere, which the commands fill only
+# where it is theirs: see ensure_own_links) is handed back with all that folder holds, the folder
+# itself left as it is. What cannot be handed back is said, and the command's own exit status
+# stands.
 hand_back() {
   handing_back || return 0
-  local path existing=()
+  local path real entry existing=()
   for path in "$@"; do
     if [ -e "$path" ] || [ -L "$path" ]; then existing+=("$path"); fi
+    if [ -L "$path" ] && real=$(cd -P -- "$path" 2>/dev/null && pwd); then
+      while IFS= read -r -d '' entry; do
+        existing+=("$entry")
+      done < <(find "$real" -mindepth 1 -maxdepth 1 -print0 2>/dev/null)
+    fi
   done
   [ ${#existing[@]} -gt 0 ] || return 0
   chown -R -h -- "$(stat -L -c %u:%g -- "$clone_folder")" "${existing[@]}" ||
@@ -26,6 +35,135 @@ hand_back() {
 # A path as one word of a shell's command line, whatever it holds.
 quoted() {
   printf "'%s'" "${1//\'/\'\\\'\'}"
+}
+# The folders of the clone that the commands replace or write into (build; build-test,
+# build-sanitize and .cache for the test command) may be symbolic links to folders elsewhere (a
+# build kept on another disk): the link stays, and what the commands make goes into the folder it
+# leads to. They empty, fill or change the modes of such a folder only where it is empty, or holds
+# nothing but what they make there:
+#   build                        a build of the project, as the project names itself in the
+#                                clone's CMakeLists.txt and CMake keeps that name in the build's
+#                                cache, holding at its top what such a build makes there (a folder
+#                                CMake's first run left without a cache holds its CMakeFiles alone);
+#   build-test, build-sanitize   the test command's folder of the name below, or such a build;
+#   .cache                       a folder for each package the test command unpacks.
+# A cache that names another project, or none, holds a folder of the user's, another project's
+# build or a project of the user's built in its own folder: all of it stays. Nor is a folder theirs
+# that is the clone, one above it or one inside it, whatever it holds.
+#
+# The folder, inside the test command's build folder, that holds the copy of the clone it builds
+# and the build (see test.sh).
+test_build_name="Ann's \$HOME – Prüfung (100% & mehr)"
+# The packages whose programs the tests run from the clone's .cache where they are not installed.
+unpacked_packages=(abiword desktop-file-utils weston)
+# What a build makes at its top: CMake's own files, what CTest and CMake's file API write there, and
+# of this project's, the folder of its programs and its demo folder.
+build_names=(CMakeCache.txt CMakeFiles cmake_install.cmake CTestTestfile.cmake DartConfiguration.tcl Testing
+  Makefile build.ninja .ninja_deps .ninja_log compile_commands.json install_manifest.txt .cmake .qt bin demo)
+# project_name SOURCE: the name the project in SOURCE gives itself, on standard output.
+project_name() {
+  sed -n 's/^[[:space:]]*project([[:space:]]*\([A-Za-z0-9_.+-]*\).*/\1/p' "$1/CMakeLists.txt" 2>/dev/null | head -n 1
+}
+# strangers SOURCE FOLDER KIND: what FOLDER holds at its top that the commands do not make there as
+# a folder of that kind (build, tests or cache) of the project in SOURCE, a name a line; nothing
+# where the folder is empty or all it holds is theirs. False where the folder cannot be read.
+strangers() {
+  local source=$1 folder=$2 kind=$3 name made_in line relative project
+  local -A ours=()
+  local entries=()
+  [ -r "$folder" ] && [ -x "$folder" ] || return 1
+  while IFS= read -r -d '' name; do entries+=("$name"); done < <(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\0')
+  case "$kind" in
+  cache)
+    for name in "${unpacked_packages[@]}"; do ours[$name]=1; done
+    ;;
+  tests | build)
+    [ "$kind" = build ] || ours[$test_build_name]=1
+    project=$(project_name "$source")
+    if [ -n "$project" ] && grep -qxF "CMAKE_PROJECT_NAME:STATIC=$project" "$folder/CMakeCache.txt" 2>/dev/null; then
+      for name in "${build_names[@]}"; do ours[$name]=1; done
+      # A folder for each folder of the sources that CMake builds, and what each target of the top
+      # folder makes, as CMake lists the targets' folders where it made the build: the program or
+      # library named after it, and the folder of moc's sources.
+      for name in "$source"/*/CMakeLists.txt; do
+        [ ! -e "$name" ] || { name=${name%/CMakeLists.txt}; ours[${name##*/}]=1; }
+      done
+      made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$folder/CMakeCache.txt")
+      while IFS= read -r line; do
+        relative=${line#"$made_in"/}
+        if [[ "$relative" == CMakeFiles/*.dir ]]; then
+          name=${relative#CMakeFiles/}
+          name=${name%.dir}
+          ours[$name]=1 ours[lib$name.a]=1 ours[lib$name.so]=1 ours[${name}_autogen]=1
+        elif [ "$relative" != "$line" ]; then
+          ours[${relative%%/*}]=1
+        fi
+      done < <(cat "$folder/CMakeFiles/TargetDirectories.txt" 2>/dev/null)
+    elif [ ! -e "$folder/CMakeCache.txt" ]; then
+      ours[CMakeFiles]=1
+    fi
+    ;;
+  esac
+  for name in "${entries[@]}"; do
+    [ -n "${ours[$name]:-}" ] || { [ "$kind" = cache ] && [ -n "${ours[${name%.??????}]:-}" ]; } || printf '%s\n' "$name"
+  done | LC_ALL=C sort
+}
+# ensure_own_links COMMAND PATH...: stops before anything where one of the named paths of the clone
+# is a symbolic link that leads nowhere, or to a folder that is not the commands' own to fill (see
+# above): it names the link, the folder, what in it is not theirs (a few names), and what to do.
+# Nothing there changes, not even a mode.
+ensure_own_links() {
+  local command=$1 path link real why strange count kind what
+  shift
+  for path in "$@"; do
+    link="$clone_folder/$path"
+    [ -L "$link" ] || continue
+    why=
+    case "$path" in
+    build) kind=build what="a build of $(project_name "$clone_folder")" ;;
+    .cache) kind=cache what="what the test command unpacks there (${unpacked_packages[*]})" ;;
+    *) kind=tests what="the test command's build of $(project_name "$clone_folder")" ;;
+    esac
+    if ! real=$(cd -P -- "$link" 2>/dev/null && pwd); then
+      real=$(readlink -- "$link")
+      if [ ! -e "$link" ]; then
+        why="which does not exist (moved or removed, or on a disk that is not mounted)"
+      elif [ ! -d "$link" ]; then
+        why="which is not a folder"
+      else
+        why="which this command cannot enter"
+      fi
+    elif [ "$real" = "$clone_folder" ]; then
+      why="which is the clone itself"
+    elif [[ "$real" == "$clone_folder"/* ]]; then
+      why="which is a folder inside the clone"
+    elif [[ "$clone_folder" == "${real%/}"/* ]]; then
+      why="which is a folder above the clone"
+    elif ! strange=$(strangers "$clone_folder" "$real" "$kind" 2>/dev/null); then
+      why="which this command cannot read"
+    elif [ -n "$strange" ]; then
+      count=$(wc -l <<<"$strange")
+      why="which holds what is not $what: $(head -n 5 <<<"$strange" | paste -sd , - | sed 's/,/, /g')"
+      [ "$count" -le 5 ] || why+=" and $((count - 5)) more"
+    fi
+    [ -n "$why" ] || continue
+    {
+      echo "$command: $path is a symbolic link to $real, $why. What the commands make in $path goes" \
+           "into the folder it leads to only where that folder is empty, or holds $what and nothing" \
+           "else: make an empty folder for it outside the clone and link $path to it, or remove the link" \
+           "(rm -- $(quoted "$link")) to have $path made in the clone, and run the command again;" \
+           "nothing was installed, built or changed."
+    } >&2
+    exit 1
+  done
+}
+# prepare COMMAND PATH...: what the commands make sure of before they set up or build anything in
+# the named paths of the clone: each is the commands' own where it is a link, and all it holds can be
+# replaced.
+prepare() {
+  ensure_own_links "$@"
+  accessible "${@:2}"
+  ensure_yours "$@"
 }
 # accessible PATH...: the folders of this user's own among the named paths (those in the clone that
 # the command replaces or writes into), and all they hold, can be read, written and entered again (a
@@ -96,20 +234,29 @@ build_generator() {
 
 # stale_build SOURCE BUILD GENERATOR: why the build in the folder BUILD, of the sources in SOURCE,
 # is to be made anew before the generator named builds on it, every reason said on standard output
-# after "the build in BUILD"; nothing where it is not, or where there is none. CMake builds on a
-# build only with the generator it was made with, and only in the folder it was made in, of the
-# sources it was made of: a clone that was moved, or renamed, or whose folder above was, leaves a
-# build that CMake refuses. A folder is the one CMake kept where both paths lead to it, as CMake
-# asks, so that a clone reached through a symbolic link, or through its real path, is the clone it
-# was made for.
+# after "the build in BUILD"; nothing where it is not, or where there is none. The commands hand
+# CMake the real paths of both folders (see build_clone), and CMake builds on a build only with the
+# generator it was made with, of the sources it was made of: a clone that was moved, or renamed, or
+# whose folder above was, leaves a build that CMake refuses. Nor does a build made at another path
+# build, even where that path leads to the same folder, as a build folder moved to another disk
+# and linked in its place does: CMake takes it, but the files that it and moc wrote name the folders
+# by the paths they were made at, and moc's sources include the headers by a path relative to that,
+# which the compiler follows from the folder where they now are. A clone reached through a symbolic
+# link, or through its real path, is the clone it was made for.
 stale_build() {
   local source=$1 build=$2 generator=$3 cache="$2/CMakeCache.txt" made_in made_of reasons=()
   [ -e "$cache" ] || return 0
   grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$cache" || reasons+=("with another generator")
   made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
   made_of=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
-  if ! [ "$made_in" -ef "$build" ] || ! [ "$made_of" -ef "$source" ]; then
+  if [ "$made_of" != "$(cd -P -- "$source" && pwd)" ]; then
     reasons+=("for the clone in ${made_of:-another folder}")
+  elif [ "$made_in" != "$(cd -P -- "$build" && pwd)" ]; then
+    if [ "$made_in" -ef "$build" ]; then
+      reasons+=("in $made_in, which leads to $(cd -P -- "$build" && pwd) now")
+    else
+      reasons+=("in the folder ${made_in:-of another build}")
+    fi
   fi
   case ${#reasons[@]} in
   0) ;;

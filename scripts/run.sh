@@ -85,8 +85,7 @@ fi
 cd -P "$(dirname "$0")/.."
 . scripts/owner.sh
 ensure_buildable run.sh '# ; " \ [ ] | < >'
-accessible build
-ensure_yours run.sh build
+prepare run.sh build
 notices=$(mktemp)
 trap 'status=$?; set +e; rm -f "$notices"; hand_back "$clone_folder/build"; exit "$status"' EXIT
 bash scripts/setup.sh --notices "$notices" "${session[@]}"

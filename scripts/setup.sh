@@ -108,9 +108,10 @@ installed() {
   [ -n "${present[$1]:-}" ]
 }
 # The packages whose programs the tests run from the project's own folder where they are not
-# installed, each with the program it is unpacked for and, where that program is a front of a
-# library built with it from one source, the library whose version it takes.
-unpacked_packages=(abiword desktop-file-utils weston)
+# installed (unpacked_packages, scripts/owner.sh), each with the program it is unpacked for and,
+# where that program is a front of a library built with it from one source, the library whose
+# version it takes.
+. "$(dirname "$0")/owner.sh"
 declare -A unpacked_program=([abiword]=abiword [desktop-file-utils]=desktop-file-validate [weston]=weston)
 declare -A unpacked_library=([abiword]=libabiword-3.0 [weston]=libweston-10-0)
 ask_dpkg "${run_packages[@]}" "${test_packages[@]}" "${writers_present[@]}" "${unpacked_packages[@]}" "$writer_plugin"

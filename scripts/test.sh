@@ -32,23 +32,29 @@ ensure_buildable test.sh '# ; " \ [ ] | < > :'
 # What stands in the way of a new build and is the user's own (a test ended midway can leave a
 # folder it made read-only, or unreadable) is made accessible first: only then does the look for
 # what is not the user's see all there is, and the old build go.
-accessible "$build" .cache
-ensure_yours test.sh "$build" .cache
+prepare test.sh "$build" .cache
 notices=$(mktemp)
 trap 'status=$?; set +e; cat "$notices" >&2; rm -f "$notices"; hand_back "$clone_folder/$build" "$clone_folder/.cache"; exit "$status"' EXIT
 bash scripts/setup.sh --tests --notices "$notices"
-rm -rf "$build"
+# A build folder that is a link (see ensure_own_links) stays, emptied.
+if [ -L "$build" ]; then
+  find -H "$build" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
+else
+  rm -rf "$build"
+fi
+mkdir -p "$build"
 # The build meets, every time, a clone in a folder whose name holds a space, an apostrophe, a dollar
 # sign, a per cent sign, an ampersand, round brackets and letters beyond ASCII, as users' folders
 # do: it builds a copy of the clone in such a folder inside the build folder (what the clone holds
 # but its history and its builds: the sources and the packages unpacked for the tests), so that the
 # build's commands and the paths built into the tests hold that name. A copy, not a link back to
 # the clone: nothing in the clone leads back into it, for whatever follows links (an archiver, a
-# backup) to walk round for ever. The build is made in a folder of such a name beside the copy.
-awkward="$build/Ann's \$HOME – Prüfung (100% & mehr)"
+# backup) to walk round for ever. The build is made in a folder of such a name beside the copy, by
+# the real path of the build folder, as the run command builds (see build_clone).
+awkward="$(cd -P -- "$build" && pwd)/$test_build_name"
 mkdir -p "$awkward/quenbrook" "$awkward/build"
-find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' -exec cp -a -t "$awkward/quenbrook" {} +
-cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "$(build_generator "$PWD/$awkward")" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
+find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' -exec cp -a -H -t "$awkward/quenbrook" {} +
+cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "$(build_generator "$awkward")" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
 cmake --build "$awkward/build" --parallel "$(nproc)"
 cd "$awkward/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

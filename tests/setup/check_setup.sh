@@ -472,7 +472,8 @@ done
 echo "setup: done$without_x"
 STANDIN
   # CMake's stand-in builds on a build, as CMake does, only with the generator it was made with, in
-  # the folder it was made in, where it keeps both (the folder as typed) in the build's cache.
+  # the folder it was made in, where it keeps both (the folder as typed) in the build's cache, with the
+  # project's name.
   cat > "$copy/bin/cmake" <<'STANDIN'
 #!/bin/bash
 echo "cmake $*"
@@ -504,7 +505,7 @@ if [ -e "$cache" ]; then
   fi
 fi
 mkdir -p "$build" && : > "$build/Makefile"
-printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_GENERATOR:INTERNAL=%s\nCMAKE_HOME_DIRECTORY:INTERNAL=%s\n' \
+printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_GENERATOR:INTERNAL=%s\nCMAKE_HOME_DIRECTORY:INTERNAL=%s\nCMAKE_PROJECT_NAME:STATIC=Quenbrook\n' \
   "$(cd "$build" && pwd)" "$generator" "$(cd "$source" && pwd)" > "$cache"
 STANDIN
   cat > "$copy/bin/ctest" <<'STANDIN'
@@ -685,9 +686,64 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
       fail "the run command sets up, builds or starts without a graphical session it can reach${set:+ ($set)}: $(tr '\n' ' ' <<<"$out" | head -c 300)"
     fi
   done
+  linked_folders "$copy" "${session[@]}"
   owned_clone "$copy" "${session[@]}"
   kill "$holder"
   wait "$holder" 2>/dev/null || true
+}
+
+# The folders the commands fill may be symbolic links. Where one leads to a folder of the user's,
+# either command says so before it sets up or builds anything, and the folder stays as it was; where
+# it leads to an empty folder, the commands fill that, the link kept, and fill it again at their
+# next run. Run as root in a user's clone, all that the test command made in such folders is the
+# user's, whose next run goes on.
+linked_folders() {
+  local callers=$1 linked="$short/linked" user=1000 out case command path before left
+  local clone="$linked/quenbrook" mine="$linked/Briefe"
+  shift
+  mkdir -p "$clone" "$mine/Fotos" "$linked/disk2/build" "$linked/disk2/tests" "$linked/disk2/cache"
+  cp -a "$callers/scripts" "$clone/"
+  printf 'project(Quenbrook NONE)\n' > "$clone/CMakeLists.txt"
+  echo 'Liebe Anna' > "$mine/Einladung.txt"
+  for case in "run|build" "test|build-test" "test|.cache"; do
+    command=${case%%|*} path=${case#*|}
+    ln -s "$mine" "$clone/$path"
+    before=$(snapshot "$mine")
+    if out=$("$@" DISPLAY=localhost:10.0 bash "$clone/scripts/$command.sh" 2>&1); then
+      fail "the $command command ends well where $path leads to a folder of the user's"
+    fi
+    grep -qF "$command.sh: $path is a symbolic link to $mine, which holds what is not " <<<"$out" \
+      || fail "the $command command does not say that $path leads to a folder of the user's: $(tr '\n' ' ' <<<"$out" | head -c 400)"
+    if grep -qE '^(setup: done|cmake )' <<<"$out"; then
+      fail "the $command command sets up or builds where $path leads to a folder of the user's"
+    fi
+    [ "$(snapshot "$mine")" = "$before" ] || fail "the $command command changes the user's folder that $path leads to"
+    rm -- "$clone/$path"
+  done
+  ln -s "$linked/disk2/build" "$clone/build"
+  ln -s "$linked/disk2/tests" "$clone/build-test"
+  ln -s "$linked/disk2/cache" "$clone/.cache"
+  local steps=(run test run test)
+  [ "$(id -u)" -ne 0 ] || steps+=(root-test user-test)
+  for command in "${steps[@]}"; do
+    local as=()
+    if [ "$command" = root-test ]; then
+      chmod 755 "$short"
+      chown -R -h "$user:$user" "$linked"
+    elif [ "$command" = user-test ]; then
+      as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
+    fi
+    out=$("${as[@]}" "$@" TMPDIR="$linked" DISPLAY=localhost:10.0 bash "$clone/scripts/${command#*-}.sh" 2>&1) || true
+    grep -qE '^(50% tests passed|the program starts)' <<<"$out" \
+      || fail "the ${command#*-} command ($command) where its folders are links to folders of its own does not go on: $(tr '\n' ' ' <<<"$out" | head -c 400)"
+  done
+  [ -L "$clone/build" ] && [ -L "$clone/build-test" ] && [ -L "$clone/.cache" ] || fail "the commands do not keep the links to their folders"
+  [ -x "$linked/disk2/build/bin/quenbrook" ] && [ -d "$linked/disk2/tests/$test_build_name/build" ] &&
+    [ -e "$linked/disk2/cache/abiword/version" ] || fail "the commands do not fill the folders their links lead to: $(cd "$linked/disk2" && find . | head -c 300)"
+  if [ "$(id -u)" -eq 0 ]; then
+    left=$(find "$linked" ! -user "$user" -printf '%P ' | head -c 300)
+    [ -z "$left" ] || fail "the test command as root in a user's clone leaves in the folders its links lead to what is not the user's: $left"
+  fi
 }
 
 # The run command makes a build anew where CMake would refuse to build on it, and only there, asked

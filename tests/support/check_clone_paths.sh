@@ -4,8 +4,9 @@
 # clone is reached through a link to a folder above it whose name holds an apostrophe, and through
 # a link to it, each time with the shell's working folder the link, then at its real path again:
 # each build is the first one, with its generator, and compiles nothing. Its build folder then
-# moved to another folder, a link to it in its place, and the clone moved, the build is made anew in
-# that folder, the link and the demo folder kept as they were, which it says.
+# moved to another folder, a link to it in its place, the build is made anew in that folder, the
+# link and the demo folder kept as they were, which it says, and the next build compiles nothing;
+# so it is again after the clone moved.
 #
 #   bash check_clone_paths.sh GENERATOR FOLDER
 set -euo pipefail
@@ -26,9 +27,9 @@ ln -s "$clone" "$work/the clone"
 build() {
   said=$(cd -- "$1" && build_clone check . build demo all 2>&1) || { fail "the build from $1 failed: $(tail -n 20 <<<"$said")"; return 1; }
 }
-# What the build has compiled or linked since the mark: its objects, libraries and program.
+# What the build has compiled or linked since the mark.
 compiled() {
-  find "$clone/build/" -type f \( -name '*.o' -o -name '*.a' -o -name program \) -newer "$work/mark" -printf '%P\n'
+  compiled_since "$work/mark" "$clone/build"
 }
 build "$clone" || exit 1
 for from in "$work/Ann's link/quenbrook" "$work/the clone" "$clone"; do
@@ -42,12 +43,22 @@ for from in "$work/Ann's link/quenbrook" "$work/the clone" "$clone"; do
     || fail "the build from $from is not the one of $generator of the clone's real folder: $(grep -E '^CMAKE_(GENERATOR|HOME_DIRECTORY):' "$clone/build/CMakeCache.txt" | paste -sd ' ')"
 done
 
-# The build folder moved to another disk, a link to it in its place, with the demo folder in it;
-# then the clone moved.
+# The build folder moved to another disk, a link to it in its place, with the demo folder in it:
+# CMake would build on it, and moc's sources would include their headers by paths that no longer
+# lead to them.
 mkdir -p "$work/Elsewhere" "$clone/build/demo/data"
 echo "my lists" > "$clone/build/demo/data/mine"
 mv "$clone/build" "$work/Elsewhere/build"
 ln -s "$work/Elsewhere/build" "$clone/build"
+if build "$clone"; then
+  [ "$(grep "^check: " <<<"$said")" = "check: the build in build was made in $clone/build, which leads to $work/Elsewhere/build now: it is made anew, build/demo kept as it is." ] \
+    || fail "the build moved to another folder and linked does not say that it is made anew, and why: $(grep "^check: " <<<"$said" || echo nothing)"
+  [ "$(cat "$work/Elsewhere/build/demo/data/mine" 2>/dev/null)" = "my lists" ] || fail "the build moved to another folder loses its demo folder"
+  touch "$work/mark"
+  build "$clone" && [ -z "$(grep "^check: " <<<"$said")$(compiled)" ] \
+    || fail "the build moved to another folder, made anew, is made anew again: $(grep "^check: " <<<"$said") $(compiled)"
+fi
+# Then the clone moved.
 mv "$work/Projects" "$work/Archive"
 clone="$work/Archive/quenbrook"
 if build "$clone"; then
@@ -61,5 +72,5 @@ if build "$clone"; then
   build "$clone" && [ -z "$(grep "^check: " <<<"$said")$(compiled)" ] \
     || fail "the build of the moved clone, made anew, is made anew again: $(grep "^check: " <<<"$said") $(compiled)"
 fi
-[ "$failed" -ne 0 ] || echo "a clone reached through links is built once with $generator, and one whose build folder is a link is made anew there after a move"
+[ "$failed" -ne 0 ] || echo "a clone reached through links is built once with $generator, and one whose build folder is a link is made anew there after the build folder or the clone moved"
 exit "$failed"

@@ -51,3 +51,9 @@ small_project_said() {
     return 1
   fi
 }
+
+# compiled_since MARK FOLDER: what the build in FOLDER (a link to it too) has compiled or linked
+# since the file MARK was touched, its objects, libraries and program, a path a line.
+compiled_since() {
+  find "$2/" -type f \( -name '*.o' -o -name '*.a' -o -name program \) -newer "$1" -printf '%P\n'
+}

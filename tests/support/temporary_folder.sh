@@ -34,18 +34,42 @@ marked() {
     process_of "$1" && [ "$started" = "$2" ] && [ "$state" != Z ] && [ -O "/proc/$1" ] &&
         { grep -qzxF -- "$mark" "/proc/$1/environ"; } 2>/dev/null
 }
+# One run of the tests at a time has the folder: the run that empties it writes beside it which it
+# is (the mark, and the CTest that runs it, by its number and when it started), and the check
+# after its tests takes that away. A run that finds another still going on stops before its tests,
+# saying so, and its check leaves the folder to the other run: the tests of both, in the one folder,
+# would break each other. A run whose CTest has ended (a run broken off) holds the folder no more.
+if [ -z "${QUENBROOK_TEST_RUN:-}" ]; then
+    echo "the temporary folder goes to a run of the tests by the mark that CTest hands them, QUENBROOK_TEST_RUN," \
+         "which is not set: run it through CTest"
+    exit 1
+fi
+holder="$folder.run"
+mkdir -p -- "$(dirname -- "$folder")"
+exec 9>> "$folder.lock"
+flock 9
+# The run that holds the folder where it is not this one and still goes on, as "PID STARTED" and a
+# line that tells of it; false where none is.
+other_run() {
+    local pid started_then mark
+    [ -e "$holder" ] && read -r pid started_then mark < "$holder" || return 1
+    [ "$mark" != "$QUENBROOK_TEST_RUN" ] && process_of "$pid" && [ "$started" = "$started_then" ] && [ "$state" != Z ] || return 1
+    echo "another run of the tests in this build is going on: CTest's process $pid ($(tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null | head -c 200))"
+}
 case "$1" in
 empty)
+    if said=$(other_run); then
+        echo "$said. Its temporary folder $folder is left to it, and these tests do not run: run them when it has" \
+             "ended, or in a build of their own."
+        exit 1
+    fi
     rm -rf -- "$folder"
     mkdir -p -- "$folder"
+    process_of "$PPID"
+    echo "$PPID $started $QUENBROOK_TEST_RUN" > "$holder"
     ;;
 check)
     status=0
-    if [ -z "${QUENBROOK_TEST_RUN:-}" ]; then
-        echo "the check tells what the tests started by the mark that CTest hands them, QUENBROOK_TEST_RUN, which is not set:" \
-             "run it through CTest"
-        exit 1
-    fi
     mark="QUENBROOK_TEST_RUN=$QUENBROOK_TEST_RUN"
     # The check and what runs it (CTest, and whatever started CTest) hold the mark too, and are left
     # out; so is what the check itself starts, whose line of parents leads to it.
@@ -92,12 +116,17 @@ check)
         done
         status=1
     fi
+    if said=$(other_run); then
+        echo "$said: what the temporary folder $folder holds is its own, and not looked at."
+        exit "$status"
+    fi
     left=$(cd -- "$folder" && find . -mindepth 1 ! -path "./runtime-$(id -un)" ! -path "./runtime-$(id -un)/*" | sort)
     if [[ -n "$left" ]]; then
         echo "the tests left this in their temporary folder $folder:"
         echo "$left"
         status=1
     fi
+    rm -f -- "$holder"
     exit "$status"
     ;;
 *)

@@ -30,7 +30,7 @@ started_at() {
   [ "${fields[0]}" = Z ] || echo "${fields[19]}"
 }
 
-bash "$check" empty "$folder"
+QUENBROOK_TEST_RUN=$run bash "$check" empty "$folder"
 mkdir "$folder/looking"
 : > "$folder/left behind"
 # Each program: what it is, the folder it works in, and the words of the command that starts it,
