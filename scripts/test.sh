@@ -53,7 +53,9 @@ mkdir -p "$build"
 # the real path of the build folder, as the run command builds (see build_clone).
 awkward="$(cd -P -- "$build" && pwd)/$test_build_name"
 mkdir -p "$awkward/quenbrook" "$awkward/build"
-find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' -exec cp -a -H -t "$awkward/quenbrook" {} +
+find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' ! -name .cache -exec cp -a -t "$awkward/quenbrook" {} +
+# The packages unpacked for the tests, where .cache is a link too.
+[ ! -e .cache ] || cp -a -H -t "$awkward/quenbrook" .cache
 cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "$(build_generator "$awkward")" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
 cmake --build "$awkward/build" --parallel "$(nproc)"
 cd "$awkward/build"

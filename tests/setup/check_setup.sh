@@ -740,6 +740,8 @@ linked_folders() {
   [ -L "$clone/build" ] && [ -L "$clone/build-test" ] && [ -L "$clone/.cache" ] || fail "the commands do not keep the links to their folders"
   [ -x "$linked/disk2/build/bin/quenbrook" ] && [ -d "$linked/disk2/tests/$test_build_name/build" ] &&
     [ -e "$linked/disk2/cache/abiword/version" ] || fail "the commands do not fill the folders their links lead to: $(cd "$linked/disk2" && find . | head -c 300)"
+  [ -e "$linked/disk2/tests/$test_build_name/quenbrook/.cache/abiword/version" ] && [ ! -L "$linked/disk2/tests/$test_build_name/quenbrook/.cache" ] \
+    || fail "the test command's copy of the clone does not hold the packages unpacked behind the link .cache"
   if [ "$(id -u)" -eq 0 ]; then
     left=$(find "$linked" ! -user "$user" -printf '%P ' | head -c 300)
     [ -z "$left" ] || fail "the test command as root in a user's clone leaves in the folders its links lead to what is not the user's: $left"
