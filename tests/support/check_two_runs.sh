@@ -7,18 +7,10 @@
 #
 #   bash check_two_runs.sh FOLDER_CHECK RUN_MARK
 set -euo pipefail
+. "$(dirname -- "$0")/checks.sh"
 fixture="$(cd -- "$(dirname -- "$0")/../fixtures/two_runs" && pwd)"
-work=$(mktemp -d "${TMPDIR:-/tmp}/two runs-XXXXXX")
+own_folder "two runs"
 build="$work/build"
-started=()
-# Whatever ends the check, a signal too, ends what it started.
-trap 'for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done; rm -rf -- "$work"' EXIT
-trap 'exit 1' INT TERM HUP
-failed=0
-fail() {
-  echo "FAILED: $*"
-  failed=1
-}
 said=$(cmake -S "$fixture" -B "$build" -DFOLDER_CHECK="$1" -DRUN_MARK="$2" 2>&1) \
   || { echo "FAILED: the build of two runs cannot be made: $said"; exit 1; }
 # A run of the build's tests, its CTest the process that runs, whose test ends when the file named
@@ -62,8 +54,7 @@ in_foreground
 [ "$status" -eq 0 ] || fail "a run after the first has ended does not pass: $said"
 
 in_background broken
-kill -KILL "$run" "$waiting"
-wait "$run" 2>/dev/null || true
+{ kill -KILL "$run" "$waiting" && wait "$run"; } 2>/dev/null || true
 in_foreground
 [ "$status" -eq 0 ] && ! grep -qF "another run" <<<"$said" || fail "a run after one that was broken off does not pass: $said"
 [ "$failed" -ne 0 ] || echo "a second run of the tests stops while the first goes on, which passes; runs after it, and after one broken off, go on"

@@ -2,12 +2,7 @@
 # source that includes lib/shared.h and a class of Qt's objects: it defines what follows.
 . "$(dirname -- "${BASH_SOURCE[0]}")/../programs.sh"
 small_project="$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../fixtures/unchanged_build" && pwd)"
-# A check's failures, each said as it is found; the check ends with exit "$failed".
-failed=0
-fail() {
-  echo "FAILED: $*"
-  failed=1
-}
+. "$(dirname -- "${BASH_SOURCE[0]}")/checks.sh"
 
 # small_project_folder FOLDER NAME: a folder of the check's own in FOLDER, named NAME and a few
 # letters, set as work and removed as the check ends (for a build of the project's own sources

@@ -9,19 +9,12 @@
 #   bash temporary_folder_cases.sh CHECK
 set -euo pipefail
 check=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/folder check-XXXXXX")
+. "$(dirname -- "$0")/checks.sh"
+# Were the check killed, each program it started ends on its own after five minutes, and the check
+# after the tests ends it before, by its run's mark.
+own_folder "folder check"
 folder="$work/Ann's tmp"
 run="check-$$-$RANDOM"
-started=()
-# Whatever ends the check, a signal too, ends what it started; were it killed, each program ends on
-# its own after five minutes, and the check after the tests ends it before, by its run's mark.
-trap 'for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done; rm -rf -- "$work"' EXIT
-trap 'exit 1' INT TERM HUP
-failed=0
-fail() {
-  echo "FAILED: $*"
-  failed=1
-}
 # When the process of that number started; nothing where it is gone or has ended.
 started_at() {
   local line fields
