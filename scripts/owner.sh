@@ -43,8 +43,9 @@ quoted() {
 # nothing but what they make there:
 #   build                        a build of the project, as the project names itself in the
 #                                clone's CMakeLists.txt and CMake keeps that name in the build's
-#                                cache, holding at its top what such a build makes there (a folder
-#                                CMake's first run left without a cache holds its CMakeFiles alone);
+#                                cache, holding at its top what such a build makes there (without
+#                                a cache, as a first run broken off or a build emptied by hand
+#                                leave it: nothing but CMakeFiles and the demo folder);
 #   build-test, build-sanitize   the test command's folder of the name below, or such a build;
 #   .cache                       a folder for each package the test command unpacks.
 # A cache that names another project, or none, holds a folder of the user's, another project's
@@ -100,7 +101,7 @@ strangers() {
         fi
       done < <(cat "$folder/CMakeFiles/TargetDirectories.txt" 2>/dev/null)
     elif [ ! -e "$folder/CMakeCache.txt" ]; then
-      ours[CMakeFiles]=1
+      ours[CMakeFiles]=1 ours[demo]=1
     fi
     ;;
   esac

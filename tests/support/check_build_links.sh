@@ -7,9 +7,9 @@
 # it, a file, nowhere, or a build of the project with the user's files beside it), the command says
 # why before it builds anything, naming what is not its own, and every file there stays as it was,
 # byte for byte and mode for mode: at a first run, after the clone moved and at a run again, and
-# run as root in a user's clone and as that user. Where it leads to an empty folder, the build is
-# made there; run as root in a user's clone, all it made there is the user's, whose next run builds
-# nothing anew.
+# run as root in a user's clone and as that user. Where it leads to a folder that holds nothing but
+# a demo folder, the build is made there; run as root in a user's clone, all it made there is the
+# user's, whose next run builds nothing anew.
 #
 #   bash check_build_links.sh FOLDER
 set -euo pipefail
@@ -115,20 +115,25 @@ for case in "${cases[@]}"; do
   done
 done
 
-# An empty folder on another disk: the build is made there, the link kept. Run as root in a user's
-# clone, all that root made there is the user's, the folder itself as it was; the user's next run
-# goes on and builds nothing anew.
-folder="$work/empty"
+# A folder on another disk that holds only the demo folder, as a build emptied by hand leaves it:
+# the build is made there, the link and the demo folder kept. Run as root in a user's clone, all
+# that root made there is the user's, the folder itself as it was; the user's next run goes on and
+# builds nothing anew.
+folder="$work/emptied"
 clone="$folder/Projects/quenbrook"
 new_clone "$clone"
-mkdir -p "$folder/Disk2/qb-build"
+mkdir -p "$folder/Disk2/qb-build/demo/data"
+echo "my lists" > "$folder/Disk2/qb-build/demo/data/mine"
 ln -s "$folder/Disk2/qb-build" "$clone/build"
 [ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
 run_command "$clone"
 if [ "$status" -ne 0 ]; then
-  fail "the build in an empty folder that build leads to fails: $(tail -n 20 <<<"$said")"
-elif [ "$(id -u)" -eq 0 ]; then
-  [ -L "$clone/build" ] && [ -x "$folder/Disk2/qb-build/program" ] || fail "the build is not made in the empty folder that build leads to"
+  fail "the build in a folder that build leads to, emptied but for its demo folder, fails: $(tail -n 20 <<<"$said")"
+else
+  [ -L "$clone/build" ] && [ -x "$folder/Disk2/qb-build/program" ] && [ "$(cat "$folder/Disk2/qb-build/demo/data/mine")" = "my lists" ] \
+    || fail "the build is not made in the folder that build leads to, its demo folder kept"
+fi
+if [ "$status" -eq 0 ] && [ "$(id -u)" -eq 0 ]; then
   left=$(find "$folder" ! -user "$user" -printf '%P ' | head -c 300)
   [ -z "$left" ] || fail "the run as root in a user's clone leaves in the folder that build leads to what is not the user's: $left"
   touch "$work/mark"
