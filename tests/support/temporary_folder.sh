@@ -48,8 +48,8 @@ holder="$folder.run"
 mkdir -p -- "$(dirname -- "$folder")"
 exec 9>> "$folder.lock"
 flock 9
-# The run that holds the folder where it is not this one and still goes on, as "PID STARTED" and a
-# line that tells of it; false where none is.
+# A line that tells of the run that holds the folder, where it is not this one and still goes on;
+# false where none is.
 other_run() {
     local pid started_then mark
     [ -e "$holder" ] && read -r pid started_then mark < "$holder" || return 1
