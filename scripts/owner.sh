@@ -2,29 +2,31 @@
 #
 # Run as root in a clone that belongs to a user (through sudo, or in a shell opened with sudo -i or
 # sudo -s), what they make there would be root's, and the user's own next run could neither replace
-# nor remove it. hand_back PATH... gives the files and folders named, with all they hold, to the
-# owner of the clone; anywhere else (a user's run, or root's in a clone of root's) it does nothing.
-# Symbolic links found inside them are handed back themselves, never what they lead to. The clone is
-# its real folder: reached through a symbolic link, its owner is that of the folder the link leads
-# to.
+# nor remove it. hand_back PATH... gives what the commands made in the paths named (see
+# own_entries) to the owner of the clone; anywhere else (a user's run, or root's in a clone of
+# root's) it does nothing. Symbolic links found inside them are handed back themselves, never what
+# they lead to. The clone is its real folder: reached through a symbolic link, its owner is that of
+# the folder the link leads to.
 clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)
 # Whether what the command makes goes back to the clone's owner: it runs as root in a user's clone.
 handing_back() {
   [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
 }
-# A path that is a symbolic link to a folder (a build kept elsewhere, which the commands fill only
-# where it is theirs: see ensure_own_links) is handed back with all that folder holds, the folder
-# itself left as it is. What cannot be handed back is said, and the command's own exit status
-# stands.
+# In a folder that a symbolic link leads to, what the commands made there (what its mark records),
+# the mark and the demo folder are handed back, the folder itself and all else left as they are.
+# What cannot be handed back is said, and the command's own exit status stands.
 hand_back() {
   handing_back || return 0
-  local path real entry existing=()
+  local path entry existing=()
   for path in "$@"; do
-    if [ -e "$path" ] || [ -L "$path" ]; then existing+=("$path"); fi
-    if [ -L "$path" ] && real=$(cd -P -- "$path" 2>/dev/null && pwd); then
-      while IFS= read -r -d '' entry; do
-        existing+=("$entry")
-      done < <(find "$real" -mindepth 1 -maxdepth 1 -print0 2>/dev/null)
+    if [ -L "$path" ] && [ -d "$path" ]; then
+      existing+=("$path")
+      for entry in "$path/$mark_file" "$path/$demo_folder"; do
+        if [ -e "$entry" ] || [ -L "$entry" ]; then existing+=("$entry"); fi
+      done
+      while IFS= read -r -d '' entry; do existing+=("$entry"); done < <(own_entries "$path")
+    elif [ -e "$path" ] || [ -L "$path" ]; then
+      existing+=("$path")
     fi
   done
   [ ${#existing[@]} -gt 0 ] || return 0
@@ -36,95 +38,317 @@ hand_back() {
 quoted() {
   printf "'%s'" "${1//\'/\'\\\'\'}"
 }
-# The folders of the clone that the commands replace or write into (build; build-test,
-# build-sanitize and .cache for the test command) may be symbolic links to folders elsewhere (a
-# build kept on another disk): the link stays, and what the commands make goes into the folder it
-# leads to. They empty, fill or change the modes of such a folder only where it is empty, or holds
-# nothing but what they make there:
-#   build                        a build of the project, as the project names itself in the
-#                                clone's CMakeLists.txt and CMake keeps that name in the build's
-#                                cache, holding at its top what such a build makes there (without
-#                                a cache, as a first run broken off or a build emptied by hand
-#                                leave it: nothing but CMakeFiles and the demo folder);
-#   build-test, build-sanitize   the test command's folder of the name below, or such a build;
-#   .cache                       a folder for each package the test command unpacks.
-# A cache that names another project, or none, holds a folder of the user's, another project's
-# build or a project of the user's built in its own folder: all of it stays. Nor is a folder theirs
-# that is the clone, one above it or one inside it, whatever it holds.
-#
+
+# The folders of the clone that the commands fill (build; build-test, build-sanitize and .cache for
+# the test command) are theirs where they are the clone's own. Each may be a symbolic link to a
+# folder elsewhere (a build kept on another disk): the link stays, and what the commands make goes
+# into the folder it leads to, which is the user's. There a command removes, rewrites or opens up
+# only what it made itself, known by a mark it wrote there, never by names: a file at the folder's
+# top, whose first line says which command's folder it is, and which names, a line each, what that
+# command made at the top. A command fills such a folder only where it is empty, holds nothing but
+# a demo folder, or carries that command's own mark; what the user put there beside what the mark
+# names stays as it is. Neither command ever removes, empties or opens up a demo folder, wherever
+# it is. The mark is written in the clone's own folders too, so that it goes with a folder that is
+# moved elsewhere and linked. It is not the tag that backup tools read as "skip this folder": the
+# run command's build holds the demo folder's data.
+mark_file=.quenbrook-folder
+demo_folder=demo
+# The first line of each command's mark, by the kind of its folder, and the words for such a folder.
+declare -A mark_headers=(
+  [build]="Quenbrook: the run command's build"
+  [tests]="Quenbrook: the test command's build"
+  [cache]="Quenbrook: the packages that the test command unpacks for the tests")
+declare -A kind_words=(
+  [build]="the run command's build"
+  [tests]="the test command's build"
+  [cache]="the folder of the packages that the test command unpacks")
 # The folder, inside the test command's build folder, that holds the copy of the clone it builds
 # and the build (see test.sh).
 test_build_name="Ann's \$HOME – Prüfung (100% & mehr)"
 # The packages whose programs the tests run from the clone's .cache where they are not installed.
 unpacked_packages=(abiword desktop-file-utils weston)
-# What a build makes at its top: CMake's own files, what CTest and CMake's file API write there, and
-# of this project's, the folder of its programs and its demo folder.
-build_names=(CMakeCache.txt CMakeFiles cmake_install.cmake CTestTestfile.cmake DartConfiguration.tcl Testing
-  Makefile build.ninja .ninja_deps .ninja_log compile_commands.json install_manifest.txt .cmake .qt bin demo)
+# What CMake and CTest write at the top of a build, by which a refusal says "another project's
+# build" instead of naming each of them: words alone, by which nothing is taken for the commands'.
+cmake_names=(CMakeCache.txt CMakeFiles cmake_install.cmake CTestTestfile.cmake DartConfiguration.tcl Testing
+  Makefile build.ninja .ninja_deps .ninja_log compile_commands.json install_manifest.txt .cmake .qt)
+
+# kind_of PATH: the kind of the clone's folder at PATH, by its name: build, tests or cache.
+kind_of() {
+  case "${1##*/}" in
+  build) echo build ;;
+  .cache) echo cache ;;
+  *) echo tests ;;
+  esac
+}
+# who_fills KIND: the command that fills a folder of that kind.
+who_fills() {
+  if [ "$1" = build ]; then echo "the run command"; else echo "the test command"; fi
+}
+# mark_kind FOLDER: the kind of folder whose mark FOLDER carries, on standard output; nothing where
+# it carries none that can be read.
+mark_kind() {
+  local header kind
+  { IFS= read -r header < "$1/$mark_file"; } 2>/dev/null || return 0
+  for kind in "${!mark_headers[@]}"; do
+    if [ "$header" = "${mark_headers[$kind]}" ]; then echo "$kind"; fi
+  done
+}
+# marked_names FOLDER: what FOLDER's mark names, a line each: only names of entries at its top,
+# never the demo folder or the mark itself, whatever the file holds.
+marked_names() {
+  local name
+  [ -r "$1/$mark_file" ] || return 0
+  tail -n +2 -- "$1/$mark_file" | while IFS= read -r name; do
+    case "$name" in
+    '' | '#'* | */* | . | .. | "$demo_folder" | "$mark_file") ;;
+    *) printf '%s\n' "$name" ;;
+    esac
+  done
+}
+# own_entries PATH: what the commands may remove, rewrite or open up at the top of the clone's
+# folder at PATH, each path ending with a zero byte: in the clone's own folder all it holds; in a
+# folder that a link leads to, what its mark of the folder's kind names, where it is there. Never
+# the demo folder, nor the mark, which only the commands rewrite.
+own_entries() {
+  local folder=$1 name
+  if [ -L "$folder" ]; then
+    [ -d "$folder" ] && [ "$(mark_kind "$folder")" = "$(kind_of "$folder")" ] || return 0
+    while IFS= read -r name; do
+      if [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; then printf '%s\0' "$folder/$name"; fi
+    done < <(marked_names "$folder")
+  elif [ -d "$folder" ]; then
+    find "$folder" -mindepth 1 -maxdepth 1 ! -name "$demo_folder" ! -name "$mark_file" -print0
+  fi
+}
+# unmarked_names PATH: what the clone's folder at PATH holds at its top that is not the commands'
+# own (see own_entries), but for the demo folder and the commands' own mark, a name a line, in C
+# order; nothing in the clone's own folder.
+unmarked_names() {
+  local folder=$1 name
+  [ -L "$folder" ] || return 0
+  local -A own=()
+  while IFS= read -r -d '' name; do own[${name##*/}]=1; done < <(own_entries "$folder")
+  [ "$(mark_kind "$folder")" != "$(kind_of "$folder")" ] || own[$mark_file]=1
+  own[$demo_folder]=1
+  while IFS= read -r -d '' name; do
+    [ -n "${own[$name]:-}" ] || printf '%s\n' "$name"
+  done < <(find "$folder/" -mindepth 1 -maxdepth 1 -printf '%f\0') | LC_ALL=C sort
+}
+# mark_folder PATH [NAME...]: writes the mark of its kind in the clone's folder at PATH, naming
+# what the command made there: what the mark named before and is there, and the names given (in
+# the clone's own folder, all it holds).
+mark_folder() {
+  local folder=$1 name mark
+  shift
+  mark=$(mark_kind "$folder")
+  if [ -n "$mark" ] && [ "$mark" != "$(kind_of "$folder")" ]; then
+    echo "$(basename -- "$0"): $folder is ${kind_words[$mark]} (so its mark $mark_file says), which this command" \
+         "leaves as it is." >&2
+    exit 1
+  fi
+  local -A names=()
+  while IFS= read -r -d '' name; do
+    name=${name##*/}
+    [[ "$name" == *$'\n'* ]] || names[$name]=1
+  done < <(own_entries "$folder")
+  for name in "$@"; do
+    case "$name" in '' | */* | . | .. | "$demo_folder" | "$mark_file" | *$'\n'*) ;; *) names[$name]=1 ;; esac
+  done
+  {
+    echo "${mark_headers[$(kind_of "$folder")]}"
+    echo "# The command named above made this folder its own, and what is named below in it: it removes,"
+    echo "# rewrites or opens up nothing else here, and never the demo folder. Without this file, it takes"
+    echo "# nothing here for its own."
+    [ ${#names[@]} -eq 0 ] || printf '%s\n' "${!names[@]}" | LC_ALL=C sort
+  } > "$folder/$mark_file"
+}
+# claim PATH NAME...: the entries named at the top of the clone's folder at PATH are the command's,
+# marked so before it makes them; where one is there already and is not the commands' own, the
+# command stops, naming it.
+claim() {
+  local folder=$1 name
+  shift
+  for name in "$@"; do
+    if { [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; } && ! own_entries "$folder" | grep -qzxF -- "$folder/$name"; then
+      echo "$(basename -- "$0"): $folder/$name is not what $(who_fills "$(kind_of "$folder")") made there (its mark" \
+           "$mark_file does not name it): move it out of the folder, and run the command again." >&2
+      exit 1
+    fi
+  done
+  mark_folder "$folder" "$@"
+}
+# clear_folder PATH: removes what the commands made in the clone's folder at PATH, made first where
+# it is missing; all else there stays, the demo folder too.
+clear_folder() {
+  mkdir -p -- "$1"
+  own_entries "$1" | xargs -0 -r rm -rf --
+}
+# begin_filling PATH and end_filling: what the command makes at the top of the clone's folder at PATH
+# in between, a build whose names are not known before, is marked as its work; end_filling may run
+# again, as the command ends however it ends, and marks what a build broken off made too.
+filling=
+filling_before=
+begin_filling() {
+  filling=$1
+  mkdir -p -- "$filling"
+  filling_before=$(unmarked_names "$filling")
+  mark_folder "$filling"
+}
+end_filling() {
+  [ -n "$filling" ] && [ -d "$filling" ] || return 0
+  local name made=()
+  while IFS= read -r -d '' name; do
+    grep -qxF -- "$name" <<<"$filling_before" || made+=("$name")
+  done < <(find "$filling/" -mindepth 1 -maxdepth 1 -printf '%f\0')
+  mark_folder "$filling" "${made[@]}"
+  filling=
+}
+# release PATH...: what the command does however it ends: marks what it made (end_filling) and
+# hands it back (hand_back).
+release() {
+  end_filling
+  hand_back "$@"
+}
+
+# test_folder BUILD: the test command's build folder BUILD of the clone (the working folder) emptied
+# of what the command made there before, and made anew: the build meets, every time, a clone in a
+# folder whose name holds a space, an apostrophe, a dollar sign, a per cent sign, an ampersand, round
+# brackets and letters beyond ASCII, as users' folders do. It builds a copy of the clone in such a
+# folder inside the build folder (what the clone holds but its history and its builds: the sources
+# and the packages unpacked for the tests), so that the build's commands and the paths built into
+# the tests hold that name. A copy, not a link back to the clone: nothing in the clone leads back
+# into it, for whatever follows links (an archiver, a backup) to walk round for ever. The build is
+# made in a folder of such a name beside the copy (set as awkward), by the real path of the build
+# folder, as the run command builds (see build_clone).
+test_folder() {
+  clear_folder "$clone_folder/$1"
+  claim "$clone_folder/$1" "$test_build_name"
+  awkward="$(cd -P -- "$clone_folder/$1" && pwd)/$test_build_name"
+  mkdir -p "$awkward/quenbrook" "$awkward/build"
+  find "$clone_folder" -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' ! -name .cache -exec cp -a -t "$awkward/quenbrook" {} +
+  # The packages unpacked for the tests, where .cache is a link too.
+  [ ! -e "$clone_folder/.cache" ] || cp -a -H -t "$awkward/quenbrook" "$clone_folder/.cache"
+}
+
+# package_scratch CACHE PACKAGE: the folder CACHE/PACKAGE.new (CACHE the clone's .cache), made anew
+# and empty, into which a package is unpacked for the tests, to take the place of CACHE/PACKAGE
+# only once it is all there (place_package): both are marked as the test command's before.
+package_scratch() {
+  mkdir -p -- "$1"
+  claim "$1" "$2" "$2.new"
+  rm -rf -- "$1/$2.new"
+  mkdir -- "$1/$2.new"
+}
+# place_package CACHE PACKAGE: the package unpacked in CACHE/PACKAGE.new/PACKAGE takes the place of
+# CACHE/PACKAGE.
+place_package() {
+  rm -rf -- "${1:?}/$2"
+  mv -- "$1/$2.new/$2" "$1/$2"
+  rm -rf -- "$1/$2.new"
+}
+
 # project_name SOURCE: the name the project in SOURCE gives itself, on standard output.
 project_name() {
   sed -n 's/^[[:space:]]*project([[:space:]]*\([A-Za-z0-9_.+-]*\).*/\1/p' "$1/CMakeLists.txt" 2>/dev/null | head -n 1
 }
-# strangers SOURCE FOLDER KIND: what FOLDER holds at its top that the commands do not make there as
-# a folder of that kind (build, tests or cache) of the project in SOURCE, a name a line; nothing
-# where the folder is empty or all it holds is theirs. False where the folder cannot be read.
-strangers() {
-  local source=$1 folder=$2 kind=$3 name made_in line relative project
-  local -A ours=()
-  local entries=()
-  [ -r "$folder" ] && [ -x "$folder" ] || return 1
-  while IFS= read -r -d '' name; do entries+=("$name"); done < <(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\0')
-  case "$kind" in
-  cache)
-    for name in "${unpacked_packages[@]}"; do ours[$name]=1; done
-    ;;
-  tests | build)
-    [ "$kind" = build ] || ours[$test_build_name]=1
-    project=$(project_name "$source")
-    if [ -n "$project" ] && grep -qxF "CMAKE_PROJECT_NAME:STATIC=$project" "$folder/CMakeCache.txt" 2>/dev/null; then
-      for name in "${build_names[@]}"; do ours[$name]=1; done
-      # A folder for each folder of the sources that CMake builds, and what each target of the top
-      # folder makes, as CMake lists the targets' folders where it made the build: the program or
-      # library named after it, and the folder of moc's sources.
-      for name in "$source"/*/CMakeLists.txt; do
-        [ ! -e "$name" ] || { name=${name%/CMakeLists.txt}; ours[${name##*/}]=1; }
-      done
-      made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$folder/CMakeCache.txt")
-      while IFS= read -r line; do
-        relative=${line#"$made_in"/}
-        if [[ "$relative" == CMakeFiles/*.dir ]]; then
-          name=${relative#CMakeFiles/}
-          name=${name%.dir}
-          ours[$name]=1 ours[lib$name.a]=1 ours[lib$name.so]=1 ours[${name}_autogen]=1
-        elif [ "$relative" != "$line" ]; then
-          ours[${relative%%/*}]=1
-        fi
-      done < <(cat "$folder/CMakeFiles/TargetDirectories.txt" 2>/dev/null)
-    elif [ ! -e "$folder/CMakeCache.txt" ]; then
-      ours[CMakeFiles]=1 ours[demo]=1
+# cache_value FOLDER NAME: what the CMake cache in FOLDER holds as NAME (with its type, NAME:TYPE).
+cache_value() {
+  sed -n "s/^$2=//p" "$1/CMakeCache.txt" 2>/dev/null | head -n 1
+}
+# unmarked_words FOLDER NAME...: the names, of what FOLDER holds that is not the commands', as a
+# refusal says them: the user's own first (five at most), then a CMake build among them as one,
+# named after its cache: "another project's build (NAME)", "a project built in this folder (NAME)"
+# or "a build of NAME", where NAME is the project's.
+unmarked_words() {
+  local folder=$1 name project home build= count
+  shift
+  local names=()
+  if [[ " $* " == *" CMakeCache.txt "* ]]; then
+    project=$(cache_value "$folder" CMAKE_PROJECT_NAME:STATIC)
+    home=$(cache_value "$folder" CMAKE_HOME_DIRECTORY:INTERNAL)
+    if [ -n "$home" ] && [ "$home" -ef "$folder" ]; then
+      build="a project built in this folder${project:+ ($project)}"
+    elif [ -n "$project" ] && [ "$project" = "$(project_name "$clone_folder")" ]; then
+      build="a build of $project"
+    else
+      build="another project's build${project:+ ($project)}"
     fi
-    ;;
+  fi
+  for name in "$@"; do
+    [ -z "$build" ] || [[ " ${cmake_names[*]} " != *" $name "* ]] || continue
+    names+=("$name")
+  done
+  count=${#names[@]}
+  local words=
+  [ "$count" -eq 0 ] || words=$(printf '%s, ' "${names[@]:0:5}")
+  words=${words%, }
+  if [ "$count" -gt 5 ]; then
+    if [ -n "$build" ]; then words+=", $((count - 5)) more"; else words+=" and $((count - 5)) more"; fi
+  fi
+  [ -z "$build" ] || words="${words:+$words and }$build"
+  printf '%s' "$words"
+}
+# refuse_link COMMAND PATH REAL WHY [FIX]: stops, saying that the clone's PATH is a symbolic link to
+# the folder REAL, WHY (the words after it: which or whose ...), and what to do: where FIX is
+# "empty", which is where the folder holds a build of the project that the run command has not
+# marked as its own (an earlier version made it, or one by hand), the one command that empties it
+# but for its demo folder, after the user has moved out what is theirs; where it is "move", which is
+# where the user put there what stands where the command makes what it makes, that the user move it
+# out; else an empty folder for it, or the link removed.
+refuse_link() {
+  local command=$1 path=$2 real=$3 why=$4 fix=${5:-}
+  {
+    if [ "$fix" = empty ]; then
+      echo "$command: $path is a symbolic link to $real, $why. The command removes nothing that it has not marked as" \
+           "its own (with its mark $mark_file): move what is yours out of that folder, empty it but for its demo folder with"
+      echo "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name $demo_folder -exec rm -rf -- {} +"
+      echo "and run the command again; nothing was installed, built or changed."
+    elif [ "$fix" = move ]; then
+      echo "$command: $path is a symbolic link to $real, $why, where the command makes what it makes there itself." \
+           "Move what is yours out of that folder, or link $path to an empty folder outside the clone, or remove the link" \
+           "(rm -- $(quoted "$clone_folder/$path")) to have $path made in the clone, and run the command again; nothing" \
+           "was installed, built or changed."
+    else
+      echo "$command: $path is a symbolic link to $real, $why. A command fills the folder that a link of its leads to" \
+           "only where that folder is empty, holds nothing but a demo folder, or carries the mark ($mark_file) that the" \
+           "command wrote there when it first filled it: make an empty folder for it outside the clone and link $path to" \
+           "it, or remove the link (rm -- $(quoted "$clone_folder/$path")) to have $path made in the clone, and run the" \
+           "command again; nothing was installed, built or changed."
+    fi
+  } >&2
+  exit 1
+}
+# own_build FOLDER: whether FOLDER holds a build of the project (its CMake cache names the project
+# of the clone), made elsewhere than in the folder itself.
+own_build() {
+  [ -e "$1/CMakeCache.txt" ] && [ "$(cache_value "$1" CMAKE_PROJECT_NAME:STATIC)" = "$(project_name "$clone_folder")" ] &&
+    ! [ "$(cache_value "$1" CMAKE_HOME_DIRECTORY:INTERNAL)" -ef "$1" ]
+}
+# claimed_names KIND: what the command makes at the top of a folder of that kind by names it knows
+# before (see claim), a name a line: the test command's folder of a user's kind of name, and the
+# packages it unpacks.
+claimed_names() {
+  local package
+  case "$1" in
+  tests) echo "$test_build_name" ;;
+  cache) for package in "${unpacked_packages[@]}"; do printf '%s\n%s.new\n' "$package" "$package"; done ;;
   esac
-  for name in "${entries[@]}"; do
-    [ -n "${ours[$name]:-}" ] || { [ "$kind" = cache ] && [ -n "${ours[${name%.??????}]:-}" ]; } || printf '%s\n' "$name"
-  done | LC_ALL=C sort
 }
 # ensure_own_links COMMAND PATH...: stops before anything where one of the named paths of the clone
-# is a symbolic link that leads nowhere, or to a folder that is not the commands' own to fill (see
-# above): it names the link, the folder, what in it is not theirs (a few names), and what to do.
-# Nothing there changes, not even a mode.
+# is a symbolic link that leads nowhere, or to a folder that is not the command's own to fill (see
+# above), or whose path the build cannot take (see ensure_buildable), or where a command would make
+# what it makes in the place of what the user put there: it names the link, the folder, why (what
+# in it is not the command's, a few names), and what to do. Nothing there changes, not even a mode.
+# A build of the project without the run command's mark (an earlier version made it, or one by
+# hand) is refused with the one command that empties the folder but for its demo folder.
 ensure_own_links() {
-  local command=$1 path link real why strange count kind what
+  local command=$1 path link real why kind mark unmarked in_place fix
   shift
   for path in "$@"; do
     link="$clone_folder/$path"
     [ -L "$link" ] || continue
-    why=
-    case "$path" in
-    build) kind=build what="a build of $(project_name "$clone_folder")" ;;
-    .cache) kind=cache what="what the test command unpacks there (${unpacked_packages[*]})" ;;
-    *) kind=tests what="the test command's build of $(project_name "$clone_folder")" ;;
-    esac
+    why= fix=
+    kind=$(kind_of "$path")
     if ! real=$(cd -P -- "$link" 2>/dev/null && pwd); then
       real=$(readlink -- "$link")
       if [ ! -e "$link" ]; then
@@ -140,57 +364,79 @@ ensure_own_links() {
       why="which is a folder inside the clone"
     elif [[ "$clone_folder" == "${real%/}"/* ]]; then
       why="which is a folder above the clone"
-    elif ! strange=$(strangers "$clone_folder" "$real" "$kind" 2>/dev/null); then
+    elif in_place=$(refused_at "$real" "${refused_characters:-}"); then
+      why="whose path holds $in_place, which this command cannot take in a path"
+    elif ! [ -r "$real" ] || ! [ -x "$real" ]; then
       why="which this command cannot read"
-    elif [ -n "$strange" ]; then
-      count=$(wc -l <<<"$strange")
-      why="which holds what is not $what: $(head -n 5 <<<"$strange" | paste -sd , - | sed 's/,/, /g')"
-      [ "$count" -le 5 ] || why+=" and $((count - 5)) more"
+    else
+      mark=$(mark_kind "$real")
+      unmarked=$(unmarked_names "$link")
+      in_place=$(grep -xF -f <(claimed_names "$kind"; [ "$kind" != build ] || echo CMakeCache.txt) <<<"$unmarked" || true)
+      if [ -n "$mark" ] && [ "$mark" != "$kind" ]; then
+        why="which is ${kind_words[$mark]} (so its mark $mark_file says)"
+      elif [ -n "$unmarked" ] && { [ -z "$mark" ] || [ -n "$in_place" ]; }; then
+        [ -n "$mark" ] || in_place=$unmarked
+        mapfile -t in_place <<<"$in_place"
+        why="which holds what $(who_fills "$kind") has not marked as its own: $(unmarked_words "$real" "${in_place[@]}")"
+        [ -z "$mark" ] || fix=move
+        if [ "$kind" = build ] && own_build "$real"; then fix=empty; fi
+      fi
     fi
-    [ -n "$why" ] || continue
-    {
-      echo "$command: $path is a symbolic link to $real, $why. What the commands make in $path goes" \
-           "into the folder it leads to only where that folder is empty, or holds $what and nothing" \
-           "else: make an empty folder for it outside the clone and link $path to it, or remove the link" \
-           "(rm -- $(quoted "$link")) to have $path made in the clone, and run the command again;" \
-           "nothing was installed, built or changed."
-    } >&2
-    exit 1
+    [ -z "$why" ] || refuse_link "$command" "$path" "$real" "$why" "$fix"
   done
 }
 # prepare COMMAND PATH...: what the commands make sure of before they set up or build anything in
-# the named paths of the clone: each is the commands' own where it is a link, and all it holds can be
-# replaced.
+# the named paths of the clone: each is the commands' own where it is a link, and all they made
+# there can be replaced.
 prepare() {
   ensure_own_links "$@"
   accessible "${@:2}"
   ensure_yours "$@"
 }
-# accessible PATH...: the folders of this user's own among the named paths (those in the clone that
-# the command replaces or writes into), and all they hold, can be read, written and entered again (a
-# test ended midway can leave one it made read-only, or unreadable), so that a look at what they
-# hold sees all of it. Folders of others are left as they are. A folder is opened up before it is
-# entered.
+# accessible PATH...: the folders of this user's own among what the commands made in the named paths
+# (those in the clone that the command replaces or writes into: see own_entries), and all they
+# hold, can be read, written and entered again (a test ended midway can leave one it made
+# read-only, or unreadable), so that a look at what they hold sees all of it. Folders of others,
+# and the demo folder, are left as they are. A folder is opened up before it is entered.
 accessible() {
-  local path
+  local path entries entry
   for path in "$@"; do
-    [ -d "$clone_folder/$path" ] || continue
-    find -H "$clone_folder/$path" -type d -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
+    path="$clone_folder/$path"
+    [ -d "$path" ] || continue
+    entries=("$path")
+    if [ -L "$path" ]; then
+      entries=()
+      while IFS= read -r -d '' entry; do entries+=("$entry"); done < <(own_entries "$path")
+      [ ${#entries[@]} -gt 0 ] || continue
+    fi
+    find "${entries[@]}" -path "$path/$demo_folder" -prune -o -type d -user "$(id -u)" ! -perm -u=rwx \
+      -exec chmod u+rwx {} \; 2>/dev/null || true
   done
 }
-# ensure_yours COMMAND PATH...: a user's run stops before anything where the named paths (those in
-# the clone that the command replaces or writes into) hold what is not the user's (an earlier run
-# as root left it, or as another user): each is named, with the one command that removes them all.
-# Root can replace anything, and runs on.
+# ensure_yours COMMAND PATH...: a user's run stops before anything where what the commands made in
+# the named paths (those in the clone that the command replaces or writes into), or their demo
+# folder, holds what is not the user's (an earlier run as root left it, or as another user): each is
+# named, with the one command that removes them all. Root can replace anything, and runs on.
 ensure_yours() {
-  local command=$1 path found foreign=() owners words=()
+  local command=$1 path found foreign=() owners words=() entries entry
   shift
   [ "$(id -u)" -ne 0 ] || return 0
   for path in "$@"; do
-    [ -e "$clone_folder/$path" ] || [ -L "$clone_folder/$path" ] || continue
+    path="$clone_folder/$path"
+    entries=()
+    if [ -L "$path" ]; then
+      [ -d "$path" ] || continue
+      for entry in "$path/$mark_file" "$path/$demo_folder"; do
+        if [ -e "$entry" ] || [ -L "$entry" ]; then entries+=("$entry"); fi
+      done
+      while IFS= read -r -d '' entry; do entries+=("$entry"); done < <(own_entries "$path")
+    elif [ -e "$path" ]; then
+      entries=("$path")
+    fi
+    [ ${#entries[@]} -gt 0 ] || continue
     while IFS= read -r -d '' found; do
       foreign+=("$found")
-    done < <(find -H "$clone_folder/$path" ! -user "$(id -u)" -prune -print0 2>/dev/null)
+    done < <(find "${entries[@]}" ! -user "$(id -u)" -prune -print0 2>/dev/null)
   done
   [ ${#foreign[@]} -gt 0 ] || return 0
   owners=$(stat -c %U -- "${foreign[@]}" | sort -u | paste -sd, - | sed 's/,/, /g')
@@ -266,65 +512,91 @@ stale_build() {
   esac
 }
 
-# build_clone COMMAND SOURCE BUILD KEPT TARGET [OPTION...]: builds TARGET of the sources in SOURCE
-# in its folder BUILD, configured with CMake's options given. Whatever path leads to SOURCE (a
-# symbolic link to it or to a folder above it, with the shell's working folder the link), the
-# build is the one of its real folder, with the same generator and the same paths: CMake takes a
-# working folder reached through a link as the link's path, and would make every object anew
-# there, with Make's generator where the link's name holds what Ninja cannot take. A build that
-# CMake would not build on is made anew, its folder KEPT as it is, and COMMAND says why. Where
-# BUILD is a symbolic link (a build kept on another disk), the build is made in the folder it leads
-# to, by that folder's real path, the link kept: moc writes the headers it includes relative to
-# the folder CMake names, which the compiler then reads from the real one.
+
+# build_clone COMMAND SOURCE BUILD TARGET [OPTION...]: builds TARGET of the sources in SOURCE in its
+# folder BUILD, configured with CMake's options given. Whatever path leads to SOURCE (a symbolic
+# link to it or to a folder above it, with the shell's working folder the link), the build is the
+# one of its real folder, with the same generator and the same paths: CMake takes a working folder
+# reached through a link as the link's path, and would make every object anew there, with Make's
+# generator where the link's name holds what Ninja cannot take. A build that CMake would not build
+# on is made anew, its demo folder kept as it is, and COMMAND says why. Where BUILD is a symbolic
+# link (a build kept on another disk), the build is made in the folder it leads to, by that
+# folder's real path, the link kept: moc writes the headers it includes relative to the folder
+# CMake names, which the compiler then reads from the real one. What the build makes at the top of
+# the folder is marked as the run command's (see begin_filling; the command's end marks what a
+# build broken off made, through release).
 build_clone() {
-  local command=$1 source folder=$3 kept=$4 target=$5 build generator
+  local command=$1 source folder=$3 target=$4 build generator
   source=$(cd -P -- "$2" && pwd)
-  shift 5
+  shift 4
   build=$folder
   if [ -L "$source/$folder" ]; then build=$(cd -P -- "$source/$folder" && pwd); fi
   generator=$(build_generator "$source" "$build")
-  make_anew "$command" "$source" "$folder" "$kept" "$generator"
+  make_anew "$command" "$source" "$folder" "$generator"
+  begin_filling "$source/$folder"
   (cd -P -- "$source" && cmake -S . -B "$build" -G "$generator" "$@" &&
      cmake --build "$build" --parallel "$(nproc)" --target "$target")
+  end_filling
 }
-# make_anew COMMAND SOURCE BUILD KEPT GENERATOR: where CMake would not build on the build in the
-# folder BUILD of SOURCE with the generator named, COMMAND says why and all it holds but its folder
-# KEPT goes, what a link BUILD leads to too.
+# make_anew COMMAND SOURCE BUILD GENERATOR: where CMake would not build on the build in the folder
+# BUILD of SOURCE with the generator named, COMMAND says why, and what the run command made there
+# goes (see own_entries): in a folder that a link leads to, what its mark names, the demo folder and
+# all else kept. Where CMake's cache there is not of the run command's making (an earlier version
+# made the build, without a mark), the command stops, removing nothing (see refuse_link).
 make_anew() {
-  local stale
-  stale=$(stale_build "$2" "$2/$3" "$5")
+  local stale folder="$2/$3" unmarked
+  stale=$(stale_build "$2" "$folder" "$4")
   [ -n "$stale" ] || return 0
-  echo "$1: the build in $3 $stale: it is made anew, $3/$4 kept as it is." >&2
-  find -H "$2/$3" -mindepth 1 -maxdepth 1 ! -name "$4" -exec rm -rf {} +
+  unmarked=$(unmarked_names "$folder")
+  if grep -qxF CMakeCache.txt <<<"$unmarked"; then
+    mapfile -t unmarked <<<"$unmarked"
+    refuse_link "$1" "$3" "$(cd -P -- "$folder" && pwd)" \
+      "which holds what the run command has not marked as its own: $(unmarked_words "$folder" "${unmarked[@]}"), and the build there $stale" empty
+  fi
+  echo "$1: the build in $3 $stale: it is made anew, $3/$demo_folder kept as it is." >&2
+  own_entries "$folder" | xargs -0 -r rm -rf --
 }
 
+# refused_at PATH CHARACTERS: where PATH holds one of the characters (parted by spaces), or a control
+# character, the first such and where it stands ("'#', character 9 of its path"), on standard
+# output; false where it holds none.
+refused_at() {
+  local path=$1 refused=${2// /} i character
+  local LC_ALL=C.UTF-8
+  for ((i = 0; i < ${#path}; i++)); do
+    character=${path:i:1}
+    if [[ "$refused" == *"$character"* ]] || [[ "$character" == [[:cntrl:]] ]]; then
+      case "$character" in
+      $'\t') character="a tab" ;;
+      $'\n') character="a line break" ;;
+      [[:cntrl:]]) character="a control character" ;;
+      *) character="'$character'" ;;
+      esac
+      echo "$character, character $((i + 1)) of its path"
+      return 0
+    fi
+  done
+  return 1
+}
 # ensure_buildable COMMAND CHARACTERS: stops before anything where the clone's path holds one of
 # the characters (parted by spaces), or a control character, naming it and where it stands. CMake
 # and the compiler's command lines cannot take # ; " \ [ ] | < > in a path, nor a tab or a line
 # break (a ']' alone, without a '[' before it, has CMake 3.25 find no Qt); the tests hand folders of
 # the clone on in lists parted by ':' as well. A space, an apostrophe, a dollar sign, a per cent
-# sign, an ampersand, round brackets and letters beyond ASCII are as good as any other.
+# sign, an ampersand, round brackets and letters beyond ASCII are as good as any other. The folders
+# that the clone's links of the commands lead to are held to the same characters (ensure_own_links).
+refused_characters=
 ensure_buildable() {
-  local command=$1 refused=${2// /} path i character position
-  local LC_ALL=C.UTF-8
+  local command=$1 path where
+  refused_characters=$2
   for path in "$PWD" "$clone_folder"; do
-    for ((i = 0; i < ${#path}; i++)); do
-      character=${path:i:1}
-      if [[ "$refused" == *"$character"* ]] || [[ "$character" == [[:cntrl:]] ]]; then
-        position=$((i + 1))
-        case "$character" in
-        $'\t') character="a tab" ;;
-        $'\n') character="a line break" ;;
-        [[:cntrl:]]) character="a control character" ;;
-        *) character="'$character'" ;;
-        esac
-        {
-          echo "$command: the clone's folder $path holds $character, character $position of its path," \
-               "which this command cannot take in a path. Move the clone to a folder whose path holds none of" \
-               "$2 (nor a tab or a line break), and run the command again; nothing was installed or built."
-        } >&2
-        exit 1
-      fi
-    done
+    if where=$(refused_at "$path" "$refused_characters"); then
+      {
+        echo "$command: the clone's folder $path holds $where, which this command cannot take in a path." \
+             "Move the clone to a folder whose path holds none of $refused_characters (nor a tab or a line break)," \
+             "and run the command again; nothing was installed or built."
+      } >&2
+      exit 1
+    fi
   done
 }

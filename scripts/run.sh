@@ -87,13 +87,13 @@ cd -P "$(dirname "$0")/.."
 ensure_buildable run.sh '# ; " \ [ ] | < >'
 prepare run.sh build
 notices=$(mktemp)
-trap 'status=$?; set +e; rm -f "$notices"; hand_back "$clone_folder/build"; exit "$status"' EXIT
+trap 'status=$?; set +e; rm -f "$notices"; release "$clone_folder/build"; exit "$status"' EXIT
 bash scripts/setup.sh --notices "$notices" "${session[@]}"
 # A build that CMake would not build on (made with another generator, by an earlier version or
 # before the clone moved, or made for the clone in another folder, before it or a folder above it
 # was moved or renamed) is made anew; the demo folder in it stays as it is. Only what the program
 # runs with is built: a build of the tools and benchmarks too is cmake --build build.
-build_clone run.sh . build demo qb_program_and_demo -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
+build_clone run.sh . build qb_program_and_demo -DCMAKE_BUILD_TYPE=Release -DQB_TESTS=OFF
 cat "$notices" >&2
 rm -f "$notices"
 export QUENBROOK_REGISTRY="$PWD/build/demo/registry.ini"

@@ -203,11 +203,11 @@ fi
 
 # A package unpacked where the tests (and scripts/check-pages.sh) run its programs and nothing
 # else finds them, into .cache/PACKAGE, once for each version: PACKAGE PROGRAM [LIBRARY]. The
-# version is that of LIBRARY installed, else the one apt's lists offer.
+# version is that of LIBRARY installed, else the one apt's lists offer. What it unpacks there is
+# marked as the test command's (see package_scratch).
 unpack() {
   local package=$1 program=$2 library=${3:-}
-  local folder
-  folder="$(cd "$(dirname "$0")/.." && pwd)/.cache/$package"
+  local cache="$clone_folder/.cache" folder="$clone_folder/.cache/$package"
   if [ "$simulate" -eq 1 ]; then
     echo "setup: would unpack the $package package${library:+ of the version of $library} into $folder"
     return 0
@@ -227,8 +227,8 @@ unpack() {
   # apt downloads as a user of its own, which may not reach the project's folder.
   local as_root=() fetched
   [ "$(id -u)" -ne 0 ] || as_root=(-o APT::Sandbox::User=root)
-  mkdir -p "$(dirname "$folder")"
-  fetched=$(mktemp -d "$folder.XXXXXX")
+  package_scratch "$cache" "$package"
+  fetched="$folder.new"
   download() {
     version=$(version_of)
     [ -n "$version" ] && (cd "$fetched" && apt-get -qq "${as_root[@]}" download "$package=$version")
@@ -242,9 +242,7 @@ unpack() {
     exit 1
   fi
   echo "$version" > "$fetched/$package/version"
-  rm -rf "$folder"
-  mv "$fetched/$package" "$folder"
-  rm -rf "$fetched"
+  place_package "$cache" "$package"
   echo "setup: $package $version is unpacked for the tests in $folder"
 }
 for package in "${unpacks[@]}"; do

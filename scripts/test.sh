@@ -34,28 +34,11 @@ ensure_buildable test.sh '# ; " \ [ ] | < > :'
 # what is not the user's see all there is, and the old build go.
 prepare test.sh "$build" .cache
 notices=$(mktemp)
-trap 'status=$?; set +e; cat "$notices" >&2; rm -f "$notices"; hand_back "$clone_folder/$build" "$clone_folder/.cache"; exit "$status"' EXIT
+trap 'status=$?; set +e; cat "$notices" >&2; rm -f "$notices"; release "$clone_folder/$build" "$clone_folder/.cache"; exit "$status"' EXIT
 bash scripts/setup.sh --tests --notices "$notices"
-# A build folder that is a link (see ensure_own_links) stays, emptied.
-if [ -L "$build" ]; then
-  find -H "$build" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
-else
-  rm -rf "$build"
-fi
-mkdir -p "$build"
-# The build meets, every time, a clone in a folder whose name holds a space, an apostrophe, a dollar
-# sign, a per cent sign, an ampersand, round brackets and letters beyond ASCII, as users' folders
-# do: it builds a copy of the clone in such a folder inside the build folder (what the clone holds
-# but its history and its builds: the sources and the packages unpacked for the tests), so that the
-# build's commands and the paths built into the tests hold that name. A copy, not a link back to
-# the clone: nothing in the clone leads back into it, for whatever follows links (an archiver, a
-# backup) to walk round for ever. The build is made in a folder of such a name beside the copy, by
-# the real path of the build folder, as the run command builds (see build_clone).
-awkward="$(cd -P -- "$build" && pwd)/$test_build_name"
-mkdir -p "$awkward/quenbrook" "$awkward/build"
-find . -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' ! -name .cache -exec cp -a -t "$awkward/quenbrook" {} +
-# The packages unpacked for the tests, where .cache is a link too.
-[ ! -e .cache ] || cp -a -H -t "$awkward/quenbrook" .cache
+# The build folder is emptied of what the test command made there before, and holds a copy of the
+# clone in a folder of a user's kind of name (see test_folder).
+test_folder "$build"
 cmake -S "$awkward/quenbrook" -B "$awkward/build" -G "$(build_generator "$awkward")" -DCMAKE_BUILD_TYPE=Debug "${options[@]}"
 cmake --build "$awkward/build" --parallel "$(nproc)"
 cd "$awkward/build"

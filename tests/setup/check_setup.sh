@@ -461,11 +461,15 @@ callers() {
   mkdir -p "$copy/scripts" "$copy/bin"
   cp "$(dirname "$setup")/test.sh" "$(dirname "$setup")/run.sh" "$(dirname "$setup")/owner.sh" "$copy/scripts/"
   cat > "$copy/scripts/setup.sh" <<'STANDIN'
-#!/bin/sh
+#!/bin/bash
+. "$(dirname "$0")/owner.sh"
 without_x=
 while [ $# -gt 0 ]; do
   [ "$1" = --notices ] && echo "setup: a notice kept for the end" > "$2"
-  [ "$1" = --tests ] && mkdir -p .cache/abiword && echo 1 > .cache/abiword/version
+  if [ "$1" = --tests ]; then
+    package_scratch "$clone_folder/.cache" abiword && mkdir "$clone_folder/.cache/abiword.new/abiword" &&
+      echo 1 > "$clone_folder/.cache/abiword.new/abiword/version" && place_package "$clone_folder/.cache" abiword
+  fi
   [ "$1" = --without-x ] && without_x=", told the session has no X"
   shift
 done
@@ -692,32 +696,40 @@ sys.stdin.read()' "$copy/x11/X0" "$copy/x11/X7" "$copy/x11/X8" "$copy/runtime/wa
   wait "$holder" 2>/dev/null || true
 }
 
-# The folders the commands fill may be symbolic links. Where one leads to a folder of the user's,
-# either command says so before it sets up or builds anything, and the folder stays as it was; where
-# it leads to an empty folder, the commands fill that, the link kept, and fill it again at their
-# next run. Run as root in a user's clone, all that the test command made in such folders is the
-# user's, whose next run goes on.
+# The folders the commands fill may be symbolic links. Where one leads to a folder of the user's, or
+# to one whose path the build cannot take, either command says so before it sets up or builds
+# anything, and the folder stays as it was; where it leads to an empty folder, the commands fill
+# that, the link kept, and fill it again at their next run. Run as root in a user's clone, all that
+# the test command made in such folders is the user's, whose next run goes on. Where build and
+# build-test lead to one folder, the test command leaves the run command's build there, and its
+# demo folder, as they were.
 linked_folders() {
   local callers=$1 linked="$short/linked" user=1000 out case command path before left
-  local clone="$linked/quenbrook" mine="$linked/Briefe"
+  local clone="$linked/quenbrook" mine="$linked/Briefe" hashed="$linked/Etiketten #2" folder why
   shift
-  mkdir -p "$clone" "$mine/Fotos" "$linked/disk2/build" "$linked/disk2/tests" "$linked/disk2/cache"
+  mkdir -p "$clone" "$mine/Fotos" "$linked/disk2/build" "$linked/disk2/tests" "$linked/disk2/cache" "$hashed"
   cp -a "$callers/scripts" "$clone/"
   printf 'project(Quenbrook NONE)\n' > "$clone/CMakeLists.txt"
   echo 'Liebe Anna' > "$mine/Einladung.txt"
-  for case in "run|build" "test|build-test" "test|.cache"; do
-    command=${case%%|*} path=${case#*|}
-    ln -s "$mine" "$clone/$path"
-    before=$(snapshot "$mine")
+  # A folder of the user's, and an empty one whose path the build cannot take.
+  local at_hash=${hashed%%#*}
+  for case in "run|build|$mine|which holds what the run command has not marked as its own: Einladung.txt, Fotos. " \
+              "test|build-test|$mine|which holds what the test command has not marked as its own: Einladung.txt, Fotos. " \
+              "test|.cache|$mine|which holds what the test command has not marked as its own: Einladung.txt, Fotos. " \
+              "run|build|$hashed|whose path holds '#', character $((${#at_hash} + 1)) of its path, which this command cannot take in a path. " \
+              "test|build-test|$hashed|whose path holds '#', character $((${#at_hash} + 1)) of its path, which this command cannot take in a path. "; do
+    IFS='|' read -r command path folder why <<<"$case"
+    ln -s "$folder" "$clone/$path"
+    before=$(snapshot "$folder")
     if out=$("$@" DISPLAY=localhost:10.0 bash "$clone/scripts/$command.sh" 2>&1); then
-      fail "the $command command ends well where $path leads to a folder of the user's"
+      fail "the $command command ends well where $path leads to $folder"
     fi
-    grep -qF "$command.sh: $path is a symbolic link to $mine, which holds what is not " <<<"$out" \
-      || fail "the $command command does not say that $path leads to a folder of the user's: $(tr '\n' ' ' <<<"$out" | head -c 400)"
+    grep -qF "$command.sh: $path is a symbolic link to $folder, $why" <<<"$out" \
+      || fail "the $command command does not say \"$path is a symbolic link to $folder, $why\": $(tr '\n' ' ' <<<"$out" | head -c 400)"
     if grep -qE '^(setup: done|cmake )' <<<"$out"; then
-      fail "the $command command sets up or builds where $path leads to a folder of the user's"
+      fail "the $command command sets up or builds where $path leads to $folder"
     fi
-    [ "$(snapshot "$mine")" = "$before" ] || fail "the $command command changes the user's folder that $path leads to"
+    [ "$(snapshot "$folder")" = "$before" ] || fail "the $command command changes the folder that $path leads to, $folder"
     rm -- "$clone/$path"
   done
   ln -s "$linked/disk2/build" "$clone/build"
@@ -746,6 +758,19 @@ linked_folders() {
     left=$(find "$linked" ! -user "$user" -printf '%P ' | head -c 300)
     [ -z "$left" ] || fail "the test command as root in a user's clone leaves in the folders its links lead to what is not the user's: $left"
   fi
+  # The run command's build, with the demo folder that its program wrote, is not the test command's
+  # to fill, where build-test leads there too: it says so, and the demo folder stays as it was.
+  [ -e "$linked/disk2/build/demo/data/Database/quenbrook.orudata" ] || fail "the run command's program writes no demo folder in the folder build leads to"
+  rm -- "$clone/build-test"
+  ln -s "$linked/disk2/build" "$clone/build-test"
+  before=$(snapshot "$linked/disk2/build")
+  if out=$("$@" TMPDIR="$linked" bash "$clone/scripts/test.sh" 2>&1); then
+    fail "the test command ends well where build-test leads to the run command's build"
+  fi
+  grep -qF "test.sh: build-test is a symbolic link to $linked/disk2/build, which is the run command's build (so its mark" <<<"$out" \
+    || fail "the test command does not say that build-test leads to the run command's build: $(tr '\n' ' ' <<<"$out" | head -c 400)"
+  ! grep -qE '^(setup: done|cmake )' <<<"$out" || fail "the test command sets up or builds where build-test leads to the run command's build"
+  [ "$(snapshot "$linked/disk2/build")" = "$before" ] || fail "the test command changes the run command's build that build-test leads to"
 }
 
 # The run command makes a build anew where CMake would refuse to build on it, and only there, asked
@@ -787,7 +812,7 @@ cmake_agrees() {
     fi
     [ "$expected" = anew ] || fail "CMake refuses the build of the clone at $clone with $generator: $(head -c 300 <<<"$refusal")"
     [ -n "$why" ] || fail "the run command builds on the build of the clone at $clone with $generator, which CMake refuses: $(head -c 300 <<<"$refusal")"
-    (cd "$moves/$clone" && make_anew check . build demo "$generator" 2>/dev/null &&
+    (cd "$moves/$clone" && make_anew check . build "$generator" 2>/dev/null &&
        cmake -S . -B build -G "$generator" >/dev/null 2>&1) \
       || fail "CMake does not take the build of the clone at $clone made anew as the run command makes it"
     [ -d "$moves/$clone/build/demo" ] || fail "the build of the clone at $clone made anew as the run command makes it has lost its demo folder"

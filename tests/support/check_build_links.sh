@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# A clone's build folder that is a symbolic link, tried with the run command's steps (what it makes
-# sure of first, its build and its hand-back: scripts/owner.sh) on real builds of the small project,
-# in a folder of its own in FOLDER. Where the link leads to what is not the commands' own (a folder
-# of the user's, another project's build, a project of the user's built in its own folder, a folder
-# like a home folder, a folder with a read-only folder in it, the clone, a folder inside it or above
-# it, a file, nowhere, or a build of the project with the user's files beside it), the command says
-# why before it builds anything, naming what is not its own, and every file there stays as it was,
-# byte for byte and mode for mode: at a first run, after the clone moved and at a run again, and
-# run as root in a user's clone and as that user. Where it leads to a folder that holds nothing but
-# a demo folder, the build is made there; run as root in a user's clone, all it made there is the
-# user's, whose next run builds nothing anew.
+# The clone's folders that the commands fill, each a symbolic link to a folder elsewhere, tried with
+# the commands' own steps (scripts/owner.sh) in a folder of its own in FOLDER: the run command's
+# (what it makes sure of first, its build of the small project and what it does as it ends) where
+# build is the link, the test command's (its build folder emptied and filled anew with a copy of the
+# clone, and a package unpacked for the tests) where build-test or .cache is. Each case is tried at a
+# first run, at a run after the clone moved, and, where the check runs as root, at a run as root in
+# a clone and folders of a user's and at that user's run after it.
+#
+# A folder is a command's own by the mark that the command wrote there, never by the names of what
+# it holds. Where the link leads to what is not the command's own (a folder of the user's, another
+# project's build, a project of the user's built in its own folder, a build of the project with
+# none of the commands' marks that would have to be made anew, the other command's folder, a folder
+# whose path the build cannot take, one the user cannot read, the clone or a folder inside it or
+# above it, a file, nowhere), the command says why before it builds anything, naming what is not
+# its own, and what to do, and every file there stays as it was, byte for byte and mode for mode.
+# Where it leads to a folder that is empty, holds nothing but a demo folder, or carries the
+# command's own mark, the command fills it and marks it, and what the user has there (the demo
+# folder, a file put beside the build later) stays as it was; run as root in a user's clone, all
+# it made there is the user's, whose next run goes on, and builds nothing anew.
 #
 #   bash check_build_links.sh FOLDER
 set -euo pipefail
@@ -32,115 +40,214 @@ new_clone() {
   cp -R "$small_project" "$1"
   cp -R "$scripts" "$1/scripts"
 }
-# The run command's steps in the clone at the path given, as root (or the user running the check)
-# or, with "user" first, as the user: the output in said, the exit status in status.
+# The steps of the command that fills the link given, in the clone at the path given, as root (or
+# the user running the check) or, with "user" first, as the user: the output in said, the exit
+# status in status. The run command builds one library of the small project; the test command
+# unpacks a package of its own making and makes its build folder anew.
 run_command() {
   local as=()
   if [ "$1" = user ]; then
     as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups env TMPDIR="$compiling/user")
     shift
   fi
+  local steps
+  if [ "$1" = build ]; then
+    steps='ensure_buildable check "# ; \" \\ [ ] | < >"; prepare check build
+      trap "release \"\$clone_folder/build\"" EXIT
+      build_clone check . build shared'
+  else
+    steps='ensure_buildable check "# ; \" \\ [ ] | < > :"; prepare check build-test .cache
+      trap "release \"\$clone_folder/build-test\" \"\$clone_folder/.cache\"" EXIT
+      package_scratch "$clone_folder/.cache" abiword
+      mkdir "$clone_folder/.cache/abiword.new/abiword" && echo 3.0 > "$clone_folder/.cache/abiword.new/abiword/version"
+      place_package "$clone_folder/.cache" abiword
+      test_folder build-test'
+  fi
   status=0
-  said=$("${as[@]}" bash -c 'set -e; cd -P -- "$1"; . scripts/owner.sh; prepare check build
-    trap "hand_back \"\$clone_folder/build\"" EXIT
-    build_clone check . build demo all' check "$1" 2>&1) || status=$?
+  said=$("${as[@]}" bash -c "set -e; cd -P -- \"\$1\"; . scripts/owner.sh; $steps" check "$2" 2>&1) || status=$?
 }
-# Every file, folder and link under a path, with its kind, mode, owner, where it leads and what
-# it holds; "none" where there is nothing.
+# Every file, folder and link under the paths given, with its kind, mode, owner, where it leads and
+# what it holds; "none" for a path where there is nothing.
 snapshot() {
-  [ -e "$1" ] || [ -L "$1" ] || { echo none; return 0; }
-  (cd -- "$(dirname -- "$1")" && find "$(basename -- "$1")" -printf '%P %y %m %u %l\n' -type f -exec md5sum {} + | sort)
+  local path
+  for path in "$@"; do
+    if [ -e "$path" ] || [ -L "$path" ]; then
+      (cd -- "$(dirname -- "$path")" && find "$(basename -- "$path")" -printf '%p %y %m %u %l\n' -type f -exec md5sum {} + | sort)
+    else
+      echo "none: $path"
+    fi
+  done
 }
+# What each kind of folder holds once its command has filled it.
+declare -A filled=([build]=libshared.a [build-test]="$test_build_name/quenbrook/CMakeLists.txt" [.cache]=abiword/version)
 
-# The cases: a name, what the link build leads to (relative to the case's folder, or to the clone
-# where it begins with ./ or ../), why the command refuses it, as said after the folder, and the
-# folder's making, run in the case's folder as a shell's words with the clone at $clone.
+# The cases: a name; the link (build, build-test or .cache); where it leads (relative to the case's
+# folder, or to the clone where it begins with ./ or ../); what the command does: "taken", or
+# "refused" and why, as said after the folder; and the folder's making, run in the case's folder as
+# a shell's words with the clone at $clone (and owner.sh's names). Where what the command does
+# differs, "as root" parts what a user's run does from what root's do. A folder taken is the command's to fill, beside what the user had there before: that
+# (or what follows "watched:" after the making, in the folder the link leads to) must stay as it
+# was. A folder refused must stay as it was, and so must the whole case.
 cases=(
-  "a folder of the user's|Briefe|which holds what is not a build of UnchangedBuild: Einladung.txt, Fotos|
+  "a folder of the user's|build|Briefe|refused which holds what the run command has not marked as its own: Einladung.txt, Fotos|
     mkdir -p Briefe/Fotos && echo 'Liebe Anna' > Briefe/Einladung.txt && printf 'JPEG' > Briefe/Fotos/bild.jpg"
-  "another project's build|othersrc/build|which holds what is not a build of UnchangedBuild: CMakeCache.txt, CMakeFiles, Makefile, cmake_install.cmake, notes.txt and 1 more|
+  "another project's build with the user's files in it|build|othersrc/build|refused which holds what the run command has not marked as its own: notes.txt, results and another project's build (Other)|
     mkdir -p othersrc && printf 'cmake_minimum_required(VERSION 3.25)\nproject(Other NONE)\n' > othersrc/CMakeLists.txt &&
     cmake -S othersrc -B othersrc/build -G 'Unix Makefiles' >/dev/null && echo notes > othersrc/build/notes.txt &&
     mkdir othersrc/build/results && echo 1,2 > othersrc/build/results/run1.csv"
-  "a project of the user's built in its own folder|Rezepte|which holds what is not a build of UnchangedBuild: CMakeCache.txt, CMakeFiles, CMakeLists.txt, Makefile, cmake_install.cmake and 2 more|
+  "another project's build and nothing else|build|othersrc/build|refused which holds what the run command has not marked as its own: another project's build (Other)|
+    mkdir -p othersrc && printf 'cmake_minimum_required(VERSION 3.25)\nproject(Other NONE)\n' > othersrc/CMakeLists.txt &&
+    cmake -S othersrc -B othersrc/build -G Ninja >/dev/null"
+  "a project of the user's built in its own folder|build|Rezepte|refused which holds what the run command has not marked as its own: CMakeLists.txt, main.cpp, rezepte.txt and a project built in this folder (Rezepte)|
     mkdir -p Rezepte && printf 'cmake_minimum_required(VERSION 3.25)\nproject(Rezepte NONE)\n' > Rezepte/CMakeLists.txt &&
     echo 'int main() {}' > Rezepte/main.cpp && echo Suppe > Rezepte/rezepte.txt && (cd Rezepte && cmake -S . -B . -G 'Unix Makefiles' >/dev/null)"
-  "a project of the user's of the same name built in its own folder|Namesake|which holds what is not a build of UnchangedBuild: CMakeLists.txt, main.cpp|
+  "a project of the user's of the same name built in its own folder|build|Namesake|refused which holds what the run command has not marked as its own: CMakeLists.txt, main.cpp and a project built in this folder (UnchangedBuild)|
     mkdir -p Namesake && printf 'cmake_minimum_required(VERSION 3.25)\nproject(UnchangedBuild NONE)\n' > Namesake/CMakeLists.txt &&
     echo 'int main() {}' > Namesake/main.cpp && (cd Namesake && cmake -S . -B . -G 'Unix Makefiles' >/dev/null)"
-  "a folder like a home folder|home|which holds what is not a build of UnchangedBuild: .ssh, Documents|
+  "a folder like a home folder|build|home|refused which holds what the run command has not marked as its own: .ssh, Documents|
     mkdir -p home/.ssh home/Documents && echo key > home/.ssh/id && chmod 600 home/.ssh/id && chmod 700 home/.ssh && echo cv > home/Documents/cv.odt"
-  "a folder with a read-only folder in it|Archiv|which holds what is not a build of UnchangedBuild: alt|
+  "a folder with a read-only folder in it|build|Archiv|refused which holds what the run command has not marked as its own: alt|
     mkdir -p Archiv/alt/innen && echo alt > Archiv/alt/innen/brief.txt && chmod 555 Archiv/alt/innen Archiv/alt"
-  "a build of the project with the user's files beside it|Disk2/Briefe|which holds what is not a build of UnchangedBuild: Einladung.txt, Fotos|
-    mkdir -p Disk2/Briefe/Fotos && echo 'Liebe Anna' > Disk2/Briefe/Einladung.txt && printf 'JPEG' > Disk2/Briefe/Fotos/bild.jpg &&
-    cmake -S \"\$clone\" -B Disk2/Briefe -G Ninja >/dev/null && cmake --build Disk2/Briefe >/dev/null"
-  "the clone|.|which is the clone itself|:"
-  "a folder of the clone's sources|./lib|which is a folder inside the clone|:"
-  "the folder above the clone|..|which is a folder above the clone|:"
-  "a file|notes.txt|which is not a folder|echo notes > notes.txt"
-  "nowhere|Gone|which does not exist (moved or removed, or on a disk that is not mounted)|:"
+  "a folder the user can enter but not list|build|Geheim|refused which this command cannot read as root refused which holds what the run command has not marked as its own: geheim.txt|
+    mkdir Geheim && echo geheim > Geheim/geheim.txt && chmod 300 Geheim"
+  "a folder of the user's holding only CMake's folder|build|Notizen|refused which holds what the run command has not marked as its own: CMakeFiles|
+    mkdir -p Notizen/CMakeFiles && echo notiz > Notizen/CMakeFiles/notiz.txt"
+  "a CMake cache naming the project beside the user's folders|build|Sicherung|refused which holds what the run command has not marked as its own: tools and a build of UnchangedBuild|
+    mkdir -p Sicherung/Testing Sicherung/tools && echo CMAKE_PROJECT_NAME:STATIC=UnchangedBuild > Sicherung/CMakeCache.txt &&
+    echo notes > Sicherung/Testing/notes.txt && echo 'cp -a ~ /mnt' > Sicherung/tools/backup.sh"
+  "a build of the project that an earlier version made|build|Disk2/qb-build|refused which holds what the run command has not marked as its own: a build of UnchangedBuild|
+    cmake -S \"\$clone\" -B Disk2/qb-build -G Ninja >/dev/null && mkdir -p Disk2/qb-build/demo/data && echo 'my lists' > Disk2/qb-build/demo/data/mine"
+  "a build of the project with the user's files beside it|build|Disk2/Briefe|refused which holds what the run command has not marked as its own: Einladung.txt, bin, tests and a build of UnchangedBuild|
+    mkdir -p Disk2/Briefe/Testing Disk2/Briefe/tests Disk2/Briefe/bin && echo 'Liebe Anna' > Disk2/Briefe/Einladung.txt &&
+    echo notes > Disk2/Briefe/Testing/notes.txt && echo plan > Disk2/Briefe/tests/plan.txt && echo tool > Disk2/Briefe/bin/tool &&
+    cmake -S \"\$clone\" -B Disk2/Briefe -G Ninja >/dev/null"
+  "the test command's build folder|build|Tests|refused which is the test command's build (so its mark $mark_file says)|
+    mkdir -p \"Tests/\$test_build_name\" && printf '%s\n%s\n' \"\${mark_headers[tests]}\" \"\$test_build_name\" > Tests/$mark_file"
+  "a folder whose path holds a '#'|build|Etiketten #2|refused whose path holds '#', character|mkdir 'Etiketten #2'"
+  "the clone|build|.|refused which is the clone itself|:"
+  "a folder of the clone's sources|build|./lib|refused which is a folder inside the clone|:"
+  "the folder above the clone|build|..|refused which is a folder above the clone|:"
+  "a file|build|notes.txt|refused which is not a folder|echo notes > notes.txt"
+  "nowhere|build|Gone|refused which does not exist (moved or removed, or on a disk that is not mounted)|:"
+  "a folder holding nothing but a demo folder with a read-only folder in it|build|qb-build|taken|
+    mkdir -p qb-build/demo/Archiv && echo 'my lists' > qb-build/demo/Archiv/mine && chmod 555 qb-build/demo/Archiv"
+  "the run command's build with a file of the user's put beside it|build|qb-build|taken|
+    mkdir -p qb-build/CMakeFiles qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine &&
+    printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/elsewhere/build\nCMAKE_HOME_DIRECTORY:INTERNAL=/elsewhere\nCMAKE_PROJECT_NAME:STATIC=UnchangedBuild\n' > qb-build/CMakeCache.txt &&
+    printf '%s\nCMakeCache.txt\nCMakeFiles\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && echo 'read me' > qb-build/notes.txt
+    watched: demo notes.txt"
+  "the run command's build with its demo folder|build-test|qb-build|refused which is the run command's build (so its mark $mark_file says)|
+    mkdir -p qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine && echo 'CMAKE_PROJECT_NAME:STATIC=UnchangedBuild' > qb-build/CMakeCache.txt &&
+    printf '%s\nCMakeCache.txt\n' \"\${mark_headers[build]}\" > qb-build/$mark_file"
+  "a folder of the user's|build-test|Briefe|refused which holds what the test command has not marked as its own: Einladung.txt, Fotos|
+    mkdir -p Briefe/Fotos && echo 'Liebe Anna' > Briefe/Einladung.txt && printf 'JPEG' > Briefe/Fotos/bild.jpg"
+  "a test build that an earlier version made|build-test|Tests|refused which holds what the test command has not marked as its own: $test_build_name|
+    mkdir -p \"Tests/\$test_build_name/build\" && echo built > \"Tests/\$test_build_name/build/CMakeCache.txt\""
+  "a folder holding nothing but a demo folder|build-test|Tests|taken|mkdir -p Tests/demo && echo slides > Tests/demo/Vortrag.odp"
+  "the test command's build with a file of the user's put beside it|build-test|Tests|taken|
+    mkdir -p \"Tests/\$test_build_name/build\" && printf '%s\n%s\n' \"\${mark_headers[tests]}\" \"\$test_build_name\" > Tests/$mark_file &&
+    echo 'read me' > Tests/notes.txt
+    watched: notes.txt"
+  "a folder of the user's named as a package|.cache|Dokumente|refused which holds what the test command has not marked as its own: abiword|
+    mkdir -p Dokumente/abiword && echo letter > Dokumente/abiword/Brief.abw"
+  "a folder of the user's named as a package and a few letters|.cache|Bilder|refused which holds what the test command has not marked as its own: weston.photos|
+    mkdir -p Bilder/weston.photos && printf 'JPEG' > Bilder/weston.photos/bild.jpg"
+  "an empty folder|.cache|Pakete|taken|mkdir Pakete"
+  "the packages' folder with the user's folder of a package's name beside them|.cache|Pakete|refused which holds what the test command has not marked as its own: abiword|
+    mkdir -p Pakete/abiword Pakete/weston && printf '%s\nweston\n' \"\${mark_headers[cache]}\" > Pakete/$mark_file && echo mine > Pakete/abiword/Brief.abw"
 )
-number=0
-for case in "${cases[@]}"; do
-  IFS='|' read -r -d '' name leads why making <<<"$case" || true
-  number=$((number + 1))
+# A case, by its number and its line of the table: what it finds wrong it says, as FAILED lines.
+try_case() {
+  local number=$1 name link leads expect making watched folder clone target command watched_paths step steps moving
+  local doing before before_watched after after_watched real where why left made
+  IFS='|' read -r -d '' name link leads expect making <<<"$2" || true
+  watched=
+  if [[ "$making" == *"watched: "* ]]; then watched=${making##*watched: } watched=${watched%$'\n'} making=${making%watched: *}; fi
   folder="$work/case $number"
   clone="$folder/Projects/quenbrook"
   new_clone "$clone"
-  if ! out=$(cd -- "$folder" && clone=$clone bash -c "set -e; $making" 2>&1); then
+  if ! out=$(cd -- "$folder" && clone=$clone bash -c ". \"\$1\"; set -e; $making" check "$scripts/owner.sh" 2>&1); then
     fail "the case of $name cannot be made: $out"
-    continue
+    return 0
   fi
   case "$leads" in
-  ./* | .. | .) ln -s "$leads" "$clone/build" ;;
-  *) ln -s "$folder/$leads" "$clone/build" ;;
+  ./* | .. | .) ln -s "$leads" "$clone/$link" ;;
+  *) ln -s "$folder/$leads" "$clone/$link" ;;
   esac
+  target="$folder/$leads"
+  command=test
+  [ "$link" != build ] || command=run
   [ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
-  before=$(snapshot "$folder")
+  # What the user has in the folder the link leads to, before the command ever ran there.
+  if [ -z "$watched" ] && [ -d "$target" ]; then
+    watched=$(cd -- "$target" && find . -mindepth 1 -maxdepth 1 ! -name "$mark_file" -printf '%f\n' | LC_ALL=C sort)
+  fi
+  mapfile -t watched_paths < <(tr ' ' '\n' <<<"${watched//$'\n'/ }" | sed '/^$/d' | sed "s|^|$target/|")
   steps=("a first run|" "a run after the clone moved|mv Projects Archive")
   [ "$(id -u)" -ne 0 ] || steps+=("a run as root in the user's clone|" "the user's run|")
   for step in "${steps[@]}"; do
     moving=${step#*|} step=${step%%|*}
-    [ -z "$moving" ] || { (cd -- "$folder" && $moving) && before=$(snapshot "$folder"); clone="$folder/Archive/quenbrook"; }
-    if [ "$step" = "the user's run" ]; then run_command user "$clone"; else run_command "$clone"; fi
-    real=$(cd -P -- "$clone/build" 2>/dev/null && pwd || readlink -- "$clone/build")
-    [ "$status" -eq 1 ] || fail "$step where build leads to $name ends with $status: $(tail -n 5 <<<"$said")"
-    grep -qF -- "check: build is a symbolic link to $real, $why. " <<<"$said" \
-      || fail "$step where build leads to $name does not say \"build is a symbolic link to $real, $why\": $said"
-    grep -qF "nothing was installed, built or changed." <<<"$said" && grep -qF "(rm -- $(quoted "$clone/build"))" <<<"$said" \
-      || fail "$step where build leads to $name does not say what to do: $said"
+    [ -z "$moving" ] || { (cd -- "$folder" && $moving) && clone="$folder/Archive/quenbrook"; }
+    # What this step is to do.
+    doing=$expect
+    if [[ "$doing" == *" as root "* ]]; then
+      if [ "$(id -u)" -eq 0 ] && [ "$step" != "the user's run" ]; then doing=${doing#* as root }; else doing=${doing%% as root *}; fi
+    fi
+    before=$(snapshot "$folder")
+    before_watched=$(snapshot "${watched_paths[@]}")
+    touch "$work/mark"
+    if [ "$step" = "the user's run" ]; then run_command user "$link" "$clone"; else run_command "$link" "$clone"; fi
+    real=$(cd -P -- "$clone/$link" 2>/dev/null && pwd || readlink -- "$clone/$link")
+    where="$step where $link leads to $name"
+    if [ "$doing" = taken ]; then
+      if [ "$status" -ne 0 ]; then
+        fail "$where ends with $status: $(tail -n 5 <<<"$said")"
+        continue
+      fi
+      after_watched=$(snapshot "${watched_paths[@]}")
+      [ "$after_watched" = "$before_watched" ] \
+        || fail "$where changes what the user has there: $(diff <(echo "$before_watched") <(echo "$after_watched") | grep '^[<>]' | head -n 6 | paste -sd ' ')"
+      [ -L "$clone/$link" ] && [ -e "$target/${filled[$link]}" ] || fail "$where does not fill the folder that the link leads to, keeping the link"
+      [ "$(head -n 1 "$target/$mark_file" 2>/dev/null)" = "${mark_headers[$(kind_of "$link")]}" ] \
+        || fail "$where does not mark the folder as the $command command's: $(head -n 1 "$target/$mark_file" 2>/dev/null || echo no mark)"
+      if [ "$(id -u)" -eq 0 ]; then
+        left=$(find "$folder" ! -user "$user" -printf '%P ' | head -c 300)
+        [ -z "$left" ] || fail "$where leaves in the user's folders what is not the user's: $left"
+      fi
+      if [ "$step" = "the user's run" ] && [ "$link" = build ]; then
+        made=$(compiled_since "$work/mark" "$target")
+        [ -z "$made" ] && ! grep -q '^check: ' <<<"$said" || fail "$where builds anew after root's run: $(grep '^check: ' <<<"$said") $made"
+      fi
+      continue
+    fi
+    why=${doing#refused }
+    [ "$status" -eq 1 ] || fail "$where ends with $status: $(tail -n 5 <<<"$said")"
+    grep -qF -- "check: $link is a symbolic link to $real, $why" <<<"$said" \
+      || fail "$where does not say \"$link is a symbolic link to $real, $why\": $said"
+    grep -qF "nothing was installed, built or changed." <<<"$said" &&
+      { grep -qF "(rm -- $(quoted "$clone/$link"))" <<<"$said" ||
+          grep -qxF "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf -- {} +" <<<"$said"; } \
+      || fail "$where does not say what to do: $said"
     after=$(snapshot "$folder")
-    [ "$after" = "$before" ] || fail "$step where build leads to $name changes: $(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | head -n 6 | paste -sd ' ')"
+    [ "$after" = "$before" ] || fail "$where changes: $(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | head -n 6 | paste -sd ' ')"
   done
+  echo "tried: $name"
+}
+# The cases side by side, four at once at most (CTest runs other checks beside this one), each in
+# a folder of its own; what each found is said in the table's order.
+number=0
+for case in "${cases[@]}"; do
+  number=$((number + 1))
+  while [ "$(jobs -rp | wc -l)" -ge 4 ]; do wait -n || true; done
+  try_case "$number" "$case" > "$work/case $number.log" 2>&1 &
 done
-
-# A folder on another disk that holds only the demo folder, as a build emptied by hand leaves it:
-# the build is made there, the link and the demo folder kept. Run as root in a user's clone, all
-# that root made there is the user's, the folder itself as it was; the user's next run goes on and
-# builds nothing anew.
-folder="$work/emptied"
-clone="$folder/Projects/quenbrook"
-new_clone "$clone"
-mkdir -p "$folder/Disk2/qb-build/demo/data"
-echo "my lists" > "$folder/Disk2/qb-build/demo/data/mine"
-ln -s "$folder/Disk2/qb-build" "$clone/build"
-[ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
-run_command "$clone"
-if [ "$status" -ne 0 ]; then
-  fail "the build in a folder that build leads to, emptied but for its demo folder, fails: $(tail -n 20 <<<"$said")"
-else
-  [ -L "$clone/build" ] && [ -x "$folder/Disk2/qb-build/program" ] && [ "$(cat "$folder/Disk2/qb-build/demo/data/mine")" = "my lists" ] \
-    || fail "the build is not made in the folder that build leads to, its demo folder kept"
-fi
-if [ "$status" -eq 0 ] && [ "$(id -u)" -eq 0 ]; then
-  left=$(find "$folder" ! -user "$user" -printf '%P ' | head -c 300)
-  [ -z "$left" ] || fail "the run as root in a user's clone leaves in the folder that build leads to what is not the user's: $left"
-  touch "$work/mark"
-  run_command user "$clone"
-  made=$(compiled_since "$work/mark" "$folder/Disk2/qb-build")
-  [ "$status" -eq 0 ] && ! grep -q '^check: ' <<<"$said" && [ -z "$made" ] \
-    || fail "the user's run after one as root, with build a link, does not build on it: $(grep '^check: ' <<<"$said") $made $(tail -n 5 <<<"$said")"
-fi
-[ "$failed" -ne 0 ] || echo "a build folder that is a link is built in only where it is empty or the project's own build; elsewhere nothing changes, and the command says why"
+wait
+for ((i = 1; i <= number; i++)); do
+  if grep -q '^FAILED' -- "$work/case $i.log" || ! grep -q '^tried: ' -- "$work/case $i.log"; then
+    echo "FAILED: case $i of the table, as it ran:"
+    cat -- "$work/case $i.log"
+    failed=1
+  fi
+done
+[ "$failed" -ne 0 ] || echo "the folders that the commands' links lead to are filled only where they are empty, hold nothing but a demo folder, or carry the command's own mark; elsewhere nothing changes, and the command says why"
 exit "$failed"

@@ -25,7 +25,7 @@ ln -s "$clone" "$work/the clone"
 # Builds the clone as the run command does from the folder given, which the shell's working folder
 # (PWD) names as it is, and keeps in said what the build said.
 build() {
-  said=$(cd -- "$1" && build_clone check . build demo all 2>&1) || { fail "the build from $1 failed: $(tail -n 20 <<<"$said")"; return 1; }
+  said=$(cd -- "$1" && build_clone check . build all 2>&1) || { fail "the build from $1 failed: $(tail -n 20 <<<"$said")"; return 1; }
 }
 # What the build has compiled or linked since the mark.
 compiled() {

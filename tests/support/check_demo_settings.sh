@@ -22,7 +22,7 @@ printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_GENERATOR:INTERNAL=%s\nCMAKE_HOME
 printf '[Software]\nOruSoftware\\Avu\\AppPath=%s\nOruSoftware\\AvuGLD\\DatabasePath=%s\nOruSoftware\\AvuGLD\\OCCASION_ID=1\nQuenbrook\\Mine=yes\n' \
   "$before/build/demo/Avu" "$before/build/demo/AvuGLD/AvuGLD.orudata" > "$clone/build/demo/registry.ini"
 store="$clone/build/demo/registry.ini"
-if ! said=$(build_clone check "$clone" build demo qb_demo_settings -DQB_TESTS=OFF 2>&1); then
+if ! said=$(build_clone check "$clone" build qb_demo_settings -DQB_TESTS=OFF 2>&1); then
   echo "FAILED: the build of the moved clone failed: $(tail -n 20 <<<"$said")"
   exit 1
 fi

@@ -12,7 +12,7 @@
 # the machine after them. Nothing else is: not a shell looking at what the tests left in the folder,
 # another user's program, nor the tests of another run in the same build, whose mark is another.
 #
-#   bash temporary_folder.sh empty|check FOLDER
+#   bash temporary_folder.sh hold|empty|check FOLDER
 set -euo pipefail
 folder=$2
 # What /proc tells of a process: its name, its state, its parent and when it started, set as name,
@@ -34,11 +34,16 @@ marked() {
     process_of "$1" && [ "$started" = "$2" ] && [ "$state" != Z ] && [ -O "/proc/$1" ] &&
         { grep -qzxF -- "$mark" "/proc/$1/environ"; } 2>/dev/null
 }
-# One run of the tests at a time has the folder: the run that empties it writes beside it which it
-# is (the mark, and the CTest that runs it, by its number and when it started), and the check
-# after its tests takes that away. A run that finds another still going on stops before its tests,
-# saying so, and its check leaves the folder to the other run: the tests of both, in the one folder,
-# would break each other. A run whose CTest has ended (a run broken off) holds the folder no more.
+# One run of the tests at a time has the folder: before anything else of a run, its first test
+# (hold) writes beside the folder which run it is (the mark, and the CTest that runs it, by its
+# number and when it started), and the check after its tests takes that away. Where it finds
+# another run still going on it fails, saying so, and the run stops before its tests, the folder's
+# emptying too; its check leaves the folder to the other run: the tests of both, in the one folder,
+# would break each other. That is a test of its own, not a part of the emptying, so that its name
+# alone, in what CTest prints of every run, tells why the tests did not run; why in full is what
+# it prints, which CTest shows with --output-on-failure. A run whose CTest has ended (a run broken
+# off) holds the folder no more, nor does it where the number of that CTest is another program's
+# since, which started at another time.
 if [ -z "${QUENBROOK_TEST_RUN:-}" ]; then
     echo "the temporary folder goes to a run of the tests by the mark that CTest hands them, QUENBROOK_TEST_RUN," \
          "which is not set: run it through CTest"
@@ -57,16 +62,19 @@ other_run() {
     echo "another run of the tests in this build is going on: CTest's process $pid ($(tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null | head -c 200))"
 }
 case "$1" in
-empty)
+hold)
     if said=$(other_run); then
         echo "$said. Its temporary folder $folder is left to it, and these tests do not run: run them when it has" \
              "ended, or in a build of their own."
         exit 1
     fi
-    rm -rf -- "$folder"
-    mkdir -p -- "$folder"
     process_of "$PPID"
     echo "$PPID $started $QUENBROOK_TEST_RUN" > "$holder"
+    ;;
+# Only after the run holds the folder (CTest runs it where hold passed).
+empty)
+    rm -rf -- "$folder"
+    mkdir -p -- "$folder"
     ;;
 check)
     status=0
@@ -130,7 +138,7 @@ check)
     exit "$status"
     ;;
 *)
-    echo "usage: bash temporary_folder.sh empty|check FOLDER" >&2
+    echo "usage: bash temporary_folder.sh hold|empty|check FOLDER" >&2
     exit 2
     ;;
 esac
