@@ -67,12 +67,13 @@ run_command() {
   said=$("${as[@]}" bash -c "set -e; cd -P -- \"\$1\"; . scripts/owner.sh; $steps" check "$2" 2>&1) || status=$?
 }
 # Every file, folder and link under the paths given, with its kind, mode, owner, where it leads and
-# what it holds; "none" for a path where there is nothing.
+# what it holds; "none" for a path where there is nothing. Of a folder that the one running the
+# check cannot list, the folder alone.
 snapshot() {
   local path
   for path in "$@"; do
     if [ -e "$path" ] || [ -L "$path" ]; then
-      (cd -- "$(dirname -- "$path")" && find "$(basename -- "$path")" -printf '%p %y %m %u %l\n' -type f -exec md5sum {} + | sort)
+      (cd -- "$(dirname -- "$path")" && { find "$(basename -- "$path")" -printf '%p %y %m %u %l\n' -type f -exec md5sum {} + 2>/dev/null || true; } | sort)
     else
       echo "none: $path"
     fi
@@ -178,9 +179,10 @@ try_case() {
   command=test
   [ "$link" != build ] || command=run
   [ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
-  # What the user has in the folder the link leads to, before the command ever ran there.
+  # What the user has in the folder the link leads to, before the command ever ran there (nothing
+  # shows in a folder that the one running the check cannot list).
   if [ -z "$watched" ] && [ -d "$target" ]; then
-    watched=$(cd -- "$target" && find . -mindepth 1 -maxdepth 1 ! -name "$mark_file" -printf '%f\n' | LC_ALL=C sort)
+    watched=$(cd -- "$target" && { find . -mindepth 1 -maxdepth 1 ! -name "$mark_file" -printf '%f\n' 2>/dev/null || true; } | LC_ALL=C sort)
   fi
   mapfile -t watched_paths < <(tr ' ' '\n' <<<"${watched//$'\n'/ }" | sed '/^$/d' | sed "s|^|$target/|")
   steps=("a first run|" "a run after the clone moved|mv Projects Archive")
@@ -233,15 +235,16 @@ try_case() {
   done
   echo "tried: $name"
 }
-# The cases side by side, four at once at most (CTest runs other checks beside this one), each in
-# a folder of its own; what each found is said in the table's order.
+# The cases one after another (CTest runs other checks beside this one, and cases side by side
+# cost this machine more than they save), each in a folder of its own; what each found is said in
+# the table's order.
 number=0
 for case in "${cases[@]}"; do
   number=$((number + 1))
-  while [ "$(jobs -rp | wc -l)" -ge 4 ]; do wait -n || true; done
-  try_case "$number" "$case" > "$work/case $number.log" 2>&1 &
+  set +e
+  (set -e; try_case "$number" "$case") > "$work/case $number.log" 2>&1
+  set -e
 done
-wait
 for ((i = 1; i <= number; i++)); do
   if grep -q '^FAILED' -- "$work/case $i.log" || ! grep -q '^tried: ' -- "$work/case $i.log"; then
     echo "FAILED: case $i of the table, as it ran:"
