@@ -235,16 +235,16 @@ try_case() {
   done
   echo "tried: $name"
 }
-# The cases one after another (CTest runs other checks beside this one, and cases side by side
-# cost this machine more than they save), each in a folder of its own; what each found is said in
-# the table's order.
+# The cases two at a time (CTest runs other checks beside this one, and more cases side by side
+# cost more than they save), each in a folder of its own; what each found is said in the table's
+# order.
 number=0
 for case in "${cases[@]}"; do
   number=$((number + 1))
-  set +e
-  (set -e; try_case "$number" "$case") > "$work/case $number.log" 2>&1
-  set -e
+  while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n || true; done
+  try_case "$number" "$case" > "$work/case $number.log" 2>&1 &
 done
+wait
 for ((i = 1; i <= number; i++)); do
   if grep -q '^FAILED' -- "$work/case $i.log" || ! grep -q '^tried: ' -- "$work/case $i.log"; then
     echo "FAILED: case $i of the table, as it ran:"
