@@ -19,15 +19,8 @@ hand_back() {
   handing_back || return 0
   local path entry existing=()
   for path in "$@"; do
-    if [ -L "$path" ] && [ -d "$path" ]; then
-      existing+=("$path")
-      for entry in "$path/$mark_file" "$path/$demo_folder"; do
-        if [ -e "$entry" ] || [ -L "$entry" ]; then existing+=("$entry"); fi
-      done
-      while IFS= read -r -d '' entry; do existing+=("$entry"); done < <(own_entries "$path")
-    elif [ -e "$path" ] || [ -L "$path" ]; then
-      existing+=("$path")
-    fi
+    [ ! -L "$path" ] || existing+=("$path")
+    while IFS= read -r -d '' entry; do existing+=("$entry"); done < <(users_part "$path")
   done
   [ ${#existing[@]} -gt 0 ] || return 0
   chown -R -h -- "$(stat -L -c %u:%g -- "$clone_folder")" "${existing[@]}" ||
@@ -118,6 +111,21 @@ own_entries() {
     done < <(marked_names "$folder")
   elif [ -d "$folder" ]; then
     find "$folder" -mindepth 1 -maxdepth 1 ! -name "$demo_folder" ! -name "$mark_file" -print0
+  fi
+}
+# users_part PATH: what of the clone's folder at PATH goes to the user whose clone it is, each path
+# ending with a zero byte: in a folder that a link leads to, the mark, the demo folder and what the
+# mark names (see own_entries), where they are there; else the path itself, where it is there.
+users_part() {
+  local folder=$1 entry
+  if [ -L "$folder" ]; then
+    [ -d "$folder" ] || return 0
+    for entry in "$folder/$mark_file" "$folder/$demo_folder"; do
+      if [ -e "$entry" ] || [ -L "$entry" ]; then printf '%s\0' "$entry"; fi
+    done
+    own_entries "$folder"
+  elif [ -e "$folder" ]; then
+    printf '%s\0' "$folder"
   fi
 }
 # unmarked_names PATH: what the clone's folder at PATH holds at its top that is not the commands'
@@ -268,7 +276,7 @@ unmarked_words() {
     home=$(cache_value "$folder" CMAKE_HOME_DIRECTORY:INTERNAL)
     if [ -n "$home" ] && [ "$home" -ef "$folder" ]; then
       build="a project built in this folder${project:+ ($project)}"
-    elif [ -n "$project" ] && [ "$project" = "$(project_name "$clone_folder")" ]; then
+    elif own_build "$folder"; then
       build="a build of $project"
     else
       build="another project's build${project:+ ($project)}"
@@ -422,17 +430,8 @@ ensure_yours() {
   shift
   [ "$(id -u)" -ne 0 ] || return 0
   for path in "$@"; do
-    path="$clone_folder/$path"
     entries=()
-    if [ -L "$path" ]; then
-      [ -d "$path" ] || continue
-      for entry in "$path/$mark_file" "$path/$demo_folder"; do
-        if [ -e "$entry" ] || [ -L "$entry" ]; then entries+=("$entry"); fi
-      done
-      while IFS= read -r -d '' entry; do entries+=("$entry"); done < <(own_entries "$path")
-    elif [ -e "$path" ]; then
-      entries=("$path")
-    fi
+    while IFS= read -r -d '' entry; do entries+=("$entry"); done < <(users_part "$clone_folder/$path")
     [ ${#entries[@]} -gt 0 ] || continue
     while IFS= read -r -d '' found; do
       foreign+=("$found")
