@@ -2,28 +2,27 @@
 #
 # Run as root in a clone that belongs to a user (through sudo, or in a shell opened with sudo -i or
 # sudo -s), what they make there would be root's, and the user's own next run could neither replace
-# nor remove it. hand_back PATH... gives what the commands made in the paths named (see
-# own_entries) to the owner of the clone; anywhere else (a user's run, or root's in a clone of
-# root's) it does nothing. Symbolic links found inside them are handed back themselves, never what
-# they lead to. The clone is its real folder: reached through a symbolic link, its owner is that of
-# the folder the link leads to.
+# nor remove it. hand_back PATH... gives what is root's in the paths named (see users_part) to the
+# owner of the clone, and leaves what is another's as it is; anywhere else (a user's run, or root's
+# in a clone of root's) it does nothing. Symbolic links found inside them are handed back
+# themselves, never what they lead to. The clone is its real folder: reached through a symbolic
+# link, its owner is that of the folder the link leads to.
 clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)
 # Whether what the command makes goes back to the clone's owner: it runs as root in a user's clone.
 handing_back() {
   [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
 }
-# In a folder that a symbolic link leads to, what the commands made there (what its mark records),
-# the mark and the demo folder are handed back, the folder itself and all else left as they are.
 # What cannot be handed back is said, and the command's own exit status stands.
 hand_back() {
   handing_back || return 0
-  local path entry existing=()
+  local path existing=()
   for path in "$@"; do
     [ ! -L "$path" ] || existing+=("$path")
-    while IFS= read -r -d '' entry; do existing+=("$entry"); done < <(users_part "$path")
+    users_part "$path"
+    existing+=("${users[@]}")
   done
   [ ${#existing[@]} -gt 0 ] || return 0
-  chown -R -h -- "$(stat -L -c %u:%g -- "$clone_folder")" "${existing[@]}" ||
+  find "${existing[@]}" -user 0 -exec chown -h -- "$(stat -L -c %u:%g -- "$clone_folder")" {} + ||
     echo "$(basename -- "$0"): some of ${existing[*]} could not be handed back to the clone's owner (see above):" \
          "the owner's own next run will say what and how to remove it." >&2
 }
@@ -44,6 +43,9 @@ quoted() {
 # it is. The mark is written in the clone's own folders too, so that it goes with a folder that is
 # moved elsewhere and linked. It is not the tag that backup tools read as "skip this folder": the
 # run command's build holds the demo folder's data.
+#
+# The functions below that look at a folder say what they find in variables named after them (a
+# build's every start asks, and a subshell for each answer would cost more than the look).
 mark_file=.quenbrook-folder
 demo_folder=demo
 # The first line of each command's mark, by the kind of its folder, and the words for such a folder.
@@ -65,110 +67,154 @@ unpacked_packages=(abiword desktop-file-utils weston)
 cmake_names=(CMakeCache.txt CMakeFiles cmake_install.cmake CTestTestfile.cmake DartConfiguration.tcl Testing
   Makefile build.ninja .ninja_deps .ninja_log compile_commands.json install_manifest.txt .cmake .qt)
 
-# kind_of PATH: the kind of the clone's folder at PATH, by its name: build, tests or cache.
+# kind_of PATH [VARIABLE]: the kind of the clone's folder at PATH, by its name: build, tests or
+# cache, set in VARIABLE, or said on standard output.
 kind_of() {
+  local value=tests
   case "${1##*/}" in
-  build) echo build ;;
-  .cache) echo cache ;;
-  *) echo tests ;;
+  build) value=build ;;
+  .cache) value=cache ;;
   esac
+  if [ $# -gt 1 ]; then printf -v "$2" %s "$value"; else echo "$value"; fi
 }
 # who_fills KIND: the command that fills a folder of that kind.
 who_fills() {
   if [ "$1" = build ]; then echo "the run command"; else echo "the test command"; fi
 }
-# mark_kind FOLDER: the kind of folder whose mark FOLDER carries, on standard output; nothing where
-# it carries none that can be read.
-mark_kind() {
-  local header kind
-  { IFS= read -r header < "$1/$mark_file"; } 2>/dev/null || return 0
-  for kind in "${!mark_headers[@]}"; do
-    if [ "$header" = "${mark_headers[$kind]}" ]; then echo "$kind"; fi
-  done
+# markable NAME: whether a mark may name NAME, the one rule for what it names, as it is written and
+# as it is read: an entry at a folder's top, on a line of its own that is no comment, neither the
+# demo folder nor the mark itself.
+markable() {
+  case "$1" in '' | '#'* | */* | . | .. | "$demo_folder" | "$mark_file" | *$'\n'*) return 1 ;; esac
 }
-# marked_names FOLDER: what FOLDER's mark names, a line each: only names of entries at its top,
-# never the demo folder or the mark itself, whatever the file holds.
-marked_names() {
-  local name
-  [ -r "$1/$mark_file" ] || return 0
-  tail -n +2 -- "$1/$mark_file" | while IFS= read -r name; do
-    case "$name" in
-    '' | '#'* | */* | . | .. | "$demo_folder" | "$mark_file") ;;
-    *) printf '%s\n' "$name" ;;
-    esac
-  done
-}
-# own_entries PATH: what the commands may remove, rewrite or open up at the top of the clone's
-# folder at PATH, each path ending with a zero byte: in the clone's own folder all it holds; in a
-# folder that a link leads to, what its mark of the folder's kind names, where it is there. Never
-# the demo folder, nor the mark, which only the commands rewrite.
-own_entries() {
-  local folder=$1 name
-  if [ -L "$folder" ]; then
-    [ -d "$folder" ] && [ "$(mark_kind "$folder")" = "$(kind_of "$folder")" ] || return 0
-    while IFS= read -r name; do
-      if [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; then printf '%s\0' "$folder/$name"; fi
-    done < <(marked_names "$folder")
-  elif [ -d "$folder" ]; then
-    find "$folder" -mindepth 1 -maxdepth 1 ! -name "$demo_folder" ! -name "$mark_file" -print0
+# read_mark FOLDER: the mark in FOLDER: mark_kind, the kind of folder it says FOLDER is (empty where
+# there is none that can be taken); mark_fault, what is wrong with one that cannot be, in words
+# after "that" (empty where nothing is); mark_names, what it names, as markable lets it.
+read_mark() {
+  local file="$1/$mark_file" kind lines=() name
+  mark_kind= mark_fault= mark_names=()
+  if [ -L "$file" ]; then
+    mark_fault="is a symbolic link"
+  elif [ -d "$file" ]; then
+    mark_fault="is a folder"
+  elif [ ! -e "$file" ]; then
+    return 0
+  elif [ ! -f "$file" ]; then
+    mark_fault="is not a file"
+  elif ! { mapfile -t lines < "$file"; } 2>/dev/null; then
+    mark_fault="cannot be read"
+  elif [ ${#lines[@]} -eq 0 ]; then
+    mark_fault="is empty"
+  elif [[ "${lines[0]}" == *$'\r' ]]; then
+    mark_fault="has Windows line ends"
+  else
+    for kind in "${!mark_headers[@]}"; do
+      [ "${lines[0]}" != "${mark_headers[$kind]}" ] || mark_kind=$kind
+    done
+    [ -n "$mark_kind" ] || mark_fault="begins with a line that none of the commands writes"
+    for name in "${lines[@]:1}"; do
+      ! markable "$name" || mark_names+=("$name")
+    done
   fi
 }
-# users_part PATH: what of the clone's folder at PATH goes to the user whose clone it is, each path
-# ending with a zero byte: in a folder that a link leads to, the mark, the demo folder and what the
-# mark names (see own_entries), where they are there; else the path itself, where it is there.
+# list_top FOLDER: the names of what FOLDER holds at its top, in top, in C order.
+list_top() {
+  local LC_ALL=C entry dotglob= nullglob=
+  top=()
+  [[ ":$BASHOPTS:" == *:dotglob:* ]] || { dotglob=1 && shopt -s dotglob; }
+  [[ ":$BASHOPTS:" == *:nullglob:* ]] || { nullglob=1 && shopt -s nullglob; }
+  for entry in "$1"/*; do top+=("${entry##*/}"); done
+  [ -z "$dotglob" ] || shopt -u dotglob
+  [ -z "$nullglob" ] || shopt -u nullglob
+}
+# own_entries PATH: what the commands may remove, rewrite or open up at the top of the clone's
+# folder at PATH, in own, as paths: in the clone's own folder all it holds; in a folder that a link
+# leads to, what its mark of the folder's kind names, where it is there. Never the demo folder, nor
+# the mark, which only the commands rewrite. The mark is read (read_mark) where PATH is a link.
+own_entries() {
+  local folder=$1 name kind
+  own=()
+  if [ -L "$folder" ]; then
+    [ -d "$folder" ] || return 0
+    read_mark "$folder"
+    kind_of "$folder" kind
+    [ "$mark_kind" = "$kind" ] || return 0
+    for name in "${mark_names[@]}"; do
+      if [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; then own+=("$folder/$name"); fi
+    done
+  elif [ -d "$folder" ]; then
+    list_top "$folder"
+    for name in "${top[@]}"; do
+      [ "$name" = "$demo_folder" ] || [ "$name" = "$mark_file" ] || own+=("$folder/$name")
+    done
+  fi
+}
+# users_part PATH: what of the clone's folder at PATH goes to the user whose clone it is, in users:
+# in a folder that a link leads to, the mark, the demo folder and what the mark names (see
+# own_entries), where they are there; else the path itself, where it is there.
 users_part() {
   local folder=$1 entry
+  users=()
   if [ -L "$folder" ]; then
     [ -d "$folder" ] || return 0
     for entry in "$folder/$mark_file" "$folder/$demo_folder"; do
-      if [ -e "$entry" ] || [ -L "$entry" ]; then printf '%s\0' "$entry"; fi
+      if [ -e "$entry" ] || [ -L "$entry" ]; then users+=("$entry"); fi
     done
     own_entries "$folder"
+    users+=("${own[@]}")
   elif [ -e "$folder" ]; then
-    printf '%s\0' "$folder"
+    users=("$folder")
   fi
 }
 # unmarked_names PATH: what the clone's folder at PATH holds at its top that is not the commands'
-# own (see own_entries), but for the demo folder and the commands' own mark, a name a line, in C
-# order; nothing in the clone's own folder.
+# own (see own_entries), the demo folder and the mark left out, in unmarked, in C order; nothing in
+# the clone's own folder.
 unmarked_names() {
   local folder=$1 name
+  unmarked=()
   [ -L "$folder" ] || return 0
-  local -A own=()
-  while IFS= read -r -d '' name; do own[${name##*/}]=1; done < <(own_entries "$folder")
-  [ "$(mark_kind "$folder")" != "$(kind_of "$folder")" ] || own[$mark_file]=1
-  own[$demo_folder]=1
-  while IFS= read -r -d '' name; do
-    [ -n "${own[$name]:-}" ] || printf '%s\n' "$name"
-  done < <(find "$folder/" -mindepth 1 -maxdepth 1 -printf '%f\0') | LC_ALL=C sort
+  own_entries "$folder"
+  local -A taken=([$demo_folder]=1 [$mark_file]=1)
+  for name in "${own[@]}"; do taken[${name##*/}]=1; done
+  list_top "$folder"
+  for name in "${top[@]}"; do
+    [ -n "${taken[$name]:-}" ] || unmarked+=("$name")
+  done
 }
-# mark_folder PATH [NAME...]: writes the mark of its kind in the clone's folder at PATH, naming
-# what the command made there: what the mark named before and is there, and the names given (in
-# the clone's own folder, all it holds).
+# mark_folder PATH [NAME...]: the mark of its kind in the clone's folder at PATH, naming what the
+# command made there: what the mark named before and is there, and the names given (in the clone's
+# own folder, all it holds). It is written only where what it names changes, as a new file beside
+# it that then takes its place: a folder never holds half a mark, and a mark that is a link (a
+# symbolic one, or a hard one, as a copy with cp -al makes) leaves the file it shares as it was.
 mark_folder() {
-  local folder=$1 name mark
+  local folder=$1 name kind new same=1
   shift
-  mark=$(mark_kind "$folder")
-  if [ -n "$mark" ] && [ "$mark" != "$(kind_of "$folder")" ]; then
-    echo "$(basename -- "$0"): $folder is ${kind_words[$mark]} (so its mark $mark_file says), which this command" \
-         "leaves as it is." >&2
+  kind_of "$folder" kind
+  read_mark "$folder"
+  if [ -n "$mark_kind" ] && [ "$mark_kind" != "$kind" ]; then
+    echo "$(basename -- "$0"): $folder is ${kind_words[$mark_kind]} (so its mark $mark_file says), which this" \
+         "command leaves as it is." >&2
     exit 1
   fi
+  own_entries "$folder"
   local -A names=()
-  while IFS= read -r -d '' name; do
-    name=${name##*/}
-    [[ "$name" == *$'\n'* ]] || names[$name]=1
-  done < <(own_entries "$folder")
-  for name in "$@"; do
-    case "$name" in '' | */* | . | .. | "$demo_folder" | "$mark_file" | *$'\n'*) ;; *) names[$name]=1 ;; esac
+  for name in "${own[@]##*/}" "$@"; do
+    ! markable "$name" || names[$name]=1
   done
-  {
-    echo "${mark_headers[$(kind_of "$folder")]}"
-    echo "# The command named above made this folder its own, and what is named below in it: it removes,"
-    echo "# rewrites or opens up nothing else here, and never the demo folder. Without this file, it takes"
-    echo "# nothing here for its own."
-    [ ${#names[@]} -eq 0 ] || printf '%s\n' "${!names[@]}" | LC_ALL=C sort
-  } > "$folder/$mark_file"
+  [ "$mark_kind" = "$kind" ] && [ -z "$mark_fault" ] && [ ${#names[@]} -eq ${#mark_names[@]} ] || same=
+  for name in "${mark_names[@]}"; do [ -n "${names[$name]:-}" ] || same=; done
+  [ -z "$same" ] || return 0
+  if ! new=$(mktemp -- "$folder/$mark_file.XXXXXX") || ! {
+       echo "${mark_headers[$kind]}"
+       echo "# The command named above made this folder its own, and what is named below in it: it removes,"
+       echo "# rewrites or opens up nothing else here, and never the demo folder. Without this file, it takes"
+       echo "# nothing here for its own."
+       [ ${#names[@]} -eq 0 ] || printf '%s\n' "${!names[@]}" | LC_ALL=C sort
+     } > "$new" || ! chmod a+r -- "$new" || ! mv -f -T -- "$new" "$folder/$mark_file"; then
+    rm -f -- "$new"
+    echo "$(basename -- "$0"): the mark $folder/$mark_file could not be written (see above)." >&2
+    return 1
+  fi
 }
 # claim PATH NAME...: the entries named at the top of the clone's folder at PATH are the command's,
 # marked so before it makes them; where one is there already and is not the commands' own, the
@@ -176,8 +222,11 @@ mark_folder() {
 claim() {
   local folder=$1 name
   shift
+  own_entries "$folder"
+  local -A mine=()
+  for name in "${own[@]##*/}"; do mine[$name]=1; done
   for name in "$@"; do
-    if { [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; } && ! own_entries "$folder" | grep -qzxF -- "$folder/$name"; then
+    if { [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; } && [ -z "${mine[$name]:-}" ]; then
       echo "$(basename -- "$0"): $folder/$name is not what $(who_fills "$(kind_of "$folder")") made there (its mark" \
            "$mark_file does not name it): move it out of the folder, and run the command again." >&2
       exit 1
@@ -188,26 +237,32 @@ claim() {
 # clear_folder PATH: removes what the commands made in the clone's folder at PATH, made first where
 # it is missing; all else there stays, the demo folder too.
 clear_folder() {
-  mkdir -p -- "$1"
-  own_entries "$1" | xargs -0 -r rm -rf --
+  [ -d "$1" ] || mkdir -p -- "$1"
+  own_entries "$1"
+  [ ${#own[@]} -eq 0 ] || rm -rf -- "${own[@]}"
 }
 # begin_filling PATH and end_filling: what the command makes at the top of the clone's folder at PATH
 # in between, a build whose names are not known before, is marked as its work; end_filling may run
-# again, as the command ends however it ends, and marks what a build broken off made too.
+# again, as the command ends however it ends, and marks what a build broken off made too. A build
+# that made nothing new there leaves the mark as it was.
 filling=
-filling_before=
+filling_before=()
 begin_filling() {
   filling=$1
-  mkdir -p -- "$filling"
-  filling_before=$(unmarked_names "$filling")
+  [ -d "$filling" ] || mkdir -p -- "$filling"
+  unmarked_names "$filling"
+  filling_before=("${unmarked[@]}")
   mark_folder "$filling"
 }
 end_filling() {
   [ -n "$filling" ] && [ -d "$filling" ] || return 0
   local name made=()
-  while IFS= read -r -d '' name; do
-    grep -qxF -- "$name" <<<"$filling_before" || made+=("$name")
-  done < <(find "$filling/" -mindepth 1 -maxdepth 1 -printf '%f\0')
+  local -A before=()
+  for name in "${filling_before[@]}"; do before[$name]=1; done
+  list_top "$filling"
+  for name in "${top[@]}"; do
+    [ -n "${before[$name]:-}" ] || made+=("$name")
+  done
   mark_folder "$filling" "${made[@]}"
   filling=
 }
@@ -238,31 +293,34 @@ test_folder() {
   [ ! -e "$clone_folder/.cache" ] || cp -a -H -t "$awkward/quenbrook" "$clone_folder/.cache"
 }
 
-# package_scratch CACHE PACKAGE: the folder CACHE/PACKAGE.new (CACHE the clone's .cache), made anew
-# and empty, into which a package is unpacked for the tests, to take the place of CACHE/PACKAGE
-# only once it is all there (place_package): both are marked as the test command's before.
-package_scratch() {
-  mkdir -p -- "$1"
-  claim "$1" "$2" "$2.new"
-  rm -rf -- "$1/$2.new"
-  mkdir -- "$1/$2.new"
-}
-# place_package CACHE PACKAGE: the package unpacked in CACHE/PACKAGE.new/PACKAGE takes the place of
-# CACHE/PACKAGE.
-place_package() {
-  rm -rf -- "${1:?}/$2"
-  mv -- "$1/$2.new/$2" "$1/$2"
-  rm -rf -- "$1/$2.new"
+# unpack_package CACHE PACKAGE FETCH...: the package unpacked anew for the tests into CACHE/PACKAGE
+# (CACHE the clone's .cache). FETCH, run with a folder of its own as its last word, leaves there
+# the package's file (PACKAGE_*.deb) and a file "version" that says its version. It is unpacked in
+# CACHE/PACKAGE.new, and takes the place of CACHE/PACKAGE only once it is all there: both are
+# marked as the test command's before. False, CACHE/PACKAGE as it was, where FETCH fails or the
+# package cannot be unpacked.
+unpack_package() {
+  local cache=$1 package=$2 scratch="$1/$2.new"
+  shift 2
+  [ -d "$cache" ] || mkdir -p -- "$cache"
+  claim "$cache" "$package" "$package.new" && rm -rf -- "$scratch" && mkdir -- "$scratch" || return 1
+  if ! "$@" "$scratch" || ! dpkg-deb -x "$scratch/${package}_"*.deb "$scratch/$package" ||
+     ! mv -- "$scratch/version" "$scratch/$package/version"; then
+    rm -rf -- "$scratch"
+    return 1
+  fi
+  rm -rf -- "${cache:?}/$package" && mv -- "$scratch/$package" "$cache/$package" && rm -rf -- "$scratch"
 }
 
 # project_name SOURCE: the name the project in SOURCE gives itself, on standard output.
 project_name() {
-  sed -n 's/^[[:space:]]*project([[:space:]]*\([A-Za-z0-9_.+-]*\).*/\1/p' "$1/CMakeLists.txt" 2>/dev/null | head -n 1
+  sed -n 's/^[[:space:]]*project([[:space:]]*\([A-Za-z0-9_.+-]*\).*/\1/p;T;q' "$1/CMakeLists.txt" 2>/dev/null
 }
 # cache_value FOLDER NAME: what the CMake cache in FOLDER holds as NAME (with its type, NAME:TYPE).
 cache_value() {
-  sed -n "s/^$2=//p" "$1/CMakeCache.txt" 2>/dev/null | head -n 1
+  sed -n "s/^$2=//p;T;q" "$1/CMakeCache.txt" 2>/dev/null
 }
+
 # unmarked_words FOLDER NAME...: the names, of what FOLDER holds that is not the commands', as a
 # refusal says them: the user's own first (five at most), then a CMake build among them as one,
 # named after its cache: "another project's build (NAME)", "a project built in this folder (NAME)"
@@ -298,31 +356,41 @@ unmarked_words() {
 }
 # refuse_link COMMAND PATH REAL WHY [FIX]: stops, saying that the clone's PATH is a symbolic link to
 # the folder REAL, WHY (the words after it: which or whose ...), and what to do: where FIX is
-# "empty", which is where the folder holds a build of the project that the run command has not
-# marked as its own (an earlier version made it, or one by hand), the one command that empties it
-# but for its demo folder, after the user has moved out what is theirs; where it is "move", which is
-# where the user put there what stands where the command makes what it makes, that the user move it
-# out; else an empty folder for it, or the link removed.
+# "empty", which is where the folder holds what an earlier version of the command made there
+# without a mark (WHY names all of it), the one command that empties it but for its demo folder,
+# after the user has moved out what is theirs; where it is "move", which is where the user put
+# there what stands where the command makes what it makes, that the user move it out; where it is
+# "mark", which is where the folder's mark cannot be taken, that the user remove it; else an empty
+# folder for it, or the link removed.
 refuse_link() {
   local command=$1 path=$2 real=$3 why=$4 fix=${5:-}
+  local elsewhere="link $path to an empty folder outside the clone, or remove the link (rm -- $(quoted "$clone_folder/$path"))
+to have $path made in the clone,"
   {
-    if [ "$fix" = empty ]; then
-      echo "$command: $path is a symbolic link to $real, $why. The command removes nothing that it has not marked as" \
-           "its own (with its mark $mark_file): move what is yours out of that folder, empty it but for its demo folder with"
+    case "$fix" in
+    empty)
+      echo "$command: $path is a symbolic link to $real, $why. The command removes nothing that it has not marked as its" \
+           "own (with its mark $mark_file): move what is yours out of that folder, then empty it but for its demo folder with"
       echo "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name $demo_folder -exec rm -rf -- {} +"
-      echo "and run the command again; nothing was installed, built or changed."
-    elif [ "$fix" = move ]; then
+      echo "which removes all that is named above, and run the command again; nothing was installed, built or changed."
+      ;;
+    move)
       echo "$command: $path is a symbolic link to $real, $why, where the command makes what it makes there itself." \
-           "Move what is yours out of that folder, or link $path to an empty folder outside the clone, or remove the link" \
-           "(rm -- $(quoted "$clone_folder/$path")) to have $path made in the clone, and run the command again; nothing" \
-           "was installed, built or changed."
-    else
+           "Move what is yours out of that folder, or $elsewhere and run the command again; nothing was installed, built" \
+           "or changed."
+      ;;
+    mark)
+      echo "$command: $path is a symbolic link to $real, $why. Remove that mark" \
+           "(rm -r -- $(quoted "$real/$mark_file")), after which the command says what there is not its own, or" \
+           "$elsewhere and run the command again; nothing was installed, built or changed."
+      ;;
+    *)
       echo "$command: $path is a symbolic link to $real, $why. A command fills the folder that a link of its leads to" \
            "only where that folder is empty, holds nothing but a demo folder, or carries the mark ($mark_file) that the" \
-           "command wrote there when it first filled it: make an empty folder for it outside the clone and link $path to" \
-           "it, or remove the link (rm -- $(quoted "$clone_folder/$path")) to have $path made in the clone, and run the" \
-           "command again; nothing was installed, built or changed."
-    fi
+           "command wrote there when it first filled it: make an empty folder for it outside the clone and $elsewhere" \
+           "and run the command again; nothing was installed, built or changed."
+      ;;
+    esac
   } >&2
   exit 1
 }
@@ -333,73 +401,108 @@ own_build() {
     ! [ "$(cache_value "$1" CMAKE_HOME_DIRECTORY:INTERNAL)" -ef "$1" ]
 }
 # claimed_names KIND: what the command makes at the top of a folder of that kind by names it knows
-# before (see claim), a name a line: the test command's folder of a user's kind of name, and the
-# packages it unpacks.
+# before (see claim), in claimed: the run command's CMake cache, the test command's folder of a
+# user's kind of name, the packages it unpacks.
 claimed_names() {
   local package
   case "$1" in
-  tests) echo "$test_build_name" ;;
-  cache) for package in "${unpacked_packages[@]}"; do printf '%s\n%s.new\n' "$package" "$package"; done ;;
+  build) claimed=(CMakeCache.txt) ;;
+  tests) claimed=("$test_build_name") ;;
+  cache) claimed=(); for package in "${unpacked_packages[@]}"; do claimed+=("$package" "$package.new"); done ;;
   esac
 }
-# ensure_own_links COMMAND PATH...: stops before anything where one of the named paths of the clone
-# is a symbolic link that leads nowhere, or to a folder that is not the command's own to fill (see
-# above), or whose path the build cannot take (see ensure_buildable), or where a command would make
-# what it makes in the place of what the user put there: it names the link, the folder, why (what
-# in it is not the command's, a few names), and what to do. Nothing there changes, not even a mode.
-# A build of the project without the run command's mark (an earlier version made it, or one by
-# hand) is refused with the one command that empties the folder but for its demo folder.
-ensure_own_links() {
-  local command=$1 path link real why kind mark unmarked in_place fix
-  shift
-  for path in "$@"; do
-    link="$clone_folder/$path"
-    [ -L "$link" ] || continue
-    why= fix=
-    kind=$(kind_of "$path")
-    if ! real=$(cd -P -- "$link" 2>/dev/null && pwd); then
-      real=$(readlink -- "$link")
-      if [ ! -e "$link" ]; then
-        why="which does not exist (moved or removed, or on a disk that is not mounted)"
-      elif [ ! -d "$link" ]; then
-        why="which is not a folder"
-      else
-        why="which this command cannot enter"
-      fi
-    elif [ "$real" = "$clone_folder" ]; then
-      why="which is the clone itself"
-    elif [[ "$real" == "$clone_folder"/* ]]; then
-      why="which is a folder inside the clone"
-    elif [[ "$clone_folder" == "${real%/}"/* ]]; then
-      why="which is a folder above the clone"
-    elif in_place=$(refused_at "$real" "${refused_characters:-}"); then
-      why="whose path holds $in_place, which this command cannot take in a path"
-    elif ! [ -r "$real" ] || ! [ -x "$real" ]; then
-      why="which this command cannot read"
+# earlier_work FOLDER KIND: what an earlier version of the command that fills a folder of KIND made
+# in FOLDER without a mark, in words after "which holds"; false where FOLDER holds nothing like it.
+# A build of the project, the test command's copy of the clone, a package it unpacked.
+earlier_work() {
+  local package
+  case "$2" in
+  build) ! own_build "$1" || { echo "a build of $(project_name "$clone_folder")"; return 0; } ;;
+  tests) [ ! -d "$1/$test_build_name/quenbrook" ] || { echo "the test command's build"; return 0; } ;;
+  cache)
+    for package in "${unpacked_packages[@]}"; do
+      [ ! -f "$1/$package/version" ] || { echo "packages unpacked for the tests"; return 0; }
+    done ;;
+  esac
+  return 1
+}
+# link_refusal LINK KIND CHARACTERS: whether the command fills the folder that the clone's symbolic
+# link LINK leads to, as a folder of KIND, the path of the clone's build holding none of the
+# CHARACTERS (see ensure_buildable): sets real (that folder, or where the link says), why (why not,
+# in words after the folder; empty where the command fills it) and fix (what to do: refuse_link).
+link_refusal() {
+  local link=$1 kind=$2 where name
+  why= fix=
+  if ! real=$(cd -P -- "$link" 2>/dev/null && pwd); then
+    real=$(readlink -- "$link")
+    if [ ! -e "$link" ]; then
+      why="which does not exist (moved or removed, or on a disk that is not mounted)"
+    elif [ ! -d "$link" ]; then
+      why="which is not a folder"
     else
-      mark=$(mark_kind "$real")
-      unmarked=$(unmarked_names "$link")
-      in_place=$(grep -xF -f <(claimed_names "$kind"; [ "$kind" != build ] || echo CMakeCache.txt) <<<"$unmarked" || true)
-      if [ -n "$mark" ] && [ "$mark" != "$kind" ]; then
-        why="which is ${kind_words[$mark]} (so its mark $mark_file says)"
-      elif [ -n "$unmarked" ] && { [ -z "$mark" ] || [ -n "$in_place" ]; }; then
-        [ -n "$mark" ] || in_place=$unmarked
-        mapfile -t in_place <<<"$in_place"
-        why="which holds what $(who_fills "$kind") has not marked as its own: $(unmarked_words "$real" "${in_place[@]}")"
-        [ -z "$mark" ] || fix=move
-        if [ "$kind" = build ] && own_build "$real"; then fix=empty; fi
-      fi
+      why="which this command cannot enter"
     fi
+  elif [ "$real" = "$clone_folder" ]; then
+    why="which is the clone itself"
+  elif [[ "$real" == "$clone_folder"/* ]]; then
+    why="which is a folder inside the clone"
+  elif [[ "$clone_folder" == "${real%/}"/* ]]; then
+    why="which is a folder above the clone"
+  elif where=$(refused_at "$real" "$3"); then
+    why="whose path holds $where, which this command cannot take in a path"
+  elif ! [ -r "$real" ] || ! [ -x "$real" ]; then
+    why="which this command cannot read"
+  else
+    unmarked_names "$link"
+    if [ -n "$mark_fault" ]; then
+      why="whose mark $mark_file $mark_fault, so that the command takes nothing there for its own" fix=mark
+    elif [ -n "$mark_kind" ] && [ "$mark_kind" != "$kind" ]; then
+      why="which is ${kind_words[$mark_kind]} (so its mark $mark_file says)"
+    elif [ -z "$mark_kind" ] && [ ${#unmarked[@]} -gt 0 ]; then
+      if where=$(earlier_work "$real" "$kind"); then
+        why="which holds $where without the mark $mark_file (an earlier version of $(who_fills "$kind") left it so);"
+        why+=" all that it holds but its demo folder: $(printf '%s, ' "${unmarked[@]}")" fix=empty
+        why=${why%, }
+      else
+        why="which holds what $(who_fills "$kind") has not marked as its own: $(unmarked_words "$real" "${unmarked[@]}")"
+      fi
+    elif [ -n "$mark_kind" ]; then
+      claimed_names "$kind"
+      local in_place=() taken=" ${unmarked[*]} "
+      for name in "${claimed[@]}"; do
+        [[ "$taken" != *" $name "* ]] || in_place+=("$name")
+      done
+      [ ${#in_place[@]} -eq 0 ] ||
+        why="which holds what $(who_fills "$kind") has not marked as its own: $(unmarked_words "$real" "${in_place[@]}")" fix=move
+    fi
+  fi
+}
+# ensure_own_links COMMAND CHARACTERS PATH...: stops before anything where one of the named paths of
+# the clone is a symbolic link to a folder that the command does not fill (see link_refusal), or
+# one that another of them leads to as well: it names the link, the folder, why, and what to do.
+# Nothing there changes, not even a mode.
+ensure_own_links() {
+  local command=$1 characters=$2 path real why fix kind
+  local -A leading=()
+  shift 2
+  for path in "$@"; do
+    [ -L "$clone_folder/$path" ] || continue
+    kind_of "$path" kind
+    link_refusal "$clone_folder/$path" "$kind" "$characters"
     [ -z "$why" ] || refuse_link "$command" "$path" "$real" "$why" "$fix"
+    [ -z "${leading[$real]:-}" ] ||
+      refuse_link "$command" "$path" "$real" "which ${leading[$real]} leads to as well, where each needs a folder of its own"
+    leading[$real]=$path
   done
 }
-# prepare COMMAND PATH...: what the commands make sure of before they set up or build anything in
-# the named paths of the clone: each is the commands' own where it is a link, and all they made
-# there can be replaced.
+# prepare COMMAND CHARACTERS PATH...: what the commands make sure of before they set up or build
+# anything in the named paths of the clone: its path holds none of the characters (ensure_buildable),
+# each path is the commands' own where it is a link, and all they made there can be replaced.
 prepare() {
+  ensure_buildable "$1" "$2"
   ensure_own_links "$@"
-  accessible "${@:2}"
-  ensure_yours "$@"
+  accessible "${@:3}"
+  ensure_yours "$1" "${@:3}"
 }
 # accessible PATH...: the folders of this user's own among what the commands made in the named paths
 # (those in the clone that the command replaces or writes into: see own_entries), and all they
@@ -407,14 +510,14 @@ prepare() {
 # read-only, or unreadable), so that a look at what they hold sees all of it. Folders of others,
 # and the demo folder, are left as they are. A folder is opened up before it is entered.
 accessible() {
-  local path entries entry
+  local path entries
   for path in "$@"; do
     path="$clone_folder/$path"
     [ -d "$path" ] || continue
     entries=("$path")
     if [ -L "$path" ]; then
-      entries=()
-      while IFS= read -r -d '' entry; do entries+=("$entry"); done < <(own_entries "$path")
+      own_entries "$path"
+      entries=("${own[@]}")
       [ ${#entries[@]} -gt 0 ] || continue
     fi
     find "${entries[@]}" -path "$path/$demo_folder" -prune -o -type d -user "$(id -u)" ! -perm -u=rwx \
@@ -422,16 +525,25 @@ accessible() {
   done
 }
 # ensure_yours COMMAND PATH...: a user's run stops before anything where what the commands made in
-# the named paths (those in the clone that the command replaces or writes into), or their demo
-# folder, holds what is not the user's (an earlier run as root left it, or as another user): each is
-# named, with the one command that removes them all. Root can replace anything, and runs on.
+# the named paths (those in the clone that the command replaces or writes into), or the run
+# command's demo folder, into which the program writes, holds what is not the user's (an earlier
+# run as root left it, or as another user): each is named, with the one command that removes them
+# all. Root can replace anything, and runs on.
 ensure_yours() {
-  local command=$1 path found foreign=() owners words=() entries entry
+  local command=$1 path folder found foreign=() owners words=() entries kind
   shift
   [ "$(id -u)" -ne 0 ] || return 0
   for path in "$@"; do
+    folder="$clone_folder/$path"
+    kind_of "$path" kind
     entries=()
-    while IFS= read -r -d '' entry; do entries+=("$entry"); done < <(users_part "$clone_folder/$path")
+    if [ -L "$folder" ]; then
+      own_entries "$folder"
+      entries=("${own[@]}")
+      [ "$kind" != build ] || [ ! -e "$folder/$demo_folder" ] || entries+=("$folder/$demo_folder")
+    elif [ -e "$folder" ]; then
+      entries=("$folder")
+    fi
     [ ${#entries[@]} -gt 0 ] || continue
     while IFS= read -r -d '' found; do
       foreign+=("$found")
@@ -540,20 +652,14 @@ build_clone() {
 # make_anew COMMAND SOURCE BUILD GENERATOR: where CMake would not build on the build in the folder
 # BUILD of SOURCE with the generator named, COMMAND says why, and what the run command made there
 # goes (see own_entries): in a folder that a link leads to, what its mark names, the demo folder and
-# all else kept. Where CMake's cache there is not of the run command's making (an earlier version
-# made the build, without a mark), the command stops, removing nothing (see refuse_link).
+# all else kept.
 make_anew() {
-  local stale folder="$2/$3" unmarked
-  stale=$(stale_build "$2" "$folder" "$4")
+  local stale
+  stale=$(stale_build "$2" "$2/$3" "$4")
   [ -n "$stale" ] || return 0
-  unmarked=$(unmarked_names "$folder")
-  if grep -qxF CMakeCache.txt <<<"$unmarked"; then
-    mapfile -t unmarked <<<"$unmarked"
-    refuse_link "$1" "$3" "$(cd -P -- "$folder" && pwd)" \
-      "which holds what the run command has not marked as its own: $(unmarked_words "$folder" "${unmarked[@]}"), and the build there $stale" empty
-  fi
   echo "$1: the build in $3 $stale: it is made anew, $3/$demo_folder kept as it is." >&2
-  own_entries "$folder" | xargs -0 -r rm -rf --
+  own_entries "$2/$3"
+  [ ${#own[@]} -eq 0 ] || rm -rf -- "${own[@]}"
 }
 
 # refused_at PATH CHARACTERS: where PATH holds one of the characters (parted by spaces), or a control
@@ -584,15 +690,13 @@ refused_at() {
 # the clone on in lists parted by ':' as well. A space, an apostrophe, a dollar sign, a per cent
 # sign, an ampersand, round brackets and letters beyond ASCII are as good as any other. The folders
 # that the clone's links of the commands lead to are held to the same characters (ensure_own_links).
-refused_characters=
 ensure_buildable() {
   local command=$1 path where
-  refused_characters=$2
   for path in "$PWD" "$clone_folder"; do
-    if where=$(refused_at "$path" "$refused_characters"); then
+    if where=$(refused_at "$path" "$2"); then
       {
         echo "$command: the clone's folder $path holds $where, which this command cannot take in a path." \
-             "Move the clone to a folder whose path holds none of $refused_characters (nor a tab or a line break)," \
+             "Move the clone to a folder whose path holds none of $2 (nor a tab or a line break)," \
              "and run the command again; nothing was installed or built."
       } >&2
       exit 1

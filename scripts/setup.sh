@@ -204,10 +204,11 @@ fi
 # A package unpacked where the tests (and scripts/check-pages.sh) run its programs and nothing
 # else finds them, into .cache/PACKAGE, once for each version: PACKAGE PROGRAM [LIBRARY]. The
 # version is that of LIBRARY installed, else the one apt's lists offer. What it unpacks there is
-# marked as the test command's (see package_scratch).
+# marked as the test command's, and takes the place of what was there only once it is all there
+# (see unpack_package).
 unpack() {
   local package=$1 program=$2 library=${3:-}
-  local cache="$clone_folder/.cache" folder="$clone_folder/.cache/$package"
+  local folder="$clone_folder/.cache/$package"
   if [ "$simulate" -eq 1 ]; then
     echo "setup: would unpack the $package package${library:+ of the version of $library} into $folder"
     return 0
@@ -225,24 +226,21 @@ unpack() {
     return 0
   fi
   # apt downloads as a user of its own, which may not reach the project's folder.
-  local as_root=() fetched
+  local as_root=()
   [ "$(id -u)" -ne 0 ] || as_root=(-o APT::Sandbox::User=root)
-  package_scratch "$cache" "$package"
-  fetched="$folder.new"
   download() {
     version=$(version_of)
-    [ -n "$version" ] && (cd "$fetched" && apt-get -qq "${as_root[@]}" download "$package=$version")
+    [ -n "$version" ] && (cd "$1" && apt-get -qq "${as_root[@]}" download "$package=$version") && echo "$version" > "$1/version"
   }
   # Package lists older than what is installed, or than the archive, know no package of its version.
-  if ! { download || { [ "$updated" -eq 0 ] && update && download; }; } ||
-     ! dpkg-deb -x "$fetched/${package}_"*.deb "$fetched/$package"; then
-    rm -rf "$fetched"
+  fetch() {
+    download "$1" || { [ "$updated" -eq 0 ] && update && download "$1"; }
+  }
+  if ! unpack_package "$clone_folder/.cache" "$package" fetch; then
     echo "setup: the $package package${version:+ of version $version}${library:+, that of $library,} could not be fetched" \
          "(see above)." >&2
     exit 1
   fi
-  echo "$version" > "$fetched/$package/version"
-  place_package "$cache" "$package"
   echo "setup: $package $version is unpacked for the tests in $folder"
 }
 for package in "${unpacks[@]}"; do

@@ -459,7 +459,8 @@ check() {
 callers() {
   local copy="$short/callers" out notice="setup: a notice kept for the end"
   mkdir -p "$copy/scripts" "$copy/bin"
-  cp "$(dirname "$setup")/test.sh" "$(dirname "$setup")/run.sh" "$(dirname "$setup")/owner.sh" "$copy/scripts/"
+  cp "$(dirname "$setup")/test.sh" "$(dirname "$setup")/run.sh" "$(dirname "$setup")/owner.sh" \
+    "$(dirname "$0")/../support/stand_in_package.sh" "$copy/scripts/"
   cat > "$copy/scripts/setup.sh" <<'STANDIN'
 #!/bin/bash
 . "$(dirname "$0")/owner.sh"
@@ -467,8 +468,7 @@ without_x=
 while [ $# -gt 0 ]; do
   [ "$1" = --notices ] && echo "setup: a notice kept for the end" > "$2"
   if [ "$1" = --tests ]; then
-    package_scratch "$clone_folder/.cache" abiword && mkdir "$clone_folder/.cache/abiword.new/abiword" &&
-      echo 1 > "$clone_folder/.cache/abiword.new/abiword/version" && place_package "$clone_folder/.cache" abiword
+    unpack_package "$clone_folder/.cache" abiword bash "$(dirname "$0")/stand_in_package.sh" abiword 1
   fi
   [ "$1" = --without-x ] && without_x=", told the session has no X"
   shift
@@ -535,8 +535,8 @@ STANDIN
     || fail "the test command does not end on what the setup kept for its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
   # Nothing it leaves in the clone leads back into it, for what follows links to walk round.
   local loops
-  loops=$(find -L "$copy" 2>&1 >/dev/null | grep -i 'loop' | head -c 300 || true)
-  [ -z "$loops" ] || fail "the test command leaves in the clone what leads back into it: $loops"
+  loops=$(find -L "$copy" 2>&1 >/dev/null | grep -i 'loop' || true)
+  [ -z "$loops" ] || fail "the test command leaves in the clone what leads back into it: ${loops:0:300}"
   # From a clone whose path holds what the build cannot take (a '#', or a ']' with no '[' before
   # it), both commands say so, naming the character and where it stands, before they set up or
   # build anything; the test command refuses a ':' as well, which parts the lists of folders its
@@ -755,8 +755,8 @@ linked_folders() {
   [ -e "$linked/disk2/tests/$test_build_name/quenbrook/.cache/abiword/version" ] && [ ! -L "$linked/disk2/tests/$test_build_name/quenbrook/.cache" ] \
     || fail "the test command's copy of the clone does not hold the packages unpacked behind the link .cache"
   if [ "$(id -u)" -eq 0 ]; then
-    left=$(find "$linked" ! -user "$user" -printf '%P ' | head -c 300)
-    [ -z "$left" ] || fail "the test command as root in a user's clone leaves in the folders its links lead to what is not the user's: $left"
+    left=$(find "$linked" ! -user "$user" -printf '%P ')
+    [ -z "$left" ] || fail "the test command as root in a user's clone leaves in the folders its links lead to what is not the user's: ${left:0:300}"
   fi
   # The run command's build, with the demo folder that its program wrote, is not the test command's
   # to fill, where build-test leads there too: it says so, and the demo folder stays as it was.
@@ -903,8 +903,8 @@ owned_clone() {
   local run_as_user=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
   for command in test run; do
     out=$("$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 bash "$owned/scripts/$command.sh" 2>&1) || true
-    left=$(find "$owned" ! -user "$user" -printf '%P ' | head -c 300)
-    [ -z "$left" ] || fail "the $command command as root in a user's clone leaves what is not the user's: $left"
+    left=$(find "$owned" ! -user "$user" -printf '%P ')
+    [ -z "$left" ] || fail "the $command command as root in a user's clone leaves what is not the user's: ${left:0:300}"
     out=$("${run_as_user[@]}" "$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 bash "$owned/scripts/$command.sh" 2>&1) || true
     grep -qE '^(50% tests passed|the program starts)' <<<"$out" \
       || fail "the $command command of the user, after one as root in their clone, does not go on: $(tr '\n' ' ' <<<"$out" | head -c 300)"
@@ -988,16 +988,16 @@ through_links() {
   shift
   ln -s "$owned" "$short/root's link"
   out=$("$@" TMPDIR="$owned/tmp" bash "$short/root's link/scripts/test.sh" 2>&1) || true
-  left=$(find "$owned" ! -user "$user" -printf '%P ' | head -c 300)
-  [ -z "$left" ] || fail "the test command as root in a user's clone reached through a link of root's leaves what is not the user's: $left"
+  left=$(find "$owned" ! -user "$user" -printf '%P ')
+  [ -z "$left" ] || fail "the test command as root in a user's clone reached through a link of root's leaves what is not the user's: ${left:0:300}"
   mkdir -p "$roots/tmp"
   cp -a "$callers/scripts" "$roots/"
   chown -R 0:0 "$roots"
   ln -s "$roots" "$short/user's link"
   chown -h "$user:$user" "$short/user's link"
   out=$("$@" TMPDIR="$roots/tmp" bash "$short/user's link/scripts/test.sh" 2>&1) || true
-  left=$(find "$roots" ! -user 0 -printf '%P ' | head -c 300)
-  [ -z "$left" ] || fail "the test command as root in root's clone reached through a link of a user's hands to the user: $left"
+  left=$(find "$roots" ! -user 0 -printf '%P ')
+  [ -z "$left" ] || fail "the test command as root in root's clone reached through a link of a user's hands to the user: ${left:0:300}"
   mkdir -p "$short/failing"
   printf '#!/bin/sh\necho "chown: changing ownership: Operation not permitted" >&2\nexit 1\n' > "$short/failing/chown"
   chmod +x "$short/failing/chown"
@@ -1012,8 +1012,8 @@ through_links() {
   out=$("$@" QB_NOTICES_GONE=1 TMPDIR="$owned/tmp" bash "$owned/scripts/test.sh" 2>&1) || status=$?
   [ "$status" -eq 8 ] \
     || fail "the test command as root, whose tests failed (8), ends with $status where its notices were gone before its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
-  left=$(find "$owned" ! -user "$user" -printf '%P ' | head -c 300)
-  [ -z "$left" ] || fail "the test command as root, whose notices were gone before its end, leaves in the user's clone what is not the user's: $left"
+  left=$(find "$owned" ! -user "$user" -printf '%P ')
+  [ -z "$left" ] || fail "the test command as root, whose notices were gone before its end, leaves in the user's clone what is not the user's: ${left:0:300}"
 }
 
 # A minimal Debian 12, as debootstrap makes it: the packages that apt's lists mark Essential or of

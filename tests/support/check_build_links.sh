@@ -25,7 +25,10 @@ set -euo pipefail
 scripts="$(cd -- "$(dirname -- "$0")/../../scripts" && pwd)"
 . "$scripts/owner.sh"
 small_project_folder "$1" "build links"
+packages="$(cd -- "$(dirname -- "$0")" && pwd)/stand_in_package.sh"
 user=1000
+# A third user, whose files in a folder of the user's a run as root leaves as they are.
+third=1002
 # Root's runs try a clone of a user's, and that user's runs: the user reaches the folders and has a
 # temporary folder of a plain name (see small_project_folder) of its own.
 if [ "$(id -u)" -eq 0 ]; then
@@ -52,19 +55,17 @@ run_command() {
   fi
   local steps
   if [ "$1" = build ]; then
-    steps='ensure_buildable check "# ; \" \\ [ ] | < >"; prepare check build
+    steps='prepare check "# ; \" \\ [ ] | < >" build
       trap "release \"\$clone_folder/build\"" EXIT
       build_clone check . build shared'
   else
-    steps='ensure_buildable check "# ; \" \\ [ ] | < > :"; prepare check build-test .cache
+    steps='prepare check "# ; \" \\ [ ] | < > :" build-test .cache
       trap "release \"\$clone_folder/build-test\" \"\$clone_folder/.cache\"" EXIT
-      package_scratch "$clone_folder/.cache" abiword
-      mkdir "$clone_folder/.cache/abiword.new/abiword" && echo 3.0 > "$clone_folder/.cache/abiword.new/abiword/version"
-      place_package "$clone_folder/.cache" abiword
+      unpack_package "$clone_folder/.cache" abiword bash "$packages" abiword 3.0
       test_folder build-test'
   fi
   status=0
-  said=$("${as[@]}" bash -c "set -e; cd -P -- \"\$1\"; . scripts/owner.sh; $steps" check "$2" 2>&1) || status=$?
+  said=$("${as[@]}" bash -c "set -e; cd -P -- \"\$1\"; packages=\$2; . scripts/owner.sh; $steps" check "$2" "$packages" 2>&1) || status=$?
 }
 # Every file, folder and link under the paths given, with its kind, mode, owner, where it leads and
 # what it holds; "none" for a path where there is nothing. Of a folder that the one running the
@@ -113,12 +114,12 @@ cases=(
     mkdir Geheim && echo geheim > Geheim/geheim.txt && chmod 300 Geheim"
   "a folder of the user's holding only CMake's folder|build|Notizen|refused which holds what the run command has not marked as its own: CMakeFiles|
     mkdir -p Notizen/CMakeFiles && echo notiz > Notizen/CMakeFiles/notiz.txt"
-  "a CMake cache naming the project beside the user's folders|build|Sicherung|refused which holds what the run command has not marked as its own: tools and a build of UnchangedBuild|
+  "a CMake cache naming the project beside the user's folders|build|Sicherung|refused which holds a build of UnchangedBuild without the mark $mark_file (an earlier version of the run command left it so); all that it holds but its demo folder: CMakeCache.txt, Testing, tools|
     mkdir -p Sicherung/Testing Sicherung/tools && echo CMAKE_PROJECT_NAME:STATIC=UnchangedBuild > Sicherung/CMakeCache.txt &&
     echo notes > Sicherung/Testing/notes.txt && echo 'cp -a ~ /mnt' > Sicherung/tools/backup.sh"
-  "a build of the project that an earlier version made|build|Disk2/qb-build|refused which holds what the run command has not marked as its own: a build of UnchangedBuild|
+  "a build of the project that an earlier version made|build|Disk2/qb-build|refused which holds a build of UnchangedBuild without the mark $mark_file (an earlier version of the run command left it so); all that it holds but its demo folder:|
     cmake -S \"\$clone\" -B Disk2/qb-build -G Ninja >/dev/null && mkdir -p Disk2/qb-build/demo/data && echo 'my lists' > Disk2/qb-build/demo/data/mine"
-  "a build of the project with the user's files beside it|build|Disk2/Briefe|refused which holds what the run command has not marked as its own: Einladung.txt, bin, tests and a build of UnchangedBuild|
+  "a build of the project with the user's files beside it|build|Disk2/Briefe|refused which holds a build of UnchangedBuild without the mark $mark_file (an earlier version of the run command left it so); all that it holds but its demo folder:|
     mkdir -p Disk2/Briefe/Testing Disk2/Briefe/tests Disk2/Briefe/bin && echo 'Liebe Anna' > Disk2/Briefe/Einladung.txt &&
     echo notes > Disk2/Briefe/Testing/notes.txt && echo plan > Disk2/Briefe/tests/plan.txt && echo tool > Disk2/Briefe/bin/tool &&
     cmake -S \"\$clone\" -B Disk2/Briefe -G Ninja >/dev/null"
@@ -137,12 +138,36 @@ cases=(
     printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/elsewhere/build\nCMAKE_HOME_DIRECTORY:INTERNAL=/elsewhere\nCMAKE_PROJECT_NAME:STATIC=UnchangedBuild\n' > qb-build/CMakeCache.txt &&
     printf '%s\nCMakeCache.txt\nCMakeFiles\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && echo 'read me' > qb-build/notes.txt
     watched: demo notes.txt"
+  "a mark that is a symbolic link to a file of the user's|build|qb-build|refused whose mark $mark_file is a symbolic link, so that the command takes nothing there for its own|
+    mkdir -p qb-build/demo && printf '%s\nnotes\n' \"\${mark_headers[build]}\" > Liste.txt && ln -s ../Liste.txt qb-build/$mark_file"
+  "a mark with Windows line ends|build|qb-build|refused whose mark $mark_file has Windows line ends, so that the command takes nothing there for its own|
+    mkdir -p qb-build/CMakeFiles && printf '%s\r\nCMakeFiles\r\n' \"\${mark_headers[build]}\" > qb-build/$mark_file"
+  "a mark that is a folder|build|qb-build|refused whose mark $mark_file is a folder, so that the command takes nothing there for its own|
+    mkdir -p qb-build/$mark_file/inner && echo mine > qb-build/$mark_file/inner/a.txt"
+  "an empty mark|build|qb-build|refused whose mark $mark_file is empty, so that the command takes nothing there for its own|
+    mkdir -p qb-build/CMakeFiles && : > qb-build/$mark_file"
+  "the run command's build whose mark is a hard link to a file of a copy|build|Kopie|taken|
+    mkdir -p Original/demo && printf '%s\n' \"\${mark_headers[build]}\" > Original/$mark_file && cp -al Original Kopie
+    watched: ../Original"
+  "the run command's build whose mark names what is not at its top, the demo folder and itself|build|qb-build|taken|
+    mkdir -p qb-build/CMakeFiles qb-build/demo/data qb-build/sub Nachbar && echo 'my lists' > qb-build/demo/data/mine &&
+    echo keep > qb-build/sub/keep.txt && echo neighbour > Nachbar/n.txt &&
+    printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/elsewhere/build\nCMAKE_HOME_DIRECTORY:INTERNAL=/elsewhere\nCMAKE_PROJECT_NAME:STATIC=UnchangedBuild\n' > qb-build/CMakeCache.txt &&
+    printf '%s\nCMakeCache.txt\nCMakeFiles\n..\n../Nachbar\nsub/keep.txt\ndemo\n$mark_file\n.\n' \"\${mark_headers[build]}\" > qb-build/$mark_file
+    watched: demo sub ../Nachbar"
+  "the test command's build whose demo folder holds a file of another user's and one of root's|build-test|Tests|taken|
+    mkdir -p Tests/demo && echo fremd > Tests/demo/fremd && chmod 755 Tests/demo/fremd && echo root > Tests/demo/root.txt &&
+    printf '%s\n' \"\${mark_headers[tests]}\" > Tests/$mark_file
+    watched: demo/fremd
+    as root: chown 1002:1002 Tests/demo/fremd && chmod 4755 Tests/demo/fremd && chown 0:0 Tests/demo/root.txt"
   "the run command's build with its demo folder|build-test|qb-build|refused which is the run command's build (so its mark $mark_file says)|
     mkdir -p qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine && echo 'CMAKE_PROJECT_NAME:STATIC=UnchangedBuild' > qb-build/CMakeCache.txt &&
     printf '%s\nCMakeCache.txt\n' \"\${mark_headers[build]}\" > qb-build/$mark_file"
   "a folder of the user's|build-test|Briefe|refused which holds what the test command has not marked as its own: Einladung.txt, Fotos|
     mkdir -p Briefe/Fotos && echo 'Liebe Anna' > Briefe/Einladung.txt && printf 'JPEG' > Briefe/Fotos/bild.jpg"
-  "a test build that an earlier version made|build-test|Tests|refused which holds what the test command has not marked as its own: $test_build_name|
+  "a test build that an earlier version made|build-test|Tests|refused which holds the test command's build without the mark $mark_file (an earlier version of the test command left it so); all that it holds but its demo folder: $test_build_name|
+    mkdir -p \"Tests/\$test_build_name/build\" \"Tests/\$test_build_name/quenbrook\" && echo built > \"Tests/\$test_build_name/build/CMakeCache.txt\""
+  "a test build of the user's own|build-test|Tests|refused which holds what the test command has not marked as its own: $test_build_name|
     mkdir -p \"Tests/\$test_build_name/build\" && echo built > \"Tests/\$test_build_name/build/CMakeCache.txt\""
   "a folder holding nothing but a demo folder|build-test|Tests|taken|mkdir -p Tests/demo && echo slides > Tests/demo/Vortrag.odp"
   "the test command's build with a file of the user's put beside it|build-test|Tests|taken|
@@ -154,16 +179,26 @@ cases=(
   "a folder of the user's named as a package and a few letters|.cache|Bilder|refused which holds what the test command has not marked as its own: weston.photos|
     mkdir -p Bilder/weston.photos && printf 'JPEG' > Bilder/weston.photos/bild.jpg"
   "an empty folder|.cache|Pakete|taken|mkdir Pakete"
+  "the packages that an earlier version unpacked|.cache|Pakete|refused which holds packages unpacked for the tests without the mark $mark_file (an earlier version of the test command left it so); all that it holds but its demo folder: abiword, weston|
+    mkdir -p Pakete/abiword/usr Pakete/weston && echo 2.9 > Pakete/abiword/version && echo 9 > Pakete/weston/version"
+  "the packages' folder whose mark names three packages, one of them to be unpacked again|.cache|Pakete|taken|
+    mkdir -p Pakete/abiword/usr Pakete/weston/usr Pakete/desktop-file-utils && echo 2.9 > Pakete/abiword/version && echo 9 > Pakete/weston/version &&
+    printf '%s\nabiword\ndesktop-file-utils\nweston\n' \"\${mark_headers[cache]}\" > Pakete/$mark_file
+    watched: weston desktop-file-utils"
+  "the packages' folder and the test command's build in one folder|.cache|Gemeinsam|refused which build-test leads to as well, where each needs a folder of its own|
+    mkdir Gemeinsam && ln -s \"\$PWD/Gemeinsam\" \"\$clone/build-test\""
   "the packages' folder with the user's folder of a package's name beside them|.cache|Pakete|refused which holds what the test command has not marked as its own: abiword|
     mkdir -p Pakete/abiword Pakete/weston && printf '%s\nweston\n' \"\${mark_headers[cache]}\" > Pakete/$mark_file && echo mine > Pakete/abiword/Brief.abw"
 )
 # A case, by its number and its line of the table: what it finds wrong it says, as FAILED lines.
 try_case() {
-  local number=$1 name link leads expect making watched folder clone target command watched_paths step steps moving
+  local number=$1 name link leads expect making watched as_root folder clone target command watched_paths step steps moving
   local doing before before_watched after after_watched real where why left made
   IFS='|' read -r -d '' name link leads expect making <<<"$2" || true
-  watched=
-  if [[ "$making" == *"watched: "* ]]; then watched=${making##*watched: } watched=${watched%$'\n'} making=${making%watched: *}; fi
+  watched= as_root=
+  if [[ "$making" == *"as root: "* ]]; then as_root=${making##*as root: } making=${making%as root: *}; fi
+  if [[ "$making" == *"watched: "* ]]; then watched=${making##*watched: } making=${making%watched: *}; fi
+  watched=${watched%%$'\n'*}
   folder="$work/case $number"
   clone="$folder/Projects/quenbrook"
   new_clone "$clone"
@@ -178,7 +213,10 @@ try_case() {
   target="$folder/$leads"
   command=test
   [ "$link" != build ] || command=run
-  [ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
+  if [ "$(id -u)" -eq 0 ]; then
+    chown -R -h "$user:$user" "$folder"
+    [ -z "$as_root" ] || (cd -- "$folder" && bash -c "$as_root") || fail "the case of $name cannot be made as root"
+  fi
   # What the user has in the folder the link leads to, before the command ever ran there (nothing
   # shows in a folder that the one running the check cannot list).
   if [ -z "$watched" ] && [ -d "$target" ]; then
@@ -213,8 +251,8 @@ try_case() {
       [ "$(head -n 1 "$target/$mark_file" 2>/dev/null)" = "${mark_headers[$(kind_of "$link")]}" ] \
         || fail "$where does not mark the folder as the $command command's: $(head -n 1 "$target/$mark_file" 2>/dev/null || echo no mark)"
       if [ "$(id -u)" -eq 0 ]; then
-        left=$(find "$folder" ! -user "$user" -printf '%P ' | head -c 300)
-        [ -z "$left" ] || fail "$where leaves in the user's folders what is not the user's: $left"
+        left=$(find "$folder" ! -user "$user" ! -user "$third" -printf '%P ')
+        [ -z "$left" ] || fail "$where leaves in the user's folders what is not the user's: ${left:0:300}"
       fi
       if [ "$step" = "the user's run" ] && [ "$link" = build ]; then
         made=$(compiled_since "$work/mark" "$target")
@@ -230,6 +268,11 @@ try_case() {
       { grep -qF "(rm -- $(quoted "$clone/$link"))" <<<"$said" ||
           grep -qxF "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf -- {} +" <<<"$said"; } \
       || fail "$where does not say what to do: $said"
+    if grep -qF -- "-exec rm -rf -- {} +" <<<"$said"; then
+      while IFS= read -r -d '' left; do
+        grep -qF -- " $left" <<<"${said%%$'\n'*}" || fail "$where gives a command that removes $left, and does not name it: $said"
+      done < <(find "$real" -mindepth 1 -maxdepth 1 ! -name demo -printf '%f\0')
+    fi
     after=$(snapshot "$folder")
     [ "$after" = "$before" ] || fail "$where changes: $(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | head -n 6 | paste -sd ' ')"
   done
@@ -244,6 +287,20 @@ for case in "${cases[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n || true; done
   try_case "$number" "$case" > "$work/case $number.log" 2>&1 &
 done
+# A package fetched in vain, where .cache is a link, leaves the one unpacked before as it was.
+fetched="$work/fetched in vain"
+new_clone "$fetched/quenbrook"
+mkdir "$fetched/Pakete"
+ln -s "$fetched/Pakete" "$fetched/quenbrook/.cache"
+unpacking='. scripts/owner.sh; in_vain() { mkdir "$1/abiword" && echo half > "$1/abiword/half" && false; }
+  unpack_package "$clone_folder/.cache" abiword "$@"'
+if ! said=$(cd -- "$fetched/quenbrook" && bash -c "$unpacking" check bash "$packages" abiword 2.9 2>&1); then
+  fail "a package is not unpacked where .cache is a link to an empty folder: $said"
+fi
+before=$(snapshot "$fetched/Pakete")
+! said=$(cd -- "$fetched/quenbrook" && bash -c "$unpacking" check in_vain 2>&1) || fail "a package fetched in vain is taken as unpacked: $said"
+after=$(snapshot "$fetched/Pakete")
+[ "$after" = "$before" ] || fail "a package fetched in vain changes the one unpacked before: $(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | paste -sd ' ')"
 wait
 for ((i = 1; i <= number; i++)); do
   if grep -q '^FAILED' -- "$work/case $i.log" || ! grep -q '^tried: ' -- "$work/case $i.log"; then

@@ -100,7 +100,10 @@ check)
     for process in /proc/[0-9]*; do
         pid=${process#/proc/}
         [[ "$mine" != *" $pid "* ]] && process_of "$pid" && marked "$pid" "$started" || continue
-        found="$pid $started $name: $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2>/dev/null | head -c 300)"
+        # Its command line read whole, then cut (head, ending tr's pipe early, would fail it under
+        # pipefail); empty where the process has gone since.
+        command_line=$({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2>/dev/null) || true
+        found="$pid $started $name: ${command_line:0:300}"
         descends_from_check "$pid" || outliving+=("$found")
     done
     if [ ${#outliving[@]} -gt 0 ]; then
