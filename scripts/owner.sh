@@ -2,24 +2,28 @@
 #
 # Run as root in a clone that belongs to a user (through sudo, or in a shell opened with sudo -i or
 # sudo -s), what they make there would be root's, and the user's own next run could neither replace
-# nor remove it. hand_back PATH... gives what is root's in the paths named (see users_part) to the
-# owner of the clone, and leaves what is another's as it is; anywhere else (a user's run, or root's
-# in a clone of root's) it does nothing. Symbolic links found inside them are handed back
-# themselves, never what they lead to. The clone is its real folder: reached through a symbolic
-# link, its owner is that of the folder the link leads to.
+# nor remove it. The clone is its real folder: reached through a symbolic link, its owner is that of
+# the folder the link leads to.
 clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)
 # Whether what the command makes goes back to the clone's owner: it runs as root in a user's clone.
 handing_back() {
   [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
 }
-# What cannot be handed back is said, and the command's own exit status stands.
+# hand_back PATH...: where handing_back, what is root's in the clone's folders at the paths named
+# goes to the owner of the clone, what is another's staying as it is: in a folder that a link leads
+# to, in the link, the mark, the demo folder and what the mark names (see own_entries); else in the
+# whole folder. Symbolic links are handed back themselves, never what they lead to. What cannot be
+# handed back is said, and the command's own exit status stands.
 hand_back() {
   handing_back || return 0
-  local path existing=()
+  local path entry existing=()
   for path in "$@"; do
-    [ ! -L "$path" ] || existing+=("$path")
-    users_part "$path"
-    existing+=("${users[@]}")
+    if [ -L "$path" ]; then
+      own_entries "$path"
+      for entry in "$path" "$path/$mark_file" "$path/$demo_folder" "${own[@]}"; do
+        if [ -e "$entry" ] || [ -L "$entry" ]; then existing+=("$entry"); fi
+      done
+    elif [ -e "$path" ]; then existing+=("$path"); fi
   done
   [ ${#existing[@]} -gt 0 ] || return 0
   find "${existing[@]}" -user 0 -exec chown -h -- "$(stat -L -c %u:%g -- "$clone_folder")" {} + ||
@@ -42,44 +46,31 @@ quoted() {
 # names stays as it is. Neither command ever removes, empties or opens up a demo folder, wherever
 # it is. The mark is written in the clone's own folders too, so that it goes with a folder that is
 # moved elsewhere and linked. It is not the tag that backup tools read as "skip this folder": the
-# run command's build holds the demo folder's data.
-#
-# The functions below that look at a folder say what they find in variables named after them (a
-# build's every start asks, and a subshell for each answer would cost more than the look).
+# run command's build holds the demo folder's data. The functions that look at a folder set what
+# they find in variables named after it: a build's every start asks, and a subshell for each answer
+# would cost more than the look.
 mark_file=.quenbrook-folder
 demo_folder=demo
-# The first line of each command's mark, by the kind of its folder, and the words for such a folder.
-declare -A mark_headers=(
-  [build]="Quenbrook: the run command's build"
-  [tests]="Quenbrook: the test command's build"
+# By the kind of a folder: the first line of its mark, the words for it, and the command that fills it.
+declare -A mark_headers=([build]="Quenbrook: the run command's build" [tests]="Quenbrook: the test command's build"
   [cache]="Quenbrook: the packages that the test command unpacks for the tests")
-declare -A kind_words=(
-  [build]="the run command's build"
-  [tests]="the test command's build"
+declare -A kind_words=([build]="the run command's build" [tests]="the test command's build"
   [cache]="the folder of the packages that the test command unpacks")
+declare -A fillers=([build]="the run command" [tests]="the test command" [cache]="the test command")
 # The folder, inside the test command's build folder, that holds the copy of the clone it builds
 # and the build (see test.sh).
 test_build_name="Ann's \$HOME – Prüfung (100% & mehr)"
 # The packages whose programs the tests run from the clone's .cache where they are not installed.
 unpacked_packages=(abiword desktop-file-utils weston)
-# What CMake and CTest write at the top of a build, by which a refusal says "another project's
-# build" instead of naming each of them: words alone, by which nothing is taken for the commands'.
+# What CMake and CTest write at a build's top, which a refusal calls "another project's build" and
+# the like: words alone, by which nothing is taken for the commands'.
 cmake_names=(CMakeCache.txt CMakeFiles cmake_install.cmake CTestTestfile.cmake DartConfiguration.tcl Testing
   Makefile build.ninja .ninja_deps .ninja_log compile_commands.json install_manifest.txt .cmake .qt)
 
-# kind_of PATH [VARIABLE]: the kind of the clone's folder at PATH, by its name: build, tests or
-# cache, set in VARIABLE, or said on standard output.
+# kind_of PATH VARIABLE: the kind of the clone's folder at PATH, by its name (build, tests or
+# cache), set in VARIABLE.
 kind_of() {
-  local value=tests
-  case "${1##*/}" in
-  build) value=build ;;
-  .cache) value=cache ;;
-  esac
-  if [ $# -gt 1 ]; then printf -v "$2" %s "$value"; else echo "$value"; fi
-}
-# who_fills KIND: the command that fills a folder of that kind.
-who_fills() {
-  if [ "$1" = build ]; then echo "the run command"; else echo "the test command"; fi
+  case "${1##*/}" in build) printf -v "$2" build ;; .cache) printf -v "$2" cache ;; *) printf -v "$2" tests ;; esac
 }
 # markable NAME: whether a mark may name NAME, the one rule for what it names, as it is written and
 # as it is read: an entry at a folder's top, on a line of its own that is no comment, neither the
@@ -93,20 +84,12 @@ markable() {
 read_mark() {
   local file="$1/$mark_file" kind lines=() name
   mark_kind= mark_fault= mark_names=()
-  if [ -L "$file" ]; then
-    mark_fault="is a symbolic link"
-  elif [ -d "$file" ]; then
-    mark_fault="is a folder"
-  elif [ ! -e "$file" ]; then
-    return 0
-  elif [ ! -f "$file" ]; then
-    mark_fault="is not a file"
-  elif ! { mapfile -t lines < "$file"; } 2>/dev/null; then
-    mark_fault="cannot be read"
-  elif [ ${#lines[@]} -eq 0 ]; then
-    mark_fault="is empty"
-  elif [[ "${lines[0]}" == *$'\r' ]]; then
-    mark_fault="has Windows line ends"
+  if [ -L "$file" ]; then mark_fault="is a symbolic link"
+  elif [ -d "$file" ]; then mark_fault="is a folder"
+  elif [ ! -e "$file" ]; then return 0
+  elif [ ! -f "$file" ] || ! { mapfile -t lines < "$file"; } 2>/dev/null; then mark_fault="cannot be read as a file"
+  elif [ ${#lines[@]} -eq 0 ]; then mark_fault="is empty"
+  elif [[ "${lines[0]}" == *$'\r' ]]; then mark_fault="has Windows line ends"
   else
     for kind in "${!mark_headers[@]}"; do
       [ "${lines[0]}" != "${mark_headers[$kind]}" ] || mark_kind=$kind
@@ -129,8 +112,8 @@ list_top() {
 }
 # own_entries PATH: what the commands may remove, rewrite or open up at the top of the clone's
 # folder at PATH, in own, as paths: in the clone's own folder all it holds; in a folder that a link
-# leads to, what its mark of the folder's kind names, where it is there. Never the demo folder, nor
-# the mark, which only the commands rewrite. The mark is read (read_mark) where PATH is a link.
+# leads to, what its mark of the folder's kind names, where it is there (the mark is read: see
+# read_mark). Never the demo folder, nor the mark, which only the commands rewrite.
 own_entries() {
   local folder=$1 name kind
   own=()
@@ -149,34 +132,17 @@ own_entries() {
     done
   fi
 }
-# users_part PATH: what of the clone's folder at PATH goes to the user whose clone it is, in users:
-# in a folder that a link leads to, the mark, the demo folder and what the mark names (see
-# own_entries), where they are there; else the path itself, where it is there.
-users_part() {
-  local folder=$1 entry
-  users=()
-  if [ -L "$folder" ]; then
-    [ -d "$folder" ] || return 0
-    for entry in "$folder/$mark_file" "$folder/$demo_folder"; do
-      if [ -e "$entry" ] || [ -L "$entry" ]; then users+=("$entry"); fi
-    done
-    own_entries "$folder"
-    users+=("${own[@]}")
-  elif [ -e "$folder" ]; then
-    users=("$folder")
-  fi
-}
 # unmarked_names PATH: what the clone's folder at PATH holds at its top that is not the commands'
 # own (see own_entries), the demo folder and the mark left out, in unmarked, in C order; nothing in
 # the clone's own folder.
 unmarked_names() {
-  local folder=$1 name
+  local name
   unmarked=()
-  [ -L "$folder" ] || return 0
-  own_entries "$folder"
+  [ -L "$1" ] || return 0
+  own_entries "$1"
   local -A taken=([$demo_folder]=1 [$mark_file]=1)
-  for name in "${own[@]}"; do taken[${name##*/}]=1; done
-  list_top "$folder"
+  for name in "${own[@]##*/}"; do taken[$name]=1; done
+  list_top "$1"
   for name in "${top[@]}"; do
     [ -n "${taken[$name]:-}" ] || unmarked+=("$name")
   done
@@ -220,15 +186,16 @@ mark_folder() {
 # marked so before it makes them; where one is there already and is not the commands' own, the
 # command stops, naming it.
 claim() {
-  local folder=$1 name
+  local folder=$1 name kind
   shift
   own_entries "$folder"
   local -A mine=()
   for name in "${own[@]##*/}"; do mine[$name]=1; done
   for name in "$@"; do
     if { [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; } && [ -z "${mine[$name]:-}" ]; then
-      echo "$(basename -- "$0"): $folder/$name is not what $(who_fills "$(kind_of "$folder")") made there (its mark" \
-           "$mark_file does not name it): move it out of the folder, and run the command again." >&2
+      kind_of "$folder" kind
+      echo "$(basename -- "$0"): $folder/$name is not what ${fillers[$kind]} made there (its mark $mark_file does" \
+           "not name it): move it out of the folder, and run the command again." >&2
       exit 1
     fi
   done
@@ -245,8 +212,7 @@ clear_folder() {
 # in between, a build whose names are not known before, is marked as its work; end_filling may run
 # again, as the command ends however it ends, and marks what a build broken off made too. A build
 # that made nothing new there leaves the mark as it was.
-filling=
-filling_before=()
+filling= filling_before=()
 begin_filling() {
   filling=$1
   [ -d "$filling" ] || mkdir -p -- "$filling"
@@ -276,13 +242,11 @@ release() {
 # test_folder BUILD: the test command's build folder BUILD of the clone (the working folder) emptied
 # of what the command made there before, and made anew: the build meets, every time, a clone in a
 # folder whose name holds a space, an apostrophe, a dollar sign, a per cent sign, an ampersand, round
-# brackets and letters beyond ASCII, as users' folders do. It builds a copy of the clone in such a
-# folder inside the build folder (what the clone holds but its history and its builds: the sources
-# and the packages unpacked for the tests), so that the build's commands and the paths built into
-# the tests hold that name. A copy, not a link back to the clone: nothing in the clone leads back
-# into it, for whatever follows links (an archiver, a backup) to walk round for ever. The build is
-# made in a folder of such a name beside the copy (set as awkward), by the real path of the build
-# folder, as the run command builds (see build_clone).
+# brackets and letters beyond ASCII, as users' folders do: a copy of the clone (but its history and
+# its builds) in such a folder inside the build folder, so that the build's commands and the paths
+# built into the tests hold that name. A copy, not a link back to the clone, for whatever follows
+# links (an archiver, a backup) not to walk round for ever. The build is made in a folder of such a
+# name beside the copy (set as awkward), by the build folder's real path (see build_clone).
 test_folder() {
   clear_folder "$clone_folder/$1"
   claim "$clone_folder/$1" "$test_build_name"
@@ -292,13 +256,10 @@ test_folder() {
   # The packages unpacked for the tests, where .cache is a link too.
   [ ! -e "$clone_folder/.cache" ] || cp -a -H -t "$awkward/quenbrook" "$clone_folder/.cache"
 }
-
-# unpack_package CACHE PACKAGE FETCH...: the package unpacked anew for the tests into CACHE/PACKAGE
-# (CACHE the clone's .cache). FETCH, run with a folder of its own as its last word, leaves there
-# the package's file (PACKAGE_*.deb) and a file "version" that says its version. It is unpacked in
-# CACHE/PACKAGE.new, and takes the place of CACHE/PACKAGE only once it is all there: both are
-# marked as the test command's before. False, CACHE/PACKAGE as it was, where FETCH fails or the
-# package cannot be unpacked.
+# unpack_package CACHE PACKAGE FETCH...: the package unpacked anew into the clone's .cache CACHE.
+# FETCH, run with a folder of its own as its last word, leaves there the package's file
+# (PACKAGE_*.deb) and a file "version" of its version; unpacked in CACHE/PACKAGE.new, it takes the
+# place of CACHE/PACKAGE once all of it is there. False, all as it was, where either fails.
 unpack_package() {
   local cache=$1 package=$2 scratch="$1/$2.new"
   shift 2
@@ -320,19 +281,22 @@ project_name() {
 cache_value() {
   sed -n "s/^$2=//p;T;q" "$1/CMakeCache.txt" 2>/dev/null
 }
-
+# own_build FOLDER: whether FOLDER holds a build of the project (its CMake cache names the project
+# of the clone), made elsewhere than in the folder itself.
+own_build() {
+  [ -e "$1/CMakeCache.txt" ] && [ "$(cache_value "$1" CMAKE_PROJECT_NAME:STATIC)" = "$(project_name "$clone_folder")" ] &&
+    ! [ "$(cache_value "$1" CMAKE_HOME_DIRECTORY:INTERNAL)" -ef "$1" ]
+}
 # unmarked_words FOLDER NAME...: the names, of what FOLDER holds that is not the commands', as a
 # refusal says them: the user's own first (five at most), then a CMake build among them as one,
 # named after its cache: "another project's build (NAME)", "a project built in this folder (NAME)"
 # or "a build of NAME", where NAME is the project's.
 unmarked_words() {
-  local folder=$1 name project home build= count
+  local folder=$1 name project build= names=() words
   shift
-  local names=()
   if [[ " $* " == *" CMakeCache.txt "* ]]; then
     project=$(cache_value "$folder" CMAKE_PROJECT_NAME:STATIC)
-    home=$(cache_value "$folder" CMAKE_HOME_DIRECTORY:INTERNAL)
-    if [ -n "$home" ] && [ "$home" -ef "$folder" ]; then
+    if [ "$(cache_value "$folder" CMAKE_HOME_DIRECTORY:INTERNAL)" -ef "$folder" ]; then
       build="a project built in this folder${project:+ ($project)}"
     elif own_build "$folder"; then
       build="a build of $project"
@@ -341,150 +305,113 @@ unmarked_words() {
     fi
   fi
   for name in "$@"; do
-    [ -z "$build" ] || [[ " ${cmake_names[*]} " != *" $name "* ]] || continue
-    names+=("$name")
+    [ -n "$build" ] && [[ " ${cmake_names[*]} " == *" $name "* ]] || names+=("$name")
   done
-  count=${#names[@]}
-  local words=
-  [ "$count" -eq 0 ] || words=$(printf '%s, ' "${names[@]:0:5}")
+  words=$(printf '%s, ' "${names[@]:0:5}")
   words=${words%, }
-  if [ "$count" -gt 5 ]; then
-    if [ -n "$build" ]; then words+=", $((count - 5)) more"; else words+=" and $((count - 5)) more"; fi
-  fi
+  [ ${#names[@]} -le 5 ] || words+="$([ -n "$build" ] && echo , || echo " and") $((${#names[@]} - 5)) more"
   [ -z "$build" ] || words="${words:+$words and }$build"
-  printf '%s' "$words"
+  printf '%s' "${words#, }"
 }
 # refuse_link COMMAND PATH REAL WHY [FIX]: stops, saying that the clone's PATH is a symbolic link to
-# the folder REAL, WHY (the words after it: which or whose ...), and what to do: where FIX is
-# "empty", which is where the folder holds what an earlier version of the command made there
-# without a mark (WHY names all of it), the one command that empties it but for its demo folder,
-# after the user has moved out what is theirs; where it is "move", which is where the user put
-# there what stands where the command makes what it makes, that the user move it out; where it is
-# "mark", which is where the folder's mark cannot be taken, that the user remove it; else an empty
-# folder for it, or the link removed.
+# the folder REAL, WHY (the words after it: which or whose ...), and what to do, by FIX: "empty"
+# where the folder holds what an earlier version of the command made there without a mark (WHY
+# names all of it): the one command that empties it but for its demo folder, once the user has
+# moved out what is theirs; "move" where the user put there what stands where the command makes
+# what it makes: that the user move it out; "mark" where the folder's mark cannot be taken: that
+# the user remove it; else an empty folder for it, or the link removed.
 refuse_link() {
-  local command=$1 path=$2 real=$3 why=$4 fix=${5:-}
-  local elsewhere="link $path to an empty folder outside the clone, or remove the link (rm -- $(quoted "$clone_folder/$path"))
-to have $path made in the clone,"
-  {
-    case "$fix" in
-    empty)
-      echo "$command: $path is a symbolic link to $real, $why. The command removes nothing that it has not marked as its" \
-           "own (with its mark $mark_file): move what is yours out of that folder, then empty it but for its demo folder with"
-      echo "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name $demo_folder -exec rm -rf -- {} +"
-      echo "which removes all that is named above, and run the command again; nothing was installed, built or changed."
-      ;;
-    move)
-      echo "$command: $path is a symbolic link to $real, $why, where the command makes what it makes there itself." \
-           "Move what is yours out of that folder, or $elsewhere and run the command again; nothing was installed, built" \
-           "or changed."
-      ;;
-    mark)
-      echo "$command: $path is a symbolic link to $real, $why. Remove that mark" \
-           "(rm -r -- $(quoted "$real/$mark_file")), after which the command says what there is not its own, or" \
-           "$elsewhere and run the command again; nothing was installed, built or changed."
-      ;;
-    *)
-      echo "$command: $path is a symbolic link to $real, $why. A command fills the folder that a link of its leads to" \
-           "only where that folder is empty, holds nothing but a demo folder, or carries the mark ($mark_file) that the" \
-           "command wrote there when it first filled it: make an empty folder for it outside the clone and $elsewhere" \
-           "and run the command again; nothing was installed, built or changed."
-      ;;
-    esac
-  } >&2
+  local command=$1 path=$2 real=$3 why=$4 fix=${5:-} elsewhere
+  elsewhere="link $path to an empty folder outside the clone, or remove the link (rm -- $(quoted "$clone_folder/$path")) to have
+$path made in the clone, and run the command again; nothing was installed, built or changed."
+  case "$fix" in
+  empty)
+    echo "$command: $path is a symbolic link to $real, $why. The command removes nothing that it has not marked as its" \
+         "own (with its mark $mark_file): move what is yours out of that folder, then empty it but for its demo folder with"
+    echo "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name $demo_folder -exec rm -rf -- {} +"
+    echo "which removes all that is named above, and run the command again; nothing was installed, built or changed." ;;
+  move) echo "$command: $path is a symbolic link to $real, $why, where the command makes what it makes there itself." \
+             "Move what is yours out of that folder, or $elsewhere" ;;
+  mark) echo "$command: $path is a symbolic link to $real, $why. Remove that mark (rm -r -- $(quoted "$real/$mark_file"))," \
+             "after which the command says what there is not its own, or $elsewhere" ;;
+  *) echo "$command: $path is a symbolic link to $real, $why. A command fills the folder that a link of its leads to only" \
+          "where that folder is empty, holds nothing but a demo folder, or carries the mark ($mark_file) that the command" \
+          "wrote there when it first filled it: $elsewhere" ;;
+  esac >&2
   exit 1
 }
-# own_build FOLDER: whether FOLDER holds a build of the project (its CMake cache names the project
-# of the clone), made elsewhere than in the folder itself.
-own_build() {
-  [ -e "$1/CMakeCache.txt" ] && [ "$(cache_value "$1" CMAKE_PROJECT_NAME:STATIC)" = "$(project_name "$clone_folder")" ] &&
-    ! [ "$(cache_value "$1" CMAKE_HOME_DIRECTORY:INTERNAL)" -ef "$1" ]
-}
-# claimed_names KIND: what the command makes at the top of a folder of that kind by names it knows
-# before (see claim), in claimed: the run command's CMake cache, the test command's folder of a
-# user's kind of name, the packages it unpacks.
-claimed_names() {
-  local package
-  case "$1" in
-  build) claimed=(CMakeCache.txt) ;;
-  tests) claimed=("$test_build_name") ;;
-  cache) claimed=(); for package in "${unpacked_packages[@]}"; do claimed+=("$package" "$package.new"); done ;;
-  esac
-}
 # earlier_work FOLDER KIND: what an earlier version of the command that fills a folder of KIND made
-# in FOLDER without a mark, in words after "which holds"; false where FOLDER holds nothing like it.
-# A build of the project, the test command's copy of the clone, a package it unpacked.
+# in FOLDER without a mark (a build of the project, the test command's copy of the clone, a package
+# unpacked for the tests), in words after "which holds"; false where FOLDER holds nothing like it.
 earlier_work() {
   local package
   case "$2" in
-  build) ! own_build "$1" || { echo "a build of $(project_name "$clone_folder")"; return 0; } ;;
-  tests) [ ! -d "$1/$test_build_name/quenbrook" ] || { echo "the test command's build"; return 0; } ;;
-  cache)
-    for package in "${unpacked_packages[@]}"; do
-      [ ! -f "$1/$package/version" ] || { echo "packages unpacked for the tests"; return 0; }
-    done ;;
+  build) own_build "$1" && echo "a build of $(project_name "$clone_folder")" ;;
+  tests) [ -d "$1/$test_build_name/quenbrook" ] && echo "the test command's build" ;;
+  cache) for package in "${unpacked_packages[@]}"; do [ -f "$1/$package/version" ] && break; done &&
+    echo "packages unpacked for the tests" ;;
   esac
-  return 1
 }
 # link_refusal LINK KIND CHARACTERS: whether the command fills the folder that the clone's symbolic
 # link LINK leads to, as a folder of KIND, the path of the clone's build holding none of the
 # CHARACTERS (see ensure_buildable): sets real (that folder, or where the link says), why (why not,
 # in words after the folder; empty where the command fills it) and fix (what to do: refuse_link).
+# What stands where the command makes what it makes by names it knows before (see claim) is not
+# the user's to leave there: the run command's CMake cache, the test command's folder of a user's
+# kind of name, the packages it unpacks.
 link_refusal() {
-  local link=$1 kind=$2 where name
+  local link=$1 kind=$2 where name package claimed=() in_place=()
   why= fix=
   if ! real=$(cd -P -- "$link" 2>/dev/null && pwd); then
     real=$(readlink -- "$link")
-    if [ ! -e "$link" ]; then
-      why="which does not exist (moved or removed, or on a disk that is not mounted)"
-    elif [ ! -d "$link" ]; then
-      why="which is not a folder"
-    else
-      why="which this command cannot enter"
-    fi
-  elif [ "$real" = "$clone_folder" ]; then
-    why="which is the clone itself"
-  elif [[ "$real" == "$clone_folder"/* ]]; then
-    why="which is a folder inside the clone"
-  elif [[ "$clone_folder" == "${real%/}"/* ]]; then
-    why="which is a folder above the clone"
-  elif where=$(refused_at "$real" "$3"); then
-    why="whose path holds $where, which this command cannot take in a path"
-  elif ! [ -r "$real" ] || ! [ -x "$real" ]; then
-    why="which this command cannot read"
+    if [ ! -e "$link" ]; then why="which does not exist (moved or removed, or on a disk that is not mounted)"
+    elif [ ! -d "$link" ]; then why="which is not a folder"
+    else why="which this command cannot enter"; fi
+  elif [ "$real" = "$clone_folder" ]; then why="which is the clone itself"
+  elif [[ "$real" == "$clone_folder"/* ]]; then why="which is a folder inside the clone"
+  elif [[ "$clone_folder" == "${real%/}"/* ]]; then why="which is a folder above the clone"
+  elif where=$(refused_at "$real" "$3"); then why="whose path holds $where, which this command cannot take in a path"
+  elif ! [ -r "$real" ] || ! [ -x "$real" ]; then why="which this command cannot read"
   else
     unmarked_names "$link"
     if [ -n "$mark_fault" ]; then
       why="whose mark $mark_file $mark_fault, so that the command takes nothing there for its own" fix=mark
     elif [ -n "$mark_kind" ] && [ "$mark_kind" != "$kind" ]; then
       why="which is ${kind_words[$mark_kind]} (so its mark $mark_file says)"
+    elif [ -z "$mark_kind" ] && [ ${#unmarked[@]} -gt 0 ] && where=$(earlier_work "$real" "$kind"); then
+      why="which holds $where without the mark $mark_file (an earlier version of ${fillers[$kind]} left it so); all that"
+      why+=" it holds but its demo folder: $(printf '%s, ' "${unmarked[@]}")" fix=empty
+      why=${why%, }
     elif [ -z "$mark_kind" ] && [ ${#unmarked[@]} -gt 0 ]; then
-      if where=$(earlier_work "$real" "$kind"); then
-        why="which holds $where without the mark $mark_file (an earlier version of $(who_fills "$kind") left it so);"
-        why+=" all that it holds but its demo folder: $(printf '%s, ' "${unmarked[@]}")" fix=empty
-        why=${why%, }
-      else
-        why="which holds what $(who_fills "$kind") has not marked as its own: $(unmarked_words "$real" "${unmarked[@]}")"
-      fi
+      why="which holds what ${fillers[$kind]} has not marked as its own: $(unmarked_words "$real" "${unmarked[@]}")"
     elif [ -n "$mark_kind" ]; then
-      claimed_names "$kind"
-      local in_place=() taken=" ${unmarked[*]} "
+      case "$kind" in
+      build) claimed=(CMakeCache.txt) ;;
+      tests) claimed=("$test_build_name") ;;
+      cache) for package in "${unpacked_packages[@]}"; do claimed+=("$package" "$package.new"); done ;;
+      esac
       for name in "${claimed[@]}"; do
-        [[ "$taken" != *" $name "* ]] || in_place+=("$name")
+        [[ " ${unmarked[*]} " != *" $name "* ]] || in_place+=("$name")
       done
       [ ${#in_place[@]} -eq 0 ] ||
-        why="which holds what $(who_fills "$kind") has not marked as its own: $(unmarked_words "$real" "${in_place[@]}")" fix=move
+        why="which holds what ${fillers[$kind]} has not marked as its own: $(unmarked_words "$real" "${in_place[@]}")" fix=move
     fi
   fi
 }
-# ensure_own_links COMMAND CHARACTERS PATH...: stops before anything where one of the named paths of
-# the clone is a symbolic link to a folder that the command does not fill (see link_refusal), or
-# one that another of them leads to as well: it names the link, the folder, why, and what to do.
-# Nothing there changes, not even a mode.
-ensure_own_links() {
-  local command=$1 characters=$2 path real why fix kind
+# prepare COMMAND CHARACTERS PATH...: what the commands make sure of before they set up or build
+# anything in the named paths of the clone. Its path holds none of the characters (see
+# ensure_buildable). Where a path is a symbolic link, the command fills the folder it leads to
+# (see link_refusal), and no other of the paths leads there: else it stops, naming the link, the
+# folder, why, and what to do, and nothing there changes, not even a mode. What the command
+# replaces or writes into there (see replaced) can be replaced (see ensure_yours), and the folders
+# among it of this user's own, and all they hold, can be read, written and entered again (a test
+# ended midway can leave one it made read-only, or unreadable), so that a look at what they hold
+# sees all of it: a folder is opened up before it is entered, and the demo folder left as it is.
+prepare() {
+  local command=$1 characters=$2 path kind real why fix
   local -A leading=()
   shift 2
+  ensure_buildable "$command" "$characters"
   for path in "$@"; do
     [ -L "$clone_folder/$path" ] || continue
     kind_of "$path" kind
@@ -494,72 +421,48 @@ ensure_own_links() {
       refuse_link "$command" "$path" "$real" "which ${leading[$real]} leads to as well, where each needs a folder of its own"
     leading[$real]=$path
   done
-}
-# prepare COMMAND CHARACTERS PATH...: what the commands make sure of before they set up or build
-# anything in the named paths of the clone: its path holds none of the characters (ensure_buildable),
-# each path is the commands' own where it is a link, and all they made there can be replaced.
-prepare() {
-  ensure_buildable "$1" "$2"
-  ensure_own_links "$@"
-  accessible "${@:3}"
-  ensure_yours "$1" "${@:3}"
-}
-# accessible PATH...: the folders of this user's own among what the commands made in the named paths
-# (those in the clone that the command replaces or writes into: see own_entries), and all they
-# hold, can be read, written and entered again (a test ended midway can leave one it made
-# read-only, or unreadable), so that a look at what they hold sees all of it. Folders of others,
-# and the demo folder, are left as they are. A folder is opened up before it is entered.
-accessible() {
-  local path entries
   for path in "$@"; do
-    path="$clone_folder/$path"
-    [ -d "$path" ] || continue
-    entries=("$path")
-    if [ -L "$path" ]; then
-      own_entries "$path"
-      entries=("${own[@]}")
-      [ ${#entries[@]} -gt 0 ] || continue
-    fi
-    find "${entries[@]}" -path "$path/$demo_folder" -prune -o -type d -user "$(id -u)" ! -perm -u=rwx \
-      -exec chmod u+rwx {} \; 2>/dev/null || true
+    replaced "$path"
+    [ ${#replaced[@]} -eq 0 ] || find "${replaced[@]}" -path "$clone_folder/$path/$demo_folder" -prune -o -type d \
+      -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
   done
+  ensure_yours "$command" "$@"
 }
-# ensure_yours COMMAND PATH...: a user's run stops before anything where what the commands made in
-# the named paths (those in the clone that the command replaces or writes into), or the run
-# command's demo folder, into which the program writes, holds what is not the user's (an earlier
-# run as root left it, or as another user): each is named, with the one command that removes them
-# all. Root can replace anything, and runs on.
+# replaced PATH: what the command replaces or writes into in the clone's folder at PATH, in
+# replaced: in a folder that a link leads to, what the mark names (see own_entries); else the
+# folder, where it is there.
+replaced() {
+  replaced=()
+  if [ -L "$clone_folder/$1" ]; then
+    own_entries "$clone_folder/$1"
+    replaced=("${own[@]}")
+  elif [ -d "$clone_folder/$1" ]; then
+    replaced=("$clone_folder/$1")
+  fi
+}
+# ensure_yours COMMAND PATH...: a user's run stops before anything where what the command replaces
+# or writes into in the named paths (see replaced), or the run command's demo folder, into which the
+# program writes, holds what is not the user's (an earlier run as root left it, or as another user):
+# each is named, with the one command that removes them all. Root can replace anything, and runs on.
 ensure_yours() {
-  local command=$1 path folder found foreign=() owners words=() entries kind
+  local command=$1 path foreign=() owners words=() entries=()
   shift
   [ "$(id -u)" -ne 0 ] || return 0
   for path in "$@"; do
-    folder="$clone_folder/$path"
-    kind_of "$path" kind
-    entries=()
-    if [ -L "$folder" ]; then
-      own_entries "$folder"
-      entries=("${own[@]}")
-      [ "$kind" != build ] || [ ! -e "$folder/$demo_folder" ] || entries+=("$folder/$demo_folder")
-    elif [ -e "$folder" ]; then
-      entries=("$folder")
-    fi
-    [ ${#entries[@]} -gt 0 ] || continue
-    while IFS= read -r -d '' found; do
-      foreign+=("$found")
-    done < <(find "${entries[@]}" ! -user "$(id -u)" -prune -print0 2>/dev/null)
+    replaced "$path"
+    entries+=("${replaced[@]}")
+    [ ! -L "$clone_folder/$path" ] || [ "$path" != build ] || [ ! -e "$clone_folder/$path/$demo_folder" ] ||
+      entries+=("$clone_folder/$path/$demo_folder")
   done
+  [ ${#entries[@]} -gt 0 ] || return 0
+  mapfile -d '' foreign < <(find "${entries[@]}" ! -user "$(id -u)" -prune -print0 2>/dev/null)
   [ ${#foreign[@]} -gt 0 ] || return 0
   owners=$(stat -c %U -- "${foreign[@]}" | sort -u | paste -sd, - | sed 's/,/, /g')
   for path in "${foreign[@]}"; do words+=("$(quoted "$path")"); done
-  {
-    echo "$command: the clone holds what is not yours but $owners's, which this command cannot replace" \
-         "(a run through sudo, or as $owners, left it):"
-    printf '  %s\n' "${foreign[@]}"
-    echo "Remove it all with"
-    echo "  sudo rm -rf -- ${words[*]}"
-    echo "and run the command again; nothing was installed or built."
-  } >&2
+  echo "$command: the clone holds what is not yours but $owners's, which this command cannot replace" \
+       "(a run through sudo, or as $owners, left it):" >&2
+  printf '  %s\n' "${foreign[@]}" >&2
+  printf 'Remove it all with\n  sudo rm -rf -- %s\nand run the command again; nothing was installed or built.\n' "${words[*]}" >&2
   exit 1
 }
 
@@ -616,14 +519,8 @@ stale_build() {
       reasons+=("in the folder ${made_in:-of another build}")
     fi
   fi
-  case ${#reasons[@]} in
-  0) ;;
-  1) echo "was made ${reasons[0]}" ;;
-  *) echo "was made ${reasons[0]} and ${reasons[1]}" ;;
-  esac
+  [ ${#reasons[@]} -eq 0 ] || echo "was made ${reasons[0]}${reasons[1]:+ and ${reasons[1]}}"
 }
-
-
 # build_clone COMMAND SOURCE BUILD TARGET [OPTION...]: builds TARGET of the sources in SOURCE in its
 # folder BUILD, configured with CMake's options given. Whatever path leads to SOURCE (a symbolic
 # link to it or to a folder above it, with the shell's working folder the link), the build is the
@@ -634,8 +531,7 @@ stale_build() {
 # link (a build kept on another disk), the build is made in the folder it leads to, by that
 # folder's real path, the link kept: moc writes the headers it includes relative to the folder
 # CMake names, which the compiler then reads from the real one. What the build makes at the top of
-# the folder is marked as the run command's (see begin_filling; the command's end marks what a
-# build broken off made, through release).
+# the folder is marked as the run command's (see begin_filling).
 build_clone() {
   local command=$1 source folder=$3 target=$4 build generator
   source=$(cd -P -- "$2" && pwd)
@@ -645,9 +541,23 @@ build_clone() {
   generator=$(build_generator "$source" "$build")
   make_anew "$command" "$source" "$folder" "$generator"
   begin_filling "$source/$folder"
-  (cd -P -- "$source" && cmake -S . -B "$build" -G "$generator" "$@" &&
+  (cd -P -- "$source" && { configured "$build" "$@" || cmake -S . -B "$build" -G "$generator" "$@"; } &&
      cmake --build "$build" --parallel "$(nproc)" --target "$target")
   end_filling
+}
+# configured BUILD OPTION...: whether the build in BUILD was configured to the end, with the CMake
+# options given (-DNAME=VALUE) as its cache holds them: its build then configures it again itself
+# where what it was configured from changed, and a start with nothing changed waits for no more.
+configured() {
+  local line option lines=()
+  local -A cache=()
+  [ -e "$1/build.ninja" ] || [ -e "$1/Makefile" ] || return 1
+  { mapfile -t lines < "$1/CMakeCache.txt"; } 2>/dev/null || return 1
+  for line in "${lines[@]}"; do [[ "$line" != [A-Za-z_]*:*=* ]] || cache[${line%%:*}]=${line#*=}; done
+  for option in "${@:2}"; do
+    option=${option#-D}
+    [ "${cache[${option%%=*}]-}" = "${option#*=}" ] || return 1
+  done
 }
 # make_anew COMMAND SOURCE BUILD GENERATOR: where CMake would not build on the build in the folder
 # BUILD of SOURCE with the generator named, COMMAND says why, and what the run command made there
@@ -689,16 +599,14 @@ refused_at() {
 # break (a ']' alone, without a '[' before it, has CMake 3.25 find no Qt); the tests hand folders of
 # the clone on in lists parted by ':' as well. A space, an apostrophe, a dollar sign, a per cent
 # sign, an ampersand, round brackets and letters beyond ASCII are as good as any other. The folders
-# that the clone's links of the commands lead to are held to the same characters (ensure_own_links).
+# that the clone's links of the commands lead to are held to the same characters (see prepare).
 ensure_buildable() {
   local command=$1 path where
   for path in "$PWD" "$clone_folder"; do
     if where=$(refused_at "$path" "$2"); then
-      {
-        echo "$command: the clone's folder $path holds $where, which this command cannot take in a path." \
-             "Move the clone to a folder whose path holds none of $2 (nor a tab or a line break)," \
-             "and run the command again; nothing was installed or built."
-      } >&2
+      echo "$command: the clone's folder $path holds $where, which this command cannot take in a path. Move the clone" \
+           "to a folder whose path holds none of $2 (nor a tab or a line break), and run the command again; nothing was" \
+           "installed or built." >&2
       exit 1
     fi
   done

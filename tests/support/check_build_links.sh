@@ -193,7 +193,7 @@ cases=(
 # A case, by its number and its line of the table: what it finds wrong it says, as FAILED lines.
 try_case() {
   local number=$1 name link leads expect making watched as_root folder clone target command watched_paths step steps moving
-  local doing before before_watched after after_watched real where why left made
+  local kind doing before before_watched after after_watched real where why left made
   IFS='|' read -r -d '' name link leads expect making <<<"$2" || true
   watched= as_root=
   if [[ "$making" == *"as root: "* ]]; then as_root=${making##*as root: } making=${making%as root: *}; fi
@@ -248,7 +248,8 @@ try_case() {
       [ "$after_watched" = "$before_watched" ] \
         || fail "$where changes what the user has there: $(diff <(echo "$before_watched") <(echo "$after_watched") | grep '^[<>]' | head -n 6 | paste -sd ' ')"
       [ -L "$clone/$link" ] && [ -e "$target/${filled[$link]}" ] || fail "$where does not fill the folder that the link leads to, keeping the link"
-      [ "$(head -n 1 "$target/$mark_file" 2>/dev/null)" = "${mark_headers[$(kind_of "$link")]}" ] \
+      kind_of "$link" kind
+      [ "$(head -n 1 "$target/$mark_file" 2>/dev/null)" = "${mark_headers[$kind]}" ] \
         || fail "$where does not mark the folder as the $command command's: $(head -n 1 "$target/$mark_file" 2>/dev/null || echo no mark)"
       if [ "$(id -u)" -eq 0 ]; then
         left=$(find "$folder" ! -user "$user" ! -user "$third" -printf '%P ')
