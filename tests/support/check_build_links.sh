@@ -146,14 +146,13 @@ cases=(
     mkdir -p qb-build/$mark_file/inner && echo mine > qb-build/$mark_file/inner/a.txt"
   "an empty mark|build|qb-build|refused whose mark $mark_file is empty, so that the command takes nothing there for its own|
     mkdir -p qb-build/CMakeFiles && : > qb-build/$mark_file"
-  "the run command's build whose mark is a hard link to a file of a copy|build|Kopie|taken|
-    mkdir -p Original/demo && printf '%s\n' \"\${mark_headers[build]}\" > Original/$mark_file && cp -al Original Kopie
+  "the test command's build whose mark is a hard link to a file of a copy|build-test|Kopie|taken|
+    mkdir -p Original/demo && printf '%s\n' \"\${mark_headers[tests]}\" > Original/$mark_file && cp -al Original Kopie
     watched: ../Original"
-  "the run command's build whose mark names what is not at its top, the demo folder and itself|build|qb-build|taken|
-    mkdir -p qb-build/CMakeFiles qb-build/demo/data qb-build/sub Nachbar && echo 'my lists' > qb-build/demo/data/mine &&
-    echo keep > qb-build/sub/keep.txt && echo neighbour > Nachbar/n.txt &&
-    printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/elsewhere/build\nCMAKE_HOME_DIRECTORY:INTERNAL=/elsewhere\nCMAKE_PROJECT_NAME:STATIC=UnchangedBuild\n' > qb-build/CMakeCache.txt &&
-    printf '%s\nCMakeCache.txt\nCMakeFiles\n..\n../Nachbar\nsub/keep.txt\ndemo\n$mark_file\n.\n' \"\${mark_headers[build]}\" > qb-build/$mark_file
+  "the test command's build whose mark names what is not at its top, the demo folder and itself|build-test|Tests|taken|
+    mkdir -p Tests/demo/data Tests/sub Nachbar && echo 'my lists' > Tests/demo/data/mine &&
+    echo keep > Tests/sub/keep.txt && echo neighbour > Nachbar/n.txt &&
+    printf '%s\n..\n../Nachbar\nsub/keep.txt\ndemo\n$mark_file\n.\n' \"\${mark_headers[tests]}\" > Tests/$mark_file
     watched: demo sub ../Nachbar"
   "the test command's build whose demo folder holds a file of another user's and one of root's|build-test|Tests|taken|
     mkdir -p Tests/demo && echo fremd > Tests/demo/fremd && chmod 755 Tests/demo/fremd && echo root > Tests/demo/root.txt &&

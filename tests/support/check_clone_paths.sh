@@ -3,7 +3,8 @@
 # its own in FOLDER, where the commands build with the generator given. Built at its real path, the
 # clone is reached through a link to a folder above it whose name holds an apostrophe, and through
 # a link to it, each time with the shell's working folder the link, then at its real path again:
-# each build is the first one, with its generator, and compiles nothing. Its build folder then
+# each build is the first one, with its generator, and compiles nothing, nor configures the build
+# or writes the mark of the run command's folder anew. Its build folder then
 # moved to another folder, a link to it in its place, the build is made anew in that folder, the
 # link and the demo folder kept as they were, which it says, and the next build compiles nothing;
 # so it is again after the clone moved.
@@ -32,12 +33,19 @@ compiled() {
   compiled_since "$work/mark" "$clone/build"
 }
 build "$clone" || exit 1
+# The mark of the run command's folder, as a file and the time it was last written.
+written() {
+  stat -c '%i %y' -- "$clone/build/$mark_file"
+}
 for from in "$work/Ann's link/quenbrook" "$work/the clone" "$clone"; do
   touch "$work/mark"
+  before=$(written)
   build "$from" || continue
   ! grep -q "^check: " <<<"$said" || fail "the build from $from says: $(grep "^check: " <<<"$said")"
   made=$(compiled)
   [ -z "$made" ] || fail "the build from $from compiles anew: $(paste -sd ' ' <<<"$made")"
+  [ "$(written)" = "$before" ] || fail "the build from $from, with nothing changed, writes the mark anew: $before, then $(written)"
+  ! grep -q "^-- Configuring done" <<<"$said" || fail "the build from $from, with nothing changed, configures the build anew"
   grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$clone/build/CMakeCache.txt" \
     && grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$clone" "$clone/build/CMakeCache.txt" \
     || fail "the build from $from is not the one of $generator of the clone's real folder: $(grep -E '^CMAKE_(GENERATOR|HOME_DIRECTORY):' "$clone/build/CMakeCache.txt" | paste -sd ' ')"
