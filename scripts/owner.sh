@@ -10,10 +10,9 @@ handing_back() {
   [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
 }
 # hand_back PATH...: where handing_back, what is root's in the clone's folders at the paths named
-# goes to the owner of the clone, what is another's staying as it is: in a folder that a link leads
-# to, in the link, the mark, the demo folder and what the mark names (see own_entries); else in the
-# whole folder. Symbolic links are handed back themselves, never what they lead to. What cannot be
-# handed back is said, and the command's own exit status stands.
+# goes to the clone's owner, another's staying as it is: behind a link, in the link, the mark, the
+# demo folder and what the mark names (see own_entries); else in the whole folder. Symbolic links
+# go themselves, never what they lead to. What cannot go is said; the command's exit status stands.
 hand_back() {
   handing_back || return 0
   local path entry existing=()
@@ -37,18 +36,15 @@ quoted() {
 
 # The folders of the clone that the commands fill (build; build-test, build-sanitize and .cache for
 # the test command) are theirs where they are the clone's own. Each may be a symbolic link to a
-# folder elsewhere (a build kept on another disk): the link stays, and what the commands make goes
-# into the folder it leads to, which is the user's. There a command removes, rewrites or opens up
-# only what it made itself, known by a mark it wrote there, never by names: a file at the folder's
-# top, whose first line says which command's folder it is, and which names, a line each, what that
-# command made at the top. A command fills such a folder only where it is empty, holds nothing but
-# a demo folder, or carries that command's own mark; what the user put there beside what the mark
-# names stays as it is. Neither command ever removes, empties or opens up a demo folder, wherever
-# it is. The mark is written in the clone's own folders too, so that it goes with a folder that is
-# moved elsewhere and linked. It is not the tag that backup tools read as "skip this folder": the
-# run command's build holds the demo folder's data. The functions that look at a folder set what
-# they find in variables named after it: a build's every start asks, and a subshell for each answer
-# would cost more than the look.
+# folder elsewhere (a build kept on another disk), which is the user's: there a command removes,
+# rewrites or opens up only what it made itself, known by a mark it wrote there, never by names: a
+# file at the folder's top, whose first line says which command's folder it is, and which names, a
+# line each, what that command made at the top. It fills such a folder only where it is empty,
+# holds nothing but a demo folder, or carries its own mark. Neither command ever removes, empties
+# or opens up a demo folder. The mark goes with a clone's own folder moved elsewhere and linked. It
+# is not the tag that backup tools read as "skip this folder": the run command's build holds the
+# demo's data. The functions that look at a folder set what they find in variables named after
+# them: a build's every start asks, and a subshell for each answer would cost more than the look.
 mark_file=.quenbrook-folder
 demo_folder=demo
 # By the kind of a folder: the first line of its mark, the words for it, and the command that fills it.
@@ -172,9 +168,8 @@ mark_folder() {
   [ -z "$same" ] || return 0
   if ! new=$(mktemp -- "$folder/$mark_file.XXXXXX") || ! {
        echo "${mark_headers[$kind]}"
-       echo "# The command named above made this folder its own, and what is named below in it: it removes,"
-       echo "# rewrites or opens up nothing else here, and never the demo folder. Without this file, it takes"
-       echo "# nothing here for its own."
+       echo "# The command named above made this folder its own, and what is named below in it: it removes, rewrites"
+       echo "# or opens up nothing else here, and never the demo folder. Without this file, it takes nothing here."
        [ ${#names[@]} -eq 0 ] || printf '%s\n' "${!names[@]}" | LC_ALL=C sort
      } > "$new" || ! chmod a+r -- "$new" || ! mv -f -T -- "$new" "$folder/$mark_file"; then
     rm -f -- "$new"
@@ -277,15 +272,20 @@ unpack_package() {
 project_name() {
   sed -n 's/^[[:space:]]*project([[:space:]]*\([A-Za-z0-9_.+-]*\).*/\1/p;T;q' "$1/CMakeLists.txt" 2>/dev/null
 }
-# cache_value FOLDER NAME: what the CMake cache in FOLDER holds as NAME (with its type, NAME:TYPE).
-cache_value() {
-  sed -n "s/^$2=//p;T;q" "$1/CMakeCache.txt" 2>/dev/null
+# read_cache FOLDER: the values in the CMake cache in FOLDER by their names (without their types),
+# in cache; false where there is none that can be read.
+declare -A cache=()
+read_cache() {
+  local line lines=()
+  cache=()
+  { mapfile -t lines < "$1/CMakeCache.txt"; } 2>/dev/null || return 1
+  for line in "${lines[@]}"; do [[ "$line" != [A-Za-z_]*:*=* ]] || cache[${line%%:*}]=${line#*=}; done
 }
 # own_build FOLDER: whether FOLDER holds a build of the project (its CMake cache names the project
 # of the clone), made elsewhere than in the folder itself.
 own_build() {
-  [ -e "$1/CMakeCache.txt" ] && [ "$(cache_value "$1" CMAKE_PROJECT_NAME:STATIC)" = "$(project_name "$clone_folder")" ] &&
-    ! [ "$(cache_value "$1" CMAKE_HOME_DIRECTORY:INTERNAL)" -ef "$1" ]
+  read_cache "$1" && [ "${cache[CMAKE_PROJECT_NAME]-}" = "$(project_name "$clone_folder")" ] &&
+    ! [ "${cache[CMAKE_HOME_DIRECTORY]-}" -ef "$1" ]
 }
 # unmarked_words FOLDER NAME...: the names, of what FOLDER holds that is not the commands', as a
 # refusal says them: the user's own first (five at most), then a CMake build among them as one,
@@ -295,8 +295,9 @@ unmarked_words() {
   local folder=$1 name project build= names=() words
   shift
   if [[ " $* " == *" CMakeCache.txt "* ]]; then
-    project=$(cache_value "$folder" CMAKE_PROJECT_NAME:STATIC)
-    if [ "$(cache_value "$folder" CMAKE_HOME_DIRECTORY:INTERNAL)" -ef "$folder" ]; then
+    read_cache "$folder" || true
+    project=${cache[CMAKE_PROJECT_NAME]-}
+    if [ "${cache[CMAKE_HOME_DIRECTORY]-}" -ef "$folder" ]; then
       build="a project built in this folder${project:+ ($project)}"
     elif own_build "$folder"; then
       build="a build of $project"
@@ -314,12 +315,10 @@ unmarked_words() {
   printf '%s' "${words#, }"
 }
 # refuse_link COMMAND PATH REAL WHY [FIX]: stops, saying that the clone's PATH is a symbolic link to
-# the folder REAL, WHY (the words after it: which or whose ...), and what to do, by FIX: "empty"
-# where the folder holds what an earlier version of the command made there without a mark (WHY
-# names all of it): the one command that empties it but for its demo folder, once the user has
-# moved out what is theirs; "move" where the user put there what stands where the command makes
-# what it makes: that the user move it out; "mark" where the folder's mark cannot be taken: that
-# the user remove it; else an empty folder for it, or the link removed.
+# the folder REAL, WHY (which or whose ...), and what to do, by FIX: "empty" (an earlier version's
+# work, all named in WHY) the one command that empties it but for its demo folder; "move" that the
+# user move out what stands where the command makes what it makes; "mark" that the user remove a
+# mark that cannot be taken; else an empty folder for it, or the link removed.
 refuse_link() {
   local command=$1 path=$2 real=$3 why=$4 fix=${5:-} elsewhere
   elsewhere="link $path to an empty folder outside the clone, or remove the link (rm -- $(quoted "$clone_folder/$path")) to have
@@ -341,8 +340,7 @@ $path made in the clone, and run the command again; nothing was installed, built
   exit 1
 }
 # earlier_work FOLDER KIND: what an earlier version of the command that fills a folder of KIND made
-# in FOLDER without a mark (a build of the project, the test command's copy of the clone, a package
-# unpacked for the tests), in words after "which holds"; false where FOLDER holds nothing like it.
+# in FOLDER without a mark, in words after "which holds"; false where FOLDER holds nothing like it.
 earlier_work() {
   local package
   case "$2" in
@@ -353,12 +351,10 @@ earlier_work() {
   esac
 }
 # link_refusal LINK KIND CHARACTERS: whether the command fills the folder that the clone's symbolic
-# link LINK leads to, as a folder of KIND, the path of the clone's build holding none of the
-# CHARACTERS (see ensure_buildable): sets real (that folder, or where the link says), why (why not,
-# in words after the folder; empty where the command fills it) and fix (what to do: refuse_link).
-# What stands where the command makes what it makes by names it knows before (see claim) is not
-# the user's to leave there: the run command's CMake cache, the test command's folder of a user's
-# kind of name, the packages it unpacks.
+# link LINK leads to, as a folder of KIND whose path holds none of the CHARACTERS: sets real (that
+# folder, or where the link says), why (why not, after the folder; empty where it fills it) and fix
+# (see refuse_link). Where the command makes what it knows the names of before (see claim: the run
+# command's CMake cache, the test command's folder, the packages), the user's may not stand.
 link_refusal() {
   local link=$1 kind=$2 where name package claimed=() in_place=()
   why= fix=
@@ -398,15 +394,12 @@ link_refusal() {
     fi
   fi
 }
-# prepare COMMAND CHARACTERS PATH...: what the commands make sure of before they set up or build
-# anything in the named paths of the clone. Its path holds none of the characters (see
-# ensure_buildable). Where a path is a symbolic link, the command fills the folder it leads to
-# (see link_refusal), and no other of the paths leads there: else it stops, naming the link, the
-# folder, why, and what to do, and nothing there changes, not even a mode. What the command
-# replaces or writes into there (see replaced) can be replaced (see ensure_yours), and the folders
-# among it of this user's own, and all they hold, can be read, written and entered again (a test
-# ended midway can leave one it made read-only, or unreadable), so that a look at what they hold
-# sees all of it: a folder is opened up before it is entered, and the demo folder left as it is.
+# prepare COMMAND CHARACTERS PATH...: before the command sets up or builds anything in the named
+# paths of the clone, the clone's path holds none of the characters (ensure_buildable); a path that
+# is a link leads to a folder the command fills (link_refusal) and no other path leads to, or it
+# stops, and nothing there changes; what it replaces or writes into (replaced) is the user's
+# (ensure_yours), and its folders of this user's own can be read, written and entered again, the
+# demo folder left as it is (a test ended midway can leave one it made read-only or unreadable).
 prepare() {
   local command=$1 characters=$2 path kind real why fix
   local -A leading=()
@@ -497,19 +490,16 @@ build_generator() {
 # is to be made anew before the generator named builds on it, every reason said on standard output
 # after "the build in BUILD"; nothing where it is not, or where there is none. The commands hand
 # CMake the real paths of both folders (see build_clone), and CMake builds on a build only with the
-# generator it was made with, of the sources it was made of: a clone that was moved, or renamed, or
-# whose folder above was, leaves a build that CMake refuses. Nor does a build made at another path
-# build, even where that path leads to the same folder, as a build folder moved to another disk
-# and linked in its place does: CMake takes it, but the files that it and moc wrote name the folders
-# by the paths they were made at, and moc's sources include the headers by a path relative to that,
-# which the compiler follows from the folder where they now are. A clone reached through a symbolic
-# link, or through its real path, is the clone it was made for.
+# generator it was made with, of the sources it was made of (a clone moved or renamed, or a folder
+# above it, leaves a build that CMake refuses), and a build made at another path does not build even
+# where that path leads to the same folder (a build folder moved to another disk and linked): moc's
+# sources include the headers by a path relative to the one they were made at. A clone reached
+# through a symbolic link, or through its real path, is the clone it was made for.
 stale_build() {
-  local source=$1 build=$2 generator=$3 cache="$2/CMakeCache.txt" made_in made_of reasons=()
-  [ -e "$cache" ] || return 0
-  grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$cache" || reasons+=("with another generator")
-  made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
-  made_of=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+  local source=$1 build=$2 made_in made_of reasons=()
+  read_cache "$build" || return 0
+  [ "${cache[CMAKE_GENERATOR]-}" = "$3" ] || reasons+=("with another generator")
+  made_in=${cache[CMAKE_CACHEFILE_DIR]-} made_of=${cache[CMAKE_HOME_DIRECTORY]-}
   if [ "$made_of" != "$(cd -P -- "$source" && pwd)" ]; then
     reasons+=("for the clone in ${made_of:-another folder}")
   elif [ "$made_in" != "$(cd -P -- "$build" && pwd)" ]; then
@@ -524,14 +514,13 @@ stale_build() {
 # build_clone COMMAND SOURCE BUILD TARGET [OPTION...]: builds TARGET of the sources in SOURCE in its
 # folder BUILD, configured with CMake's options given. Whatever path leads to SOURCE (a symbolic
 # link to it or to a folder above it, with the shell's working folder the link), the build is the
-# one of its real folder, with the same generator and the same paths: CMake takes a working folder
-# reached through a link as the link's path, and would make every object anew there, with Make's
-# generator where the link's name holds what Ninja cannot take. A build that CMake would not build
-# on is made anew, its demo folder kept as it is, and COMMAND says why. Where BUILD is a symbolic
-# link (a build kept on another disk), the build is made in the folder it leads to, by that
-# folder's real path, the link kept: moc writes the headers it includes relative to the folder
-# CMake names, which the compiler then reads from the real one. What the build makes at the top of
-# the folder is marked as the run command's (see begin_filling).
+# one of its real folder, with the same generator and the same paths: CMake would take the link's
+# path, and make every object anew there. A build that CMake would not build on is made anew, its
+# demo folder kept as it is, and COMMAND says why. Where BUILD is a symbolic link (a build kept on
+# another disk), the build is made in the folder it leads to, by that folder's real path, the link
+# kept: moc writes the headers it includes relative to the folder CMake names, which the compiler
+# then reads from the real one. What the build makes at the top of the folder is marked as the run
+# command's (see begin_filling).
 build_clone() {
   local command=$1 source folder=$3 target=$4 build generator
   source=$(cd -P -- "$2" && pwd)
@@ -549,11 +538,9 @@ build_clone() {
 # options given (-DNAME=VALUE) as its cache holds them: its build then configures it again itself
 # where what it was configured from changed, and a start with nothing changed waits for no more.
 configured() {
-  local line option lines=()
-  local -A cache=()
+  local option
   [ -e "$1/build.ninja" ] || [ -e "$1/Makefile" ] || return 1
-  { mapfile -t lines < "$1/CMakeCache.txt"; } 2>/dev/null || return 1
-  for line in "${lines[@]}"; do [[ "$line" != [A-Za-z_]*:*=* ]] || cache[${line%%:*}]=${line#*=}; done
+  read_cache "$1" || return 1
   for option in "${@:2}"; do
     option=${option#-D}
     [ "${cache[${option%%=*}]-}" = "${option#*=}" ] || return 1
