@@ -5,54 +5,44 @@
 # nor remove it. The clone is its real folder: reached through a symbolic link, its owner is that of
 # the folder the link leads to.
 clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)
+# When this run began, by which root's hand-back knows what it wrote through a link of the user's.
+printf -v run_started '%(%s)T' -1
 # Whether what the command makes goes back to the clone's owner: it runs as root in a user's clone.
 handing_back() {
   [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
-}
-# hand_back PATH...: where handing_back, what is root's in the clone's folders at the paths named
-# goes to the clone's owner, another's staying as it is: behind a link, in the link, the mark, the
-# demo folder and what the mark names (see own_entries); else in the whole folder. Symbolic links
-# go themselves, never what they lead to. What cannot go is said; the command's exit status stands.
-hand_back() {
-  handing_back || return 0
-  local path entry existing=()
-  for path in "$@"; do
-    if [ -L "$path" ]; then
-      own_entries "$path"
-      for entry in "$path" "$path/$mark_file" "$path/$demo_folder" "${own[@]}"; do
-        if [ -e "$entry" ] || [ -L "$entry" ]; then existing+=("$entry"); fi
-      done
-    elif [ -e "$path" ]; then existing+=("$path"); fi
-  done
-  [ ${#existing[@]} -gt 0 ] || return 0
-  find "${existing[@]}" -user 0 -exec chown -h -- "$(stat -L -c %u:%g -- "$clone_folder")" {} + ||
-    echo "$(basename -- "$0"): some of ${existing[*]} could not be handed back to the clone's owner (see above):" \
-         "the owner's own next run will say what and how to remove it." >&2
 }
 # A path as one word of a shell's command line, whatever it holds.
 quoted() {
   printf "'%s'" "${1//\'/\'\\\'\'}"
 }
 
-# The folders of the clone that the commands fill (build; build-test, build-sanitize and .cache for
-# the test command) are theirs where they are the clone's own. Each may be a symbolic link to a
-# folder elsewhere (a build kept on another disk), which is the user's: there a command removes,
-# rewrites or opens up only what it made itself, known by a mark it wrote there, never by names: a
-# file at the folder's top, whose first line says which command's folder it is, and which names, a
-# line each, what that command made at the top. It fills such a folder only where it is empty,
-# holds nothing but a demo folder, or carries its own mark. Neither command ever removes, empties
-# or opens up a demo folder. The mark goes with a clone's own folder moved elsewhere and linked. It
-# is not the tag that backup tools read as "skip this folder": the run command's build holds the
-# demo's data. The functions that look at a folder set what they find in variables named after
-# them: a build's every start asks, and a subshell for each answer would cost more than the look.
+# The folders of the clone that the commands fill: build for the run command; build-test,
+# build-sanitize and .cache for the test command. Each is the command's whole, as a build tool's
+# build folder is the tool's, but for a demo folder in it, which is the user's: neither command
+# ever removes, empties or opens up a demo folder. Each may be a symbolic link to a folder
+# elsewhere (a build kept on another disk). A command takes the folder a link leads to only where
+# it is empty or holds nothing but a demo folder, and then writes its mark there before anything
+# else: a file at the folder's top whose one line says which command's folder it is. From then on
+# all there but the demo folder is the command's, as in the clone's own folder, which carries the
+# mark too, so that a folder moved elsewhere and linked keeps it. A folder without the mark that
+# holds anything else is the user's, and the command stops before anything, naming what is there.
+# The mark is not the tag that backup tools read as "skip this folder": the run command's build
+# holds the demo's data.
+command_folders=(build build-test build-sanitize .cache)
 mark_file=.quenbrook-folder
 demo_folder=demo
-# By the kind of a folder: the first line of its mark, the words for it, and the command that fills it.
+# What a build broken off leaves at the run command's folder's top: it is written as the build
+# begins and removed once it has built, and holds "broken off" where the command ended before that
+# and could still say so (see build_clone).
+building_file=.quenbrook-building
+# By the kind of a folder: the line of its mark, the words for it, the command that fills it, and
+# the characters that command cannot take in a path (see ensure_buildable).
 declare -A mark_headers=([build]="Quenbrook: the run command's build" [tests]="Quenbrook: the test command's build"
   [cache]="Quenbrook: the packages that the test command unpacks for the tests")
 declare -A kind_words=([build]="the run command's build" [tests]="the test command's build"
   [cache]="the folder of the packages that the test command unpacks")
 declare -A fillers=([build]="the run command" [tests]="the test command" [cache]="the test command")
+declare -A refused_characters=([build]='# ; " \ [ ] | < >' [tests]='# ; " \ [ ] | < > :' [cache]='# ; " \ [ ] | < > :')
 # The folder, inside the test command's build folder, that holds the copy of the clone it builds
 # and the build (see test.sh).
 test_build_name="Ann's \$HOME – Prüfung (100% & mehr)"
@@ -60,41 +50,15 @@ test_build_name="Ann's \$HOME – Prüfung (100% & mehr)"
 unpacked_packages=(abiword desktop-file-utils weston)
 # What CMake and CTest write at a build's top, which a refusal calls "another project's build" and
 # the like: words alone, by which nothing is taken for the commands'.
-cmake_names=(CMakeCache.txt CMakeFiles cmake_install.cmake CTestTestfile.cmake DartConfiguration.tcl Testing
-  Makefile build.ninja .ninja_deps .ninja_log compile_commands.json install_manifest.txt .cmake .qt)
+declare -A cmake_names=()
+for name in CMakeCache.txt CMakeFiles cmake_install.cmake CTestTestfile.cmake DartConfiguration.tcl Testing Makefile \
+  build.ninja .ninja_deps .ninja_log compile_commands.json install_manifest.txt .cmake .qt; do cmake_names[$name]=1; done
+unset name
 
 # kind_of PATH VARIABLE: the kind of the clone's folder at PATH, by its name (build, tests or
 # cache), set in VARIABLE.
 kind_of() {
   case "${1##*/}" in build) printf -v "$2" build ;; .cache) printf -v "$2" cache ;; *) printf -v "$2" tests ;; esac
-}
-# markable NAME: whether a mark may name NAME, the one rule for what it names, as it is written and
-# as it is read: an entry at a folder's top, on a line of its own that is no comment, neither the
-# demo folder nor the mark itself.
-markable() {
-  case "$1" in '' | '#'* | */* | . | .. | "$demo_folder" | "$mark_file" | *$'\n'*) return 1 ;; esac
-}
-# read_mark FOLDER: the mark in FOLDER: mark_kind, the kind of folder it says FOLDER is (empty where
-# there is none that can be taken); mark_fault, what is wrong with one that cannot be, in words
-# after "that" (empty where nothing is); mark_names, what it names, as markable lets it.
-read_mark() {
-  local file="$1/$mark_file" kind lines=() name
-  mark_kind= mark_fault= mark_names=()
-  if [ -L "$file" ]; then mark_fault="is a symbolic link"
-  elif [ -d "$file" ]; then mark_fault="is a folder"
-  elif [ ! -e "$file" ]; then return 0
-  elif [ ! -f "$file" ] || ! { mapfile -t lines < "$file"; } 2>/dev/null; then mark_fault="cannot be read as a file"
-  elif [ ${#lines[@]} -eq 0 ]; then mark_fault="is empty"
-  elif [[ "${lines[0]}" == *$'\r' ]]; then mark_fault="has Windows line ends"
-  else
-    for kind in "${!mark_headers[@]}"; do
-      [ "${lines[0]}" != "${mark_headers[$kind]}" ] || mark_kind=$kind
-    done
-    [ -n "$mark_kind" ] || mark_fault="begins with a line that none of the commands writes"
-    for name in "${lines[@]:1}"; do
-      ! markable "$name" || mark_names+=("$name")
-    done
-  fi
 }
 # list_top FOLDER: the names of what FOLDER holds at its top, in top, in C order.
 list_top() {
@@ -106,131 +70,304 @@ list_top() {
   [ -z "$dotglob" ] || shopt -u dotglob
   [ -z "$nullglob" ] || shopt -u nullglob
 }
-# own_entries PATH: what the commands may remove, rewrite or open up at the top of the clone's
-# folder at PATH, in own, as paths: in the clone's own folder all it holds; in a folder that a link
-# leads to, what its mark of the folder's kind names, where it is there (the mark is read: see
-# read_mark). Never the demo folder, nor the mark, which only the commands rewrite.
+# own_entries PATH: what the command may remove, rewrite or open up at the top of the clone's
+# folder at PATH, which it has taken (see take), in own, as paths: all but the demo folder and the
+# mark, which only the command rewrites.
 own_entries() {
-  local folder=$1 name kind
-  own=()
-  if [ -L "$folder" ]; then
-    [ -d "$folder" ] || return 0
-    read_mark "$folder"
-    kind_of "$folder" kind
-    [ "$mark_kind" = "$kind" ] || return 0
-    for name in "${mark_names[@]}"; do
-      if [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; then own+=("$folder/$name"); fi
-    done
-  elif [ -d "$folder" ]; then
-    list_top "$folder"
-    for name in "${top[@]}"; do
-      [ "$name" = "$demo_folder" ] || [ "$name" = "$mark_file" ] || own+=("$folder/$name")
-    done
-  fi
-}
-# unmarked_names PATH: what the clone's folder at PATH holds at its top that is not the commands'
-# own (see own_entries), the demo folder and the mark left out, in unmarked, in C order; nothing in
-# the clone's own folder.
-unmarked_names() {
   local name
-  unmarked=()
-  [ -L "$1" ] || return 0
-  own_entries "$1"
-  local -A taken=([$demo_folder]=1 [$mark_file]=1)
-  for name in "${own[@]##*/}"; do taken[$name]=1; done
+  own=()
   list_top "$1"
   for name in "${top[@]}"; do
-    [ -n "${taken[$name]:-}" ] || unmarked+=("$name")
+    [ "$name" = "$demo_folder" ] || [ "$name" = "$mark_file" ] || own+=("$1/$name")
   done
 }
-# mark_folder PATH [NAME...]: the mark of its kind in the clone's folder at PATH, naming what the
-# command made there: what the mark named before and is there, and the names given (in the clone's
-# own folder, all it holds). It is written only where what it names changes, as a new file beside
-# it that then takes its place: a folder never holds half a mark, and a mark that is a link (a
-# symbolic one, or a hard one, as a copy with cp -al makes) leaves the file it shares as it was.
-mark_folder() {
-  local folder=$1 name kind new same=1
-  shift
+
+# look PATH KIND: one look at the clone's folder at PATH (a symbolic link to a folder elsewhere
+# too), which the command fills as a folder of KIND, set in the array seen: real, the folder
+# (where a link says, where it leads nowhere); mark, what its mark says: none, KIND where it is
+# the command's of that kind, "previous KIND" where an earlier version of it wrote it, naming what
+# it made, "fault WORDS" where it cannot be taken (WORDS after "that"); why, where the command may
+# not fill the folder, why not, in words after the folder; and fix, what to do then (see
+# refuse_link). In entries, what it holds at the top but the demo folder, the mark and what the
+# command's own scratch of a mark left (see mark_folder); in unnamed, of those, what a mark of the
+# earlier form does not name. The reasons stand in the order they are asked.
+look() {
+  local path=$1 kind=$2 file lines=() name where header
+  local -A named=()
+  seen=([real]=$path [mark]=none [why]= [fix]=) entries=() unnamed=()
+  if [ ! -L "$path" ]; then
+    [ -d "$path" ] || return 0
+  elif ! seen[real]=$(cd -P -- "$path" 2>/dev/null && pwd); then
+    seen[real]=$(readlink -- "$path" || echo "$path")
+    if [ ! -e "$path" ]; then seen[why]="which does not exist (moved or removed, or on a disk that is not mounted)"
+    elif [ ! -d "$path" ]; then seen[why]="which is not a folder"
+    else seen[why]="which this command cannot enter"; fi
+    return 0
+  else
+    if [ "${seen[real]}" = "$clone_folder" ]; then seen[why]="which is the clone itself"
+    elif [[ "${seen[real]}" == "$clone_folder"/* ]]; then seen[why]="which is a folder inside the clone"
+    elif [[ "$clone_folder" == "${seen[real]%/}"/* ]]; then seen[why]="which is a folder above the clone"
+    elif where=$(refused_at "${seen[real]}" "${refused_characters[$kind]}"); then
+      seen[why]="whose path holds $where, which this command cannot take in a path"
+    elif ! [ -r "${seen[real]}" ] || ! [ -x "${seen[real]}" ]; then seen[why]="which this command cannot read"
+    fi
+    [ -z "${seen[why]}" ] || return 0
+  fi
+  file="$path/$mark_file"
+  if [ -L "$file" ]; then seen[mark]="fault is a symbolic link"
+  elif [ -d "$file" ]; then seen[mark]="fault is a folder"
+  elif [ ! -e "$file" ]; then :
+  elif [ ! -f "$file" ] || ! { mapfile -t lines < "$file"; } 2>/dev/null; then seen[mark]="fault cannot be read as a file"
+  elif [ ${#lines[@]} -eq 0 ]; then seen[mark]="fault is empty"
+  elif [[ "${lines[0]}" == *$'\r' ]]; then seen[mark]="fault has Windows line ends"
+  else
+    seen[mark]="fault begins with a line that none of the commands writes"
+    for header in "${!mark_headers[@]}"; do
+      [ "${lines[0]}" != "${mark_headers[$header]}" ] || seen[mark]=$header
+    done
+    if [[ "${seen[mark]}" != fault* ]] && [ ${#lines[@]} -gt 1 ]; then
+      seen[mark]="previous ${seen[mark]}"
+      for name in "${lines[@]:1}"; do named[$name]=1; done
+    fi
+  fi
+  list_top "$path"
+  for name in "${top[@]}"; do
+    [ "$name" != "$demo_folder" ] && [ "$name" != "$mark_file" ] && ! scratch_mark "$path/$name" || continue
+    entries+=("$name")
+    [ -n "${named[$name]:-}" ] || unnamed+=("$name")
+  done
+  [ -L "$path" ] || return 0
+  case "${seen[mark]}" in
+  "$kind") ;;
+  fault*) seen[why]="whose mark $mark_file ${seen[mark]#fault }, so that the command takes nothing there for its own" seen[fix]=mark ;;
+  "previous $kind")
+    [ ${#unnamed[@]} -eq 0 ] || seen[why]="whose mark $mark_file, which an earlier version of ${fillers[$kind]} wrote, names what it made there, and not what else the folder holds: $(printf '%s, ' "${unnamed[@]}")" seen[fix]=previous ;;
+  none)
+    if [ ${#entries[@]} -gt 0 ] && where=$(earlier_work "${seen[real]}" "$kind"); then
+      seen[why]="which holds $where without the mark $mark_file (an earlier version of ${fillers[$kind]} left it so); all that"
+      seen[why]+=" it holds but its demo folder: $(printf '%s, ' "${entries[@]}")" seen[fix]=empty
+    elif [ ${#entries[@]} -gt 0 ]; then
+      seen[why]="which holds what ${fillers[$kind]} has not marked as its own: $(unmarked_words "${seen[real]}" "${entries[@]}")"
+    fi ;;
+  *) seen[why]="which is ${kind_words[${seen[mark]#previous }]} (so its mark $mark_file says)" ;;
+  esac
+  seen[why]=${seen[why]%, }
+}
+# scratch_mark PATH: whether PATH is what the command's scratch of a mark left, the command broken
+# off as it wrote it: a plain file of the mark's name and six letters, empty or holding a mark's line.
+scratch_mark() {
+  local lines=() header
+  [[ "${1##*/}" == "$mark_file".?????? ]] && [ -f "$1" ] && [ ! -L "$1" ] && { mapfile -t -n 2 lines < "$1"; } 2>/dev/null || return 1
+  [ ${#lines[@]} -ne 0 ] || return 0
+  [ ${#lines[@]} -eq 1 ] || return 1
+  for header in "${mark_headers[@]}"; do [ "${lines[0]}" != "$header" ] || return 0; done
+  return 1
+}
+# take COMMAND FOLDER: the clone's folder FOLDER (a path, or a name in the clone) is made where it is
+# missing and marked as the command's before anything else is made there; where it is not the
+# command's to take (see look), the command stops, naming why, and nothing there changes.
+take() {
+  local command=$1 folder=$2 kind
+  local -A seen=()
+  [[ "$folder" == /* ]] || folder="$clone_folder/$folder"
   kind_of "$folder" kind
-  read_mark "$folder"
-  if [ -n "$mark_kind" ] && [ "$mark_kind" != "$kind" ]; then
-    echo "$(basename -- "$0"): $folder is ${kind_words[$mark_kind]} (so its mark $mark_file says), which this" \
-         "command leaves as it is." >&2
+  if [ -L "$folder" ] || [ -e "$folder" ]; then
+    look "$folder" "$kind"
+    refuse_link "$command" "${folder##*/}"
+    other_command "$command" "$folder" "$kind"
+  fi
+  [ "${seen[mark]:-}" = "$kind" ] || mark_folder "$command" "$folder" "$kind"
+}
+# other_command COMMAND FOLDER KIND: the command stops where the clone's own FOLDER carries the mark
+# of a folder of another kind (a folder moved in), before it removes anything there.
+other_command() {
+  local mark=${seen[mark]#previous }
+  [ ! -L "$2" ] && [ -n "${mark_headers[$mark]:-}" ] && [ "$mark" != "$3" ] || return 0
+  echo "$1: ${2##*/} is ${kind_words[$mark]} (so its mark $mark_file says), which this command leaves as it is: move it" \
+       "out of the clone, and run the command again; nothing was installed, built or changed." >&2
+  exit 1
+}
+# mark_folder COMMAND PATH KIND: the mark of KIND written in the folder at PATH, made where it is
+# missing, as a new file beside it that then takes its place: a folder never holds half a mark,
+# nor an empty one, and a mark that is a link (a symbolic one, or a hard one, as a copy with cp -al
+# makes) leaves the file it shares as it was. What scratch a command broken off left goes.
+mark_folder() {
+  local folder=$2 name new
+  [ -d "$folder" ] || mkdir -p -- "$folder" || exit 1
+  list_top "$folder"
+  for name in "${top[@]}"; do ! scratch_mark "$folder/$name" || rm -f -- "$folder/$name"; done
+  [ -L "$folder/$mark_file" ] || [ ! -d "$folder/$mark_file" ] || rm -rf -- "${folder:?}/$mark_file"
+  if ! new=$(mktemp -- "$folder/$mark_file.XXXXXX") || ! printf '%s\n' "${mark_headers[$3]}" > "$new" ||
+     ! chmod a+r -- "$new" || ! mv -f -T -- "$new" "$folder/$mark_file"; then
+    [ -z "$new" ] || rm -f -- "$new"
+    echo "$1: the mark $folder/$mark_file could not be written (see above); nothing was built." >&2
     exit 1
   fi
-  own_entries "$folder"
-  local -A names=()
-  for name in "${own[@]##*/}" "$@"; do
-    ! markable "$name" || names[$name]=1
-  done
-  [ "$mark_kind" = "$kind" ] && [ -z "$mark_fault" ] && [ ${#names[@]} -eq ${#mark_names[@]} ] || same=
-  for name in "${mark_names[@]}"; do [ -n "${names[$name]:-}" ] || same=; done
-  [ -z "$same" ] || return 0
-  if ! new=$(mktemp -- "$folder/$mark_file.XXXXXX") || ! {
-       echo "${mark_headers[$kind]}"
-       echo "# The command named above made this folder its own, and what is named below in it: it removes, rewrites"
-       echo "# or opens up nothing else here, and never the demo folder. Without this file, it takes nothing here."
-       [ ${#names[@]} -eq 0 ] || printf '%s\n' "${!names[@]}" | LC_ALL=C sort
-     } > "$new" || ! chmod a+r -- "$new" || ! mv -f -T -- "$new" "$folder/$mark_file"; then
-    rm -f -- "$new"
-    echo "$(basename -- "$0"): the mark $folder/$mark_file could not be written (see above)." >&2
-    return 1
-  fi
 }
-# claim PATH NAME...: the entries named at the top of the clone's folder at PATH are the command's,
-# marked so before it makes them; where one is there already and is not the commands' own, the
-# command stops, naming it.
-claim() {
-  local folder=$1 name kind
-  shift
-  own_entries "$folder"
-  local -A mine=()
-  for name in "${own[@]##*/}"; do mine[$name]=1; done
-  for name in "$@"; do
-    if { [ -e "$folder/$name" ] || [ -L "$folder/$name" ]; } && [ -z "${mine[$name]:-}" ]; then
-      kind_of "$folder" kind
-      echo "$(basename -- "$0"): $folder/$name is not what ${fillers[$kind]} made there (its mark $mark_file does" \
-           "not name it): move it out of the folder, and run the command again." >&2
-      exit 1
-    fi
-  done
-  mark_folder "$folder" "$@"
-}
-# clear_folder PATH: removes what the commands made in the clone's folder at PATH, made first where
-# it is missing; all else there stays, the demo folder too.
+# clear_folder PATH: removes what the command made in the clone's folder at PATH, which it has
+# taken; the demo folder and the mark stay.
 clear_folder() {
-  [ -d "$1" ] || mkdir -p -- "$1"
   own_entries "$1"
   [ ${#own[@]} -eq 0 ] || rm -rf -- "${own[@]}"
 }
-# begin_filling PATH and end_filling: what the command makes at the top of the clone's folder at PATH
-# in between, a build whose names are not known before, is marked as its work; end_filling may run
-# again, as the command ends however it ends, and marks what a build broken off made too. A build
-# that made nothing new there leaves the mark as it was.
-filling= filling_before=()
-begin_filling() {
-  filling=$1
-  [ -d "$filling" ] || mkdir -p -- "$filling"
-  unmarked_names "$filling"
-  filling_before=("${unmarked[@]}")
-  mark_folder "$filling"
-}
-end_filling() {
-  [ -n "$filling" ] && [ -d "$filling" ] || return 0
-  local name made=()
-  local -A before=()
-  for name in "${filling_before[@]}"; do before[$name]=1; done
-  list_top "$filling"
-  for name in "${top[@]}"; do
-    [ -n "${before[$name]:-}" ] || made+=("$name")
+
+# prepare COMMAND PATH...: before the command sets up or builds anything in the named folders of the
+# clone, the clone's path holds none of the characters it cannot take (ensure_buildable); each
+# folder that is a link leads to a folder the command may fill (see look), to which none of the
+# commands' other links leads; the clone's own carries no other command's mark; what there is not
+# the user's, the user can replace (ensure_yours); and each is marked as the command's (take). The
+# user's own folders there (a test ended midway can leave one read-only or unreadable) can be
+# read, written and entered again, the demo folder left as it is. Where any of these fails, the
+# command stops, saying why, and nothing there changes.
+prepare() {
+  local command=$1 path other kind real
+  local -A seen leads=()
+  shift
+  kind_of "$1" kind
+  ensure_buildable "$command" "${refused_characters[$kind]}"
+  for other in "${command_folders[@]}"; do
+    [ ! -L "$clone_folder/$other" ] || ! real=$(cd -P -- "$clone_folder/$other" 2>/dev/null && pwd) || leads[$other]=$real
   done
-  mark_folder "$filling" "${made[@]}"
-  filling=
+  for path in "$@"; do
+    kind_of "$path" kind
+    [ -L "$clone_folder/$path" ] || [ -e "$clone_folder/$path" ] || continue
+    look "$clone_folder/$path" "$kind"
+    refuse_link "$command" "$path"
+    other_command "$command" "$clone_folder/$path" "$kind"
+    for other in "${command_folders[@]}"; do
+      [ "$other" = "$path" ] || [ -z "${leads[$path]:-}" ] || [ "${leads[$other]:-}" != "${leads[$path]}" ] || {
+        seen[why]="which $other leads to as well, where each needs a folder of its own" seen[fix]=
+        refuse_link "$command" "$path"
+      }
+    done
+    own_entries "$clone_folder/$path"
+    [ ${#own[@]} -eq 0 ] ||
+      find "${own[@]}" -type d -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
+  done
+  ensure_yours "$command" "$@"
+  for path in "$@"; do take "$command" "$path"; done
 }
-# release PATH...: what the command does however it ends: marks what it made (end_filling) and
-# hands it back (hand_back).
+# refuse_link COMMAND PATH: where look found a reason (seen[why]), stops, saying that the clone's PATH
+# is a symbolic link to the folder it found, why it is not the command's, and what to do, by
+# seen[fix]: "empty" (an earlier version's work, all named in why) the one command that empties it
+# but for its demo folder; "previous" that the user move out what an earlier version's mark does not
+# name; "mark" that the user remove a mark that cannot be taken; else an empty folder for it, or
+# the link removed.
+refuse_link() {
+  local command=$1 path=$2 real=${seen[real]} why=${seen[why]} elsewhere
+  [ -n "$why" ] || return 0
+  elsewhere="link $path to an empty folder outside the clone, or remove the link (rm -- $(quoted "$clone_folder/$path")) to have
+$path made in the clone, and run the command again; nothing was installed, built or changed."
+  case "${seen[fix]}" in
+  empty)
+    echo "$command: $path is a symbolic link to $real, $why. The command removes nothing in a folder that it has not" \
+         "marked as its own (with its mark $mark_file): move what is yours out of that folder, then empty it but for its" \
+         "demo folder with"
+    echo "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name $demo_folder -exec rm -rf -- {} +"
+    echo "which removes all that is named above, and run the command again; nothing was installed, built or changed." ;;
+  previous) echo "$command: $path is a symbolic link to $real, $why. These are yours: move them out of that folder, after" \
+                 "which the command takes all in it but its demo folder for its own, or $elsewhere" ;;
+  mark) echo "$command: $path is a symbolic link to $real, $why. Remove that mark (rm -r -- $(quoted "$real/$mark_file"))," \
+             "after which the command says what there is not its own, or $elsewhere" ;;
+  *) echo "$command: $path is a symbolic link to $real, $why. A command fills the folder that a link of its leads to only" \
+          "where that folder is empty, holds nothing but a demo folder, or carries the mark ($mark_file) that the command" \
+          "wrote there when it took it: $elsewhere" ;;
+  esac >&2
+  exit 1
+}
+# earlier_work FOLDER KIND: what an earlier version of the command that fills a folder of KIND made
+# in FOLDER without a mark, in words after "which holds"; false where FOLDER holds nothing like it.
+earlier_work() {
+  local package
+  case "$2" in
+  build) own_build "$1" && echo "a build of $(project_name "$clone_folder")" ;;
+  tests) [ -d "$1/$test_build_name/quenbrook" ] && echo "the test command's build" ;;
+  cache) for package in "${unpacked_packages[@]}"; do [ -f "$1/$package/version" ] && break; done &&
+    echo "packages unpacked for the tests" ;;
+  esac
+}
+
+# ensure_yours COMMAND PATH...: a user's run stops before anything where the named folders of the
+# clone, which the command writes (all but their demo folders, and for the run command its build's
+# demo folder too, wherever a link of it leads, where the program writes), hold what is not the
+# user's and cannot be made the user's: a folder of another's, or another's file the user cannot
+# read or cannot replace (in a folder not the user's to write). Each is named with its owner
+# (root's, an earlier run through sudo or as root left), with the one command that removes them all.
+# A file of root's that the user can replace (what the install step writes in the build, or a run
+# as root broken off before it could hand its work back) is replaced by a copy of it that is the
+# user's, once nothing stands in the way. Root can replace anything, and runs on.
+ensure_yours() {
+  local command=$1 path me found=() foreign=() replaceable=() owners=() words=() owner uid line i
+  local -A whose=()
+  shift
+  me=$(id -u)
+  [ "$me" -ne 0 ] || return 0
+  for path in "$@"; do
+    path=$clone_folder/$path
+    [ -d "$path" ] || continue
+    mapfile -d '' -O "${#found[@]}" found < <(find -H "$path" -path "$path/$demo_folder" -prune -o ! -user "$me" -prune -print0 2>/dev/null)
+    [ "${path##*/}" != build ] || [ ! -e "$path/$demo_folder" ] ||
+      mapfile -d '' -O "${#found[@]}" found < <(find -H "$path/$demo_folder" ! -user "$me" -prune -print0 2>/dev/null)
+  done
+  [ ${#found[@]} -gt 0 ] || return 0
+  mapfile -t owners < <(stat -c '%u %U' -- "${found[@]}")
+  for ((i = 0; i < ${#found[@]}; i++)); do
+    uid=${owners[i]%% *} owner=${owners[i]#* }
+    [ "$owner" != UNKNOWN ] || owner="the user of number $uid"
+    if [ "$uid" -eq 0 ] && { [ -L "${found[i]}" ] || { [ ! -d "${found[i]}" ] && [ -r "${found[i]}" ]; }; } &&
+       [ -w "$(dirname -- "${found[i]}")" ] && [ ! -k "$(dirname -- "${found[i]}")" ]; then
+      replaceable+=("${found[i]}")
+    else
+      foreign+=("${found[i]}")
+      whose[$owner]=1
+    fi
+  done
+  if [ ${#foreign[@]} -gt 0 ]; then
+    owners=("${!whose[@]}")
+    line=$(printf "%s's, " "${owners[@]}")
+    line=${line%, }
+    for path in "${foreign[@]}"; do words+=("$(quoted "$path")"); done
+    [ -z "${whose[root]:-}" ] || line+=" (a run through sudo, or as root, left what is root's)"
+    echo "$command: the clone holds what is not yours but $line, which this command cannot replace:" >&2
+    printf '  %s\n' "${foreign[@]}" >&2
+    printf 'Remove it all with\n  sudo rm -rf -- %s\nand run the command again; nothing was installed or built.\n' "${words[*]}" >&2
+    exit 1
+  fi
+  for path in "${replaceable[@]}"; do
+    cp -P --preserve=mode,timestamps --remove-destination -- "$path" "$path.quenbrook-yours" &&
+      mv -f -T -- "$path.quenbrook-yours" "$path" ||
+      { echo "$command: $path, root's, could not be made yours (see above); nothing was installed or built." >&2; exit 1; }
+  done
+}
+# hand_back PATH...: where handing_back, what is root's in the clone's folders at the paths named
+# goes to the clone's owner, another's staying as it is: the folder (where a link leads, with the
+# link), all in it, and what root's run wrote since it began in a folder of the clone's owner that
+# the run command's demo folder is a link to. Symbolic links go themselves, never what they lead
+# to. What cannot go is said; the command's exit status stands.
+hand_back() {
+  handing_back || return 0
+  local path owner folders=() links=() demos=()
+  owner=$(stat -L -c %u:%g -- "$clone_folder")
+  for path in "$@"; do
+    [ -e "$path" ] || [ -L "$path" ] || continue
+    folders+=("$path")
+    [ ! -L "$path" ] || links+=("$path")
+    [ ! -L "$path/$demo_folder" ] || [ "$(stat -L -c %u -- "$path/$demo_folder" 2>/dev/null)" != "${owner%:*}" ] ||
+      demos+=("$path/$demo_folder")
+  done
+  [ ${#folders[@]} -gt 0 ] || return 0
+  { find -H "${folders[@]}" -user 0 -exec chown -h -- "$owner" {} + &&
+      { [ ${#links[@]} -eq 0 ] || find "${links[@]}" -maxdepth 0 -user 0 -exec chown -h -- "$owner" {} +; } &&
+      { [ ${#demos[@]} -eq 0 ] || find -H "${demos[@]}" -user 0 -newermt "@$((run_started - 1))" -exec chown -h -- "$owner" {} +; }; } ||
+    echo "$(basename -- "$0"): some of ${folders[*]} could not be handed back to the clone's owner (see above):" \
+         "the owner's own next run will say what and how to remove it." >&2
+}
+# release PATH...: what the command does however it ends: a build broken off says so (see
+# build_clone), and what it made goes back to the clone's owner (hand_back).
+building=
 release() {
-  end_filling
+  [ -z "$building" ] || [ ! -f "$building" ] || echo "broken off" > "$building"
+  building=
   hand_back "$@"
 }
 
@@ -241,25 +378,28 @@ release() {
 # its builds) in such a folder inside the build folder, so that the build's commands and the paths
 # built into the tests hold that name. A copy, not a link back to the clone, for whatever follows
 # links (an archiver, a backup) not to walk round for ever. The build is made in a folder of such a
-# name beside the copy (set as awkward), by the build folder's real path (see build_clone).
+# name beside the copy (set as awkward), by the build folder's real path (see build_clone). The
+# packages unpacked for the tests are copied as the one running the command makes them, never
+# keeping another's owner or set-user-ID bits.
 test_folder() {
+  take test.sh "$1"
   clear_folder "$clone_folder/$1"
-  claim "$clone_folder/$1" "$test_build_name"
   awkward="$(cd -P -- "$clone_folder/$1" && pwd)/$test_build_name"
   mkdir -p "$awkward/quenbrook" "$awkward/build"
   find "$clone_folder" -mindepth 1 -maxdepth 1 ! -name .git ! -name 'build*' ! -name .cache -exec cp -a -t "$awkward/quenbrook" {} +
   # The packages unpacked for the tests, where .cache is a link too.
-  [ ! -e "$clone_folder/.cache" ] || cp -a -H -t "$awkward/quenbrook" "$clone_folder/.cache"
+  [ ! -e "$clone_folder/.cache" ] || cp -R -H --preserve=timestamps,links -t "$awkward/quenbrook" "$clone_folder/.cache"
 }
-# unpack_package CACHE PACKAGE FETCH...: the package unpacked anew into the clone's .cache CACHE.
-# FETCH, run with a folder of its own as its last word, leaves there the package's file
-# (PACKAGE_*.deb) and a file "version" of its version; unpacked in CACHE/PACKAGE.new, it takes the
-# place of CACHE/PACKAGE once all of it is there. False, all as it was, where either fails.
+# unpack_package CACHE PACKAGE FETCH...: the package unpacked anew into the clone's .cache CACHE,
+# which the command takes first (see take). FETCH, run with a folder of its own as its last word,
+# leaves there the package's file (PACKAGE_*.deb) and a file "version" of its version; unpacked in
+# CACHE/PACKAGE.new, it takes the place of CACHE/PACKAGE once all of it is there. False, all as it
+# was, where either fails.
 unpack_package() {
   local cache=$1 package=$2 scratch="$1/$2.new"
   shift 2
-  [ -d "$cache" ] || mkdir -p -- "$cache"
-  claim "$cache" "$package" "$package.new" && rm -rf -- "$scratch" && mkdir -- "$scratch" || return 1
+  take "$(basename -- "$0")" "$cache"
+  rm -rf -- "$scratch" && mkdir -- "$scratch" || return 1
   if ! "$@" "$scratch" || ! dpkg-deb -x "$scratch/${package}_"*.deb "$scratch/$package" ||
      ! mv -- "$scratch/version" "$scratch/$package/version"; then
     rm -rf -- "$scratch"
@@ -294,7 +434,8 @@ own_build() {
 unmarked_words() {
   local folder=$1 name project build= names=() words
   shift
-  if [[ " $* " == *" CMakeCache.txt "* ]]; then
+  for name in "$@"; do
+    [ "$name" = CMakeCache.txt ] || continue
     read_cache "$folder" || true
     project=${cache[CMAKE_PROJECT_NAME]-}
     if [ "${cache[CMAKE_HOME_DIRECTORY]-}" -ef "$folder" ]; then
@@ -304,159 +445,15 @@ unmarked_words() {
     else
       build="another project's build${project:+ ($project)}"
     fi
-  fi
+  done
   for name in "$@"; do
-    [ -n "$build" ] && [[ " ${cmake_names[*]} " == *" $name "* ]] || names+=("$name")
+    [ -n "$build" ] && [ -n "${cmake_names[$name]:-}" ] || names+=("$name")
   done
   words=$(printf '%s, ' "${names[@]:0:5}")
   words=${words%, }
   [ ${#names[@]} -le 5 ] || words+="$([ -n "$build" ] && echo , || echo " and") $((${#names[@]} - 5)) more"
   [ -z "$build" ] || words="${words:+$words and }$build"
   printf '%s' "${words#, }"
-}
-# refuse_link COMMAND PATH REAL WHY [FIX]: stops, saying that the clone's PATH is a symbolic link to
-# the folder REAL, WHY (which or whose ...), and what to do, by FIX: "empty" (an earlier version's
-# work, all named in WHY) the one command that empties it but for its demo folder; "move" that the
-# user move out what stands where the command makes what it makes; "mark" that the user remove a
-# mark that cannot be taken; else an empty folder for it, or the link removed.
-refuse_link() {
-  local command=$1 path=$2 real=$3 why=$4 fix=${5:-} elsewhere
-  elsewhere="link $path to an empty folder outside the clone, or remove the link (rm -- $(quoted "$clone_folder/$path")) to have
-$path made in the clone, and run the command again; nothing was installed, built or changed."
-  case "$fix" in
-  empty)
-    echo "$command: $path is a symbolic link to $real, $why. The command removes nothing that it has not marked as its" \
-         "own (with its mark $mark_file): move what is yours out of that folder, then empty it but for its demo folder with"
-    echo "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name $demo_folder -exec rm -rf -- {} +"
-    echo "which removes all that is named above, and run the command again; nothing was installed, built or changed." ;;
-  move) echo "$command: $path is a symbolic link to $real, $why, where the command makes what it makes there itself." \
-             "Move what is yours out of that folder, or $elsewhere" ;;
-  mark) echo "$command: $path is a symbolic link to $real, $why. Remove that mark (rm -r -- $(quoted "$real/$mark_file"))," \
-             "after which the command says what there is not its own, or $elsewhere" ;;
-  *) echo "$command: $path is a symbolic link to $real, $why. A command fills the folder that a link of its leads to only" \
-          "where that folder is empty, holds nothing but a demo folder, or carries the mark ($mark_file) that the command" \
-          "wrote there when it first filled it: $elsewhere" ;;
-  esac >&2
-  exit 1
-}
-# earlier_work FOLDER KIND: what an earlier version of the command that fills a folder of KIND made
-# in FOLDER without a mark, in words after "which holds"; false where FOLDER holds nothing like it.
-earlier_work() {
-  local package
-  case "$2" in
-  build) own_build "$1" && echo "a build of $(project_name "$clone_folder")" ;;
-  tests) [ -d "$1/$test_build_name/quenbrook" ] && echo "the test command's build" ;;
-  cache) for package in "${unpacked_packages[@]}"; do [ -f "$1/$package/version" ] && break; done &&
-    echo "packages unpacked for the tests" ;;
-  esac
-}
-# link_refusal LINK KIND CHARACTERS: whether the command fills the folder that the clone's symbolic
-# link LINK leads to, as a folder of KIND whose path holds none of the CHARACTERS: sets real (that
-# folder, or where the link says), why (why not, after the folder; empty where it fills it) and fix
-# (see refuse_link). Where the command makes what it knows the names of before (see claim: the run
-# command's CMake cache, the test command's folder, the packages), the user's may not stand.
-link_refusal() {
-  local link=$1 kind=$2 where name package claimed=() in_place=()
-  why= fix=
-  if ! real=$(cd -P -- "$link" 2>/dev/null && pwd); then
-    real=$(readlink -- "$link")
-    if [ ! -e "$link" ]; then why="which does not exist (moved or removed, or on a disk that is not mounted)"
-    elif [ ! -d "$link" ]; then why="which is not a folder"
-    else why="which this command cannot enter"; fi
-  elif [ "$real" = "$clone_folder" ]; then why="which is the clone itself"
-  elif [[ "$real" == "$clone_folder"/* ]]; then why="which is a folder inside the clone"
-  elif [[ "$clone_folder" == "${real%/}"/* ]]; then why="which is a folder above the clone"
-  elif where=$(refused_at "$real" "$3"); then why="whose path holds $where, which this command cannot take in a path"
-  elif ! [ -r "$real" ] || ! [ -x "$real" ]; then why="which this command cannot read"
-  else
-    unmarked_names "$link"
-    if [ -n "$mark_fault" ]; then
-      why="whose mark $mark_file $mark_fault, so that the command takes nothing there for its own" fix=mark
-    elif [ -n "$mark_kind" ] && [ "$mark_kind" != "$kind" ]; then
-      why="which is ${kind_words[$mark_kind]} (so its mark $mark_file says)"
-    elif [ -z "$mark_kind" ] && [ ${#unmarked[@]} -gt 0 ] && where=$(earlier_work "$real" "$kind"); then
-      why="which holds $where without the mark $mark_file (an earlier version of ${fillers[$kind]} left it so); all that"
-      why+=" it holds but its demo folder: $(printf '%s, ' "${unmarked[@]}")" fix=empty
-      why=${why%, }
-    elif [ -z "$mark_kind" ] && [ ${#unmarked[@]} -gt 0 ]; then
-      why="which holds what ${fillers[$kind]} has not marked as its own: $(unmarked_words "$real" "${unmarked[@]}")"
-    elif [ -n "$mark_kind" ]; then
-      case "$kind" in
-      build) claimed=(CMakeCache.txt) ;;
-      tests) claimed=("$test_build_name") ;;
-      cache) for package in "${unpacked_packages[@]}"; do claimed+=("$package" "$package.new"); done ;;
-      esac
-      for name in "${claimed[@]}"; do
-        [[ " ${unmarked[*]} " != *" $name "* ]] || in_place+=("$name")
-      done
-      [ ${#in_place[@]} -eq 0 ] ||
-        why="which holds what ${fillers[$kind]} has not marked as its own: $(unmarked_words "$real" "${in_place[@]}")" fix=move
-    fi
-  fi
-}
-# prepare COMMAND CHARACTERS PATH...: before the command sets up or builds anything in the named
-# paths of the clone, the clone's path holds none of the characters (ensure_buildable); a path that
-# is a link leads to a folder the command fills (link_refusal) and no other path leads to, or it
-# stops, and nothing there changes; what it replaces or writes into (replaced) is the user's
-# (ensure_yours), and its folders of this user's own can be read, written and entered again, the
-# demo folder left as it is (a test ended midway can leave one it made read-only or unreadable).
-prepare() {
-  local command=$1 characters=$2 path kind real why fix
-  local -A leading=()
-  shift 2
-  ensure_buildable "$command" "$characters"
-  for path in "$@"; do
-    [ -L "$clone_folder/$path" ] || continue
-    kind_of "$path" kind
-    link_refusal "$clone_folder/$path" "$kind" "$characters"
-    [ -z "$why" ] || refuse_link "$command" "$path" "$real" "$why" "$fix"
-    [ -z "${leading[$real]:-}" ] ||
-      refuse_link "$command" "$path" "$real" "which ${leading[$real]} leads to as well, where each needs a folder of its own"
-    leading[$real]=$path
-  done
-  for path in "$@"; do
-    replaced "$path"
-    [ ${#replaced[@]} -eq 0 ] || find "${replaced[@]}" -path "$clone_folder/$path/$demo_folder" -prune -o -type d \
-      -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
-  done
-  ensure_yours "$command" "$@"
-}
-# replaced PATH: what the command replaces or writes into in the clone's folder at PATH, in
-# replaced: in a folder that a link leads to, what the mark names (see own_entries); else the
-# folder, where it is there.
-replaced() {
-  replaced=()
-  if [ -L "$clone_folder/$1" ]; then
-    own_entries "$clone_folder/$1"
-    replaced=("${own[@]}")
-  elif [ -d "$clone_folder/$1" ]; then
-    replaced=("$clone_folder/$1")
-  fi
-}
-# ensure_yours COMMAND PATH...: a user's run stops before anything where what the command replaces
-# or writes into in the named paths (see replaced), or the run command's demo folder, into which the
-# program writes, holds what is not the user's (an earlier run as root left it, or as another user):
-# each is named, with the one command that removes them all. Root can replace anything, and runs on.
-ensure_yours() {
-  local command=$1 path foreign=() owners words=() entries=()
-  shift
-  [ "$(id -u)" -ne 0 ] || return 0
-  for path in "$@"; do
-    replaced "$path"
-    entries+=("${replaced[@]}")
-    [ ! -L "$clone_folder/$path" ] || [ "$path" != build ] || [ ! -e "$clone_folder/$path/$demo_folder" ] ||
-      entries+=("$clone_folder/$path/$demo_folder")
-  done
-  [ ${#entries[@]} -gt 0 ] || return 0
-  mapfile -d '' foreign < <(find "${entries[@]}" ! -user "$(id -u)" -prune -print0 2>/dev/null)
-  [ ${#foreign[@]} -gt 0 ] || return 0
-  owners=$(stat -c %U -- "${foreign[@]}" | sort -u | paste -sd, - | sed 's/,/, /g')
-  for path in "${foreign[@]}"; do words+=("$(quoted "$path")"); done
-  echo "$command: the clone holds what is not yours but $owners's, which this command cannot replace" \
-       "(a run through sudo, or as $owners, left it):" >&2
-  printf '  %s\n' "${foreign[@]}" >&2
-  printf 'Remove it all with\n  sudo rm -rf -- %s\nand run the command again; nothing was installed or built.\n' "${words[*]}" >&2
-  exit 1
 }
 
 # The characters besides letters and digits (of ASCII or beyond) that a path may hold for the
@@ -512,27 +509,45 @@ stale_build() {
   [ ${#reasons[@]} -eq 0 ] || echo "was made ${reasons[0]}${reasons[1]:+ and ${reasons[1]}}"
 }
 # build_clone COMMAND SOURCE BUILD TARGET [OPTION...]: builds TARGET of the sources in SOURCE in its
-# folder BUILD, configured with CMake's options given. Whatever path leads to SOURCE (a symbolic
-# link to it or to a folder above it, with the shell's working folder the link), the build is the
-# one of its real folder, with the same generator and the same paths: CMake would take the link's
-# path, and make every object anew there. A build that CMake would not build on is made anew, its
-# demo folder kept as it is, and COMMAND says why. Where BUILD is a symbolic link (a build kept on
-# another disk), the build is made in the folder it leads to, by that folder's real path, the link
-# kept: moc writes the headers it includes relative to the folder CMake names, which the compiler
-# then reads from the real one. What the build makes at the top of the folder is marked as the run
-# command's (see begin_filling).
+# folder BUILD, configured with CMake's options given; false where it does not build, however it is
+# called. Whatever path leads to SOURCE (a symbolic link to it or to a folder above it, with the
+# shell's working folder the link), the build is the one of its real folder, with the same
+# generator and the same paths: CMake would take the link's path, and make every object anew there.
+# A build that CMake would not build on is made anew, its demo folder kept as it is, and COMMAND
+# says why. Where BUILD is a symbolic link (a build kept on another disk), the build is made in the
+# folder it leads to, by that folder's real path, the link kept: moc writes the headers it includes
+# relative to the folder CMake names, which the compiler then reads from the real one.
+#
+# A build broken off (a start ended by Ctrl-C, a closed terminal, the out-of-memory killer, a power
+# cut) can leave CMake's files half written, each new one beside old ones that the build then takes
+# for done (Make's generator writes the top Makefile before the flags of each target), and, where
+# its tools had no time to clean up, a file cut short that looks newer than its sources. So the
+# build begins by writing building_file, and removes it once all is built: a build that finds it
+# configures anew, and where it is empty (the command ended with no time to say so, as by a KILL)
+# first removes what the broken-off build wrote, for the build to make it again.
 build_clone() {
-  local command=$1 source folder=$3 target=$4 build generator
-  source=$(cd -P -- "$2" && pwd)
+  local command=$1 source folder=$3 target=$4 build generator stamp status=0 fresh=
+  source=$(cd -P -- "$2" && pwd) || return 1
   shift 4
   build=$folder
-  if [ -L "$source/$folder" ]; then build=$(cd -P -- "$source/$folder" && pwd); fi
+  if [ -L "$source/$folder" ]; then build=$(cd -P -- "$source/$folder" && pwd) || return 1; fi
   generator=$(build_generator "$source" "$build")
-  make_anew "$command" "$source" "$folder" "$generator"
-  begin_filling "$source/$folder"
-  (cd -P -- "$source" && { configured "$build" "$@" || cmake -S . -B "$build" -G "$generator" "$@"; } &&
-     cmake --build "$build" --parallel "$(nproc)" --target "$target")
-  end_filling
+  take "$command" "$source/$folder"
+  make_anew "$command" "$source" "$folder" "$generator" || return 1
+  stamp="$source/$folder/$building_file"
+  if [ -f "$stamp" ]; then
+    fresh=1
+    [ -s "$stamp" ] || find "$source/$folder/" -mindepth 1 \( -path "$source/$folder/$demo_folder" -o -name .ninja_log \
+      -o -name .ninja_deps -o -path "$source/$folder/$mark_file" -o -path "$stamp" \) -prune -o ! -type d -newer "$stamp" \
+      -exec rm -f -- {} + || return 1
+  fi
+  building=$stamp
+  : > "$stamp" || return 1
+  (cd -P -- "$source" && { { [ -z "$fresh" ] && configured "$build" "$@"; } || cmake -S . -B "$build" -G "$generator" "$@"; } &&
+     cmake --build "$build" --parallel "$(nproc)" --target "$target") || status=$?
+  building=
+  if [ "$status" -eq 0 ]; then rm -f -- "$stamp"; else echo "broken off" > "$stamp"; fi
+  return "$status"
 }
 # configured BUILD OPTION...: whether the build in BUILD was configured to the end, with the CMake
 # options given (-DNAME=VALUE) as its cache holds them: its build then configures it again itself
@@ -547,16 +562,14 @@ configured() {
   done
 }
 # make_anew COMMAND SOURCE BUILD GENERATOR: where CMake would not build on the build in the folder
-# BUILD of SOURCE with the generator named, COMMAND says why, and what the run command made there
-# goes (see own_entries): in a folder that a link leads to, what its mark names, the demo folder and
-# all else kept.
+# BUILD of SOURCE with the generator named, COMMAND says why, and all the run command made there
+# goes, the demo folder and the mark kept.
 make_anew() {
   local stale
   stale=$(stale_build "$2" "$2/$3" "$4")
   [ -n "$stale" ] || return 0
   echo "$1: the build in $3 $stale: it is made anew, $3/$demo_folder kept as it is." >&2
-  own_entries "$2/$3"
-  [ ${#own[@]} -eq 0 ] || rm -rf -- "${own[@]}"
+  clear_folder "$2/$3"
 }
 
 # refused_at PATH CHARACTERS: where PATH holds one of the characters (parted by spaces), or a control

@@ -84,7 +84,7 @@ fi
 # The clone's real folder, whatever link led here: see build_clone.
 cd -P "$(dirname "$0")/.."
 . scripts/owner.sh
-prepare run.sh '# ; " \ [ ] | < >' build
+prepare run.sh build
 notices=$(mktemp)
 trap 'status=$?; set +e; rm -f "$notices"; release "$clone_folder/build"; exit "$status"' EXIT
 bash scripts/setup.sh --notices "$notices" "${session[@]}"

@@ -31,7 +31,7 @@ esac
 # What stands in the way of a new build and is the user's own (a test ended midway can leave a
 # folder it made read-only, or unreadable) is made accessible first: only then does the look for
 # what is not the user's see all there is, and the old build go.
-prepare test.sh '# ; " \ [ ] | < > :' "$build" .cache
+prepare test.sh "$build" .cache
 notices=$(mktemp)
 trap 'status=$?; set +e; cat "$notices" >&2; rm -f "$notices"; release "$clone_folder/$build" "$clone_folder/.cache"; exit "$status"' EXIT
 bash scripts/setup.sh --tests --notices "$notices"

@@ -48,25 +48,41 @@ new_clone() {
 # status in status. The run command builds one library of the small project; the test command
 # unpacks a package of its own making and makes its build folder anew.
 run_command() {
-  local as=()
+  command_line "$@"
+  status=0
+  said=$("${line[@]}" 2>&1) || status=$?
+}
+# start_command, as run_command, starts the steps in a session of their own, their leader's number
+# in broken, their output in the file given last.
+start_command() {
+  command_line "${@:1:$#-1}"
+  setsid "${line[@]}" > "${!#}" 2>&1 &
+  broken=$!
+  started+=("$broken")
+}
+# command_line [user] LINK CLONE: the command line of the steps, in line.
+command_line() {
+  local as=() steps
   if [ "$1" = user ]; then
     as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups env TMPDIR="$compiling/user")
     shift
   fi
-  local steps
   if [ "$1" = build ]; then
-    steps='prepare check "# ; \" \\ [ ] | < >" build
+    steps='prepare check build
       trap "release \"\$clone_folder/build\"" EXIT
-      build_clone check . build shared'
+      build_clone check . build shared
+      program_writes'
   else
-    steps='prepare check "# ; \" \\ [ ] | < > :" build-test .cache
+    steps='prepare check build-test .cache
       trap "release \"\$clone_folder/build-test\" \"\$clone_folder/.cache\"" EXIT
       unpack_package "$clone_folder/.cache" abiword bash "$packages" abiword 3.0
       test_folder build-test'
   fi
-  status=0
-  said=$("${as[@]}" bash -c "set -e; cd -P -- \"\$1\"; packages=\$2; . scripts/owner.sh; $steps" check "$2" "$packages" 2>&1) || status=$?
+  line=("${as[@]}" timeout 300 bash -c "set -euo pipefail; cd -P -- \"\$1\"; packages=\$2; . scripts/owner.sh
+    $program_writes; $steps" check "$2" "$packages")
 }
+# What the program does as the run command starts it: it writes its settings in the demo folder.
+program_writes='program_writes() { mkdir -p "$clone_folder/build/demo" && echo "[Software]" > "$clone_folder/build/demo/registry.ini"; }'
 # Every file, folder and link under the paths given, with its kind, mode, owner, where it leads and
 # what it holds; "none" for a path where there is nothing. Of a folder that the one running the
 # check cannot list, the folder alone.
@@ -132,16 +148,37 @@ cases=(
   "a file|build|notes.txt|refused which is not a folder|echo notes > notes.txt"
   "nowhere|build|Gone|refused which does not exist (moved or removed, or on a disk that is not mounted)|:"
   "a folder holding nothing but a demo folder with a read-only folder in it|build|qb-build|taken|
-    mkdir -p qb-build/demo/Archiv && echo 'my lists' > qb-build/demo/Archiv/mine && chmod 555 qb-build/demo/Archiv"
-  "the run command's build with a file of the user's put beside it|build|qb-build|taken|
+    mkdir -p qb-build/demo/Archiv && echo 'my lists' > qb-build/demo/Archiv/mine && chmod 555 qb-build/demo/Archiv
+    watched: demo/Archiv"
+  "a folder holding nothing but a demo folder that is a link to a folder of the user's|build|qb-build|taken|
+    mkdir -p qb-build Daten && echo 'my lists' > Daten/mine && ln -s ../Daten qb-build/demo
+    watched: ../Daten/mine"
+  "the run command's build whose mark an earlier version wrote, with a file of the user's put beside it|build|qb-build|refused whose mark $mark_file, which an earlier version of the run command wrote, names what it made there, and not what else the folder holds: notes.txt|
     mkdir -p qb-build/CMakeFiles qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine &&
     printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/elsewhere/build\nCMAKE_HOME_DIRECTORY:INTERNAL=/elsewhere\nCMAKE_PROJECT_NAME:STATIC=UnchangedBuild\n' > qb-build/CMakeCache.txt &&
-    printf '%s\nCMakeCache.txt\nCMakeFiles\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && echo 'read me' > qb-build/notes.txt
-    watched: demo notes.txt"
+    printf '%s\n# what it made\nCMakeCache.txt\nCMakeFiles\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && echo 'read me' > qb-build/notes.txt"
+  "the run command's build whose mark an earlier version wrote, naming all it holds|build|qb-build|taken|
+    mkdir -p qb-build/CMakeFiles qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine &&
+    printf '%s\nCMakeFiles\n' \"\${mark_headers[build]}\" > qb-build/$mark_file
+    watched: demo/data"
+  "the run command's build, marked, holding many files at its top|build|qb-build|taken|
+    mkdir -p qb-build/demo && printf '%s\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && echo 'my lists' > qb-build/demo/mine &&
+    (cd qb-build && for i in \$(seq 1000 3999); do : > \"object-file-of-a-long-name-\$i.o\"; done)
+    watched: demo/mine"
+  "a folder holding a demo folder and what a start broken off as it wrote the mark left|build|qb-build|taken|
+    mkdir -p qb-build/demo && echo 'my lists' > qb-build/demo/mine && : > qb-build/$mark_file.a1B2c3 &&
+    printf '%s\n' \"\${mark_headers[build]}\" > qb-build/$mark_file.Xy9Zq0
+    watched: demo/mine"
+  "a folder holding a file of the user's named as what a start broken off left|build|qb-build|refused which holds what the run command has not marked as its own: $mark_file.backup|
+    mkdir -p qb-build && echo 'meine Notizen' > qb-build/$mark_file.backup"
   "a mark that is a symbolic link to a file of the user's|build|qb-build|refused whose mark $mark_file is a symbolic link, so that the command takes nothing there for its own|
     mkdir -p qb-build/demo && printf '%s\nnotes\n' \"\${mark_headers[build]}\" > Liste.txt && ln -s ../Liste.txt qb-build/$mark_file"
   "a mark with Windows line ends|build|qb-build|refused whose mark $mark_file has Windows line ends, so that the command takes nothing there for its own|
     mkdir -p qb-build/CMakeFiles && printf '%s\r\nCMakeFiles\r\n' \"\${mark_headers[build]}\" > qb-build/$mark_file"
+  "a mark that is a named pipe|build|qb-build|refused whose mark $mark_file cannot be read as a file, so that the command takes nothing there for its own|
+    mkdir -p qb-build/CMakeFiles && mkfifo qb-build/$mark_file"
+  "a file of the user's at the mark's place|build|qb-build|refused whose mark $mark_file begins with a line that none of the commands writes, so that the command takes nothing there for its own|
+    mkdir -p qb-build && printf 'Quenbrook: meine Notizen\n' > qb-build/$mark_file"
   "a mark that is a folder|build|qb-build|refused whose mark $mark_file is a folder, so that the command takes nothing there for its own|
     mkdir -p qb-build/$mark_file/inner && echo mine > qb-build/$mark_file/inner/a.txt"
   "an empty mark|build|qb-build|refused whose mark $mark_file is empty, so that the command takes nothing there for its own|
@@ -149,16 +186,15 @@ cases=(
   "the test command's build whose mark is a hard link to a file of a copy|build-test|Kopie|taken|
     mkdir -p Original/demo && printf '%s\n' \"\${mark_headers[tests]}\" > Original/$mark_file && cp -al Original Kopie
     watched: ../Original"
-  "the test command's build whose mark names what is not at its top, the demo folder and itself|build-test|Tests|taken|
+  "the test command's build whose earlier version's mark names what is not at its top, the demo folder and itself|build-test|Tests|refused whose mark $mark_file, which an earlier version of the test command wrote, names what it made there, and not what else the folder holds: sub|
     mkdir -p Tests/demo/data Tests/sub Nachbar && echo 'my lists' > Tests/demo/data/mine &&
     echo keep > Tests/sub/keep.txt && echo neighbour > Nachbar/n.txt &&
-    printf '%s\n..\n../Nachbar\nsub/keep.txt\ndemo\n$mark_file\n.\n' \"\${mark_headers[tests]}\" > Tests/$mark_file
-    watched: demo sub ../Nachbar"
+    printf '%s\n..\n../Nachbar\nsub/keep.txt\ndemo\n$mark_file\n.\n' \"\${mark_headers[tests]}\" > Tests/$mark_file"
   "the test command's build whose demo folder holds a file of another user's and one of root's|build-test|Tests|taken|
     mkdir -p Tests/demo && echo fremd > Tests/demo/fremd && chmod 755 Tests/demo/fremd && echo root > Tests/demo/root.txt &&
     printf '%s\n' \"\${mark_headers[tests]}\" > Tests/$mark_file
     watched: demo/fremd
-    as root: chown 1002:1002 Tests/demo/fremd && chmod 4755 Tests/demo/fremd && chown 0:0 Tests/demo/root.txt"
+    as root: chown 1002:1002 Tests/demo/fremd && chmod 4755 Tests/demo/fremd && chown 0:0 Tests/demo/root.txt && ln -s fremd Tests/demo/zeiger && chown -h 0:0 Tests/demo/zeiger"
   "the run command's build with its demo folder|build-test|qb-build|refused which is the run command's build (so its mark $mark_file says)|
     mkdir -p qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine && echo 'CMAKE_PROJECT_NAME:STATIC=UnchangedBuild' > qb-build/CMakeCache.txt &&
     printf '%s\nCMakeCache.txt\n' \"\${mark_headers[build]}\" > qb-build/$mark_file"
@@ -169,10 +205,13 @@ cases=(
   "a test build of the user's own|build-test|Tests|refused which holds what the test command has not marked as its own: $test_build_name|
     mkdir -p \"Tests/\$test_build_name/build\" && echo built > \"Tests/\$test_build_name/build/CMakeCache.txt\""
   "a folder holding nothing but a demo folder|build-test|Tests|taken|mkdir -p Tests/demo && echo slides > Tests/demo/Vortrag.odp"
-  "the test command's build with a file of the user's put beside it|build-test|Tests|taken|
+  "the test command's build whose mark an earlier version wrote, with a file of the user's put beside it|build-test|Tests|refused whose mark $mark_file, which an earlier version of the test command wrote, names what it made there, and not what else the folder holds: notes.txt|
     mkdir -p \"Tests/\$test_build_name/build\" && printf '%s\n%s\n' \"\${mark_headers[tests]}\" \"\$test_build_name\" > Tests/$mark_file &&
-    echo 'read me' > Tests/notes.txt
-    watched: notes.txt"
+    echo 'read me' > Tests/notes.txt"
+  "the test command's build|build-test|Tests|taken|
+    mkdir -p \"Tests/\$test_build_name/build\" Tests/demo && printf '%s\n' \"\${mark_headers[tests]}\" > Tests/$mark_file &&
+    echo built > \"Tests/\$test_build_name/build/CMakeCache.txt\" && echo slides > Tests/demo/Vortrag.odp
+    watched: demo"
   "a folder of the user's named as a package|.cache|Dokumente|refused which holds what the test command has not marked as its own: abiword|
     mkdir -p Dokumente/abiword && echo letter > Dokumente/abiword/Brief.abw"
   "a folder of the user's named as a package and a few letters|.cache|Bilder|refused which holds what the test command has not marked as its own: weston.photos|
@@ -184,9 +223,13 @@ cases=(
     mkdir -p Pakete/abiword/usr Pakete/weston/usr Pakete/desktop-file-utils && echo 2.9 > Pakete/abiword/version && echo 9 > Pakete/weston/version &&
     printf '%s\nabiword\ndesktop-file-utils\nweston\n' \"\${mark_headers[cache]}\" > Pakete/$mark_file
     watched: weston desktop-file-utils"
-  "the packages' folder and the test command's build in one folder|.cache|Gemeinsam|refused which build-test leads to as well, where each needs a folder of its own|
-    mkdir Gemeinsam && ln -s \"\$PWD/Gemeinsam\" \"\$clone/build-test\""
-  "the packages' folder with the user's folder of a package's name beside them|.cache|Pakete|refused which holds what the test command has not marked as its own: abiword|
+  "the test command's build and the packages' folder in one folder|build-test|Gemeinsam|refused which .cache leads to as well, where each needs a folder of its own|
+    mkdir Gemeinsam && ln -s \"\$PWD/Gemeinsam\" \"\$clone/.cache\""
+  "the test command's build and the sanitized build in one folder|build-test|Gemeinsam|refused which build-sanitize leads to as well, where each needs a folder of its own|
+    mkdir Gemeinsam && ln -s \"\$PWD/Gemeinsam\" \"\$clone/build-sanitize\""
+  "the test command's build in the folder of the run command's build|build-test|Gemeinsam|refused which build leads to as well, where each needs a folder of its own|
+    mkdir Gemeinsam && ln -s \"\$PWD/Gemeinsam\" \"\$clone/build\""
+  "the packages' folder with the user's folder of a package's name beside them|.cache|Pakete|refused whose mark $mark_file, which an earlier version of the test command wrote, names what it made there, and not what else the folder holds: abiword|
     mkdir -p Pakete/abiword Pakete/weston && printf '%s\nweston\n' \"\${mark_headers[cache]}\" > Pakete/$mark_file && echo mine > Pakete/abiword/Brief.abw"
 )
 # A case, by its number and its line of the table: what it finds wrong it says, as FAILED lines.
@@ -301,6 +344,109 @@ before=$(snapshot "$fetched/Pakete")
 ! said=$(cd -- "$fetched/quenbrook" && bash -c "$unpacking" check in_vain 2>&1) || fail "a package fetched in vain is taken as unpacked: $said"
 after=$(snapshot "$fetched/Pakete")
 [ "$after" = "$before" ] || fail "a package fetched in vain changes the one unpacked before: $(diff <(echo "$before") <(echo "$after") | grep '^[<>]' | paste -sd ' ')"
+# The clone's own folders: a build-test that carries the run command's mark (a build moved in) is
+# refused before anything in it goes; the run command's own build keeps its demo folder's read-only
+# folder as it is.
+own="$work/own folders"
+new_clone "$own/quenbrook"
+mkdir -p "$own/quenbrook/build-test/CMakeFiles" "$own/quenbrook/build-test/demo"
+printf '%s\n' "${mark_headers[build]}" > "$own/quenbrook/build-test/$mark_file"
+before=$(snapshot "$own")
+run_command build-test "$own/quenbrook"
+[ "$status" -eq 1 ] &&
+  grep -qF "check: build-test is the run command's build (so its mark $mark_file says), which this command leaves as it is" <<<"$said" \
+  || fail "the test command does not refuse the clone's own build-test that carries the run command's mark: $said"
+[ "$(snapshot "$own")" = "$before" ] || fail "the test command changes the clone's own build-test that carries the run command's mark"
+rm -rf -- "$own/quenbrook/build-test"
+mkdir -p "$own/quenbrook/build/demo/Archiv"
+echo 'my lists' > "$own/quenbrook/build/demo/Archiv/mine"
+chmod 555 "$own/quenbrook/build/demo/Archiv"
+run_command build "$own/quenbrook"
+[ "$status" -eq 0 ] || fail "the run command does not build where its own build's demo folder holds a read-only folder: $said"
+[ "$(stat -c %a -- "$own/quenbrook/build/demo/Archiv")" = 555 ] || fail "the run command opens up a read-only folder in its demo folder"
+
+# A first start into a linked empty folder, broken off at a moment of its work by a signal, and
+# then a start: the second builds and marks the folder, every time. Run as root, a user's start
+# follows root's broken-off one: it builds, or names what root's start left with the one command
+# that removes it, after which it builds.
+# broken_off MOMENT SIGNAL [root]: the moment, the words of a condition on the folder (real).
+breaks=0
+broken_off() {
+  local moment=$1 signal=$2 folder="$work/broken off $((++breaks))" clone real removal
+  clone="$folder/quenbrook"
+  real="$folder/Disk2"
+  new_clone "$clone"
+  mkdir -p "$real"
+  ln -s "$real" "$clone/build"
+  [ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
+  if [ -n "${3:-}" ] || [ "$(id -u)" -ne 0 ]; then start_command build "$clone" "$folder/log"; else start_command user build "$clone" "$folder/log"; fi
+  until eval "$moment" || ! kill -0 "$broken" 2>/dev/null; do sleep 0.01; done
+  kill "-$signal" -- "-$broken" 2>/dev/null || true
+  { wait "$broken"; } 2>/dev/null || true
+  if [ -n "${3:-}" ] || [ "$(id -u)" -ne 0 ]; then run_command build "$clone"; else run_command user build "$clone"; fi
+  if [ -n "${3:-}" ] && [ "$status" -eq 1 ]; then
+    removal=$(sed -n 's/^  sudo \(rm -rf -- .*\)/\1/p' <<<"$said")
+    [ -n "$removal" ] || fail "after root's start broken off by $signal at \"$moment\", the user's start gives no command that removes what stands in its way: $said"
+    bash -c "$removal"
+    run_command user build "$clone"
+  fi
+  [ "$status" -eq 0 ] && [ -e "$real/libshared.a" ] && [ "$(head -n 1 "$real/$mark_file")" = "${mark_headers[build]}" ] \
+    || fail "a start after a first one${3:+ as root} broken off by $signal at \"$moment\" does not build: $status $(tail -n 5 <<<"$said") $(ls -A "$real" | head -c 300)"
+}
+(
+  objects='[ -n "$(find "$real/CMakeFiles" -name "*.o" -print -quit 2>/dev/null)" ]'
+  broken_off : KILL
+  broken_off '[ -e "$real/$mark_file" ]' KILL
+  broken_off '[ -e "$real/CMakeCache.txt" ]' KILL
+  broken_off "$objects" KILL
+  broken_off '[ -e "$real/CMakeCache.txt" ]' INT
+  broken_off "$objects" TERM
+  broken_off '[ -e "$real/$mark_file" ]' HUP
+  if [ "$(id -u)" -eq 0 ]; then
+    broken_off '[ -e "$real/CMakeCache.txt" ]' KILL root
+    broken_off "$objects" KILL root
+  fi
+  exit "$failed"
+) || failed=1
+
+# Root's work in a user's clone that root's runs do not hand back: what the install step writes in
+# the build (its list of what it installed, a file in a folder of the build's) stands in the way of
+# no start, and stays; a folder of root's in a linked build's demo folder is named, with the command
+# that removes it. Run as root, the test command's copy of the packages is the clone owner's, never
+# keeping another's set-user-ID file.
+if [ "$(id -u)" -eq 0 ]; then
+  roots="$work/root's work"
+  new_clone "$roots/quenbrook"
+  chown -R "$user:$user" "$roots"
+  run_command user build "$roots/quenbrook"
+  mkdir -p "$roots/quenbrook/build/app"
+  chown "$user:$user" "$roots/quenbrook/build/app"
+  cmake --install "$roots/quenbrook/build" --prefix "$roots/prefix" >/dev/null
+  echo '[Desktop Entry]' > "$roots/quenbrook/build/app/quenbrook.desktop"
+  listed=$(cat "$roots/quenbrook/build/install_manifest.txt")
+  run_command user build "$roots/quenbrook"
+  [ "$status" -eq 0 ] || fail "the user's start after the install step as root does not go on: $said"
+  [ -e "$roots/quenbrook/build/install_manifest.txt" ] && [ "$(cat "$roots/quenbrook/build/install_manifest.txt")" = "$listed" ] \
+    || fail "the user's start after the install step as root does not keep the install's list of what it installed"
+  mv "$roots/quenbrook/build" "$roots/Disk2"
+  ln -s "$roots/Disk2" "$roots/quenbrook/build"
+  mkdir -p "$roots/Disk2/demo/data"
+  chown -h "$user:$user" "$roots/quenbrook/build" "$roots/Disk2/demo"
+  run_command user build "$roots/quenbrook"
+  [ "$status" -eq 1 ] && grep -qxF "  $roots/quenbrook/build/demo/data" <<<"$said" && grep -qF "root's" <<<"$said" \
+    || fail "the user's start does not name root's folder in the demo folder of a linked build: $said"
+  cache="$roots/quenbrook/.cache"
+  mkdir -p "$cache/weston/usr/bin"
+  printf '%s\n' "${mark_headers[cache]}" > "$cache/$mark_file"
+  echo weston > "$cache/weston/usr/bin/weston"
+  chown -R "$user:$user" "$cache"
+  chown "$third:$third" "$cache/weston/usr/bin/weston"
+  chmod 4755 "$cache/weston/usr/bin/weston"
+  run_command build-test "$roots/quenbrook"
+  copied="$roots/quenbrook/build-test/$test_build_name/quenbrook/.cache/weston/usr/bin/weston"
+  [ "$status" -eq 0 ] && [ "$(stat -c '%u %a' -- "$copied")" = "$user 755" ] \
+    || fail "the test command as root copies the packages as another's, or with their set-user-ID bits: $(stat -c '%u %a' -- "$copied") $said"
+fi
 wait
 for ((i = 1; i <= number; i++)); do
   if grep -q '^FAILED' -- "$work/case $i.log" || ! grep -q '^tried: ' -- "$work/case $i.log"; then

@@ -12,7 +12,8 @@
 #   bash check_clone_paths.sh GENERATOR FOLDER
 set -euo pipefail
 . "$(dirname -- "$0")/small_project.sh"
-. "$(dirname -- "$0")/../../scripts/owner.sh"
+scripts="$(cd -- "$(dirname -- "$0")/../../scripts" && pwd)"
+. "$scripts/owner.sh"
 generator=$1
 [ "$generator" != Ninja ] || ninja_on_path
 small_project_folder "$2" "clone paths"
@@ -26,7 +27,9 @@ ln -s "$clone" "$work/the clone"
 # Builds the clone as the run command does from the folder given, which the shell's working folder
 # (PWD) names as it is, and keeps in said what the build said.
 build() {
-  said=$(cd -- "$1" && build_clone check . build all 2>&1) || { fail "the build from $1 failed: $(tail -n 20 <<<"$said")"; return 1; }
+  local target=all
+  [ "${2-}" != --target ] || { target=$3 && set -- "$1" "${@:4}"; }
+  said=$(cd -- "$1" && build_clone check . build "$target" "${@:2}" 2>&1) || { fail "the build from $1 failed: $(tail -n 20 <<<"$said")"; return 1; }
 }
 # What the build has compiled or linked since the mark.
 compiled() {
@@ -80,5 +83,54 @@ if build "$clone"; then
   build "$clone" && [ -z "$(grep "^check: " <<<"$said")$(compiled)" ] \
     || fail "the build of the moved clone, made anew, is made anew again: $(grep "^check: " <<<"$said") $(compiled)"
 fi
-[ "$failed" -ne 0 ] || echo "a clone reached through links is built once with $generator, and one whose build folder is a link is made anew there after the build folder or the clone moved"
+
+# The build asked for with other options is configured with them (a Debug build asked for as
+# Release), and a build whose generator's file is gone is configured anew.
+build "$clone" -DCMAKE_BUILD_TYPE=Debug &&
+  build "$clone" -DCMAKE_BUILD_TYPE=Release && grep -qxF "CMAKE_BUILD_TYPE:STRING=Release" "$clone/build/CMakeCache.txt" \
+  || fail "a build asked for as Release after a Debug one is not configured as Release: $(grep '^CMAKE_BUILD_TYPE:' "$clone/build/CMakeCache.txt")"
+rm -f -- "$work/Elsewhere/build/build.ninja" "$work/Elsewhere/build/Makefile"
+build "$clone" -DCMAKE_BUILD_TYPE=Release || fail "a build whose $generator file is gone does not build"
+# A start broken off by Ctrl-C while CMake writes the build anew, after a change of the project's
+# CMakeLists.txt alone: the next build's program is the one of the sources. The program says the
+# number that CMakeLists.txt defines by its exit status; each try changes it, starts the build of
+# the program and breaks it off at a moment of CMake's writing the build (once it says it has
+# configured, once it has written the program's flags, once it has written its top file), then
+# builds. Two hundred more targets make that writing last long enough to be broken off in.
+cat > "$clone/main.cpp" <<'SOURCE'
+int main() { return ANSWER; }
+SOURCE
+printf 'foreach(i RANGE 200)\n  add_library(extra${i} STATIC lib/other.cpp)\nendforeach()\n' >> "$clone/CMakeLists.txt"
+# define NUMBER: CMakeLists.txt defines NUMBER as the program's answer.
+define() {
+  sed -i '/^target_compile_definitions(program /d' "$clone/CMakeLists.txt"
+  echo "target_compile_definitions(program PRIVATE ANSWER=$1)" >> "$clone/CMakeLists.txt"
+}
+top=Makefile
+[ "$generator" != Ninja ] || top=build.ninja
+define 10
+build "$clone" --target program
+answer=10
+for moment in "grep -q -- '-- Configuring done' \"\$work/broken off\"" "[ \"\$clone/build/CMakeFiles/program.dir/flags.make\" -nt \"\$work/broken off\" ]" \
+              "[ \"\$clone/build/$top\" -nt \"\$work/broken off\" ]"; do
+  answer=$((answer + 1))
+  define "$answer"
+  : > "$work/broken off"
+  setsid bash -c '. "$1"; trap release EXIT; cd -- "$2" && build_clone check . build program' check "$scripts/owner.sh" "$clone" \
+    > "$work/broken off" 2>&1 &
+  broken=$!
+  started+=("$broken")
+  until eval "$moment" || ! kill -0 "$broken" 2>/dev/null; do :; done
+  kill -INT -- "-$broken" 2>/dev/null || true
+  wait "$broken" || true
+  build "$clone" --target program || continue
+  status=0
+  "$clone/build/program" || status=$?
+  [ "$status" -eq "$answer" ] ||
+    fail "after a build broken off as $moment, the program is not that of the sources: it says $status, where they say $answer"
+done
+# A build that fails fails the build line, called in a command substitution too.
+echo 'int main() { return not_declared; }' > "$clone/main.cpp"
+! said=$(cd -- "$clone" && build_clone check . build program 2>&1) || fail "a build of a source that does not compile ends well"
+[ "$failed" -ne 0 ] || echo "a clone reached through links is built once with $generator, and one whose build folder is a link is made anew there after the build folder or the clone moved; a build broken off or asked for with other options is configured anew, and one that fails fails"
 exit "$failed"

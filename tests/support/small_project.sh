@@ -6,14 +6,18 @@ small_project="$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/../fixtures/unchanged_
 
 # small_project_folder FOLDER NAME: a folder of the check's own in FOLDER, named NAME and a few
 # letters, set as work and removed as the check ends (for a build of the project's own sources
-# too), with the read-only folders a check made in it. The builds keep the compiler's temporary files in another, of a plain name: CMake 3.25
+# too), with the read-only folders a check made in it; each group of processes it started (their
+# leaders' numbers in started) is ended then, by a signal too. The builds keep the compiler's temporary files in another, of a plain name: CMake 3.25
 # reads the compiler's command line as a shell would, apostrophes as quotes, when it asks the
 # compiler where its libraries are, and with an odd number of them in TMPDIR (the tests' folder has
 # two, a clone's folder may add one) learns nothing, and then finds no Qt.
 small_project_folder() {
   work=$(mktemp -d "$1/$2-XXXXXX")
   compiling=$(mktemp -d /tmp/quenbrook-compiling.XXXXXX)
-  trap 'chmod -R u+rwX -- "$work" 2>/dev/null; rm -rf -- "$work" "$compiling"' EXIT
+  started=()
+  trap 'for pid in "${started[@]}"; do kill -KILL -- "-$pid" 2>/dev/null || true; done
+    chmod -R u+rwX -- "$work" 2>/dev/null; rm -rf -- "$work" "$compiling"' EXIT
+  trap 'exit 1' INT TERM HUP
   export TMPDIR=$compiling
 }
 
