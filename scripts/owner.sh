@@ -16,24 +16,17 @@ quoted() {
   printf "'%s'" "${1//\'/\'\\\'\'}"
 }
 
-# The folders of the clone that the commands fill: build for the run command; build-test,
-# build-sanitize and .cache for the test command. Each is the command's whole, as a build tool's
-# build folder is the tool's, but for a demo folder in it, which is the user's: neither command
-# ever removes, empties or opens up a demo folder. Each may be a symbolic link to a folder
-# elsewhere (a build kept on another disk). A command takes the folder a link leads to only where
-# it is empty or holds nothing but a demo folder, and then writes its mark there before anything
-# else: a file at the folder's top whose one line says which command's folder it is. From then on
-# all there but the demo folder is the command's, as in the clone's own folder, which carries the
-# mark too, so that a folder moved elsewhere and linked keeps it. A folder without the mark that
-# holds anything else is the user's, and the command stops before anything, naming what is there.
-# The mark is not the tag that backup tools read as "skip this folder": the run command's build
-# holds the demo's data.
+# The folders of the clone that the commands fill (build for the run command; build-test,
+# build-sanitize and .cache for the test command) are each the command's whole, as a build tool's
+# folder is the tool's, but for a demo folder, which is the user's and never removed, emptied or
+# opened up. One may be a symbolic link to a folder elsewhere: the command takes that folder only
+# where it is empty or holds nothing but a demo folder, and first writes its mark there, a file
+# whose one line says whose folder it is (in the clone's own folder too, which keeps it when moved
+# and linked). Not the tag that backups skip: the run command's build holds the demo's data.
 command_folders=(build build-test build-sanitize .cache)
 mark_file=.quenbrook-folder
 demo_folder=demo
-# What a build broken off leaves at the run command's folder's top: it is written as the build
-# begins and removed once it has built, and holds "broken off" where the command ended before that
-# and could still say so (see build_clone).
+# Written as the run command's build begins, removed once it has built (see build_clone).
 building_file=.quenbrook-building
 # By the kind of a folder: the line of its mark, the words for it, the command that fills it, and
 # the characters that command cannot take in a path (see ensure_buildable).
@@ -82,15 +75,13 @@ own_entries() {
   done
 }
 
-# look PATH KIND: one look at the clone's folder at PATH (a symbolic link to a folder elsewhere
-# too), which the command fills as a folder of KIND, set in the array seen: real, the folder
-# (where a link says, where it leads nowhere); mark, what its mark says: none, KIND where it is
-# the command's of that kind, "previous KIND" where an earlier version of it wrote it, naming what
-# it made, "fault WORDS" where it cannot be taken (WORDS after "that"); why, where the command may
-# not fill the folder, why not, in words after the folder; and fix, what to do then (see
-# refuse_link). In entries, what it holds at the top but the demo folder, the mark and what the
-# command's own scratch of a mark left (see mark_folder); in unnamed, of those, what a mark of the
-# earlier form does not name. The reasons stand in the order they are asked.
+# look PATH KIND: one look at the clone's folder at PATH (or where that link leads), filled as a
+# folder of KIND, set in the array seen: real, the folder; mark, none, KIND, "previous KIND" (an
+# earlier version's mark, which named what it made) or "fault WORDS" (one that cannot be taken);
+# why, in words after the folder, why the command may not fill it (empty where it may), the
+# reasons in the order asked; fix, what to do then (see refuse_link). In entries, what it holds at
+# the top but the demo folder, the mark and scratch marks (see scratch_mark); in unnamed, of those,
+# what an earlier version's mark does not name.
 look() {
   local path=$1 kind=$2 file lines=() name where header
   local -A named=()
@@ -212,13 +203,11 @@ clear_folder() {
 }
 
 # prepare COMMAND PATH...: before the command sets up or builds anything in the named folders of the
-# clone, the clone's path holds none of the characters it cannot take (ensure_buildable); each
-# folder that is a link leads to a folder the command may fill (see look), to which none of the
-# commands' other links leads; the clone's own carries no other command's mark; what there is not
-# the user's, the user can replace (ensure_yours); and each is marked as the command's (take). The
-# user's own folders there (a test ended midway can leave one read-only or unreadable) can be
-# read, written and entered again, the demo folder left as it is. Where any of these fails, the
-# command stops, saying why, and nothing there changes.
+# clone: the clone's path is one it can build in (ensure_buildable); a folder that is a link leads
+# to one the command may fill (look) and no other link of the commands' leads to; the clone's own
+# carries no other command's mark; the user's own folders there (a test ended midway can leave
+# one read-only) are opened up again, demo folders left as they are; what is not the user's can
+# be made the user's (ensure_yours); and each is marked (take). Else it stops, saying why.
 prepare() {
   local command=$1 path other kind real
   local -A seen leads=()
@@ -247,12 +236,10 @@ prepare() {
   ensure_yours "$command" "$@"
   for path in "$@"; do take "$command" "$path"; done
 }
-# refuse_link COMMAND PATH: where look found a reason (seen[why]), stops, saying that the clone's PATH
-# is a symbolic link to the folder it found, why it is not the command's, and what to do, by
-# seen[fix]: "empty" (an earlier version's work, all named in why) the one command that empties it
-# but for its demo folder; "previous" that the user move out what an earlier version's mark does not
-# name; "mark" that the user remove a mark that cannot be taken; else an empty folder for it, or
-# the link removed.
+# refuse_link COMMAND PATH: where look found a reason (seen[why]), stops, saying why and what to do
+# by seen[fix]: "empty", the one command that empties an earlier version's work but for its demo
+# folder; "previous", move out what an earlier version's mark does not name; "mark", remove a mark
+# that cannot be taken; else link an empty folder, or remove the link.
 refuse_link() {
   local command=$1 path=$2 real=${seen[real]} why=${seen[why]} elsewhere
   [ -n "$why" ] || return 0
@@ -287,15 +274,12 @@ earlier_work() {
   esac
 }
 
-# ensure_yours COMMAND PATH...: a user's run stops before anything where the named folders of the
-# clone, which the command writes (all but their demo folders, and for the run command its build's
-# demo folder too, wherever a link of it leads, where the program writes), hold what is not the
-# user's and cannot be made the user's: a folder of another's, or another's file the user cannot
-# read or cannot replace (in a folder not the user's to write). Each is named with its owner
-# (root's, an earlier run through sudo or as root left), with the one command that removes them all.
-# A file of root's that the user can replace (what the install step writes in the build, or a run
-# as root broken off before it could hand its work back) is replaced by a copy of it that is the
-# user's, once nothing stands in the way. Root can replace anything, and runs on.
+# ensure_yours COMMAND PATH...: a user's run stops before anything where the named folders (all but
+# their demo folders; for build, its demo folder too, wherever it leads: the program writes there)
+# hold another's folder, or another's file that the user cannot read or replace, or a file of
+# another's than root: each is named with its owner, and the one command that removes them all. A
+# file of root's that the user can replace (what the install step writes in the build, or a run
+# as root broken off before its hand-back left) is then replaced by the user's copy of it.
 ensure_yours() {
   local command=$1 path me found=() foreign=() replaceable=() owners=() words=() owner uid line i
   local -A whose=()
@@ -313,7 +297,7 @@ ensure_yours() {
   mapfile -t owners < <(stat -c '%u %U' -- "${found[@]}")
   for ((i = 0; i < ${#found[@]}; i++)); do
     uid=${owners[i]%% *} owner=${owners[i]#* }
-    [ "$owner" != UNKNOWN ] || owner="the user of number $uid"
+    [ "$owner" != UNKNOWN ] || owner="user $uid"
     if [ "$uid" -eq 0 ] && { [ -L "${found[i]}" ] || { [ ! -d "${found[i]}" ] && [ -r "${found[i]}" ]; }; } &&
        [ -w "$(dirname -- "${found[i]}")" ] && [ ! -k "$(dirname -- "${found[i]}")" ]; then
       replaceable+=("${found[i]}")
@@ -371,16 +355,12 @@ release() {
   hand_back "$@"
 }
 
-# test_folder BUILD: the test command's build folder BUILD of the clone (the working folder) emptied
-# of what the command made there before, and made anew: the build meets, every time, a clone in a
-# folder whose name holds a space, an apostrophe, a dollar sign, a per cent sign, an ampersand, round
-# brackets and letters beyond ASCII, as users' folders do: a copy of the clone (but its history and
-# its builds) in such a folder inside the build folder, so that the build's commands and the paths
-# built into the tests hold that name. A copy, not a link back to the clone, for whatever follows
-# links (an archiver, a backup) not to walk round for ever. The build is made in a folder of such a
-# name beside the copy (set as awkward), by the build folder's real path (see build_clone). The
-# packages unpacked for the tests are copied as the one running the command makes them, never
-# keeping another's owner or set-user-ID bits.
+# test_folder BUILD: the test command's build folder BUILD emptied and made anew, with a copy of the
+# clone (but its history and builds) in a folder whose name holds a space, an apostrophe, a dollar
+# sign, a per cent sign, an ampersand, round brackets and letters beyond ASCII, as users' folders
+# do, and the build beside it (awkward): the build's commands and the tests' paths hold that name.
+# A copy, not a link back, for what follows links not to walk round for ever. The unpacked packages
+# are copied as the one running the command's, without another's owner or set-user-ID bits.
 test_folder() {
   take test.sh "$1"
   clear_folder "$clone_folder/$1"
@@ -463,11 +443,9 @@ unmarked_words() {
 # whose name holds one every object, and moc, would be made anew at every build. A check of the
 # build builds a small project with moc's objects in a folder whose name holds every one of these.
 ninja_path_characters=' /.,_+~()%=@!:{}-'
-# build_generator PATH...: the generator a build of a clone at the paths named is made with (its
-# path as typed and its real one), said on standard output. Ninja's, whose build with nothing
-# changed takes a small part of the time Make's takes (the run command's every start waits for
-# one), where each path holds only letters, digits and the characters above; elsewhere Make's,
-# with which a build with nothing changed does nothing from a folder of any name.
+# build_generator PATH...: the generator a build of a clone at the paths named (as typed and real)
+# is made with, on standard output: Ninja, whose build with nothing changed is far quicker than
+# Make's, where each path holds only letters, digits and the characters above; elsewhere Make.
 build_generator() {
   local path character i
   local LC_ALL=C
@@ -483,15 +461,12 @@ build_generator() {
   echo Ninja
 }
 
-# stale_build SOURCE BUILD GENERATOR: why the build in the folder BUILD, of the sources in SOURCE,
-# is to be made anew before the generator named builds on it, every reason said on standard output
-# after "the build in BUILD"; nothing where it is not, or where there is none. The commands hand
-# CMake the real paths of both folders (see build_clone), and CMake builds on a build only with the
-# generator it was made with, of the sources it was made of (a clone moved or renamed, or a folder
-# above it, leaves a build that CMake refuses), and a build made at another path does not build even
-# where that path leads to the same folder (a build folder moved to another disk and linked): moc's
-# sources include the headers by a path relative to the one they were made at. A clone reached
-# through a symbolic link, or through its real path, is the clone it was made for.
+# stale_build SOURCE BUILD GENERATOR: why the build in BUILD, of the sources in SOURCE, is to be made
+# anew before the generator named builds on it, every reason on standard output after "the build
+# in BUILD"; nothing where it is not. CMake builds on a build only with the generator it was made
+# with, of the sources (by their real path) it was made of, and a build made at another path does
+# not build even where that path leads to the same folder: moc's sources include the headers by a
+# path relative to the one they were made at.
 stale_build() {
   local source=$1 build=$2 made_in made_of reasons=()
   read_cache "$build" || return 0
@@ -509,22 +484,16 @@ stale_build() {
   [ ${#reasons[@]} -eq 0 ] || echo "was made ${reasons[0]}${reasons[1]:+ and ${reasons[1]}}"
 }
 # build_clone COMMAND SOURCE BUILD TARGET [OPTION...]: builds TARGET of the sources in SOURCE in its
-# folder BUILD, configured with CMake's options given; false where it does not build, however it is
-# called. Whatever path leads to SOURCE (a symbolic link to it or to a folder above it, with the
-# shell's working folder the link), the build is the one of its real folder, with the same
-# generator and the same paths: CMake would take the link's path, and make every object anew there.
-# A build that CMake would not build on is made anew, its demo folder kept as it is, and COMMAND
-# says why. Where BUILD is a symbolic link (a build kept on another disk), the build is made in the
-# folder it leads to, by that folder's real path, the link kept: moc writes the headers it includes
-# relative to the folder CMake names, which the compiler then reads from the real one.
-#
-# A build broken off (a start ended by Ctrl-C, a closed terminal, the out-of-memory killer, a power
-# cut) can leave CMake's files half written, each new one beside old ones that the build then takes
-# for done (Make's generator writes the top Makefile before the flags of each target), and, where
-# its tools had no time to clean up, a file cut short that looks newer than its sources. So the
-# build begins by writing building_file, and removes it once all is built: a build that finds it
-# configures anew, and where it is empty (the command ended with no time to say so, as by a KILL)
-# first removes what the broken-off build wrote, for the build to make it again.
+# folder BUILD with CMake's options given; false where it does not build, however it is called.
+# Whatever path leads to SOURCE, the build is the one of its real folder, with the same generator
+# and paths (CMake would take a link's path, and make every object anew). A build CMake would not
+# build on is made anew, demo kept, and COMMAND says why. A BUILD that is a link is built in the
+# folder it leads to by its real path: moc's headers are included relative to the folder CMake names.
+# A build broken off can leave CMake's files half written (Make's generator writes the top Makefile
+# before the targets' flags, and then takes them for done), and where its tools had no time to
+# clean up (a KILL, a power cut), a file cut short that looks newer than its sources. So a build
+# that finds building_file configures anew, and where it is empty (the command had no time to say
+# "broken off"), first removes what the broken-off build wrote, for the build to make it again.
 build_clone() {
   local command=$1 source folder=$3 target=$4 build generator stamp status=0 fresh=
   source=$(cd -P -- "$2" && pwd) || return 1

@@ -358,7 +358,7 @@ run_command build-test "$own/quenbrook"
   || fail "the test command does not refuse the clone's own build-test that carries the run command's mark: $said"
 [ "$(snapshot "$own")" = "$before" ] || fail "the test command changes the clone's own build-test that carries the run command's mark"
 rm -rf -- "$own/quenbrook/build-test"
-mkdir -p "$own/quenbrook/build/demo/Archiv"
+mkdir -p "$own/quenbrook/build/demo/Archiv" "$own/quenbrook/build/CMakeFiles"
 echo 'my lists' > "$own/quenbrook/build/demo/Archiv/mine"
 chmod 555 "$own/quenbrook/build/demo/Archiv"
 run_command build "$own/quenbrook"
@@ -435,6 +435,14 @@ if [ "$(id -u)" -eq 0 ]; then
   run_command user build "$roots/quenbrook"
   [ "$status" -eq 1 ] && grep -qxF "  $roots/quenbrook/build/demo/data" <<<"$said" && grep -qF "root's" <<<"$said" \
     || fail "the user's start does not name root's folder in the demo folder of a linked build: $said"
+  rm -rf -- "$roots/Disk2/demo/data"
+  echo fremd > "$roots/Disk2/demo/fremd"
+  chown "$third:$third" "$roots/Disk2/demo/fremd"
+  chmod 600 "$roots/Disk2/demo/fremd"
+  run_command user build "$roots/quenbrook"
+  [ "$status" -eq 1 ] && grep -qF "not yours but user $third's, which this command cannot replace:" <<<"$said" &&
+    grep -qxF "  $roots/quenbrook/build/demo/fremd" <<<"$said" && ! grep -qF "sudo, or as" <<<"$said" \
+    || fail "the user's start does not name another user's file in the demo folder of a linked build by its owner's number alone: $said"
   cache="$roots/quenbrook/.cache"
   mkdir -p "$cache/weston/usr/bin"
   printf '%s\n' "${mark_headers[cache]}" > "$cache/$mark_file"
