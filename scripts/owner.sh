@@ -11,6 +11,13 @@ printf -v run_started '%(%s)T' -1
 handing_back() {
   [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
 }
+# owner_of PATH [-L]: the name of whom PATH (with -L, where it leads) belongs to, or "user N" where
+# N has none.
+owner_of() {
+  local owner
+  owner=$(stat ${2:-} -c %U -- "$1")
+  [ "$owner" != UNKNOWN ] && echo "$owner" || echo "user $(stat ${2:-} -c %u -- "$1")"
+}
 # A path as one word of a shell's command line, whatever it holds.
 quoted() {
   printf "'%s'" "${1//\'/\'\\\'\'}"
@@ -26,6 +33,8 @@ quoted() {
 command_folders=(build build-test build-sanitize .cache)
 mark_file=.quenbrook-folder
 demo_folder=demo
+# What the run command's build and its program write in the demo folder.
+demo_written=(Avu AvuGLD data registry.ini)
 # Written as the run command's build begins, removed once it has built (see build_clone).
 building_file=.quenbrook-building
 # By the kind of a folder: the line of its mark, the words for it, the command that fills it, and
@@ -101,6 +110,8 @@ look() {
     elif where=$(refused_at "${seen[real]}" "${refused_characters[$kind]}"); then
       seen[why]="whose path holds $where, which this command cannot take in a path"
     elif ! [ -r "${seen[real]}" ] || ! [ -x "${seen[real]}" ]; then seen[why]="which this command cannot read"
+    elif [ "$(stat -c %u -- "${seen[real]}")" != "$(stat -L -c %u -- "$clone_folder")" ]; then
+      seen[why]="which is not the clone's owner's but $(owner_of "${seen[real]}")'s"
     fi
     [ -z "${seen[why]}" ] || return 0
   fi
@@ -145,10 +156,13 @@ look() {
   seen[why]=${seen[why]%, }
 }
 # scratch_mark PATH: whether PATH is what the command's scratch of a mark left, the command broken
-# off as it wrote it: a plain file of the mark's name and six letters, empty or holding a mark's line.
+# off as it wrote it: a plain file of the mark's name and six letters, empty or holding a mark's
+# line; where another's (root's, broken off before it was made readable), no longer than a line.
 scratch_mark() {
   local lines=() header
-  [[ "${1##*/}" == "$mark_file".?????? ]] && [ -f "$1" ] && [ ! -L "$1" ] && { mapfile -t -n 2 lines < "$1"; } 2>/dev/null || return 1
+  [[ "${1##*/}" == "$mark_file".?????? ]] && [ -f "$1" ] && [ ! -L "$1" ] || return 1
+  [ -r "$1" ] || { [ "$(stat -c %s -- "$1")" -le 100 ] && return 0; }
+  { mapfile -t -n 2 lines < "$1"; } 2>/dev/null || return 1
   [ ${#lines[@]} -ne 0 ] || return 0
   [ ${#lines[@]} -eq 1 ] || return 1
   for header in "${mark_headers[@]}"; do [ "${lines[0]}" != "$header" ] || return 0; done
@@ -281,24 +295,28 @@ earlier_work() {
 # file of root's that the user can replace (what the install step writes in the build, or a run
 # as root broken off before its hand-back left) is then replaced by the user's copy of it.
 ensure_yours() {
-  local command=$1 path me found=() foreign=() replaceable=() owners=() words=() owner uid line i
-  local -A whose=()
+  local command=$1 path me found=() foreign=() replaceable=() owners=() words=() owner uid line i name follow
+  local -A whose=() starts=()
   shift
   me=$(id -u)
   [ "$me" -ne 0 ] || return 0
   for path in "$@"; do
     path=$clone_folder/$path
     [ -d "$path" ] || continue
+    starts[$path]=1
     mapfile -d '' -O "${#found[@]}" found < <(find -H "$path" -path "$path/$demo_folder" -prune -o ! -user "$me" -prune -print0 2>/dev/null)
-    [ "${path##*/}" != build ] || [ ! -e "$path/$demo_folder" ] ||
-      mapfile -d '' -O "${#found[@]}" found < <(find -H "$path/$demo_folder" ! -user "$me" -prune -print0 2>/dev/null)
+    [ "${path##*/}" = build ] && [ -d "$path/$demo_folder" ] || continue
+    for name in "${demo_written[@]}"; do starts[$path/$demo_folder/$name]=1; done
+    mapfile -d '' -O "${#found[@]}" found < <(find -H "${demo_written[@]/#/$path/$demo_folder/}" ! -user "$me" -prune -print0 2>/dev/null)
   done
   [ ${#found[@]} -gt 0 ] || return 0
-  mapfile -t owners < <(stat -c '%u %U' -- "${found[@]}")
   for ((i = 0; i < ${#found[@]}; i++)); do
-    uid=${owners[i]%% *} owner=${owners[i]#* }
-    [ "$owner" != UNKNOWN ] || owner="user $uid"
-    if [ "$uid" -eq 0 ] && { [ -L "${found[i]}" ] || { [ ! -d "${found[i]}" ] && [ -r "${found[i]}" ]; }; } &&
+    follow=
+    [ -z "${starts[${found[i]}]:-}" ] || follow=-L
+    uid=$(stat $follow -c %u -- "${found[i]}") owner=$(owner_of "${found[i]}" $follow)
+    if [ -w "$(dirname -- "${found[i]}")" ] && [ ! -k "$(dirname -- "${found[i]}")" ] && scratch_mark "${found[i]}"; then
+      continue
+    elif [ "$uid" -eq 0 ] && { [ -L "${found[i]}" ] || { [ ! -d "${found[i]}" ] && [ -r "${found[i]}" ]; }; } &&
        [ -w "$(dirname -- "${found[i]}")" ] && [ ! -k "$(dirname -- "${found[i]}")" ]; then
       replaceable+=("${found[i]}")
     else

@@ -436,13 +436,37 @@ if [ "$(id -u)" -eq 0 ]; then
   [ "$status" -eq 1 ] && grep -qxF "  $roots/quenbrook/build/demo/data" <<<"$said" && grep -qF "root's" <<<"$said" \
     || fail "the user's start does not name root's folder in the demo folder of a linked build: $said"
   rm -rf -- "$roots/Disk2/demo/data"
-  echo fremd > "$roots/Disk2/demo/fremd"
-  chown "$third:$third" "$roots/Disk2/demo/fremd"
-  chmod 600 "$roots/Disk2/demo/fremd"
+  mkdir "$roots/Disk2/demo/data"
+  echo fremd > "$roots/Disk2/demo/data/fremd"
+  chown "$user:$user" "$roots/Disk2/demo/data"
+  chown "$third:$third" "$roots/Disk2/demo/data/fremd"
+  chmod 600 "$roots/Disk2/demo/data/fremd"
   run_command user build "$roots/quenbrook"
   [ "$status" -eq 1 ] && grep -qF "not yours but user $third's, which this command cannot replace:" <<<"$said" &&
-    grep -qxF "  $roots/quenbrook/build/demo/fremd" <<<"$said" && ! grep -qF "sudo, or as" <<<"$said" \
+    grep -qxF "  $roots/quenbrook/build/demo/data/fremd" <<<"$said" && ! grep -qF "sudo, or as" <<<"$said" \
     || fail "the user's start does not name another user's file in the demo folder of a linked build by its owner's number alone: $said"
+  # A scratch of a mark that root's start left unreadable, broken off as it wrote it, is no user's
+  # file; a folder of root's that a link of the user's leads to is not the user's start's, nor root's.
+  rm -- "$roots/quenbrook/build"
+  mkdir -p "$roots/Disk3"
+  echo "${mark_headers[build]}" > "$roots/Disk3/$mark_file.Ab12Cd"
+  chmod 600 "$roots/Disk3/$mark_file.Ab12Cd"
+  chown "$user:$user" "$roots/Disk3"
+  ln -s "$roots/Disk3" "$roots/quenbrook/build"
+  chown -h "$user:$user" "$roots/quenbrook/build"
+  run_command user build "$roots/quenbrook"
+  [ "$status" -eq 0 ] && [ ! -e "$roots/Disk3/$mark_file.Ab12Cd" ] \
+    || fail "the user's start does not take a folder holding the unreadable scratch of a mark that root's start left: $said"
+  mkdir -p "$roots/Roots"
+  chown -h "$user:$user" "$roots/quenbrook/build"
+  rm -- "$roots/quenbrook/build"
+  ln -s "$roots/Roots" "$roots/quenbrook/build"
+  chown -h "$user:$user" "$roots/quenbrook/build"
+  for as in "" user; do
+    run_command $as build "$roots/quenbrook"
+    [ "$status" -eq 1 ] && grep -qF "check: build is a symbolic link to $roots/Roots, which is not the clone's owner's but root's" <<<"$said" \
+      && [ -z "$(ls -A "$roots/Roots")" ] || fail "${as:-root}'s start takes a folder of root's that a link in the user's clone leads to: $said"
+  done
   cache="$roots/quenbrook/.cache"
   mkdir -p "$cache/weston/usr/bin"
   printf '%s\n' "${mark_headers[cache]}" > "$cache/$mark_file"
