@@ -176,17 +176,19 @@ take() {
   local -A seen=()
   [[ "$folder" == /* ]] || folder="$clone_folder/$folder"
   kind_of "$folder" kind
-  if [ -L "$folder" ] || [ -e "$folder" ]; then
-    look "$folder" "$kind"
-    refuse_link "$command" "${folder##*/}"
-    other_command "$command" "$folder" "$kind"
-  fi
+  check_folder "$command" "$folder" "$kind"
   [ "${seen[mark]:-}" = "$kind" ] || mark_folder "$command" "$folder" "$kind"
 }
-# other_command COMMAND FOLDER KIND: the command stops where the clone's own FOLDER carries the mark
-# of a folder of another kind (a folder moved in), before it removes anything there.
-other_command() {
-  local mark=${seen[mark]#previous }
+# check_folder COMMAND FOLDER KIND: where the clone's FOLDER is there, the look at it (in the
+# caller's seen); the command stops where it is not its to fill (see refuse_link), or where the
+# clone's own folder carries the mark of another kind (a folder moved in), before anything there
+# changes.
+check_folder() {
+  local mark
+  [ -L "$2" ] || [ -e "$2" ] || return 0
+  look "$2" "$3"
+  refuse_link "$1" "${2##*/}"
+  mark=${seen[mark]#previous }
   [ ! -L "$2" ] && [ -n "${mark_headers[$mark]:-}" ] && [ "$mark" != "$3" ] || return 0
   echo "$1: ${2##*/} is ${kind_words[$mark]} (so its mark $mark_file says), which this command leaves as it is: move it" \
        "out of the clone, and run the command again; nothing was installed, built or changed." >&2
@@ -224,7 +226,7 @@ clear_folder() {
 # be made the user's (ensure_yours); and each is marked (take). Else it stops, saying why.
 prepare() {
   local command=$1 path other kind real
-  local -A seen leads=()
+  local -A seen leads=() marked=()
   shift
   kind_of "$1" kind
   ensure_buildable "$command" "${refused_characters[$kind]}"
@@ -234,9 +236,8 @@ prepare() {
   for path in "$@"; do
     kind_of "$path" kind
     [ -L "$clone_folder/$path" ] || [ -e "$clone_folder/$path" ] || continue
-    look "$clone_folder/$path" "$kind"
-    refuse_link "$command" "$path"
-    other_command "$command" "$clone_folder/$path" "$kind"
+    check_folder "$command" "$clone_folder/$path" "$kind"
+    [ "${seen[mark]}" != "$kind" ] || marked[$path]=1
     for other in "${command_folders[@]}"; do
       [ "$other" = "$path" ] || [ -z "${leads[$path]:-}" ] || [ "${leads[$other]:-}" != "${leads[$path]}" ] || {
         seen[why]="which $other leads to as well, where each needs a folder of its own" seen[fix]=
@@ -248,7 +249,10 @@ prepare() {
       find "${own[@]}" -type d -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
   done
   ensure_yours "$command" "$@"
-  for path in "$@"; do take "$command" "$path"; done
+  for path in "$@"; do
+    kind_of "$path" kind
+    [ -n "${marked[$path]:-}" ] || mark_folder "$command" "$clone_folder/$path" "$kind"
+  done
 }
 # refuse_link COMMAND PATH: where look found a reason (seen[why]), stops, saying why and what to do
 # by seen[fix]: "empty", the one command that empties an earlier version's work but for its demo
@@ -295,7 +299,7 @@ earlier_work() {
 # file of root's that the user can replace (what the install step writes in the build, or a run
 # as root broken off before its hand-back left) is then replaced by the user's copy of it.
 ensure_yours() {
-  local command=$1 path me found=() foreign=() replaceable=() owners=() words=() owner uid line i name follow
+  local command=$1 path me found=() foreign=() replaceable=() owners=() words=() owner uid line i name follow parent
   local -A whose=() starts=()
   shift
   me=$(id -u)
@@ -313,16 +317,18 @@ ensure_yours() {
   for ((i = 0; i < ${#found[@]}; i++)); do
     follow=
     [ -z "${starts[${found[i]}]:-}" ] || follow=-L
-    uid=$(stat $follow -c %u -- "${found[i]}") owner=$(owner_of "${found[i]}" $follow)
-    if [ -w "$(dirname -- "${found[i]}")" ] && [ ! -k "$(dirname -- "${found[i]}")" ] && scratch_mark "${found[i]}"; then
-      continue
-    elif [ "$uid" -eq 0 ] && { [ -L "${found[i]}" ] || { [ ! -d "${found[i]}" ] && [ -r "${found[i]}" ]; }; } &&
-       [ -w "$(dirname -- "${found[i]}")" ] && [ ! -k "$(dirname -- "${found[i]}")" ]; then
-      replaceable+=("${found[i]}")
-    else
-      foreign+=("${found[i]}")
-      whose[$owner]=1
+    uid=$(stat $follow -c %u -- "${found[i]}") owner=$(owner_of "${found[i]}" $follow) parent=${found[i]%/*}
+    # In a folder the user may write (not sticky): a scratch mark goes as the mark is written, and
+    # root's file that the user can read is replaced by the user's copy.
+    if [ -w "$parent" ] && [ ! -k "$parent" ]; then
+      ! scratch_mark "${found[i]}" || continue
+      if [ "$uid" -eq 0 ] && { [ -L "${found[i]}" ] || { [ ! -d "${found[i]}" ] && [ -r "${found[i]}" ]; }; }; then
+        replaceable+=("${found[i]}")
+        continue
+      fi
     fi
+    foreign+=("${found[i]}")
+    whose[$owner]=1
   done
   if [ ${#foreign[@]} -gt 0 ]; then
     owners=("${!whose[@]}")
@@ -373,14 +379,13 @@ release() {
   hand_back "$@"
 }
 
-# test_folder BUILD: the test command's build folder BUILD emptied and made anew, with a copy of the
-# clone (but its history and builds) in a folder whose name holds a space, an apostrophe, a dollar
-# sign, a per cent sign, an ampersand, round brackets and letters beyond ASCII, as users' folders
-# do, and the build beside it (awkward): the build's commands and the tests' paths hold that name.
+# test_folder BUILD: the test command's build folder BUILD, which it has taken (see prepare),
+# emptied and made anew, with a copy of the clone (but its history and builds) in a folder whose
+# name holds a space, an apostrophe, a dollar sign, a per cent sign, an ampersand, round brackets
+# and letters beyond ASCII, as users' folders do, and the build beside it (awkward): the build's commands and the tests' paths hold that name.
 # A copy, not a link back, for what follows links not to walk round for ever. The unpacked packages
 # are copied as the one running the command's, without another's owner or set-user-ID bits.
 test_folder() {
-  take test.sh "$1"
   clear_folder "$clone_folder/$1"
   awkward="$(cd -P -- "$clone_folder/$1" && pwd)/$test_build_name"
   mkdir -p "$awkward/quenbrook" "$awkward/build"
