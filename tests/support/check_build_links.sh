@@ -365,46 +365,59 @@ run_command build "$own/quenbrook"
 [ "$status" -eq 0 ] || fail "the run command does not build where its own build's demo folder holds a read-only folder: $said"
 [ "$(stat -c %a -- "$own/quenbrook/build/demo/Archiv")" = 555 ] || fail "the run command opens up a read-only folder in its demo folder"
 
-# A first start into a linked empty folder, broken off at a moment of its work by a signal, and
-# then a start: the second builds and marks the folder, every time. Run as root, a user's start
-# follows root's broken-off one: it builds, or names what root's start left with the one command
-# that removes it, after which it builds.
-# broken_off MOMENT SIGNAL [root]: the moment, the words of a condition on the folder (real).
+# A first start broken off at a moment of its work by a signal, its build the clone's own or a link
+# to an empty folder, and then a start: the second builds and marks the folder, every time. Run as
+# root, a user's start follows root's broken-off one: it builds, or names what root's start left
+# with the one command that removes it, after which it builds.
+# broken_off MOMENT SIGNAL WHERE [root]: MOMENT, the words of a condition on the build folder (real);
+# WHERE, own or linked.
 breaks=0
 broken_off() {
-  local moment=$1 signal=$2 folder="$work/broken off $((++breaks))" clone real removal
+  local moment=$1 signal=$2 where=$3 folder="$work/broken off $((++breaks))" clone real removal as=() listing
   clone="$folder/quenbrook"
-  real="$folder/Disk2"
+  real="$clone/build"
   new_clone "$clone"
-  mkdir -p "$real"
-  ln -s "$real" "$clone/build"
+  if [ "$where" = linked ]; then
+    real="$folder/Disk2"
+    mkdir -p "$real"
+    ln -s "$real" "$clone/build"
+  fi
   [ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
-  if [ -n "${3:-}" ] || [ "$(id -u)" -ne 0 ]; then start_command build "$clone" "$folder/log"; else start_command user build "$clone" "$folder/log"; fi
+  [ -n "${4:-}" ] || [ "$(id -u)" -ne 0 ] || as=(user)
+  start_command "${as[@]}" build "$clone" "$folder/log"
   until eval "$moment" || ! kill -0 "$broken" 2>/dev/null; do sleep 0.01; done
   kill "-$signal" -- "-$broken" 2>/dev/null || true
   { wait "$broken"; } 2>/dev/null || true
-  if [ -n "${3:-}" ] || [ "$(id -u)" -ne 0 ]; then run_command build "$clone"; else run_command user build "$clone"; fi
-  if [ -n "${3:-}" ] && [ "$status" -eq 1 ]; then
+  run_command "${as[@]}" build "$clone"
+  if [ -n "${4:-}" ] && [ "$status" -eq 1 ]; then
     removal=$(sed -n 's/^  sudo \(rm -rf -- .*\)/\1/p' <<<"$said")
     [ -n "$removal" ] || fail "after root's start broken off by $signal at \"$moment\", the user's start gives no command that removes what stands in its way: $said"
     bash -c "$removal"
     run_command user build "$clone"
   fi
+  listing=$(ls -A "$real" 2>&1 || true)
   [ "$status" -eq 0 ] && [ -e "$real/libshared.a" ] && [ "$(head -n 1 "$real/$mark_file")" = "${mark_headers[build]}" ] \
-    || fail "a start after a first one${3:+ as root} broken off by $signal at \"$moment\" does not build: $status $(tail -n 5 <<<"$said") $(ls -A "$real" | head -c 300)"
+    || fail "a start after a first one${4:+ as root} into a $where build folder broken off by $signal at \"$moment\" does not build: $status $(tail -n 5 <<<"$said") ${listing:0:300}"
 }
 (
-  objects='[ -n "$(find "$real/CMakeFiles" -name "*.o" -print -quit 2>/dev/null)" ]'
-  broken_off : KILL
-  broken_off '[ -e "$real/$mark_file" ]' KILL
-  broken_off '[ -e "$real/CMakeCache.txt" ]' KILL
-  broken_off "$objects" KILL
-  broken_off '[ -e "$real/CMakeCache.txt" ]' INT
-  broken_off "$objects" TERM
-  broken_off '[ -e "$real/$mark_file" ]' HUP
+  marking='[ -n "$(find "$real" -maxdepth 1 -name "$mark_file*" -print -quit 2>/dev/null)" ]'
+  configuring='[ -d "$real/CMakeFiles" ]'
+  compiling='[ -n "$(find "$real/CMakeFiles" -name "*.o" -print -quit 2>/dev/null)" ]'
+  broken_off : KILL linked
+  for where in linked own; do
+    broken_off "$marking" KILL "$where"
+    broken_off "$configuring" KILL "$where"
+    broken_off "$compiling" KILL "$where"
+  done
+  broken_off '[ -e "$real/CMakeCache.txt" ]' INT linked
+  broken_off "$compiling" TERM linked
+  broken_off "$marking" HUP linked
   if [ "$(id -u)" -eq 0 ]; then
-    broken_off '[ -e "$real/CMakeCache.txt" ]' KILL root
-    broken_off "$objects" KILL root
+    for where in linked own; do
+      broken_off "$marking" KILL "$where" root
+      broken_off "$configuring" KILL "$where" root
+      broken_off "$compiling" KILL "$where" root
+    done
   fi
   exit "$failed"
 ) || failed=1
