@@ -1,15 +1,77 @@
 # Sourced by the commands that make files in the clone: the run and test commands.
 #
-# Run as root in a clone that belongs to a user (through sudo, or in a shell opened with sudo -i or
-# sudo -s), what they make there would be root's, and the user's own next run could neither replace
-# nor remove it. The clone is its real folder: reached through a symbolic link, its owner is that of
-# the folder the link leads to.
+# The clone is its real folder: reached through a symbolic link, its owner is that of the folder the
+# link leads to. Run as root in a clone of another's (through sudo, in a shell opened with sudo -i,
+# or su), a command does as root only what needs root, the setup's installing, and all else as the
+# clone's owner (see by_owner): nothing it makes in the clone is ever root's.
 clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)
-# When this run began, by which root's hand-back knows what it wrote through a link of the user's.
-printf -v run_started '%(%s)T' -1
-# Whether what the command makes goes back to the clone's owner: it runs as root in a user's clone.
-handing_back() {
+# Whether the command runs as root in a clone of another's.
+others_clone() {
   [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
+}
+# owner_line: the words that run a command as the clone's owner, in owner_line: with the owner's
+# groups, home and name (none where the owner has no name, HOME then /nonexistent, as Debian gives
+# users without a home), and the owner's runtime folder where it has one; what else points into a
+# folder not the owner's (XDG_*_HOME, TMPDIR) is left unset. The display that sudo hands on
+# (DISPLAY, XAUTHORITY) stays: it is the owner's.
+owner_line() {
+  local uid gid entry name= home=/nonexistent groups=--clear-groups variable settings=() unset=()
+  uid=$(stat -L -c %u -- "$clone_folder") gid=$(stat -L -c %g -- "$clone_folder")
+  if entry=$(getent passwd "$uid"); then
+    IFS=: read -r name _ _ gid _ home _ <<<"$entry"
+    groups=--init-groups
+  fi
+  settings=(HOME="$home")
+  if [ -n "$name" ]; then settings+=(USER="$name" LOGNAME="$name"); else unset+=(-u USER -u LOGNAME); fi
+  [ "$(stat -c %u -- "/run/user/$uid" 2>/dev/null)" != "$uid" ] || settings+=(XDG_RUNTIME_DIR="/run/user/$uid")
+  for variable in XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME TMPDIR; do
+    [ -z "${!variable:-}" ] || [ "$(stat -c %u -- "${!variable}" 2>/dev/null)" = "$uid" ] || unset+=(-u "$variable")
+  done
+  owner_line=(setpriv --reuid="$uid" --regid="$gid" "$groups" -- env "${unset[@]}" "${settings[@]}")
+}
+# by_owner COMMAND FOLDERS INSTALL SCRIPT [ARG...]: where the command runs as root in a clone of
+# another's, it looks at the clone's FOLDERS (their names, parted by spaces) as the owner (see
+# prepare), runs INSTALL (a function's name: what needs root) as root, and starts SCRIPT anew with
+# its ARGs as the owner, handing on its locks, and that it looked and installed (QUENBROOK_FROM_ROOT,
+# read by prepare: the look is not made twice, nor the install tried as the owner), where it ends;
+# elsewhere nothing.
+by_owner() {
+  local command=$1 folders=$2 install=$3 script=$4
+  shift 4
+  others_clone || return 0
+  one_start "$command"
+  owner_line
+  "${owner_line[@]}" bash -c '. "$1"; prepare "${@:2}"' look "$clone_folder/scripts/owner.sh" "$command" $folders || exit 1
+  "$install" 8<&- 9<&- || exit 1
+  export QUENBROOK_FROM_ROOT=$folders
+  exec "${owner_line[@]}" "$BASH" -- "$script" "$@"
+}
+
+# One start of the commands at a time in a clone: a start holds the clone's lock (flock on the
+# clone's folder, open on descriptor 8) while it looks at its folders, sets up and builds, and a
+# second start waits for it, saying so; the test command holds a lock of its own (on
+# scripts/test.sh, descriptor 9) until its tests end, and a second one ends at once. What a start
+# runs inherits the locks, the part run as the owner too, and with them what goes on after it was
+# killed (compilers), so no start builds beside another's leftovers; what may outlive it (the
+# program, what the setup's packages start) runs without them.
+# hold FD PATH: whether the lock of PATH is taken on FD: where FD is open on PATH already (the
+# start that ran this one handed it on), on that, else opened there.
+hold() {
+  [ "/proc/self/fd/$1" -ef "$2" ] || { eval "exec $1<\"\$2\""; } 2>/dev/null || return 1
+  flock -n "$1"
+}
+# one_start COMMAND: the clone's lock, waited for where another start holds it.
+one_start() {
+  hold 8 "$clone_folder" && return 0
+  echo "$1: another start of the run or test command builds in this clone now; this one waits for it to end." >&2
+  flock 8
+}
+# one_test_run: the test command's lock; where another run of it holds it, the command ends.
+one_test_run() {
+  hold 9 "$clone_folder/scripts/test.sh" && return 0
+  echo "test.sh: a run of the test command goes on in this clone: run the command again once it has ended; this one" \
+       "ends, and nothing was installed, built or changed." >&2
+  exit 1
 }
 # owner_of PATH [-L]: the name of whom PATH (with -L, where it leads) belongs to, or "user N" where
 # N has none.
@@ -169,15 +231,19 @@ scratch_mark() {
   return 1
 }
 # take COMMAND FOLDER: the clone's folder FOLDER (a path, or a name in the clone) is made where it is
-# missing and marked as the command's before anything else is made there; where it is not the
-# command's to take (see look), the command stops, naming why, and nothing there changes.
+# missing and marked as the command's before anything else is made there, where this start has not
+# taken it yet (see prepare); where it is not the command's to take (see look), the command stops,
+# naming why, and nothing there changes.
+declare -A taken=()
 take() {
   local command=$1 folder=$2 kind
   local -A seen=()
   [[ "$folder" == /* ]] || folder="$clone_folder/$folder"
+  [ -z "${taken[$folder]:-}" ] || return 0
   kind_of "$folder" kind
   check_folder "$command" "$folder" "$kind"
   [ "${seen[mark]:-}" = "$kind" ] || mark_folder "$command" "$folder" "$kind"
+  taken[$folder]=1
 }
 # check_folder COMMAND FOLDER KIND: where the clone's FOLDER is there, the look at it (in the
 # caller's seen); the command stops where it is not its to fill (see refuse_link), or where the
@@ -219,15 +285,26 @@ clear_folder() {
 }
 
 # prepare COMMAND PATH...: before the command sets up or builds anything in the named folders of the
-# clone: the clone's path is one it can build in (ensure_buildable); a folder that is a link leads
-# to one the command may fill (look) and no other link of the commands' leads to; the clone's own
-# carries no other command's mark; the user's own folders there (a test ended midway can leave
-# one read-only) are opened up again, demo folders left as they are; what is not the user's can
-# be made the user's (ensure_yours); and each is marked (take). Else it stops, saying why.
+# clone, once the clone's lock is its own (one_start): the clone's path is one it can build in
+# (ensure_buildable); a folder that is a link leads to one the command may fill (look) and no other
+# link of the commands' leads to; the clone's own carries no other command's mark; the user's own
+# folders there (a test ended midway can leave one read-only) are opened up again, demo folders
+# left as they are; what is not the user's can be made the user's (ensure_yours); and each is
+# marked (take). Else it stops, saying why. Where the owner looked at them already for a start run
+# as root, which installed what was missing (by_owner), they are taken as they are, and
+# installed_as_root is set.
+installed_as_root=
 prepare() {
-  local command=$1 path other kind real
+  local command=$1 path other kind real looked=${QUENBROOK_FROM_ROOT-}
   local -A seen leads=() marked=()
   shift
+  unset QUENBROOK_FROM_ROOT
+  one_start "$command"
+  if [ -n "$looked" ] && [ "$looked" = "$*" ]; then
+    for path in "$@"; do taken[$clone_folder/$path]=1; done
+    installed_as_root=1
+    return 0
+  fi
   kind_of "$1" kind
   ensure_buildable "$command" "${refused_characters[$kind]}"
   for other in "${command_folders[@]}"; do
@@ -252,6 +329,7 @@ prepare() {
   for path in "$@"; do
     kind_of "$path" kind
     [ -n "${marked[$path]:-}" ] || mark_folder "$command" "$clone_folder/$path" "$kind"
+    taken[$clone_folder/$path]=1
   done
 }
 # refuse_link COMMAND PATH: where look found a reason (seen[why]), stops, saying why and what to do
@@ -296,8 +374,8 @@ earlier_work() {
 # their demo folders; for build, its demo folder too, wherever it leads: the program writes there)
 # hold another's folder, or another's file that the user cannot read or replace, or a file of
 # another's than root: each is named with its owner, and the one command that removes them all. A
-# file of root's that the user can replace (what the install step writes in the build, or a run
-# as root broken off before its hand-back left) is then replaced by the user's copy of it.
+# file of root's that the user can replace (what the install step, sudo cmake --install build,
+# writes in the build) is then replaced by the user's copy of it.
 ensure_yours() {
   local command=$1 path me found=() foreign=() replaceable=() owners=() words=() owner uid line i name follow parent
   local -A whose=() starts=()
@@ -347,36 +425,11 @@ ensure_yours() {
       { echo "$command: $path, root's, could not be made yours (see above); nothing was installed or built." >&2; exit 1; }
   done
 }
-# hand_back PATH...: where handing_back, what is root's in the clone's folders at the paths named
-# goes to the clone's owner, another's staying as it is: the folder (where a link leads, with the
-# link), all in it, and what root's run wrote since it began in a folder of the clone's owner that
-# the run command's demo folder is a link to. Symbolic links go themselves, never what they lead
-# to. What cannot go is said; the command's exit status stands.
-hand_back() {
-  handing_back || return 0
-  local path owner folders=() links=() demos=()
-  owner=$(stat -L -c %u:%g -- "$clone_folder")
-  for path in "$@"; do
-    [ -e "$path" ] || [ -L "$path" ] || continue
-    folders+=("$path")
-    [ ! -L "$path" ] || links+=("$path")
-    [ ! -L "$path/$demo_folder" ] || [ "$(stat -L -c %u -- "$path/$demo_folder" 2>/dev/null)" != "${owner%:*}" ] ||
-      demos+=("$path/$demo_folder")
-  done
-  [ ${#folders[@]} -gt 0 ] || return 0
-  { find -H "${folders[@]}" -user 0 -exec chown -h -- "$owner" {} + &&
-      { [ ${#links[@]} -eq 0 ] || find "${links[@]}" -maxdepth 0 -user 0 -exec chown -h -- "$owner" {} +; } &&
-      { [ ${#demos[@]} -eq 0 ] || find -H "${demos[@]}" -user 0 -newermt "@$((run_started - 1))" -exec chown -h -- "$owner" {} +; }; } ||
-    echo "$(basename -- "$0"): some of ${folders[*]} could not be handed back to the clone's owner (see above):" \
-         "the owner's own next run will say what and how to remove it." >&2
-}
-# release PATH...: what the command does however it ends: a build broken off says so (see
-# build_clone), and what it made goes back to the clone's owner (hand_back).
+# release: what the command does however it ends: a build broken off says so (see build_clone).
 building=
 release() {
-  [ -z "$building" ] || [ ! -f "$building" ] || echo "broken off" > "$building"
+  [ -z "$building" ] || [ ! -f "$building" ] || [ -n "$unclean" ] || echo "broken off" > "$building"
   building=
-  hand_back "$@"
 }
 
 # test_folder BUILD: the test command's build folder BUILD, which it has taken (see prepare),
@@ -513,12 +566,15 @@ stale_build() {
 # build on is made anew, demo kept, and COMMAND says why. A BUILD that is a link is built in the
 # folder it leads to by its real path: moc's headers are included relative to the folder CMake names.
 # A build broken off can leave CMake's files half written (Make's generator writes the top Makefile
-# before the targets' flags, and then takes them for done), and where its tools had no time to
-# clean up (a KILL, a power cut), a file cut short that looks newer than its sources. So a build
-# that finds building_file configures anew, and where it is empty (the command had no time to say
-# "broken off"), first removes what the broken-off build wrote, for the build to make it again.
+# before the targets' flags, and then takes them for done), so a build that finds building_file
+# configures anew. Where that file is empty, a start ended with no time to clean up (a KILL, a
+# power cut) and may have left a file cut short that looks newer than its sources: Ninja's log
+# tells it (a command that did not finish has no entry, or one older than its input), Make has
+# nothing but the times, so it makes again all that the target needs, whatever they say. Nothing
+# is removed: what the user built or installed meanwhile stays.
+unclean=
 build_clone() {
-  local command=$1 source folder=$3 target=$4 build generator stamp status=0 fresh=
+  local command=$1 source folder=$3 target=$4 build generator stamp status=0 fresh= again=()
   source=$(cd -P -- "$2" && pwd) || return 1
   shift 4
   build=$folder
@@ -529,16 +585,15 @@ build_clone() {
   stamp="$source/$folder/$building_file"
   if [ -f "$stamp" ]; then
     fresh=1
-    [ -s "$stamp" ] || find "$source/$folder/" -mindepth 1 \( -path "$source/$folder/$demo_folder" -o -name .ninja_log \
-      -o -name .ninja_deps -o -path "$source/$folder/$mark_file" -o -path "$stamp" \) -prune -o ! -type d -newer "$stamp" \
-      -exec rm -f -- {} + || return 1
+    [ -s "$stamp" ] || unclean=1
+    [ -z "$unclean" ] || [ "$generator" = Ninja ] || again=(-- --always-make)
   fi
   building=$stamp
   : > "$stamp" || return 1
   (cd -P -- "$source" && { { [ -z "$fresh" ] && configured "$build" "$@"; } || cmake -S . -B "$build" -G "$generator" "$@"; } &&
-     cmake --build "$build" --parallel "$(nproc)" --target "$target") || status=$?
+     cmake --build "$build" --parallel "$(nproc)" --target "$target" "${again[@]}") || status=$?
   building=
-  if [ "$status" -eq 0 ]; then rm -f -- "$stamp"; else echo "broken off" > "$stamp"; fi
+  if [ "$status" -eq 0 ]; then rm -f -- "$stamp" && unclean=; elif [ -z "$unclean" ]; then echo "broken off" > "$stamp"; fi
   return "$status"
 }
 # configured BUILD OPTION...: whether the build in BUILD was configured to the end, with the CMake

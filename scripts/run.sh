@@ -14,8 +14,9 @@
 # reached, it says why and ends. Where Wayland can be reached and X cannot (a DISPLAY left over), the
 # program starts on Wayland alone, as in a session without X.
 #
-# Run as root in a user's clone (through sudo), what it builds there, the demo folder too, is the
-# user's again as it ends.
+# One start at a time in a clone: a second waits for the first's build, then starts its own
+# program. Run as root in a clone of another's (through sudo), it installs as root, and builds and
+# starts the program as the clone's owner.
 set -euo pipefail
 
 # Why the display set in the named variable cannot be reached; nothing where it can, or is unset.
@@ -84,10 +85,14 @@ fi
 # The clone's real folder, whatever link led here: see build_clone.
 cd -P "$(dirname "$0")/.."
 . scripts/owner.sh
+install_as_root() {
+  bash scripts/setup.sh --install-only "${session[@]}"
+}
+by_owner run.sh build install_as_root "$clone_folder/scripts/run.sh" "$@"
 prepare run.sh build
 notices=$(mktemp)
-trap 'status=$?; set +e; rm -f "$notices"; release "$clone_folder/build"; exit "$status"' EXIT
-bash scripts/setup.sh --notices "$notices" "${session[@]}"
+trap 'status=$?; set +e; rm -f "$notices"; release; exit "$status"' EXIT
+bash scripts/setup.sh --notices "$notices" "${session[@]}" ${installed_as_root:+--installed} 8<&- 9<&-
 # A build that CMake would not build on (made with another generator, by an earlier version or
 # before the clone moved, or made for the clone in another folder, before it or a folder above it
 # was moved or renamed) is made anew; the demo folder in it stays as it is. Only what the program
@@ -97,8 +102,4 @@ cat "$notices" >&2
 rm -f "$notices"
 export QUENBROOK_REGISTRY="$PWD/build/demo/registry.ini"
 export QUENBROOK_DATA="$PWD/build/demo/data"
-if handing_back; then
-  build/bin/quenbrook "$@"
-else
-  exec build/bin/quenbrook "$@"
-fi
+exec build/bin/quenbrook "$@" 8<&- 9<&-

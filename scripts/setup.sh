@@ -5,6 +5,7 @@
 # and said so.
 #
 #   bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--notices FILE] [--without-x]
+#                         [--install-only | --installed]
 #
 # apt-get runs unattended (DEBIAN_FRONTEND=noninteractive, given on sudo's command line, since
 # sudo drops what is set before it), through sudo where the setup does not run as root.
@@ -15,6 +16,9 @@
 # goes) to FILE as well, one a line, for the command that ran it to say again once its own long
 # output is done. --without-x tells it that the program will run in a session without an X display
 # (on Wayland alone), where a LibreOffice Writer that draws only through X cannot open a document.
+# A command run as root in a clone of another's sets up in two parts: --install-only, as root,
+# installs what is missing (and brings apt's lists up to date where a package is to be unpacked),
+# and does nothing else; --installed, as the clone's owner, installs nothing, and does the rest.
 #
 # The tests print documents through AbiWord, which does not keep a label's text on its label. Of
 # Debian's AbiWord, only the abiword package makes it an application of the desktop, one that may
@@ -77,14 +81,18 @@ simulate=0
 admindir=/var/lib/dpkg
 notices=
 without_x=0
+part=all
 while [ $# -gt 0 ]; do
   case "$1" in
     --tests) tests=1 ;;
     --without-x) without_x=1 ;;
+    --install-only) part=install ;;
+    --installed) part=rest ;;
     --simulate) simulate=1 ;;
     --admindir) admindir="$2"; shift ;;
     --notices) notices="$2"; shift ;;
-    *) echo "usage: bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--notices FILE] [--without-x]" >&2
+    *) echo "usage: bash scripts/setup.sh [--tests] [--simulate] [--admindir DIR] [--notices FILE] [--without-x]" \
+            "[--install-only | --installed]" >&2
        exit 2 ;;
   esac
   shift
@@ -128,7 +136,7 @@ install() {
 }
 updated=0
 update() {
-  [ "$simulate" -eq 1 ] || [ "$updated" -eq 1 ] || "${apt_get[@]}" update -qq
+  [ "$simulate" -eq 1 ] || [ "$updated" -eq 1 ] || [ "$part" = rest ] || "${apt_get[@]}" update -qq
   updated=1
 }
 
@@ -181,7 +189,20 @@ done
 
 desktop_writer=0
 installed "$writer" && desktop_writer=1
-if [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
+# Most likely a LibreOffice without a GUI of another kind is installed: Writer's desktop package
+# would take it away.
+left_out() {
+  notice "$writer was left out (see above), so that nothing installed is removed. Preview opens" \
+         "its documents with the desktop's application for RTF documents: install a word processor" \
+         "that opens them."
+}
+if [ "$part" = rest ]; then
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: ${missing[*]} are not installed, which the part of the setup run as root installs (see above)." >&2
+    exit 1
+  fi
+  [ "$need_writer" -eq 0 ] || left_out
+elif [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
   update
   if [ ${#missing[@]} -gt 0 ] && ! install "${missing[@]}"; then
     echo "setup: apt-get could not install ${missing[*]} (see above); nothing was removed." >&2
@@ -191,12 +212,8 @@ if [ ${#missing[@]} -gt 0 ] || [ "$need_writer" -eq 1 ]; then
     if install "$writer" "$writer_plugin"; then
       desktop_writer=1
       present[$writer_plugin]=1
-    else
-      # Most likely a LibreOffice without a GUI of another kind is installed: Writer's desktop
-      # package would take it away.
-      notice "$writer was left out (see above), so that nothing installed is removed. Preview opens" \
-             "its documents with the desktop's application for RTF documents: install a word processor" \
-             "that opens them."
+    elif [ "$part" = all ]; then
+      left_out
     fi
   fi
 fi
@@ -225,6 +242,12 @@ unpack() {
   if [ -n "$version" ] && [ "$(cat "$folder/version" 2>/dev/null)" = "$version" ] && [ -x "$folder/usr/bin/$program" ]; then
     return 0
   fi
+  # Root's part leaves the fetching to the owner's, with apt's lists up to date, which only root can
+  # bring them.
+  if [ "$part" = install ]; then
+    update
+    return 0
+  fi
   # apt downloads as a user of its own, which may not reach the project's folder.
   local as_root=()
   [ "$(id -u)" -ne 0 ] || as_root=(-o APT::Sandbox::User=root)
@@ -246,6 +269,7 @@ unpack() {
 for package in "${unpacks[@]}"; do
   unpack "$package" "${unpacked_program[$package]}" "${unpacked_library[$package]:-}"
 done
+[ "$part" != install ] || exit 0
 
 # Preview hands its documents to xdg-open: where that opens them with nothing, or with AbiWord, the
 # user should know now.

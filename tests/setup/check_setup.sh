@@ -16,9 +16,10 @@
 # opens on Wayland alone; where the user's cannot, and the session has no X, the setup says so.
 # The run command, without a graphical session it can reach, says so before it sets up or builds
 # anything. Every program the tests run is there on a minimal Debian 12 after the test command,
-# which adds no session to a login screen. Run as root in a user's clone, the commands leave it
-# the user's; the user's own run names what a run as root left in its way, with the command that
-# removes it, and both commands refuse a clone whose path the build cannot take, before anything.
+# which adds no session to a login screen. Run as root in a user's clone, the commands install as
+# root and do all else as the user; the user's own run names what a run as root left in its way,
+# with the command that removes it, and both commands refuse a clone whose path the build cannot
+# take, before anything.
 set -euo pipefail
 setup="$(cd "$(dirname "$0")/../.." && pwd)/scripts/setup.sh"
 work=$(mktemp -d)
@@ -465,6 +466,10 @@ callers() {
 #!/bin/bash
 . "$(dirname "$0")/owner.sh"
 without_x=
+if [[ " $* " == *" --install-only "* ]]; then
+  echo "setup: installed as $(id -u)"
+  exit 0
+fi
 while [ $# -gt 0 ]; do
   [ "$1" = --notices ] && echo "setup: a notice kept for the end" > "$2"
   if [ "$1" = --tests ]; then
@@ -523,6 +528,11 @@ STANDIN
 #!/bin/sh
 database="$QUENBROOK_DATA/Database/quenbrook.orudata"
 mkdir -p "$QUENBROOK_DATA/Database" && { [ -e "$database" ] || : > "$database"; } || exit 1
+# Told to, it writes whose it runs as, and whether it holds a start's lock, in the file named.
+if [ -n "${QB_PROGRAM_SAYS:-}" ]; then
+  { echo "runs as $(id -u) with HOME=$HOME"; [ ! -e /proc/$$/fd/8 ] && [ ! -e /proc/$$/fd/9 ] || echo "holds a start's lock"; } \
+    > "$QB_PROGRAM_SAYS"
+fi
 echo "the program starts${DISPLAY+ with DISPLAY=$DISPLAY}"
 STANDIN
   chmod +x "$copy/bin/cmake" "$copy/bin/ctest" "$copy/bin/quenbrook"
@@ -885,11 +895,13 @@ moved() {
 }
 
 # Run as root in a clone that belongs to a user (through sudo, or in a shell opened with it), the
-# test and run commands leave what they make there to the user, whose own runs then go on: each
-# runs as root, then as that user (uid and group 1000, a desktop's first user), in a copy of the
-# callers' clone that is the user's. Only root can try this.
+# test and run commands install as root and do all else as the user: nothing they make there is
+# root's, the program runs as the user, with the user's home, and holds no lock of a start, and the
+# user's own runs then go on. Each runs as root, as sudo starts it, then as that user (uid and
+# group 1000, a desktop's first user), in a copy of the callers' clone that is the user's. Only
+# root can try this.
 owned_clone() {
-  local callers=$1 user=1000 out command left
+  local callers=$1 user=1000 out command left says home
   shift
   if [ "$(id -u)" -ne 0 ]; then
     echo "== the commands as root in a user's clone: not tried (the check does not run as root)"
@@ -900,11 +912,20 @@ owned_clone() {
   cp -a "$callers/scripts" "$owned/"
   chown -R "$user:$user" "$owned"
   chmod 755 "$short" "$callers" "$callers/bin"
+  says="$owned/tmp/the program says"
+  home=$(getent passwd "$user" | cut -d : -f 6) || home=/nonexistent
   local run_as_user=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
+  local sudo=(env HOME=/root USER=root LOGNAME=root SUDO_UID="$user" SUDO_GID="$user" SUDO_USER=user "SUDO_COMMAND=/usr/bin/bash")
   for command in test run; do
-    out=$("$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 bash "$owned/scripts/$command.sh" 2>&1) || true
+    out=$("${sudo[@]}" "$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 QB_PROGRAM_SAYS="$says" bash "$owned/scripts/$command.sh" 2>&1) || true
     left=$(find "$owned" ! -user "$user" -printf '%P ')
-    [ -z "$left" ] || fail "the $command command as root in a user's clone leaves what is not the user's: ${left:0:300}"
+    [ -z "$left" ] || fail "the $command command as root in a user's clone makes what is not the user's: ${left:0:300}"
+    grep -qx "setup: installed as 0" <<<"$out" && grep -qE '^(50% tests passed|the program starts)' <<<"$out" \
+      || fail "the $command command as root in a user's clone does not install as root and go on: $(tr '\n' ' ' <<<"$out" | head -c 300)"
+    if [ "$command" = run ]; then
+      [ "$(cat "$says" 2>/dev/null)" = "runs as $user with HOME=$home" ] \
+        || fail "the program that the run command as root starts in a user's clone does not run as the user alone: $(cat "$says" 2>/dev/null)"
+    fi
     out=$("${run_as_user[@]}" "$@" TMPDIR="$owned/tmp" DISPLAY=localhost:10.0 bash "$owned/scripts/$command.sh" 2>&1) || true
     grep -qE '^(50% tests passed|the program starts)' <<<"$out" \
       || fail "the $command command of the user, after one as root in their clone, does not go on: $(tr '\n' ' ' <<<"$out" | head -c 300)"
@@ -980,16 +1001,17 @@ as_user_after_root() {
   fi
 }
 
-# The clone is its real folder: a user's clone reached through a link of root's is handed back to
-# the user, and root's own clone, reached through a link of a user's, stays root's. Where what it
-# made cannot be handed back, the test command says so and ends as its tests did.
+# The clone is its real folder: in a user's clone reached through a link of root's, root's run
+# makes nothing of root's, and root's own clone, reached through a link of a user's, stays root's.
+# A command of the end that fails (the notices it says again are gone before the end) does not
+# change how the command ends.
 through_links() {
   local callers=$1 roots="$short/roots" user=1000 out left status
   shift
   ln -s "$owned" "$short/root's link"
   out=$("$@" TMPDIR="$owned/tmp" bash "$short/root's link/scripts/test.sh" 2>&1) || true
   left=$(find "$owned" ! -user "$user" -printf '%P ')
-  [ -z "$left" ] || fail "the test command as root in a user's clone reached through a link of root's leaves what is not the user's: ${left:0:300}"
+  [ -z "$left" ] || fail "the test command as root in a user's clone reached through a link of root's makes what is not the user's: ${left:0:300}"
   mkdir -p "$roots/tmp"
   cp -a "$callers/scripts" "$roots/"
   chown -R 0:0 "$roots"
@@ -997,23 +1019,11 @@ through_links() {
   chown -h "$user:$user" "$short/user's link"
   out=$("$@" TMPDIR="$roots/tmp" bash "$short/user's link/scripts/test.sh" 2>&1) || true
   left=$(find "$roots" ! -user 0 -printf '%P ')
-  [ -z "$left" ] || fail "the test command as root in root's clone reached through a link of a user's hands to the user: ${left:0:300}"
-  mkdir -p "$short/failing"
-  printf '#!/bin/sh\necho "chown: changing ownership: Operation not permitted" >&2\nexit 1\n' > "$short/failing/chown"
-  chmod +x "$short/failing/chown"
-  status=0
-  out=$("$@" PATH="$short/failing:$callers/bin:$PATH" TMPDIR="$owned/tmp" bash "$owned/scripts/test.sh" 2>&1) || status=$?
-  [ "$status" -eq 8 ] || fail "the test command as root, whose tests failed (8), ends with $status where it cannot hand back what it made"
-  grep -q 'could not be handed back' <<<"$out" \
-    || fail "the test command as root does not say that it could not hand back what it made: $(tail -n 3 <<<"$out" | tr '\n' ' ')"
-  # A command of the end that fails (the notices it says again are gone before the end) neither
-  # changes how the command ends nor keeps it from handing the clone back.
+  [ -z "$left" ] || fail "the test command as root in root's clone reached through a link of a user's makes what is not root's: ${left:0:300}"
   status=0
   out=$("$@" QB_NOTICES_GONE=1 TMPDIR="$owned/tmp" bash "$owned/scripts/test.sh" 2>&1) || status=$?
   [ "$status" -eq 8 ] \
     || fail "the test command as root, whose tests failed (8), ends with $status where its notices were gone before its end: $(tail -n 2 <<<"$out" | tr '\n' ' ')"
-  left=$(find "$owned" ! -user "$user" -printf '%P ')
-  [ -z "$left" ] || fail "the test command as root, whose notices were gone before its end, leaves in the user's clone what is not the user's: ${left:0:300}"
 }
 
 # A minimal Debian 12, as debootstrap makes it: the packages that apt's lists mark Essential or of

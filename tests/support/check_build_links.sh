@@ -45,8 +45,9 @@ new_clone() {
 }
 # The steps of the command that fills the link given, in the clone at the path given, as root (or
 # the user running the check) or, with "user" first, as the user: the output in said, the exit
-# status in status. The run command builds one library of the small project; the test command
-# unpacks a package of its own making and makes its build folder anew.
+# status in status. The run command builds one library of the small project and starts its
+# program; the test command unpacks a package of its own making and makes its build folder anew.
+# Run as root in the user's clone, as through sudo, either does as root only what it installs.
 run_command() {
   command_line "$@"
   status=0
@@ -62,27 +63,40 @@ start_command() {
 }
 # command_line [user] LINK CLONE: the command line of the steps, in line.
 command_line() {
-  local as=() steps
+  local as=(env SUDO_UID="$user" SUDO_GID="$user" SUDO_USER=user SUDO_COMMAND=run) steps=test
+  [ "$(id -u)" -eq 0 ] || as=()
   if [ "$1" = user ]; then
     as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups env TMPDIR="$compiling/user")
     shift
   fi
-  if [ "$1" = build ]; then
-    steps='prepare check build
-      trap "release \"\$clone_folder/build\"" EXIT
-      build_clone check . build shared
-      program_writes'
-  else
-    steps='prepare check build-test .cache
-      trap "release \"\$clone_folder/build-test\" \"\$clone_folder/.cache\"" EXIT
-      unpack_package "$clone_folder/.cache" abiword bash "$packages" abiword 3.0
-      test_folder build-test'
-  fi
-  line=("${as[@]}" timeout 300 bash -c "set -euo pipefail; cd -P -- \"\$1\"; packages=\$2; . scripts/owner.sh
-    $program_writes; $steps" check "$2" "$packages")
+  [ "$1" != build ] || steps=run
+  line=("${as[@]}" timeout 300 bash "$work/$steps steps.sh" "$2" "$packages")
 }
-# What the program does as the run command starts it: it writes its settings in the demo folder.
-program_writes='program_writes() { mkdir -p "$clone_folder/build/demo" && echo "[Software]" > "$clone_folder/build/demo/registry.ini"; }'
+# The commands' steps, as scripts of their own: run as root in a user's clone, a command starts
+# itself anew as the clone's owner (by_owner). What the program does as the run command starts it:
+# it writes its settings in the demo folder, and says whose it is.
+cat > "$work/run steps.sh" <<'STEPS'
+set -euo pipefail
+cd -P -- "$1"
+. scripts/owner.sh
+installs() { echo "installed as $(id -u)"; }
+by_owner check build installs "$0" "$@"
+prepare check build
+trap release EXIT
+build_clone check . build shared
+mkdir -p "$clone_folder/build/demo" && echo "[Software]" > "$clone_folder/build/demo/registry.ini"
+echo "the program runs as $(id -u)"
+STEPS
+cat > "$work/test steps.sh" <<'STEPS'
+set -euo pipefail
+cd -P -- "$1"
+. scripts/owner.sh
+installs() { echo "installed as $(id -u)"; }
+by_owner check "build-test .cache" installs "$0" "$@"
+prepare check build-test .cache
+unpack_package "$clone_folder/.cache" abiword bash "$2" abiword 3.0
+test_folder build-test
+STEPS
 # Every file, folder and link under the paths given, with its kind, mode, owner, where it leads and
 # what it holds; "none" for a path where there is nothing. Of a folder that the one running the
 # check cannot list, the folder alone.
@@ -126,7 +140,7 @@ cases=(
     mkdir -p home/.ssh home/Documents && echo key > home/.ssh/id && chmod 600 home/.ssh/id && chmod 700 home/.ssh && echo cv > home/Documents/cv.odt"
   "a folder with a read-only folder in it|build|Archiv|refused which holds what the run command has not marked as its own: alt|
     mkdir -p Archiv/alt/innen && echo alt > Archiv/alt/innen/brief.txt && chmod 555 Archiv/alt/innen Archiv/alt"
-  "a folder the user can enter but not list|build|Geheim|refused which this command cannot read as root refused which holds what the run command has not marked as its own: geheim.txt|
+  "a folder the user can enter but not list|build|Geheim|refused which this command cannot read|
     mkdir Geheim && echo geheim > Geheim/geheim.txt && chmod 300 Geheim"
   "a folder of the user's holding only CMake's folder|build|Notizen|refused which holds what the run command has not marked as its own: CMakeFiles|
     mkdir -p Notizen/CMakeFiles && echo notiz > Notizen/CMakeFiles/notiz.txt"
@@ -270,11 +284,7 @@ try_case() {
   for step in "${steps[@]}"; do
     moving=${step#*|} step=${step%%|*}
     [ -z "$moving" ] || { (cd -- "$folder" && $moving) && clone="$folder/Archive/quenbrook"; }
-    # What this step is to do.
     doing=$expect
-    if [[ "$doing" == *" as root "* ]]; then
-      if [ "$(id -u)" -eq 0 ] && [ "$step" != "the user's run" ]; then doing=${doing#* as root }; else doing=${doing%% as root *}; fi
-    fi
     before=$(snapshot "$folder")
     before_watched=$(snapshot "${watched_paths[@]}")
     touch "$work/mark"
@@ -294,8 +304,12 @@ try_case() {
       [ "$(head -n 1 "$target/$mark_file" 2>/dev/null)" = "${mark_headers[$kind]}" ] \
         || fail "$where does not mark the folder as the $command command's: $(head -n 1 "$target/$mark_file" 2>/dev/null || echo no mark)"
       if [ "$(id -u)" -eq 0 ]; then
-        left=$(find "$folder" ! -user "$user" ! -user "$third" -printf '%P ')
-        [ -z "$left" ] || fail "$where leaves in the user's folders what is not the user's: ${left:0:300}"
+        left=$(find "$folder" ! -user "$user" -newer "$work/mark" -printf '%P ')
+        [ -z "$left" ] || fail "$where makes in the user's folders what is not the user's: ${left:0:300}"
+      fi
+      if [ "$step" = "a run as root in the user's clone" ]; then
+        grep -qx "installed as 0" <<<"$said" && { [ "$link" != build ] || grep -qx "the program runs as $user" <<<"$said"; } \
+          || fail "$where does not install as root and start the program as the user: $said"
       fi
       if [ "$step" = "the user's run" ] && [ "$link" = build ]; then
         made=$(compiled_since "$work/mark" "$target")
@@ -305,6 +319,7 @@ try_case() {
     fi
     why=${doing#refused }
     [ "$status" -eq 1 ] || fail "$where ends with $status: $(tail -n 5 <<<"$said")"
+    ! grep -q "^installed as" <<<"$said" || fail "$where installs before it refuses: $said"
     grep -qF -- "check: $link is a symbolic link to $real, $why" <<<"$said" \
       || fail "$where does not say \"$link is a symbolic link to $real, $why\": $said"
     grep -qF "nothing was installed, built or changed." <<<"$said" &&
@@ -367,13 +382,13 @@ run_command build "$own/quenbrook"
 
 # A first start broken off at a moment of its work by a signal, its build the clone's own or a link
 # to an empty folder, and then a start: the second builds and marks the folder, every time. Run as
-# root, a user's start follows root's broken-off one: it builds, or names what root's start left
-# with the one command that removes it, after which it builds.
+# root, root's start in the user's clone, broken off, leaves nothing of root's there (it builds as
+# the user), and the user's start after it builds.
 # broken_off MOMENT SIGNAL WHERE [root]: MOMENT, the words of a condition on the build folder (real);
 # WHERE, own or linked.
 breaks=0
 broken_off() {
-  local moment=$1 signal=$2 where=$3 folder="$work/broken off $((++breaks))" clone real removal as=() listing
+  local moment=$1 signal=$2 where=$3 folder="$work/broken off $((++breaks))" clone real as=() listing left
   clone="$folder/quenbrook"
   real="$clone/build"
   new_clone "$clone"
@@ -384,17 +399,16 @@ broken_off() {
   fi
   [ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
   [ -n "${4:-}" ] || [ "$(id -u)" -ne 0 ] || as=(user)
-  start_command "${as[@]}" build "$clone" "$folder/log"
+  start_command "${as[@]}" build "$clone" "$folder.log"
   until eval "$moment" || ! kill -0 "$broken" 2>/dev/null; do sleep 0.01; done
   kill "-$signal" -- "-$broken" 2>/dev/null || true
   { wait "$broken"; } 2>/dev/null || true
-  run_command "${as[@]}" build "$clone"
-  if [ -n "${4:-}" ] && [ "$status" -eq 1 ]; then
-    removal=$(sed -n 's/^  sudo \(rm -rf -- .*\)/\1/p' <<<"$said")
-    [ -n "$removal" ] || fail "after root's start broken off by $signal at \"$moment\", the user's start gives no command that removes what stands in its way: $said"
-    bash -c "$removal"
-    run_command user build "$clone"
+  if [ -n "${4:-}" ]; then
+    left=$(find "$folder" ! -user "$user" -printf '%P ')
+    [ -z "$left" ] || fail "root's start into a $where build folder broken off by $signal at \"$moment\" leaves what is not the user's: ${left:0:300}"
+    as=(user)
   fi
+  run_command "${as[@]}" build "$clone"
   listing=$(ls -A "$real" 2>&1 || true)
   [ "$status" -eq 0 ] && [ -e "$real/libshared.a" ] && [ "$(head -n 1 "$real/$mark_file")" = "${mark_headers[build]}" ] \
     || fail "a start after a first one${4:+ as root} into a $where build folder broken off by $signal at \"$moment\" does not build: $status $(tail -n 5 <<<"$said") ${listing:0:300}"
@@ -422,16 +436,23 @@ broken_off() {
   exit "$failed"
 ) || failed=1
 
-# Root's work in a user's clone that root's runs do not hand back: what the install step writes in
-# the build (its list of what it installed, a file in a folder of the build's) stands in the way of
-# no start, and stays; a folder of root's in a linked build's demo folder is named, with the command
-# that removes it. Run as root, the test command's copy of the packages is the clone owner's, never
-# keeping another's set-user-ID file.
+# Root's work in a user's clone that is not the commands': what the install step writes in the
+# build (its list of what it installed, a file in a folder of the build's) stands in the way of no
+# start, and stays; a folder of root's in a linked build's demo folder (an earlier version's run as
+# root left it) is named, with the command that removes it. Run as root, the test command copies
+# the packages as the clone's owner, never keeping another's set-user-ID file.
 if [ "$(id -u)" -eq 0 ]; then
   roots="$work/root's work"
   new_clone "$roots/quenbrook"
   chown -R "$user:$user" "$roots"
   run_command user build "$roots/quenbrook"
+  # A start through sudo killed as it builds, the user's own build of all, and the install step.
+  touch "$roots/quenbrook/lib/uses.cpp"
+  start_command build "$roots/quenbrook" "$roots/killed.log"
+  until [ -e "$roots/quenbrook/build/$building_file" ] || ! kill -0 "$broken" 2>/dev/null; do sleep 0.01; done
+  { kill -KILL -- "-$broken" && wait "$broken"; } 2>/dev/null || true
+  setpriv "--reuid=$user" "--regid=$user" --clear-groups env TMPDIR="$compiling/user" \
+    cmake --build "$roots/quenbrook/build" > "$roots/built.log" 2>&1 || fail "the user's own build after a killed start fails: $(tail -n 5 "$roots/built.log")"
   mkdir -p "$roots/quenbrook/build/app"
   chown "$user:$user" "$roots/quenbrook/build/app"
   cmake --install "$roots/quenbrook/build" --prefix "$roots/prefix" >/dev/null
@@ -441,6 +462,8 @@ if [ "$(id -u)" -eq 0 ]; then
   [ "$status" -eq 0 ] || fail "the user's start after the install step as root does not go on: $said"
   [ -e "$roots/quenbrook/build/install_manifest.txt" ] && [ "$(cat "$roots/quenbrook/build/install_manifest.txt")" = "$listed" ] \
     || fail "the user's start after the install step as root does not keep the install's list of what it installed"
+  [ -x "$roots/quenbrook/build/program" ] && [ -e "$roots/quenbrook/build/libannouncer.a" ] \
+    || fail "the user's start after a killed one does not keep what the user built meanwhile: $(ls "$roots/quenbrook/build" | head -c 300)"
   mv "$roots/quenbrook/build" "$roots/Disk2"
   ln -s "$roots/Disk2" "$roots/quenbrook/build"
   mkdir -p "$roots/Disk2/demo/data"
@@ -486,6 +509,11 @@ if [ "$(id -u)" -eq 0 ]; then
   echo weston > "$cache/weston/usr/bin/weston"
   chown -R "$user:$user" "$cache"
   chown "$third:$third" "$cache/weston/usr/bin/weston"
+  chmod 4755 "$cache/weston/usr/bin/weston"
+  run_command build-test "$roots/quenbrook"
+  [ "$status" -eq 1 ] && grep -qxF "  $cache/weston/usr/bin/weston" <<<"$said" && ! grep -q "^installed as" <<<"$said" \
+    || fail "the test command as root does not name, before it installs, another user's file among the user's packages: $said"
+  chown "$user:$user" "$cache/weston/usr/bin/weston"
   chmod 4755 "$cache/weston/usr/bin/weston"
   run_command build-test "$roots/quenbrook"
   copied="$roots/quenbrook/build-test/$test_build_name/quenbrook/.cache/weston/usr/bin/weston"

@@ -14,20 +14,8 @@
 #
 #   bash temporary_folder.sh hold|empty|check FOLDER
 set -euo pipefail
+. "$(dirname -- "$0")/checks.sh"
 folder=$2
-# What /proc tells of a process: its name, its state, its parent and when it started, set as name,
-# state, parent and started (the name may hold anything, brackets and blanks too); false where the
-# process is gone.
-process_of() {
-    local line fields
-    { read -r line < "/proc/$1/stat"; } 2>/dev/null || return 1
-    name=${line#*(}
-    name=${name%) *}
-    read -r -a fields <<<"${line##*) }"
-    state=${fields[0]}
-    parent=${fields[1]}
-    started=${fields[19]}
-}
 # Whether the process of that number, started when given, still runs (a number of one that ended
 # may be another's since) with the mark of this run, and is the user's own.
 marked() {
