@@ -146,36 +146,63 @@ own_entries() {
   done
 }
 
+# Why a command may not fill the folder that a link of its leads to, by the look's name for it, in
+# words after "LINK is a symbolic link to FOLDER, " (printf's form, filled with what the look found).
+declare -A reasons=(
+  [gone]="which does not exist (moved or removed, or on a disk that is not mounted)"
+  [file]="which is not a folder"
+  [shut]="which this command cannot enter"
+  [clone]="which is the clone itself"
+  [inside]="which is a folder inside the clone"
+  [above]="which is a folder above the clone"
+  [path]="whose path holds %s, which this command cannot take in a path"
+  [unread]="which this command cannot read"
+  [others]="which is not the clone's owner's but %s's"
+  [shared]="which %s leads to as well, where each needs a folder of its own"
+  [within]="which lies inside the folder that %s leads to, where each needs a folder of its own"
+  [holds]="which holds the folder that %s leads to, where each needs a folder of its own"
+  [fault]="whose mark $mark_file %s, so that the command takes nothing there for its own"
+  [previous]="whose mark $mark_file, which an earlier version of %s wrote, names what it made there, and not what else the folder holds: %s"
+  [earlier]="which holds %s without the mark $mark_file (an earlier version of %s left it so); all that it holds but its demo folder: %s"
+  [unmarked]="which holds what %s has not marked as its own: %s"
+  [kind]="which is %s (so its mark $mark_file says)"
+)
 # look PATH KIND: one look at the clone's folder at PATH (or where that link leads), filled as a
 # folder of KIND, set in the array seen: real, the folder; mark, none, KIND, "previous KIND" (an
 # earlier version's mark, which named what it made) or "fault WORDS" (one that cannot be taken);
-# why, in words after the folder, why the command may not fill it (empty where it may), the
-# reasons in the order asked; fix, what to do then (see refuse_link). In entries, what it holds at
-# the top but the demo folder, the mark and scratch marks (see scratch_mark); in unnamed, of those,
-# what an earlier version's mark does not name.
+# reason, the name of why the command may not fill it (empty where it may), and why, its words
+# (see reasons), the reasons asked in their order there. In entries, what it holds at the top but
+# its demo folder, the mark and scratch marks (see scratch_mark); in unnamed, of those, what an
+# earlier version's mark does not name, but what CMake and CTest write at a build's top.
 look() {
-  local path=$1 kind=$2 file lines=() name where header
+  local path=$1 kind=$2 file lines=() name where header other real
   local -A named=()
-  seen=([real]=$path [mark]=none [why]= [fix]=) entries=() unnamed=()
+  seen=([real]=$path [mark]=none [reason]= [why]=) entries=() unnamed=()
   if [ ! -L "$path" ]; then
     [ -d "$path" ] || return 0
   elif ! seen[real]=$(cd -P -- "$path" 2>/dev/null && pwd); then
     seen[real]=$(readlink -- "$path" || echo "$path")
-    if [ ! -e "$path" ]; then seen[why]="which does not exist (moved or removed, or on a disk that is not mounted)"
-    elif [ ! -d "$path" ]; then seen[why]="which is not a folder"
-    else seen[why]="which this command cannot enter"; fi
+    if [ ! -e "$path" ]; then because gone
+    elif [ ! -d "$path" ]; then because file
+    else because shut; fi
     return 0
   else
-    if [ "${seen[real]}" = "$clone_folder" ]; then seen[why]="which is the clone itself"
-    elif [[ "${seen[real]}" == "$clone_folder"/* ]]; then seen[why]="which is a folder inside the clone"
-    elif [[ "$clone_folder" == "${seen[real]%/}"/* ]]; then seen[why]="which is a folder above the clone"
-    elif where=$(refused_at "${seen[real]}" "${refused_characters[$kind]}"); then
-      seen[why]="whose path holds $where, which this command cannot take in a path"
-    elif ! [ -r "${seen[real]}" ] || ! [ -x "${seen[real]}" ]; then seen[why]="which this command cannot read"
+    if [ "${seen[real]}" = "$clone_folder" ]; then because clone
+    elif [[ "${seen[real]}" == "$clone_folder"/* ]]; then because inside
+    elif [[ "$clone_folder" == "${seen[real]%/}"/* ]]; then because above
+    elif where=$(refused_at "${seen[real]}" "${refused_characters[$kind]}"); then because path "$where"
+    elif ! [ -r "${seen[real]}" ] || ! [ -x "${seen[real]}" ]; then because unread
     elif [ "$(stat -c %u -- "${seen[real]}")" != "$(stat -L -c %u -- "$clone_folder")" ]; then
-      seen[why]="which is not the clone's owner's but $(owner_of "${seen[real]}")'s"
+      because others "$(owner_of "${seen[real]}")"
     fi
-    [ -z "${seen[why]}" ] || return 0
+    for other in "${command_folders[@]}"; do
+      [ -z "${seen[reason]}" ] && [ "$other" != "${path##*/}" ] && [ -L "$clone_folder/$other" ] &&
+        real=$(cd -P -- "$clone_folder/$other" 2>/dev/null && pwd) || continue
+      if [ "$real" = "${seen[real]}" ]; then because shared "$other"
+      elif [[ "${seen[real]}" == "$real"/* ]]; then because within "$other"
+      elif [[ "$real" == "${seen[real]}"/* ]]; then because holds "$other"; fi
+    done
+    [ -z "${seen[reason]}" ] || return 0
   fi
   file="$path/$mark_file"
   if [ -L "$file" ]; then seen[mark]="fault is a symbolic link"
@@ -192,30 +219,40 @@ look() {
     if [[ "${seen[mark]}" != fault* ]] && [ ${#lines[@]} -gt 1 ]; then
       seen[mark]="previous ${seen[mark]}"
       for name in "${lines[@]:1}"; do named[$name]=1; done
+      [ "$kind" = cache ] || for name in "${!cmake_names[@]}"; do named[$name]=1; done
     fi
   fi
   list_top "$path"
   for name in "${top[@]}"; do
-    [ "$name" != "$demo_folder" ] && [ "$name" != "$mark_file" ] && ! scratch_mark "$path/$name" || continue
+    { [ "$name" != "$demo_folder" ] || [ ! -d "$path/$name" ]; } && [ "$name" != "$mark_file" ] && ! scratch_mark "$path/$name" ||
+      continue
     entries+=("$name")
     [ -n "${named[$name]:-}" ] || unnamed+=("$name")
   done
   [ -L "$path" ] || return 0
   case "${seen[mark]}" in
   "$kind") ;;
-  fault*) seen[why]="whose mark $mark_file ${seen[mark]#fault }, so that the command takes nothing there for its own" seen[fix]=mark ;;
-  "previous $kind")
-    [ ${#unnamed[@]} -eq 0 ] || seen[why]="whose mark $mark_file, which an earlier version of ${fillers[$kind]} wrote, names what it made there, and not what else the folder holds: $(printf '%s, ' "${unnamed[@]}")" seen[fix]=previous ;;
+  fault*) because fault "${seen[mark]#fault }" ;;
+  "previous $kind") [ ${#unnamed[@]} -eq 0 ] || because previous "${fillers[$kind]}" "$(joined "${unnamed[@]}")" ;;
   none)
     if [ ${#entries[@]} -gt 0 ] && where=$(earlier_work "${seen[real]}" "$kind"); then
-      seen[why]="which holds $where without the mark $mark_file (an earlier version of ${fillers[$kind]} left it so); all that"
-      seen[why]+=" it holds but its demo folder: $(printf '%s, ' "${entries[@]}")" seen[fix]=empty
+      because earlier "$where" "${fillers[$kind]}" "$(joined "${entries[@]}")"
     elif [ ${#entries[@]} -gt 0 ]; then
-      seen[why]="which holds what ${fillers[$kind]} has not marked as its own: $(unmarked_words "${seen[real]}" "${entries[@]}")"
+      because unmarked "${fillers[$kind]}" "$(unmarked_words "${seen[real]}" "${entries[@]}")"
     fi ;;
-  *) seen[why]="which is ${kind_words[${seen[mark]#previous }]} (so its mark $mark_file says)" ;;
+  *) because kind "${kind_words[${seen[mark]#previous }]}" ;;
   esac
-  seen[why]=${seen[why]%, }
+}
+# because REASON [VALUE...]: the look's reason (see reasons), with the values its words name.
+because() {
+  seen[reason]=$1
+  printf -v 'seen[why]' "${reasons[$1]}" "${@:2}"
+}
+# joined NAME...: the names, parted by commas.
+joined() {
+  local words
+  words=$(printf '%s, ' "$@")
+  printf '%s' "${words%, }"
 }
 # scratch_mark PATH: whether PATH is what the command's scratch of a mark left, the command broken
 # off as it wrote it: a plain file of the mark's name and six letters, empty or holding a mark's
@@ -286,8 +323,9 @@ clear_folder() {
 
 # prepare COMMAND PATH...: before the command sets up or builds anything in the named folders of the
 # clone, once the clone's lock is its own (one_start): the clone's path is one it can build in
-# (ensure_buildable); a folder that is a link leads to one the command may fill (look) and no other
-# link of the commands' leads to; the clone's own carries no other command's mark; the user's own
+# (ensure_buildable); a folder that is a link leads to one the command may fill (look), which no
+# other link of the commands' leads to, lies in or holds; the clone's own carries no other
+# command's mark; the user's own
 # folders there (a test ended midway can leave one read-only) are opened up again, demo folders
 # left as they are; what is not the user's can be made the user's (ensure_yours); and each is
 # marked (take). Else it stops, saying why. Where the owner looked at them already for a start run
@@ -295,8 +333,8 @@ clear_folder() {
 # installed_as_root is set.
 installed_as_root=
 prepare() {
-  local command=$1 path other kind real looked=${QUENBROOK_FROM_ROOT-}
-  local -A seen leads=() marked=()
+  local command=$1 path kind looked=${QUENBROOK_FROM_ROOT-}
+  local -A seen marked=()
   shift
   unset QUENBROOK_FROM_ROOT
   one_start "$command"
@@ -307,20 +345,11 @@ prepare() {
   fi
   kind_of "$1" kind
   ensure_buildable "$command" "${refused_characters[$kind]}"
-  for other in "${command_folders[@]}"; do
-    [ ! -L "$clone_folder/$other" ] || ! real=$(cd -P -- "$clone_folder/$other" 2>/dev/null && pwd) || leads[$other]=$real
-  done
   for path in "$@"; do
     kind_of "$path" kind
     [ -L "$clone_folder/$path" ] || [ -e "$clone_folder/$path" ] || continue
     check_folder "$command" "$clone_folder/$path" "$kind"
     [ "${seen[mark]}" != "$kind" ] || marked[$path]=1
-    for other in "${command_folders[@]}"; do
-      [ "$other" = "$path" ] || [ -z "${leads[$path]:-}" ] || [ "${leads[$other]:-}" != "${leads[$path]}" ] || {
-        seen[why]="which $other leads to as well, where each needs a folder of its own" seen[fix]=
-        refuse_link "$command" "$path"
-      }
-    done
     own_entries "$clone_folder/$path"
     [ ${#own[@]} -eq 0 ] ||
       find "${own[@]}" -type d -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
@@ -332,17 +361,17 @@ prepare() {
     taken[$clone_folder/$path]=1
   done
 }
-# refuse_link COMMAND PATH: where look found a reason (seen[why]), stops, saying why and what to do
-# by seen[fix]: "empty", the one command that empties an earlier version's work but for its demo
-# folder; "previous", move out what an earlier version's mark does not name; "mark", remove a mark
-# that cannot be taken; else link an empty folder, or remove the link.
+# refuse_link COMMAND PATH: where look found a reason, stops, saying why and what to do: for an
+# earlier version's work without a mark, the one command that empties it but for its demo folder;
+# for an earlier version's mark, move out what it does not name; for a mark that cannot be taken,
+# remove it; else link an empty folder, or remove the link.
 refuse_link() {
   local command=$1 path=$2 real=${seen[real]} why=${seen[why]} elsewhere
   [ -n "$why" ] || return 0
   elsewhere="link $path to an empty folder outside the clone, or remove the link (rm -- $(quoted "$clone_folder/$path")) to have
 $path made in the clone, and run the command again; nothing was installed, built or changed."
-  case "${seen[fix]}" in
-  empty)
+  case "${seen[reason]}" in
+  earlier)
     echo "$command: $path is a symbolic link to $real, $why. The command removes nothing in a folder that it has not" \
          "marked as its own (with its mark $mark_file): move what is yours out of that folder, then empty it but for its" \
          "demo folder with"
@@ -350,8 +379,8 @@ $path made in the clone, and run the command again; nothing was installed, built
     echo "which removes all that is named above, and run the command again; nothing was installed, built or changed." ;;
   previous) echo "$command: $path is a symbolic link to $real, $why. These are yours: move them out of that folder, after" \
                  "which the command takes all in it but its demo folder for its own, or $elsewhere" ;;
-  mark) echo "$command: $path is a symbolic link to $real, $why. Remove that mark (rm -r -- $(quoted "$real/$mark_file"))," \
-             "after which the command says what there is not its own, or $elsewhere" ;;
+  fault) echo "$command: $path is a symbolic link to $real, $why. Remove that mark (rm -r -- $(quoted "$real/$mark_file"))," \
+              "after which the command says what there is not its own, or $elsewhere" ;;
   *) echo "$command: $path is a symbolic link to $real, $why. A command fills the folder that a link of its leads to only" \
           "where that folder is empty, holds nothing but a demo folder, or carries the mark ($mark_file) that the command" \
           "wrote there when it took it: $elsewhere" ;;
@@ -469,11 +498,13 @@ project_name() {
   sed -n 's/^[[:space:]]*project([[:space:]]*\([A-Za-z0-9_.+-]*\).*/\1/p;T;q' "$1/CMakeLists.txt" 2>/dev/null
 }
 # read_cache FOLDER: the values in the CMake cache in FOLDER by their names (without their types),
-# in cache; false where there is none that can be read.
+# in cache; false where there is none that can be read as a plain file (a named pipe would hold the
+# command up for ever).
 declare -A cache=()
 read_cache() {
   local line lines=()
   cache=()
+  [ -f "$1/CMakeCache.txt" ] || return 1
   { mapfile -t lines < "$1/CMakeCache.txt"; } 2>/dev/null || return 1
   for line in "${lines[@]}"; do [[ "$line" != [A-Za-z_]*:*=* ]] || cache[${line%%:*}]=${line#*=}; done
 }
@@ -491,8 +522,7 @@ unmarked_words() {
   local folder=$1 name project build= names=() words
   shift
   for name in "$@"; do
-    [ "$name" = CMakeCache.txt ] || continue
-    read_cache "$folder" || true
+    [ "$name" = CMakeCache.txt ] && read_cache "$folder" || continue
     project=${cache[CMAKE_PROJECT_NAME]-}
     if [ "${cache[CMAKE_HOME_DIRECTORY]-}" -ef "$folder" ]; then
       build="a project built in this folder${project:+ ($project)}"

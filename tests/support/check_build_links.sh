@@ -27,8 +27,10 @@ scripts="$(cd -- "$(dirname -- "$0")/../../scripts" && pwd)"
 small_project_folder "$1" "build links"
 packages="$(cd -- "$(dirname -- "$0")" && pwd)/stand_in_package.sh"
 user=1000
-# A third user, whose files in a folder of the user's a run as root leaves as they are.
+# A third user, without a name (the look names such an owner by number), whose files in a folder
+# of the user's stand in the user's way.
 third=1002
+while getent passwd "$third" >/dev/null; do third=$((third + 1)); done
 # Root's runs try a clone of a user's, and that user's runs: the user reaches the folders and has a
 # temporary folder of a plain name (see small_project_folder) of its own.
 if [ "$(id -u)" -eq 0 ]; then
@@ -156,6 +158,22 @@ cases=(
   "the test command's build folder|build|Tests|refused which is the test command's build (so its mark $mark_file says)|
     mkdir -p \"Tests/\$test_build_name\" && printf '%s\n%s\n' \"\${mark_headers[tests]}\" \"\$test_build_name\" > Tests/$mark_file"
   "a folder whose path holds a '#'|build|Etiketten #2|refused whose path holds '#', character|mkdir 'Etiketten #2'"
+  "a folder whose path holds a ':'|build-test|Tests:2|refused whose path holds ':', character|mkdir 'Tests:2'"
+  "a folder holding a file named as the demo folder|build|qb-build|refused which holds what the run command has not marked as its own: demo|
+    mkdir qb-build && echo 'meine Notizen' > qb-build/demo"
+  "a folder holding a demo link to a file|build|qb-build|refused which holds what the run command has not marked as its own: demo|
+    mkdir qb-build && echo 'meine Notizen' > Notizen.txt && ln -s ../Notizen.txt qb-build/demo"
+  "a folder holding a named pipe named as CMake's cache|build|qb-build|refused which holds what the run command has not marked as its own: CMakeCache.txt|
+    mkdir qb-build && mkfifo qb-build/CMakeCache.txt"
+  "the run command's build inside the test command's build folder|build|Tests/run|refused which lies inside the folder that build-test leads to, where each needs a folder of its own|
+    mkdir -p \"Tests/run/demo/data\" && echo 'my lists' > Tests/run/demo/data/mine && printf '%s\n' \"\${mark_headers[tests]}\" > Tests/$mark_file &&
+    ln -s \"\$PWD/Tests\" \"\$clone/build-test\""
+  "the test command's build inside the run command's build folder|build-test|Run/tests|refused which lies inside the folder that build leads to, where each needs a folder of its own|
+    mkdir -p Run/tests Run/demo/data && echo 'my lists' > Run/demo/data/mine && printf '%s\n' \"\${mark_headers[build]}\" > Run/$mark_file &&
+    ln -s \"\$PWD/Run\" \"\$clone/build\""
+  "the run command's build holding the test command's build folder|build|Run|refused which holds the folder that build-test leads to, where each needs a folder of its own|
+    mkdir -p Run/tests Run/demo/data && echo 'my lists' > Run/demo/data/mine && printf '%s\n' \"\${mark_headers[build]}\" > Run/$mark_file &&
+    ln -s \"\$PWD/Run/tests\" \"\$clone/build-test\""
   "the clone|build|.|refused which is the clone itself|:"
   "a folder of the clone's sources|build|./lib|refused which is a folder inside the clone|:"
   "the folder above the clone|build|..|refused which is a folder above the clone|:"
@@ -171,6 +189,11 @@ cases=(
     mkdir -p qb-build/CMakeFiles qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine &&
     printf 'CMAKE_CACHEFILE_DIR:INTERNAL=/elsewhere/build\nCMAKE_HOME_DIRECTORY:INTERNAL=/elsewhere\nCMAKE_PROJECT_NAME:STATIC=UnchangedBuild\n' > qb-build/CMakeCache.txt &&
     printf '%s\n# what it made\nCMakeCache.txt\nCMakeFiles\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && echo 'read me' > qb-build/notes.txt"
+  "the run command's build whose mark an earlier version wrote, and what CMake and the install step wrote there beside what it names|build|qb-build|taken|
+    mkdir -p qb-build/CMakeFiles qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine &&
+    printf '%s\n# what it made\nbin\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && mkdir qb-build/bin &&
+    : > qb-build/install_manifest.txt && : > qb-build/cmake_install.cmake
+    watched: demo/data"
   "the run command's build whose mark an earlier version wrote, naming all it holds|build|qb-build|taken|
     mkdir -p qb-build/CMakeFiles qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine &&
     printf '%s\nCMakeFiles\n' \"\${mark_headers[build]}\" > qb-build/$mark_file
@@ -208,7 +231,7 @@ cases=(
     mkdir -p Tests/demo && echo fremd > Tests/demo/fremd && chmod 755 Tests/demo/fremd && echo root > Tests/demo/root.txt &&
     printf '%s\n' \"\${mark_headers[tests]}\" > Tests/$mark_file
     watched: demo/fremd
-    as root: chown 1002:1002 Tests/demo/fremd && chmod 4755 Tests/demo/fremd && chown 0:0 Tests/demo/root.txt && ln -s fremd Tests/demo/zeiger && chown -h 0:0 Tests/demo/zeiger"
+    as root: chown \$third:\$third Tests/demo/fremd && chmod 4755 Tests/demo/fremd && chown 0:0 Tests/demo/root.txt && ln -s fremd Tests/demo/zeiger && chown -h 0:0 Tests/demo/zeiger"
   "the run command's build with its demo folder|build-test|qb-build|refused which is the run command's build (so its mark $mark_file says)|
     mkdir -p qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine && echo 'CMAKE_PROJECT_NAME:STATIC=UnchangedBuild' > qb-build/CMakeCache.txt &&
     printf '%s\nCMakeCache.txt\n' \"\${mark_headers[build]}\" > qb-build/$mark_file"
@@ -271,7 +294,7 @@ try_case() {
   [ "$link" != build ] || command=run
   if [ "$(id -u)" -eq 0 ]; then
     chown -R -h "$user:$user" "$folder"
-    [ -z "$as_root" ] || (cd -- "$folder" && bash -c "$as_root") || fail "the case of $name cannot be made as root"
+    [ -z "$as_root" ] || (cd -- "$folder" && third=$third bash -c "$as_root") || fail "the case of $name cannot be made as root"
   fi
   # What the user has in the folder the link leads to, before the command ever ran there (nothing
   # shows in a folder that the one running the check cannot list).
@@ -464,6 +487,10 @@ if [ "$(id -u)" -eq 0 ]; then
     || fail "the user's start after the install step as root does not keep the install's list of what it installed"
   [ -x "$roots/quenbrook/build/program" ] && [ -e "$roots/quenbrook/build/libannouncer.a" ] \
     || fail "the user's start after a killed one does not keep what the user built meanwhile: $(ls "$roots/quenbrook/build" | head -c 300)"
+  mkdir "$roots/mine"
+  chown "$user:$user" "$roots/mine"
+  setpriv "--reuid=$user" "--regid=$user" --clear-groups cmake --install "$roots/quenbrook/build" --prefix "$roots/mine" \
+    > "$roots/installed.log" 2>&1 || fail "the user's own install after root's, and a start, fails: $(tail -n 3 "$roots/installed.log")"
   mv "$roots/quenbrook/build" "$roots/Disk2"
   ln -s "$roots/Disk2" "$roots/quenbrook/build"
   mkdir -p "$roots/Disk2/demo/data"
