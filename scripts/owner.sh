@@ -158,14 +158,14 @@ declare -A reasons=(
   [path]="whose path holds %s, which this command cannot take in a path"
   [unread]="which this command cannot read"
   [others]="which is not the clone's owner's but %s's"
-  [shared]="which %s leads to as well, where each needs a folder of its own"
-  [within]="which lies inside the folder that %s leads to, where each needs a folder of its own"
-  [holds]="which holds the folder that %s leads to, where each needs a folder of its own"
   [fault]="whose mark $mark_file %s, so that the command takes nothing there for its own"
   [previous]="whose mark $mark_file, which an earlier version of %s wrote, names what it made there, and not what else the folder holds: %s"
   [earlier]="which holds %s without the mark $mark_file (an earlier version of %s left it so); all that it holds but its demo folder: %s"
   [unmarked]="which holds what %s has not marked as its own: %s"
   [kind]="which is %s (so its mark $mark_file says)"
+  [shared]="which %s leads to as well, where each needs a folder of its own"
+  [within]="which lies inside the folder that %s leads to, where each needs a folder of its own"
+  [holds]="which holds the folder that %s leads to, where each needs a folder of its own"
 )
 # look PATH KIND: one look at the clone's folder at PATH (or where that link leads), filled as a
 # folder of KIND, set in the array seen: real, the folder; mark, none, KIND, "previous KIND" (an
@@ -195,13 +195,6 @@ look() {
     elif [ "$(stat -c %u -- "${seen[real]}")" != "$(stat -L -c %u -- "$clone_folder")" ]; then
       because others "$(owner_of "${seen[real]}")"
     fi
-    for other in "${command_folders[@]}"; do
-      [ -z "${seen[reason]}" ] && [ "$other" != "${path##*/}" ] && [ -L "$clone_folder/$other" ] &&
-        real=$(cd -P -- "$clone_folder/$other" 2>/dev/null && pwd) || continue
-      if [ "$real" = "${seen[real]}" ]; then because shared "$other"
-      elif [[ "${seen[real]}" == "$real"/* ]]; then because within "$other"
-      elif [[ "$real" == "${seen[real]}"/* ]]; then because holds "$other"; fi
-    done
     [ -z "${seen[reason]}" ] || return 0
   fi
   file="$path/$mark_file"
@@ -242,6 +235,13 @@ look() {
     fi ;;
   *) because kind "${kind_words[${seen[mark]#previous }]}" ;;
   esac
+  for other in "${command_folders[@]}"; do
+    [ -z "${seen[reason]}" ] && [ "$other" != "${path##*/}" ] && [ -L "$clone_folder/$other" ] &&
+      real=$(cd -P -- "$clone_folder/$other" 2>/dev/null && pwd) || continue
+    if [ "$real" = "${seen[real]}" ]; then because shared "$other"
+    elif [[ "${seen[real]}" == "$real"/* ]]; then because within "$other"
+    elif [[ "$real" == "${seen[real]}"/* ]]; then because holds "$other"; fi
+  done
 }
 # because REASON [VALUE...]: the look's reason (see reasons), with the values its words name.
 because() {
@@ -325,10 +325,9 @@ clear_folder() {
 # clone, once the clone's lock is its own (one_start): the clone's path is one it can build in
 # (ensure_buildable); a folder that is a link leads to one the command may fill (look), which no
 # other link of the commands' leads to, lies in or holds; the clone's own carries no other
-# command's mark; the user's own
-# folders there (a test ended midway can leave one read-only) are opened up again, demo folders
-# left as they are; what is not the user's can be made the user's (ensure_yours); and each is
-# marked (take). Else it stops, saying why. Where the owner looked at them already for a start run
+# command's mark; the user's own folders there (a test ended midway can leave one read-only) are
+# opened up again, demo folders left as they are; what is not the user's can be made the user's
+# (ensure_yours); and each is marked (take). Else it stops, saying why. Where the owner looked at them already for a start run
 # as root, which installed what was missing (by_owner), they are taken as they are, and
 # installed_as_root is set.
 installed_as_root=
@@ -535,8 +534,7 @@ unmarked_words() {
   for name in "$@"; do
     [ -n "$build" ] && [ -n "${cmake_names[$name]:-}" ] || names+=("$name")
   done
-  words=$(printf '%s, ' "${names[@]:0:5}")
-  words=${words%, }
+  words=$(joined "${names[@]:0:5}")
   [ ${#names[@]} -le 5 ] || words+="$([ -n "$build" ] && echo , || echo " and") $((${#names[@]} - 5)) more"
   [ -z "$build" ] || words="${words:+$words and }$build"
   printf '%s' "${words#, }"

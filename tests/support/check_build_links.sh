@@ -4,20 +4,22 @@
 # (what it makes sure of first, its build of the small project and what it does as it ends) where
 # build is the link, the test command's (its build folder emptied and filled anew with a copy of the
 # clone, and a package unpacked for the tests) where build-test or .cache is. Each case is tried at a
-# first run, at a run after the clone moved, and, where the check runs as root, at a run as root in
-# a clone and folders of a user's and at that user's run after it.
+# first run, at a run after the clone moved (where the folder is taken, or the link leads to a path
+# of the clone's), and, where the check runs as root, at a run as root in a clone and folders of a
+# user's, as through sudo, and at that user's run after it.
 #
 # A folder is a command's own by the mark that the command wrote there, never by the names of what
 # it holds. Where the link leads to what is not the command's own (a folder of the user's, another
 # project's build, a project of the user's built in its own folder, a build of the project with
 # none of the commands' marks that would have to be made anew, the other command's folder, a folder
-# whose path the build cannot take, one the user cannot read, the clone or a folder inside it or
-# above it, a file, nowhere), the command says why before it builds anything, naming what is not
-# its own, and what to do, and every file there stays as it was, byte for byte and mode for mode.
-# Where it leads to a folder that is empty, holds nothing but a demo folder, or carries the
-# command's own mark, the command fills it and marks it, and what the user has there (the demo
-# folder, a file put beside the build later) stays as it was; run as root in a user's clone, all
-# it made there is the user's, whose next run goes on, and builds nothing anew.
+# inside or around another link's, a folder whose path the build cannot take, one the user cannot
+# read, the clone or a folder inside it or above it, a file, nowhere), the command says why before
+# it installs or builds anything, naming what is not its own, and what to do, and every file there
+# stays as it was, byte for byte and mode for mode. Where it leads to a folder that is empty, holds
+# nothing but a demo folder, or carries the command's own mark, the command fills it and marks it,
+# and what the user has there (the demo folder, a file put beside the build later) stays as it
+# was; run as root in a user's clone, it installs as root and makes nothing of root's there, and
+# the user's next run goes on, and builds nothing anew.
 #
 #   bash check_build_links.sh FOLDER
 set -euo pipefail
@@ -302,7 +304,9 @@ try_case() {
     watched=$(cd -- "$target" && { find . -mindepth 1 -maxdepth 1 ! -name "$mark_file" -printf '%f\n' 2>/dev/null || true; } | LC_ALL=C sort)
   fi
   mapfile -t watched_paths < <(tr ' ' '\n' <<<"${watched//$'\n'/ }" | sed '/^$/d' | sed "s|^|$target/|")
-  steps=("a first run|" "a run after the clone moved|mv Projects Archive")
+  # After the clone moved, where the folder is taken or the link leads to a path of the clone's.
+  steps=("a first run|")
+  [ "$expect" != taken ] && [[ "$leads" != .* ]] || steps+=("a run after the clone moved|mv Projects Archive")
   [ "$(id -u)" -ne 0 ] || steps+=("a run as root in the user's clone|" "the user's run|")
   for step in "${steps[@]}"; do
     moving=${step#*|} step=${step%%|*}
@@ -359,15 +363,19 @@ try_case() {
   done
   echo "tried: $name"
 }
-# The cases two at a time (CTest runs other checks beside this one, and more cases side by side
-# cost more than they save), each in a folder of its own; what each found is said in the table's
-# order.
-number=0
-for case in "${cases[@]}"; do
-  number=$((number + 1))
-  while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n || true; done
-  try_case "$number" "$case" > "$work/case $number.log" 2>&1 &
-done
+# The cases three at a time, each in a folder of its own, beside the checks that follow (CTest runs
+# other checks beside this one, and more side by side cost more than they save); what each found
+# is said in the table's order.
+(
+  number=0
+  for case in "${cases[@]}"; do
+    number=$((number + 1))
+    while [ "$(jobs -rp | wc -l)" -ge 3 ]; do wait -n || true; done
+    try_case "$number" "$case" > "$work/case $number.log" 2>&1 &
+  done
+  wait
+) &
+table=$!
 # A package fetched in vain, where .cache is a link, leaves the one unpacked before as it was.
 fetched="$work/fetched in vain"
 new_clone "$fetched/quenbrook"
@@ -436,6 +444,7 @@ broken_off() {
   [ "$status" -eq 0 ] && [ -e "$real/libshared.a" ] && [ "$(head -n 1 "$real/$mark_file")" = "${mark_headers[build]}" ] \
     || fail "a start after a first one${4:+ as root} into a $where build folder broken off by $signal at \"$moment\" does not build: $status $(tail -n 5 <<<"$said") ${listing:0:300}"
 }
+# Beside the rest, its failures said at the end.
 (
   marking='[ -n "$(find "$real" -maxdepth 1 -name "$mark_file*" -print -quit 2>/dev/null)" ]'
   configuring='[ -d "$real/CMakeFiles" ]'
@@ -457,7 +466,8 @@ broken_off() {
     done
   fi
   exit "$failed"
-) || failed=1
+) > "$work/broken off.log" 2>&1 &
+breaking=$!
 
 # Root's work in a user's clone that is not the commands': what the install step writes in the
 # build (its list of what it installed, a file in a folder of the build's) stands in the way of no
@@ -547,8 +557,9 @@ if [ "$(id -u)" -eq 0 ]; then
   [ "$status" -eq 0 ] && [ "$(stat -c '%u %a' -- "$copied")" = "$user 755" ] \
     || fail "the test command as root copies the packages as another's, or with their set-user-ID bits: $(stat -c '%u %a' -- "$copied") $said"
 fi
-wait
-for ((i = 1; i <= number; i++)); do
+wait "$breaking" || { cat -- "$work/broken off.log"; failed=1; }
+wait "$table"
+for ((i = 1; i <= ${#cases[@]}; i++)); do
   if grep -q '^FAILED' -- "$work/case $i.log" || ! grep -q '^tried: ' -- "$work/case $i.log"; then
     echo "FAILED: case $i of the table, as it ran:"
     cat -- "$work/case $i.log"

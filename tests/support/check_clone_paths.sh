@@ -91,6 +91,62 @@ build "$clone" -DCMAKE_BUILD_TYPE=Debug &&
   || fail "a build asked for as Release after a Debug one is not configured as Release: $(grep '^CMAKE_BUILD_TYPE:' "$clone/build/CMakeCache.txt")"
 rm -f -- "$work/Elsewhere/build/build.ninja" "$work/Elsewhere/build/Makefile"
 build "$clone" -DCMAKE_BUILD_TYPE=Release || fail "a build whose $generator file is gone does not build"
+# A start killed with all it runs, as a power cut ends it, while a compiler writes main.cpp's object
+# after a change of main.cpp, and one killed while the linker writes the program, each leaving the
+# file it wrote cut short and newer than what it is made of (the compiler and the linker stand in
+# launchers that write it so, and wait to be killed): the next start's program is that of the
+# sources. Then the user's own build of a target the start does not build (a tool) and an install:
+# the next start after a killed one keeps both.
+cat > "$compiling/launcher" <<'LAUNCHER'
+#!/bin/bash
+output=
+for ((i = 1; i < $#; i++)); do [ "${!i}" != -o ] || { next=$((i + 1)) && output=${!next}; }; done
+if [ -n "$output" ] && [ -e "$CUT_SHORT" ] && [[ "$output" == *"$(cat "$CUT_SHORT")" ]]; then
+  printf 'cut short' > "$output"
+  echo "$output" > "$CUT_SHORT.written"
+  exec sleep infinity
+fi
+exec "$@"
+LAUNCHER
+chmod +x "$compiling/launcher"
+export CUT_SHORT="$work/cut short"
+echo 'add_library(tool STATIC lib/other.cpp)' >> "$clone/CMakeLists.txt"
+answer=0
+build "$clone" --target program -DCMAKE_CXX_COMPILER_LAUNCHER="$compiling/launcher" -DCMAKE_CXX_LINKER_LAUNCHER="$compiling/launcher"
+for cut in main.cpp.o program; do
+  answer=$((answer + 1))
+  echo "int main() { return $answer; }" > "$clone/main.cpp"
+  echo "$cut" > "$CUT_SHORT"
+  setsid bash -c '. "$1"; trap release EXIT; cd -- "$2" && build_clone check . build program' check "$scripts/owner.sh" "$clone" \
+    > "$work/killed" 2>&1 &
+  killed=$!
+  started+=("$killed")
+  until [ -e "$CUT_SHORT.written" ] || ! kill -0 "$killed" 2>/dev/null; do sleep 0.01; done
+  { end_session "$killed" && wait "$killed"; } 2>/dev/null || true
+  [ -e "$CUT_SHORT.written" ] || fail "the start to be killed as it writes $cut ended first: $(tail -n 5 "$work/killed")"
+  rm -f -- "$CUT_SHORT" "$CUT_SHORT.written"
+  build "$clone" --target program || continue
+  status=0
+  "$clone/build/program" || status=$?
+  [ "$status" -eq "$answer" ] ||
+    fail "after a start killed as it wrote $cut, the program is not that of the sources: it says $status, where they say $answer"
+done
+echo main.cpp.o > "$CUT_SHORT"
+setsid bash -c '. "$1"; trap release EXIT; cd -- "$2" && touch main.cpp && build_clone check . build program' check "$scripts/owner.sh" "$clone" \
+  > "$work/killed" 2>&1 &
+killed=$!
+started+=("$killed")
+until [ -e "$CUT_SHORT.written" ] || ! kill -0 "$killed" 2>/dev/null; do sleep 0.01; done
+{ end_session "$killed" && wait "$killed"; } 2>/dev/null || true
+rm -f -- "$CUT_SHORT" "$CUT_SHORT.written"
+if small_project_said cmake --build "$clone/build" --target tool && small_project_said cmake --install "$clone/build" --prefix "$work/installed"; then
+  listed=$(cat "$clone/build/install_manifest.txt")
+  build "$clone" --target program &&
+    [ -e "$clone/build/libtool.a" ] && [ "$(cat "$clone/build/install_manifest.txt" 2>/dev/null)" = "$listed" ] \
+    || fail "a start after a killed one does not keep what the user built and installed meanwhile: $(ls "$clone/build" | head -c 300)"
+else
+  fail "the user's own build and install after a killed start fail"
+fi
 # A start broken off by Ctrl-C while CMake writes the build anew, after a change of the project's
 # CMakeLists.txt alone: the next build's program is the one of the sources. The program says the
 # number that CMakeLists.txt defines by its exit status; each try changes it, starts the build of
@@ -129,60 +185,6 @@ for moment in "grep -q -- '-- Configuring done' \"\$work/broken off\"" "[ \"\$cl
   [ "$status" -eq "$answer" ] ||
     fail "after a build broken off as $moment, the program is not that of the sources: it says $status, where they say $answer"
 done
-# A start killed with all it runs, as a power cut ends it, while a compiler writes main.cpp's object
-# after a change of main.cpp, and one killed while the linker writes the program, each leaving the
-# file it wrote cut short and newer than what it is made of (the compiler and the linker stand in
-# launchers that write it so, and wait to be killed): the next start's program is that of the
-# sources. Then the user's own build of another target and an install: the next start after a
-# killed one keeps both.
-cat > "$compiling/launcher" <<'LAUNCHER'
-#!/bin/bash
-output=
-for ((i = 1; i < $#; i++)); do [ "${!i}" != -o ] || { next=$((i + 1)) && output=${!next}; }; done
-if [ -n "$output" ] && [ -e "$CUT_SHORT" ] && [[ "$output" == *"$(cat "$CUT_SHORT")" ]]; then
-  printf 'cut short' > "$output"
-  echo "$output" > "$CUT_SHORT.written"
-  exec sleep infinity
-fi
-exec "$@"
-LAUNCHER
-chmod +x "$compiling/launcher"
-export CUT_SHORT="$work/cut short"
-build "$clone" --target program -DCMAKE_CXX_COMPILER_LAUNCHER="$compiling/launcher" -DCMAKE_CXX_LINKER_LAUNCHER="$compiling/launcher"
-for cut in main.cpp.o program; do
-  answer=$((answer + 1))
-  echo "int main() { return $answer; }" > "$clone/main.cpp"
-  echo "$cut" > "$CUT_SHORT"
-  setsid bash -c '. "$1"; trap release EXIT; cd -- "$2" && build_clone check . build program' check "$scripts/owner.sh" "$clone" \
-    > "$work/killed" 2>&1 &
-  killed=$!
-  started+=("$killed")
-  until [ -e "$CUT_SHORT.written" ] || ! kill -0 "$killed" 2>/dev/null; do sleep 0.01; done
-  { end_session "$killed" && wait "$killed"; } 2>/dev/null || true
-  [ -e "$CUT_SHORT.written" ] || fail "the start to be killed as it writes $cut ended first: $(tail -n 5 "$work/killed")"
-  rm -f -- "$CUT_SHORT" "$CUT_SHORT.written"
-  build "$clone" --target program || continue
-  status=0
-  "$clone/build/program" || status=$?
-  [ "$status" -eq "$answer" ] ||
-    fail "after a start killed as it wrote $cut, the program is not that of the sources: it says $status, where they say $answer"
-done
-echo main.cpp.o > "$CUT_SHORT"
-setsid bash -c '. "$1"; trap release EXIT; cd -- "$2" && touch main.cpp && build_clone check . build program' check "$scripts/owner.sh" "$clone" \
-  > "$work/killed" 2>&1 &
-killed=$!
-started+=("$killed")
-until [ -e "$CUT_SHORT.written" ] || ! kill -0 "$killed" 2>/dev/null; do sleep 0.01; done
-{ end_session "$killed" && wait "$killed"; } 2>/dev/null || true
-rm -f -- "$CUT_SHORT" "$CUT_SHORT.written"
-if small_project_said cmake --build "$clone/build" --target extra7 && small_project_said cmake --install "$clone/build" --prefix "$work/installed"; then
-  listed=$(cat "$clone/build/install_manifest.txt")
-  build "$clone" --target program &&
-    [ -e "$clone/build/libextra7.a" ] && [ "$(cat "$clone/build/install_manifest.txt" 2>/dev/null)" = "$listed" ] \
-    || fail "a start after a killed one does not keep what the user built and installed meanwhile: $(ls "$clone/build" | head -c 300)"
-else
-  fail "the user's own build and install after a killed start fail"
-fi
 # A build that fails fails the build line, called in a command substitution too.
 echo 'int main() { return not_declared; }' > "$clone/main.cpp"
 ! said=$(cd -- "$clone" && build_clone check . build program 2>&1) || fail "a build of a source that does not compile ends well"
