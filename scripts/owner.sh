@@ -7,7 +7,7 @@
 clone_folder=$(cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd -P)
 # Whether the command runs as root in a clone of another's.
 others_clone() {
-  [ "$(id -u)" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
+  [ "$EUID" -eq 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" -ne 0 ]
 }
 # owner_line: the words that run a command as the clone's owner, in owner_line: with the owner's
 # groups, home and name (none where the owner has no name, HOME then /nonexistent, as Debian gives
@@ -351,7 +351,7 @@ prepare() {
     [ "${seen[mark]}" != "$kind" ] || marked[$path]=1
     own_entries "$clone_folder/$path"
     [ ${#own[@]} -eq 0 ] ||
-      find "${own[@]}" -type d -user "$(id -u)" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
+      find "${own[@]}" -type d -user "$EUID" ! -perm -u=rwx -exec chmod u+rwx {} \; 2>/dev/null || true
   done
   ensure_yours "$command" "$@"
   for path in "$@"; do
@@ -408,7 +408,7 @@ ensure_yours() {
   local command=$1 path me found=() foreign=() replaceable=() owners=() words=() owner uid line i name follow parent
   local -A whose=() starts=()
   shift
-  me=$(id -u)
+  me=$EUID
   [ "$me" -ne 0 ] || return 0
   for path in "$@"; do
     path=$clone_folder/$path
@@ -482,7 +482,7 @@ test_folder() {
 unpack_package() {
   local cache=$1 package=$2 scratch="$1/$2.new"
   shift 2
-  take "$(basename -- "$0")" "$cache"
+  take "${0##*/}" "$cache"
   rm -rf -- "$scratch" && mkdir -- "$scratch" || return 1
   if ! "$@" "$scratch" || ! dpkg-deb -x "$scratch/${package}_"*.deb "$scratch/$package" ||
      ! mv -- "$scratch/version" "$scratch/$package/version"; then

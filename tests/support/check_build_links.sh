@@ -35,7 +35,7 @@ third=1002
 while getent passwd "$third" >/dev/null; do third=$((third + 1)); done
 # Root's runs try a clone of a user's, and that user's runs: the user reaches the folders and has a
 # temporary folder of a plain name (see small_project_folder) of its own.
-if [ "$(id -u)" -eq 0 ]; then
+if [ "$EUID" -eq 0 ]; then
   chmod 755 "$work" "$compiling"
   mkdir "$compiling/user"
   chown "$user:$user" "$compiling/user"
@@ -68,7 +68,7 @@ start_command() {
 # command_line [user] LINK CLONE: the command line of the steps, in line.
 command_line() {
   local as=(env SUDO_UID="$user" SUDO_GID="$user" SUDO_USER=user SUDO_COMMAND=run) steps=test
-  [ "$(id -u)" -eq 0 ] || as=()
+  [ "$EUID" -eq 0 ] || as=()
   if [ "$1" = user ]; then
     as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups env TMPDIR="$compiling/user")
     shift
@@ -108,7 +108,7 @@ snapshot() {
   local path
   for path in "$@"; do
     if [ -e "$path" ] || [ -L "$path" ]; then
-      (cd -- "$(dirname -- "$path")" && { find "$(basename -- "$path")" -printf '%p %y %m %u %l\n' -type f -exec md5sum {} + 2>/dev/null || true; } | sort)
+      (cd -- "${path%/*}" && { find "${path##*/}" -printf '%p %y %m %u %l\n' -type f -exec md5sum {} + 2>/dev/null || true; } | sort)
     else
       echo "none: $path"
     fi
@@ -294,7 +294,7 @@ try_case() {
   target="$folder/$leads"
   command=test
   [ "$link" != build ] || command=run
-  if [ "$(id -u)" -eq 0 ]; then
+  if [ "$EUID" -eq 0 ]; then
     chown -R -h "$user:$user" "$folder"
     [ -z "$as_root" ] || (cd -- "$folder" && third=$third bash -c "$as_root") || fail "the case of $name cannot be made as root"
   fi
@@ -304,16 +304,18 @@ try_case() {
     watched=$(cd -- "$target" && { find . -mindepth 1 -maxdepth 1 ! -name "$mark_file" -printf '%f\n' 2>/dev/null || true; } | LC_ALL=C sort)
   fi
   mapfile -t watched_paths < <(tr ' ' '\n' <<<"${watched//$'\n'/ }" | sed '/^$/d' | sed "s|^|$target/|")
-  # After the clone moved, where the folder is taken or the link leads to a path of the clone's.
+  # After the clone moved, where the folder is taken or the link leads to a path of the clone's;
+  # where the check runs as root, the runs before the user's are root's in the user's clone, and a
+  # folder taken is then built on by root's run and by the user's.
   steps=("a first run|")
   [ "$expect" != taken ] && [[ "$leads" != .* ]] || steps+=("a run after the clone moved|mv Projects Archive")
-  [ "$(id -u)" -ne 0 ] || steps+=("a run as root in the user's clone|" "the user's run|")
+  [ "$EUID" -ne 0 ] || [ "$expect" != taken ] || steps+=("a run as root in the user's clone|")
+  [ "$EUID" -ne 0 ] || steps+=("the user's run|")
   for step in "${steps[@]}"; do
     moving=${step#*|} step=${step%%|*}
     [ -z "$moving" ] || { (cd -- "$folder" && $moving) && clone="$folder/Archive/quenbrook"; }
     doing=$expect
-    before=$(snapshot "$folder")
-    before_watched=$(snapshot "${watched_paths[@]}")
+    if [ "$doing" = taken ]; then before_watched=$(snapshot "${watched_paths[@]}"); else before=$(snapshot "$folder"); fi
     touch "$work/mark"
     if [ "$step" = "the user's run" ]; then run_command user "$link" "$clone"; else run_command "$link" "$clone"; fi
     real=$(cd -P -- "$clone/$link" 2>/dev/null && pwd || readlink -- "$clone/$link")
@@ -330,11 +332,11 @@ try_case() {
       kind_of "$link" kind
       [ "$(head -n 1 "$target/$mark_file" 2>/dev/null)" = "${mark_headers[$kind]}" ] \
         || fail "$where does not mark the folder as the $command command's: $(head -n 1 "$target/$mark_file" 2>/dev/null || echo no mark)"
-      if [ "$(id -u)" -eq 0 ]; then
+      if [ "$EUID" -eq 0 ]; then
         left=$(find "$folder" ! -user "$user" -newer "$work/mark" -printf '%P ')
         [ -z "$left" ] || fail "$where makes in the user's folders what is not the user's: ${left:0:300}"
       fi
-      if [ "$step" = "a run as root in the user's clone" ]; then
+      if [ "$EUID" -eq 0 ] && [ "$step" != "the user's run" ]; then
         grep -qx "installed as 0" <<<"$said" && { [ "$link" != build ] || grep -qx "the program runs as $user" <<<"$said"; } \
           || fail "$where does not install as root and start the program as the user: $said"
       fi
@@ -346,16 +348,16 @@ try_case() {
     fi
     why=${doing#refused }
     [ "$status" -eq 1 ] || fail "$where ends with $status: $(tail -n 5 <<<"$said")"
-    ! grep -q "^installed as" <<<"$said" || fail "$where installs before it refuses: $said"
-    grep -qF -- "check: $link is a symbolic link to $real, $why" <<<"$said" \
+    [[ "$said" != *"installed as"* ]] || fail "$where installs before it refuses: $said"
+    [[ "$said" == *"check: $link is a symbolic link to $real, $why"* ]] \
       || fail "$where does not say \"$link is a symbolic link to $real, $why\": $said"
-    grep -qF "nothing was installed, built or changed." <<<"$said" &&
-      { grep -qF "(rm -- $(quoted "$clone/$link"))" <<<"$said" ||
-          grep -qxF "  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf -- {} +" <<<"$said"; } \
+    [[ "$said" == *"nothing was installed, built or changed."* ]] &&
+      [[ "$said" == *"(rm -- $(quoted "$clone/$link"))"* ||
+         "$said" == *$'\n'"  find $(quoted "$real") -mindepth 1 -maxdepth 1 ! -name demo -exec rm -rf -- {} +"$'\n'* ]] \
       || fail "$where does not say what to do: $said"
-    if grep -qF -- "-exec rm -rf -- {} +" <<<"$said"; then
+    if [[ "$said" == *"-exec rm -rf -- {} +"* ]]; then
       while IFS= read -r -d '' left; do
-        grep -qF -- " $left" <<<"${said%%$'\n'*}" || fail "$where gives a command that removes $left, and does not name it: $said"
+        [[ "${said%%$'\n'*}" == *" $left"* ]] || fail "$where gives a command that removes $left, and does not name it: $said"
       done < <(find "$real" -mindepth 1 -maxdepth 1 ! -name demo -printf '%f\0')
     fi
     after=$(snapshot "$folder")
@@ -428,8 +430,8 @@ broken_off() {
     mkdir -p "$real"
     ln -s "$real" "$clone/build"
   fi
-  [ "$(id -u)" -ne 0 ] || chown -R -h "$user:$user" "$folder"
-  [ -n "${4:-}" ] || [ "$(id -u)" -ne 0 ] || as=(user)
+  [ "$EUID" -ne 0 ] || chown -R -h "$user:$user" "$folder"
+  [ -n "${4:-}" ] || [ "$EUID" -ne 0 ] || as=(user)
   start_command "${as[@]}" build "$clone" "$folder.log"
   until eval "$moment" || ! kill -0 "$broken" 2>/dev/null; do sleep 0.01; done
   kill "-$signal" -- "-$broken" 2>/dev/null || true
@@ -446,9 +448,9 @@ broken_off() {
 }
 # Beside the rest, its failures said at the end.
 (
-  marking='[ -n "$(find "$real" -maxdepth 1 -name "$mark_file*" -print -quit 2>/dev/null)" ]'
+  marking='compgen -G "$real/$mark_file*" > /dev/null'
   configuring='[ -d "$real/CMakeFiles" ]'
-  compiling='[ -n "$(find "$real/CMakeFiles" -name "*.o" -print -quit 2>/dev/null)" ]'
+  compiling='compgen -G "$real/CMakeFiles/shared.dir/lib/*.o" > /dev/null'
   broken_off : KILL linked
   for where in linked own; do
     broken_off "$marking" KILL "$where"
@@ -458,7 +460,7 @@ broken_off() {
   broken_off '[ -e "$real/CMakeCache.txt" ]' INT linked
   broken_off "$compiling" TERM linked
   broken_off "$marking" HUP linked
-  if [ "$(id -u)" -eq 0 ]; then
+  if [ "$EUID" -eq 0 ]; then
     for where in linked own; do
       broken_off "$marking" KILL "$where" root
       broken_off "$configuring" KILL "$where" root
@@ -474,7 +476,7 @@ breaking=$!
 # start, and stays; a folder of root's in a linked build's demo folder (an earlier version's run as
 # root left it) is named, with the command that removes it. Run as root, the test command copies
 # the packages as the clone's owner, never keeping another's set-user-ID file.
-if [ "$(id -u)" -eq 0 ]; then
+if [ "$EUID" -eq 0 ]; then
   roots="$work/root's work"
   new_clone "$roots/quenbrook"
   chown -R "$user:$user" "$roots"
