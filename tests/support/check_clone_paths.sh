@@ -113,32 +113,30 @@ export CUT_SHORT="$work/cut short"
 echo 'add_library(tool STATIC lib/other.cpp)' >> "$clone/CMakeLists.txt"
 answer=0
 build "$clone" --target program -DCMAKE_CXX_COMPILER_LAUNCHER="$compiling/launcher" -DCMAKE_CXX_LINKER_LAUNCHER="$compiling/launcher"
+# killed CUT [WORDS]: a start of the program's build (after the shell's WORDS) killed with all it
+# runs once the launcher has written CUT cut short.
+killed() {
+  echo "$1" > "$CUT_SHORT"
+  setsid bash -c '. "$1"; trap release EXIT; cd -- "$2" && eval "$3" && build_clone check . build program' check \
+    "$scripts/owner.sh" "$clone" "${2:-:}" > "$work/killed" 2>&1 &
+  local start=$!
+  started+=("$start")
+  until [ -e "$CUT_SHORT.written" ] || ! kill -0 "$start" 2>/dev/null; do sleep 0.01; done
+  { end_session "$start" && wait "$start"; } 2>/dev/null || true
+  [ -e "$CUT_SHORT.written" ] || fail "the start to be killed as it writes $1 ended first: $(tail -n 5 "$work/killed")"
+  rm -f -- "$CUT_SHORT" "$CUT_SHORT.written"
+}
 for cut in main.cpp.o program; do
   answer=$((answer + 1))
   echo "int main() { return $answer; }" > "$clone/main.cpp"
-  echo "$cut" > "$CUT_SHORT"
-  setsid bash -c '. "$1"; trap release EXIT; cd -- "$2" && build_clone check . build program' check "$scripts/owner.sh" "$clone" \
-    > "$work/killed" 2>&1 &
-  killed=$!
-  started+=("$killed")
-  until [ -e "$CUT_SHORT.written" ] || ! kill -0 "$killed" 2>/dev/null; do sleep 0.01; done
-  { end_session "$killed" && wait "$killed"; } 2>/dev/null || true
-  [ -e "$CUT_SHORT.written" ] || fail "the start to be killed as it writes $cut ended first: $(tail -n 5 "$work/killed")"
-  rm -f -- "$CUT_SHORT" "$CUT_SHORT.written"
+  killed "$cut"
   build "$clone" --target program || continue
   status=0
   "$clone/build/program" || status=$?
   [ "$status" -eq "$answer" ] ||
     fail "after a start killed as it wrote $cut, the program is not that of the sources: it says $status, where they say $answer"
 done
-echo main.cpp.o > "$CUT_SHORT"
-setsid bash -c '. "$1"; trap release EXIT; cd -- "$2" && touch main.cpp && build_clone check . build program' check "$scripts/owner.sh" "$clone" \
-  > "$work/killed" 2>&1 &
-killed=$!
-started+=("$killed")
-until [ -e "$CUT_SHORT.written" ] || ! kill -0 "$killed" 2>/dev/null; do sleep 0.01; done
-{ end_session "$killed" && wait "$killed"; } 2>/dev/null || true
-rm -f -- "$CUT_SHORT" "$CUT_SHORT.written"
+killed main.cpp.o "touch main.cpp"
 if small_project_said cmake --build "$clone/build" --target tool && small_project_said cmake --install "$clone/build" --prefix "$work/installed"; then
   listed=$(cat "$clone/build/install_manifest.txt")
   build "$clone" --target program &&
