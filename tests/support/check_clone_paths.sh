@@ -113,6 +113,13 @@ export CUT_SHORT="$work/cut short"
 echo 'add_library(tool STATIC lib/other.cpp)' >> "$clone/CMakeLists.txt"
 answer=0
 build "$clone" --target program -DCMAKE_CXX_COMPILER_LAUNCHER="$compiling/launcher" -DCMAKE_CXX_LINKER_LAUNCHER="$compiling/launcher"
+# answers WORDS: after what the words say, the next build's program answers what the sources say.
+answers() {
+  local status=0
+  build "$clone" --target program || return 0
+  "$clone/build/program" || status=$?
+  [ "$status" -eq "$answer" ] || fail "after $1, the program is not that of the sources: it says $status, where they say $answer"
+}
 # killed CUT [WORDS]: a start of the program's build (after the shell's WORDS) killed with all it
 # runs once the launcher has written CUT cut short.
 killed() {
@@ -130,11 +137,7 @@ for cut in main.cpp.o program; do
   answer=$((answer + 1))
   echo "int main() { return $answer; }" > "$clone/main.cpp"
   killed "$cut"
-  build "$clone" --target program || continue
-  status=0
-  "$clone/build/program" || status=$?
-  [ "$status" -eq "$answer" ] ||
-    fail "after a start killed as it wrote $cut, the program is not that of the sources: it says $status, where they say $answer"
+  answers "a start killed as it wrote $cut"
 done
 killed main.cpp.o "touch main.cpp"
 if small_project_said cmake --build "$clone/build" --target tool && small_project_said cmake --install "$clone/build" --prefix "$work/installed"; then
@@ -177,11 +180,7 @@ for moment in "grep -q -- '-- Configuring done' \"\$work/broken off\"" "[ \"\$cl
   until eval "$moment" || ! kill -0 "$broken" 2>/dev/null; do :; done
   kill -INT -- "-$broken" 2>/dev/null || true
   wait "$broken" || true
-  build "$clone" --target program || continue
-  status=0
-  "$clone/build/program" || status=$?
-  [ "$status" -eq "$answer" ] ||
-    fail "after a build broken off as $moment, the program is not that of the sources: it says $status, where they say $answer"
+  answers "a build broken off as $moment"
 done
 # A build that fails fails the build line, called in a command substitution too.
 echo 'int main() { return not_declared; }' > "$clone/main.cpp"
