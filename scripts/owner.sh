@@ -41,6 +41,12 @@ by_owner() {
   others_clone || return 0
   one_start "$command"
   owner_line
+  if ! "${owner_line[@]}" test -r "$clone_folder/scripts/owner.sh"; then
+    echo "$command: the clone's owner, $(owner_of "$clone_folder"), cannot reach the clone in $clone_folder (a folder above it" \
+         "is closed to them), and the command builds there only as its owner: open that folder to them, or move the" \
+         "clone; nothing was installed or built." >&2
+    exit 1
+  fi
   "${owner_line[@]}" bash -c '. "$1"; prepare "${@:2}"' look "$clone_folder/scripts/owner.sh" "$command" $folders || exit 1
   "$install" 8<&- 9<&- || exit 1
   export QUENBROOK_FROM_ROOT=$folders
@@ -49,8 +55,9 @@ by_owner() {
 
 # One start of the commands at a time in a clone: a start holds the clone's lock (flock on the
 # clone's folder, open on descriptor 8) while it looks at its folders, sets up and builds, and a
-# second start waits for it, saying so; the test command holds a lock of its own (on
-# scripts/test.sh, descriptor 9) until its tests end, and a second one ends at once. What a start
+# second start waits for it, saying so; the test command holds a lock of its own (on the clone's
+# scripts folder, descriptor 9, which no checkout replaces) until its tests end, and a second one
+# ends at once. What a start
 # runs inherits the locks, the part run as the owner too, and with them what goes on after it was
 # killed (compilers), so no start builds beside another's leftovers; what may outlive it (the
 # program, what the setup's packages start) runs without them.
@@ -68,7 +75,7 @@ one_start() {
 }
 # one_test_run: the test command's lock; where another run of it holds it, the command ends.
 one_test_run() {
-  hold 9 "$clone_folder/scripts/test.sh" && return 0
+  hold 9 "$clone_folder/scripts" && return 0
   echo "test.sh: a run of the test command goes on in this clone: run the command again once it has ended; this one" \
        "ends, and nothing was installed, built or changed." >&2
   exit 1
@@ -163,6 +170,7 @@ declare -A reasons=(
   [earlier]="which holds %s without the mark $mark_file (an earlier version of %s left it so); all that it holds but its demo folder: %s"
   [unmarked]="which holds what %s has not marked as its own: %s"
   [kind]="which is %s (so its mark $mark_file says)"
+  [clones]="which the clone in %s builds in as well (its build leads there), where each clone needs a build folder of its own"
   [shared]="which %s leads to as well, where each needs a folder of its own"
   [within]="which lies inside the folder that %s leads to, where each needs a folder of its own"
   [holds]="which holds the folder that %s leads to, where each needs a folder of its own"
@@ -211,8 +219,8 @@ look() {
     done
     if [[ "${seen[mark]}" != fault* ]] && [ ${#lines[@]} -gt 1 ]; then
       seen[mark]="previous ${seen[mark]}"
-      for name in "${lines[@]:1}"; do named[$name]=1; done
-      [ "$kind" = cache ] || for name in "${!cmake_names[@]}"; do named[$name]=1; done
+      made_at_top "$kind"
+      for name in "${lines[@]:1}" "${made[@]}"; do named[$name]=1; done
     fi
   fi
   list_top "$path"
@@ -235,6 +243,12 @@ look() {
     fi ;;
   *) because kind "${kind_words[${seen[mark]#previous }]}" ;;
   esac
+  # A copy of the clone (cp -a) keeps its link: the build is the other clone's where its cache says
+  # so and that clone's build leads here.
+  if [ -z "${seen[reason]}" ] && [ "$kind" = build ] && read_cache "${seen[real]}"; then
+    other=${cache[CMAKE_HOME_DIRECTORY]-}
+    [ -z "$other" ] || [ "$other" = "${path%/*}" ] || ! [ "$other/build" -ef "${seen[real]}" ] || because clones "$other"
+  fi
   for other in "${command_folders[@]}"; do
     [ -z "${seen[reason]}" ] && [ "$other" != "${path##*/}" ] && [ -L "$clone_folder/$other" ] &&
       real=$(cd -P -- "$clone_folder/$other" 2>/dev/null && pwd) || continue
@@ -242,6 +256,22 @@ look() {
     elif [[ "${seen[real]}" == "$real"/* ]]; then because within "$other"
     elif [[ "$real" == "${seen[real]}"/* ]]; then because holds "$other"; fi
   done
+}
+# made_at_top KIND: what the command that fills a folder of KIND makes at its top, in made, by which
+# an earlier version's mark that names less is read (that version killed before it named what it
+# made, or leaving unnamed what CMake and the install step wrote): of a build, what CMake and
+# CTest write there, the folders of the project's parts and of its programs; of the test
+# command's, its build. Of the packages' folder, nothing: a folder of a package's name beside
+# them may be the user's.
+made_at_top() {
+  local part
+  made=()
+  case "$1" in
+  build)
+    made=("${!cmake_names[@]}" bin)
+    for part in "$clone_folder"/*/CMakeLists.txt; do part=${part%/*} && made+=("${part##*/}"); done ;;
+  tests) made=("${!cmake_names[@]}" "$test_build_name") ;;
+  esac
 }
 # because REASON [VALUE...]: the look's reason (see reasons), with the values its words name.
 because() {
@@ -255,15 +285,15 @@ joined() {
   printf '%s' "${words%, }"
 }
 # scratch_mark PATH: whether PATH is what the command's scratch of a mark left, the command broken
-# off as it wrote it: a plain file of the mark's name and six letters, empty or holding a mark's
-# line; where another's (root's, broken off before it was made readable), no longer than a line.
+# off as it wrote it: a plain file of the mark's name and six letters, empty or beginning with a
+# mark's line (an earlier version's named what it made below); where another's (root's, broken off
+# before it was made readable), no longer than a line.
 scratch_mark() {
   local lines=() header
   [[ "${1##*/}" == "$mark_file".?????? ]] && [ -f "$1" ] && [ ! -L "$1" ] || return 1
   [ -r "$1" ] || { [ "$(stat -c %s -- "$1")" -le 100 ] && return 0; }
-  { mapfile -t -n 2 lines < "$1"; } 2>/dev/null || return 1
+  { mapfile -t -n 1 lines < "$1"; } 2>/dev/null || return 1
   [ ${#lines[@]} -ne 0 ] || return 0
-  [ ${#lines[@]} -eq 1 ] || return 1
   for header in "${mark_headers[@]}"; do [ "${lines[0]}" != "$header" ] || return 0; done
   return 1
 }
@@ -283,14 +313,19 @@ take() {
   taken[$folder]=1
 }
 # check_folder COMMAND FOLDER KIND: where the clone's FOLDER is there, the look at it (in the
-# caller's seen); the command stops where it is not its to fill (see refuse_link), or where the
-# clone's own folder carries the mark of another kind (a folder moved in), before anything there
-# changes.
+# caller's seen); the command stops where it is not its to fill (see refuse_link), where the run
+# command's demo folder is a file of the user's, or where the clone's own folder carries the mark of
+# another kind (a folder moved in), before anything there changes.
 check_folder() {
   local mark
   [ -L "$2" ] || [ -e "$2" ] || return 0
   look "$2" "$3"
   refuse_link "$1" "${2##*/}"
+  if [ "$3" = build ] && { [ -L "$2/$demo_folder" ] || [ -e "$2/$demo_folder" ]; } && [ ! -d "$2/$demo_folder" ]; then
+    echo "$1: ${2##*/}/$demo_folder, where the program keeps its demo data, is not a folder but a file of yours: move it" \
+         "out of ${seen[real]}, and run the command again; nothing was installed, built or changed." >&2
+    exit 1
+  fi
   mark=${seen[mark]#previous }
   [ ! -L "$2" ] && [ -n "${mark_headers[$mark]:-}" ] && [ "$mark" != "$3" ] || return 0
   echo "$1: ${2##*/} is ${kind_words[$mark]} (so its mark $mark_file says), which this command leaves as it is: move it" \
@@ -322,7 +357,8 @@ clear_folder() {
 }
 
 # prepare COMMAND PATH...: before the command sets up or builds anything in the named folders of the
-# clone, once the clone's lock is its own (one_start): the clone's path is one it can build in
+# clone, once the clone's lock is its own (one_start): the clone is the user's (root's run in
+# another's is by_owner's); the clone's path is one it can build in
 # (ensure_buildable); a folder that is a link leads to one the command may fill (look), which no
 # other link of the commands' leads to, lies in or holds; the clone's own carries no other
 # command's mark; the user's own folders there (a test ended midway can leave one read-only) are
@@ -336,6 +372,11 @@ prepare() {
   local -A seen marked=()
   shift
   unset QUENBROOK_FROM_ROOT
+  if [ "$EUID" -ne 0 ] && [ "$(stat -L -c %u -- "$clone_folder")" != "$EUID" ]; then
+    echo "$command: the clone in $clone_folder is $(owner_of "$clone_folder")'s, not yours: run the command as its owner, or" \
+         "in a clone of your own; nothing was installed or built." >&2
+    exit 1
+  fi
   one_start "$command"
   if [ -n "$looked" ] && [ "$looked" = "$*" ]; then
     for path in "$@"; do taken[$clone_folder/$path]=1; done
@@ -573,6 +614,10 @@ build_generator() {
 # path relative to the one they were made at.
 stale_build() {
   local source=$1 build=$2 made_in made_of reasons=()
+  if [ -e "$build/CMakeCache.txt" ] && [ ! -f "$build/CMakeCache.txt" ]; then
+    echo "holds a CMakeCache.txt that is no file CMake can read"
+    return 0
+  fi
   read_cache "$build" || return 0
   [ "${cache[CMAKE_GENERATOR]-}" = "$3" ] || reasons+=("with another generator")
   made_in=${cache[CMAKE_CACHEFILE_DIR]-} made_of=${cache[CMAKE_HOME_DIRECTORY]-}

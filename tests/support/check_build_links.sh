@@ -196,6 +196,21 @@ cases=(
     printf '%s\n# what it made\nbin\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && mkdir qb-build/bin &&
     : > qb-build/install_manifest.txt && : > qb-build/cmake_install.cmake
     watched: demo/data"
+  "the run command's build whose mark an earlier version wrote before it named what it made, killed as it built|build|qb-build|taken|
+    mkdir -p qb-build/CMakeFiles qb-build/core qb-build/bin qb-build/demo/data \"\$clone/core\" && echo 'my lists' > qb-build/demo/data/mine &&
+    : > \"\$clone/core/CMakeLists.txt\" &&
+    printf 'CMAKE_PROJECT_NAME:STATIC=UnchangedBuild\n' > qb-build/CMakeCache.txt &&
+    printf '%s\n# The command named above made this folder its own.\n' \"\${mark_headers[build]}\" > qb-build/$mark_file &&
+    printf '%s\n# The command named above made this folder its own.\nCMakeFiles\ncore\n' \"\${mark_headers[build]}\" > qb-build/$mark_file.Qx3T9a
+    watched: demo/data"
+  "the run command's build holding a named pipe named as CMake's cache|build|qb-build|taken|
+    mkdir -p qb-build/demo && printf '%s\n' \"\${mark_headers[build]}\" > qb-build/$mark_file && echo 'my lists' > qb-build/demo/mine &&
+    mkfifo qb-build/CMakeCache.txt
+    watched: demo/mine"
+  "a build that a copy of the clone builds in as well|build|Gemeinsam|refused which the clone in \$folder/Copy/quenbrook builds in as well (its build leads there), where each clone needs a build folder of its own|
+    mkdir -p Gemeinsam/demo Copy/quenbrook && printf '%s\n' \"\${mark_headers[build]}\" > Gemeinsam/$mark_file &&
+    printf 'CMAKE_HOME_DIRECTORY:INTERNAL=%s\nCMAKE_PROJECT_NAME:STATIC=UnchangedBuild\n' \"\$PWD/Copy/quenbrook\" > Gemeinsam/CMakeCache.txt &&
+    ln -s \"\$PWD/Gemeinsam\" Copy/quenbrook/build"
   "the run command's build whose mark an earlier version wrote, naming all it holds|build|qb-build|taken|
     mkdir -p qb-build/CMakeFiles qb-build/demo/data && echo 'my lists' > qb-build/demo/data/mine &&
     printf '%s\nCMakeFiles\n' \"\${mark_headers[build]}\" > qb-build/$mark_file
@@ -346,7 +361,7 @@ try_case() {
       fi
       continue
     fi
-    why=${doing#refused }
+    why=${doing#refused } why=${why//\$folder/$folder}
     [ "$status" -eq 1 ] || fail "$where ends with $status: $(tail -n 5 <<<"$said")"
     [[ "$said" != *"installed as"* ]] || fail "$where installs before it refuses: $said"
     [[ "$said" == *"check: $link is a symbolic link to $real, $why"* ]] \
@@ -412,6 +427,23 @@ chmod 555 "$own/quenbrook/build/demo/Archiv"
 run_command build "$own/quenbrook"
 [ "$status" -eq 0 ] || fail "the run command does not build where its own build's demo folder holds a read-only folder: $said"
 [ "$(stat -c %a -- "$own/quenbrook/build/demo/Archiv")" = 555 ] || fail "the run command opens up a read-only folder in its demo folder"
+# A demo that is a file of the user's, in the run command's own build and in a marked one that a
+# link leads to, is no demo folder: the command says so, and nothing changes.
+chmod 755 "$own/quenbrook/build/demo/Archiv"
+rm -rf -- "$own/quenbrook/build/demo"
+echo 'meine Notizen' > "$own/quenbrook/build/demo"
+mkdir -p "$own/Disk2"
+printf '%s\n' "${mark_headers[build]}" > "$own/Disk2/$mark_file"
+echo 'meine Notizen' > "$own/Disk2/demo"
+for real in "$own/quenbrook/build" "$own/Disk2"; do
+  before=$(snapshot "$own")
+  run_command build "$own/quenbrook"
+  [ "$status" -eq 1 ] && [[ "$said" == *"check: build/demo, where the program keeps its demo data, is not a folder but a file of yours: move it out of $real,"* ]] \
+    || fail "the run command does not refuse a demo that is a file in $real: $said"
+  [ "$(snapshot "$own")" = "$before" ] || fail "the run command changes what holds a demo that is a file in $real"
+  rm -rf -- "$own/quenbrook/build"
+  ln -s "$own/Disk2" "$own/quenbrook/build"
+done
 
 # A first start broken off at a moment of its work by a signal, its build the clone's own or a link
 # to an empty folder, and then a start: the second builds and marks the folder, every time. Run as
@@ -558,6 +590,22 @@ if [ "$EUID" -eq 0 ]; then
   copied="$roots/quenbrook/build-test/$test_build_name/quenbrook/.cache/weston/usr/bin/weston"
   [ "$status" -eq 0 ] && [ "$(stat -c '%u %a' -- "$copied")" = "$user 755" ] \
     || fail "the test command as root copies the packages as another's, or with their set-user-ID bits: $(stat -c '%u %a' -- "$copied") $said"
+  # Another user's start in the user's clone says whose the clone is, and changes nothing; root's
+  # start in a clone that its owner cannot reach (a folder above it closed to them) says so, and
+  # makes nothing there.
+  before=$(snapshot "$roots/quenbrook")
+  status=0
+  said=$(setpriv "--reuid=$third" "--regid=$third" --clear-groups env TMPDIR=/tmp timeout 300 \
+    bash "$work/run steps.sh" "$roots/quenbrook" "$packages" 2>&1) || status=$?
+  [ "$status" -eq 1 ] && [[ "$said" == "check: the clone in $roots/quenbrook is $(owner_of "$roots/quenbrook")'s, not yours:"* ]] \
+    || fail "another user's start in the user's clone does not say whose the clone is: $status $said"
+  [ "$(snapshot "$roots/quenbrook")" = "$before" ] || fail "another user's start in the user's clone changes it"
+  mkdir -m 700 "$roots/closed"
+  new_clone "$roots/closed/quenbrook"
+  chown -R "$user:$user" "$roots/closed/quenbrook"
+  run_command build "$roots/closed/quenbrook"
+  [ "$status" -eq 1 ] && [[ "$said" == "check: the clone's owner, $(owner_of "$roots/closed/quenbrook"), cannot reach the clone in $roots/closed/quenbrook "* ]] &&
+    [ ! -e "$roots/closed/quenbrook/build" ] || fail "root's start in a clone that its owner cannot reach does not say so, or builds: $said"
 fi
 wait "$breaking" || { cat -- "$work/broken off.log"; failed=1; }
 wait "$table"

@@ -112,6 +112,8 @@ rm -f -- "$GO" "$GO.waiting"
 start tests test
 if until_so tests said tests "the tests begin"; then
   before=$(find "$clone/build-test" -printf '%p %s %T@\n' | sort)
+  # A checkout or a pull between the two replaces the scripts' files.
+  cp -p "$clone/scripts/test.sh" "$work/test.sh" && mv -f "$work/test.sh" "$clone/scripts/test.sh"
   start again test
   if until_so again said again "the tests begin"; then
     fail "a second run of the test command goes on to its tests beside the first's"
